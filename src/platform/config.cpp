@@ -1,0 +1,41 @@
+#include "platform/config.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/trace.h"
+
+namespace plat {
+
+void Config::Load(const std::string& file, Trace& trace) {
+  raw_ = Value::object();
+  inventory_size_ = 7;
+  version_ = "0.1.0";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  Value v;
+  std::string err;
+  if (!ParseValue(ss.str(), v, &err) || !v.is_object()) {
+    trace.Log("[platform] config " + file + " is malformed, using defaults: " + err);
+    return;
+  }
+  raw_ = v;
+  const Value& size = Member(v, "inventory_size");
+  if (size.is_number_integer() && size.get<int>() > 0) inventory_size_ = size.get<int>();
+  version_ = Str(Member(v, "version"), version_);
+}
+
+namespace {
+double Charge(const Value& raw, std::string_view button, std::string_view mode) {
+  const Value& t = Member(Member(raw, button), mode);
+  double s = Num(t, Config::kDefaultCharge);
+  return s > 0 ? s : Config::kDefaultCharge;
+}
+}  // namespace
+
+double Config::HintTime(std::string_view mode) const { return Charge(raw_, "hint", mode); }
+double Config::SkipTime(std::string_view mode) const { return Charge(raw_, "skip", mode); }
+
+}  // namespace plat

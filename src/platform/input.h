@@ -1,0 +1,95 @@
+#pragma once
+// Input: event bindings on scene objects, delivery by name or by a point,
+// hit testing with blocking, drag and drop, one-shot release listeners.
+//
+// An object takes input when it and every ancestor have input on and are
+// active, and it is attached under the application object. Visibility does
+// not matter (invisible full-screen covers block clicks). A point hits the
+// topmost object (last in draw order) that takes input and whose hit area
+// (input rectangle, else drawn size) contains it; that object receives the
+// event and everything under it is blocked, whether it has a binding or not.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace plat {
+
+class Modules;
+class Trace;
+
+// What a handler can ask about the event being delivered.
+struct EventInfo {
+  Event event = Event::Click;
+  std::string sender;   // the object the event is for
+  std::string target;   // drop: the object under the dropped one ("" when none)
+  Point field;          // pointer position in field coordinates
+  int wheel = 0;
+  std::string key;      // key event: code as text
+};
+
+class Input {
+ public:
+  Input(Scene& scene, Modules& modules, Trace& trace);
+
+  // --- bindings ----------------------------------------------------------------
+  Handler GetHandler(std::string_view object, Event e) const;  // empty when none
+  void SetHandler(std::string_view object, Event e, Handler h);
+  void ClearHandler(std::string_view object, Event e);
+
+  // --- queries -------------------------------------------------------------------
+  bool TakesInput(std::string_view object) const;
+  // Topmost object taking input at a field point; "" when none.
+  std::string HitTest(Point field) const;
+  // Objects that take input now and have at least one binding, in draw order
+  // from the top (what `look` shows).
+  std::vector<std::string> Clickable() const;
+  // Drop test: the field rectangle of `obj` (its hit area) intersects that of
+  // `target`, and, when `place` is given, `target` lies inside `place`'s subtree.
+  bool IsOver(std::string_view obj, std::string_view target, std::string_view place = {}) const;
+  // Overlap test of two objects' field rectangles.
+  bool Overlap(std::string_view a, std::string_view b) const;
+  Point Pointer() const { return pointer_; }
+  const EventInfo& Current() const { return current_; }
+
+  // --- delivery by name (runs the binding when the object takes input) -------------
+  // Each returns false (and logs one line) when the object is missing or takes no input.
+  bool Send(std::string_view object, Event e);
+  // Press, release and click on the object, as a player's click would.
+  bool Click(std::string_view object);
+  // Drag `item` onto `target`: press, drag start, drag steps, release over the
+  // target's centre, drop (the target as EventInfo::target).
+  bool Drag(std::string_view item, std::string_view target);
+
+  // --- delivery by point ------------------------------------------------------------
+  void PointerMove(Point field);   // enter / leave, drag steps
+  void PointerDown(Point field);   // press on the hit object
+  void PointerUp(Point field);     // release, click (same object), drop, then listeners
+  void Wheel(Point field, int delta);
+  void Key(std::string_view code);  // to the object bound with a key handler, topmost first
+
+  // A one-shot listener for the next release anywhere; runs after the
+  // released object's own release handler.
+  void OnNextRelease(Action a);
+
+  // Drop everything held for the level (level switch).
+  void Reset();
+
+ private:
+  bool Deliver(std::string_view object, Event e);
+  Scene& scene_;
+  Modules& modules_;
+  Trace& trace_;
+  Point pointer_;
+  std::string pressed_;
+  std::string hovered_;
+  std::string dragging_;
+  bool drag_started_ = false;
+  std::vector<Action> release_listeners_;
+  EventInfo current_;
+};
+
+}  // namespace plat

@@ -1,0 +1,94 @@
+#pragma once
+// Logic modules: a registry from load path to factory, loaded modules
+// published under their public names, named operations.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/value.h"
+
+namespace plat {
+
+class Platform;
+
+// Arguments of a named operation are a Value array; absent arguments are null
+// or missing elements.
+using Operation = std::function<Value(const Value& args)>;
+
+class Module {
+ public:
+  explicit Module(Platform& p) : plat_(p) {}
+  virtual ~Module() = default;
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+
+  const std::string& Name() const { return name_; }
+  const std::string& Path() const { return path_; }
+
+  // Named operations: those registered with Op (scene-data bindings, names
+  // built at run time). Call returns false when the operation is absent.
+  bool Has(std::string_view op) const;
+  bool Call(std::string_view op, const Value& args = Value::array(), Value* result = nullptr);
+  std::vector<std::string> Operations() const;
+
+ protected:
+  void Op(std::string name, Operation fn);
+  void RemoveOp(std::string_view name);
+  Platform& plat_;
+
+ private:
+  friend class Modules;
+  std::string name_;
+  std::string path_;
+  std::unordered_map<std::string, Operation, StringHash, std::equal_to<>> ops_;
+};
+
+using ModuleFactory = std::function<std::unique_ptr<Module>(Platform&)>;
+
+class Modules {
+ public:
+  explicit Modules(Platform& p) : plat_(p) {}
+  ~Modules();
+
+  // path: the load path ("assets/shared/mod_room"); public_name: what the
+  // loaded module is published as ("room").
+  void Register(std::string path, std::string public_name, ModuleFactory factory);
+  bool IsRegistered(std::string_view path) const;
+
+  // Creates the module registered at `path`, publishes it under its public
+  // name (replacing and destroying a module of the same name) and loads its
+  // scene data file when one exists. An unregistered path logs and gives nullptr.
+  Module* Load(std::string_view path);
+  bool IsLoaded(std::string_view public_name) const;
+  Module* Find(std::string_view public_name) const;
+  template <class T>
+  T* Get(std::string_view public_name) const {
+    return dynamic_cast<T*>(Find(public_name));
+  }
+  // Destroys one module now (its scene objects stay; Destroy of a widget removes them).
+  void Unload(std::string_view public_name);
+  // Destroys every loaded module, newest first (level switch).
+  void DestroyAll();
+  // Loaded modules in load order.
+  std::vector<std::string> Loaded() const;
+
+  // Calls `op` of module `public_name` when both exist.
+  bool Call(std::string_view public_name, std::string_view op, const Value& args = Value::array(),
+            Value* result = nullptr);
+
+ private:
+  struct Entry {
+    std::string public_name;
+    ModuleFactory factory;
+  };
+  Platform& plat_;
+  std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> registry_;
+  std::vector<std::unique_ptr<Module>> loaded_;  // load order
+  std::unordered_map<std::string, Module*, StringHash, std::equal_to<>> by_name_;
+};
+
+}  // namespace plat

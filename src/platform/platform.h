@@ -1,0 +1,182 @@
+#pragma once
+// The platform facade: owns the scene, the clock, input, the bus, the module
+// registry, strings, profiles, settings, configuration and the headless
+// services, and runs the logic's start and level switches.
+//
+// The clock: Advance(seconds) steps fixed frames (1/60 s by default). In each
+// frame it advances live animation tracks, timers and services, then runs the
+// end actions that fell due in the order they were due (ties in start
+// order), one at a time, then delivers queued bus messages. A level switch
+// requested anywhere runs when the outermost dispatch (a frame, an input
+// delivery, a start) returns.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim.h"
+#include "platform/bus.h"
+#include "platform/config.h"
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/modules.h"
+#include "platform/profile_store.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/service.h"
+#include "platform/strings.h"
+#include "platform/trace.h"
+#include "platform/value.h"
+
+namespace plat {
+
+class Sound;
+class Video;
+class Flights;
+class Particles;
+class Cursors;
+class Touch;
+class Desktop;
+class Mobile;
+class GuideReader;
+
+struct PlatformOptions {
+  std::filesystem::path assets = "assets";  // the folder that "assets/..." paths name
+  std::filesystem::path profiles;           // profile folder (default: user data folder)
+  std::filesystem::path documents;          // desktop copies go here (default: user documents)
+  double frame_time = 1.0 / 60.0;
+  std::uint64_t seed = 1;
+  Device device;
+};
+
+// The start trigger of a level switch: exactly "common.Start('x');" or
+// "common.Start('x','y');" with names of letters, digits and "_".
+struct StartTrigger {
+  std::string point;
+  std::optional<std::string> param;
+};
+std::optional<StartTrigger> ParseStartTrigger(std::string_view trigger);
+
+class Platform {
+ public:
+  explicit Platform(PlatformOptions options);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  Scene& scene() { return scene_; }
+  Animator& anim() { return anim_; }
+  Input& input() { return input_; }
+  Bus& bus() { return bus_; }
+  Modules& modules() { return modules_; }
+  Strings& strings() { return strings_; }
+  ProfileStore& profiles() { return profiles_; }
+  Settings& settings() { return settings_; }
+  Config& config() { return config_; }
+  Device& device() { return device_; }
+  Trace& trace() { return trace_; }
+  Random& random() { return random_; }
+  Sound& sound() { return *sound_; }
+  Video& video() { return *video_; }
+  Flights& flights() { return *flights_; }
+  Particles& particles() { return *particles_; }
+  Cursors& cursors() { return *cursors_; }
+  Touch& touch() { return *touch_; }
+  Desktop& desktop() { return *desktop_; }
+  Mobile& mobile() { return *mobile_; }
+  GuideReader& guide() { return *guide_; }
+  const PlatformOptions& options() const { return options_; }
+
+  // profile_global: held by the profile store, outlives level switches.
+  Value& profile_global() { return profiles_.Global(); }
+  // State of the application run that outlives level switches (the shell's
+  // first-start flag lives here).
+  Value& app_state() { return app_state_; }
+
+  // "assets/levels/x/mod_x" -> <assets folder>/levels/x/mod_x (a path
+  // without the "assets/" head is taken relative to the folder as well).
+  std::filesystem::path AssetPath(std::string_view path) const;
+  // Loads the module at a load path (with its scene data).
+  Module* LoadModule(std::string_view path) { return modules_.Load(path); }
+
+  // --- the clock ----------------------------------------------------------------
+  void Advance(double seconds);
+  void StepFrame();
+  double Now() const { return now_; }
+  std::uint64_t FrameCount() const { return frames_; }
+  double FrameTime() const { return frame_time_; }
+  void SetFrameTime(double seconds);
+  std::uint64_t NextSeq() { return ++seq_; }
+  void SetLevelPause(bool on) { scene_.SetLevelPause(on); }
+  bool LevelPaused() const { return scene_.LevelPaused(); }
+
+  // --- the logic's start and level switches --------------------------------------
+  // Application start: common.Start() with no arguments.
+  void Boot();
+  // Runs common.Start(point, param) as a level switch would (a fresh run).
+  void StartLogic(std::optional<std::string> point, std::optional<std::string> param);
+  // Queues a restart with a trigger text; runs after the current dispatch.
+  void LevelSwitch(std::string_view trigger);
+  bool LevelSwitchPending() const { return pending_switch_.has_value(); }
+  std::uint64_t RunNumber() const { return run_; }
+
+  // Wraps an outside call into the logic (input delivery, a front-end command):
+  // a level switch asked for inside runs when the outermost scope ends.
+  class Dispatch {
+   public:
+    explicit Dispatch(Platform& p);
+    ~Dispatch();
+    Dispatch(const Dispatch&) = delete;
+    Dispatch& operator=(const Dispatch&) = delete;
+
+   private:
+    Platform& p_;
+  };
+
+  // Developer key notice (sent only in developer builds); back button.
+  void DeveloperKey(const Value& key);
+  void BackButton();
+  void RuntimeError(std::string_view text);
+
+ private:
+  void RunPendingSwitch();
+  void TearDownRun();
+
+  PlatformOptions options_;
+  Trace trace_;
+  Device device_;
+  Random random_;
+  Scene scene_;
+  Animator anim_;
+  Bus bus_;
+  Modules modules_;
+  Input input_;
+  Strings strings_;
+  ProfileStore profiles_;
+  Settings settings_;
+  Config config_;
+  std::unique_ptr<Sound> sound_;
+  std::unique_ptr<Video> video_;
+  std::unique_ptr<Flights> flights_;
+  std::unique_ptr<Particles> particles_;
+  std::unique_ptr<Cursors> cursors_;
+  std::unique_ptr<Touch> touch_;
+  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<Mobile> mobile_;
+  std::unique_ptr<GuideReader> guide_;
+  std::vector<Service*> services_;
+  Value app_state_ = Value::object();
+  double now_ = 0;
+  double frame_time_;
+  double carry_ = 0;
+  std::uint64_t frames_ = 0;
+  std::uint64_t seq_ = 0;
+  std::uint64_t run_ = 0;
+  int dispatch_depth_ = 0;
+  std::optional<std::string> pending_switch_;
+};
+
+}  // namespace plat

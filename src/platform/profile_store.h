@@ -1,0 +1,111 @@
+#pragma once
+// The profile store and the settings store: a folder of JSON files.
+//
+// - A player's name is data, never a path: each profile gets a file name of
+//   the store's own making ("p<number>.json"); "profiles.json" maps names to files.
+// - Every write goes to a temporary file that is flushed, synced and renamed
+//   over the old one, so an interrupted save never loses the last good file.
+// - A profile file that does not parse is a failed load; the damaged file is
+//   kept aside (renamed "<file>.damaged-<n>") before anything overwrites it.
+// - A damaged list answers kCorruptList and lists as empty; the first add
+//   keeps the damaged list aside and starts a new one.
+// - Profile files wrap profile_global with a format number of the store's own.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace plat {
+
+class Trace;
+
+class ProfileStore {
+ public:
+  // The fixed answers of Current(); never valid profile names (they hold a
+  // control character), so no player can type them.
+  static constexpr std::string_view kNoProfiles = "\x01no-profiles";
+  static constexpr std::string_view kCorruptList = "\x01corrupt-list";
+  static constexpr std::size_t kMaxNameBytes = 64;
+  static constexpr int kFormat = 1;
+
+  ProfileStore(std::filesystem::path folder, Trace& trace);
+
+  const std::filesystem::path& Folder() const { return folder_; }
+
+  std::vector<std::string> List() const;
+  // 0 on refusal (empty, too long, control characters, invalid UTF-8,
+  // already listed, or the list cannot be written), otherwise non-zero.
+  int Add(std::string_view name);
+  void Delete(std::string_view name);
+  // Makes `name` current; the fixed answers and unknown names are refused
+  // (returns false, logs).
+  bool Choose(std::string_view name);
+  // The current name, kNoProfiles or kCorruptList.
+  std::string Current() const;
+
+  // Loads the current profile into profile_global (replaced whole; null when
+  // nothing is stored yet). False on failure, leaving profile_global as it was.
+  bool Load();
+  // Stores profile_global as the current profile's record. False (logged)
+  // without a valid current profile or when the write fails.
+  bool Save();
+
+  Value& Global() { return global_; }
+  const Value& Global() const { return global_; }
+
+  // Level-switch rule: whether the latest load or choose in this start
+  // succeeded (a choose counts; Load failing clears it). Reset at each start.
+  bool SaveAllowed() const { return save_allowed_; }
+  void MarkSaveAllowed(bool v) { save_allowed_ = v; }
+  void BeginRun() { save_allowed_ = false; }
+
+  // Test hook: called between writing the temporary file and the rename;
+  // returning false abandons the save there (as a crash would).
+  void SetBeforeRenameHook(std::function<bool(const std::filesystem::path&)> f) { before_rename_ = std::move(f); }
+
+  // Writes `text` to `file` through a synced temporary file and a rename.
+  bool WriteFileAtomic(const std::filesystem::path& file, const std::string& text);
+
+ private:
+  Trace& trace_;
+  std::filesystem::path folder_;
+  Value global_;
+  bool save_allowed_ = false;
+  std::function<bool(const std::filesystem::path&)> before_rename_;
+  // helpers are the implementer's
+  friend class Settings;
+};
+
+// The platform's own settings (the options dialog edits them).
+struct SettingsData {
+  double sfx = 1.0, env = 1.0, soundtrack = 1.0, voice = 1.0;  // 0 to 1
+  double gamma = 1.0;                                          // 0.5 to 1.5
+  bool full_screen = false;
+  bool wide_screen = false;
+  bool system_cursor = false;
+  bool performance_mode = false;
+};
+
+class Settings {
+ public:
+  Settings(ProfileStore& store, Trace& trace) : store_(store), trace_(trace) {}
+  // Reads "settings.json"; defaults when missing or damaged (values clamped).
+  void Load();
+  bool Save();
+  SettingsData& Data() { return data_; }
+  const SettingsData& Data() const { return data_; }
+  // Volume by channel name "sfx", "env", "soundtrack", "voice" (1 for others).
+  double Volume(std::string_view channel) const;
+  void SetVolume(std::string_view channel, double v);
+
+ private:
+  ProfileStore& store_;
+  Trace& trace_;
+  SettingsData data_;
+};
+
+}  // namespace plat

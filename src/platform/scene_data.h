@@ -1,0 +1,34 @@
+#pragma once
+// Scene data: the JSON file beside a module's load path that lists the
+// objects that module names. Format (docs/ARCHITECTURE.md has an example):
+//
+// { "objects": [ { "name": "spr_x", "kind": "sprite", "parent": "rm_x",
+//     "x": 0, "y": 0, "z": 1, ..., "input_rect": [x, y, w, h],
+//     "events": { "click": "rm_x:clk_x" | { "call": "rm_x:clk_x", "args": [..], "sender": true } } } ] }
+//
+// Objects are created in file order; a parent must be a layer, an object
+// already in the scene, or one listed earlier in the file.
+#include <string>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace plat {
+
+class Scene;
+class Trace;
+
+struct SceneDataResult {
+  bool ok = true;
+  std::vector<std::string> created;  // names created, in order
+  std::vector<std::string> errors;   // "file: object 'x': what is wrong"
+};
+
+// Loads a file; a missing file is no error (ok, nothing created). A
+// malformed file or object is reported (and logged) and skipped object by
+// object; it never throws.
+SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& file);
+// The same from a parsed document (tests); `file` names it in errors.
+SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc, const std::string& file);
+
+}  // namespace plat

@@ -1,0 +1,19 @@
+#include "platform/trace.h"
+
+namespace plat {
+
+void Trace::Log(std::string_view line) {
+  // Bounded so that a long headless run cannot grow without limit.
+  if (lines_.size() >= 100000) lines_.erase(lines_.begin(), lines_.begin() + 50000);
+  lines_.emplace_back(line);
+  if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  if (observer_) observer_(line);
+}
+
+bool Trace::Contains(std::string_view needle) const {
+  for (const auto& l : lines_)
+    if (l.find(needle) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace plat

@@ -1,0 +1,75 @@
+#include "platform/value.h"
+
+namespace plat {
+
+namespace {
+const Value& Null() {
+  static const Value kNull;
+  return kNull;
+}
+
+// NaN and infinities have no JSON form; a save must not lose the rest of the
+// document because of one bad number.
+Value Sanitised(const Value& v) {
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    if (d != d || d - d != 0) return Value();
+    return v;
+  }
+  if (v.is_object()) {
+    Value out = Value::object();
+    for (auto it = v.begin(); it != v.end(); ++it) out[it.key()] = Sanitised(it.value());
+    return out;
+  }
+  if (v.is_array()) {
+    Value out = Value::array();
+    for (const auto& e : v) out.push_back(Sanitised(e));
+    return out;
+  }
+  return v;
+}
+}  // namespace
+
+bool Flag(const Value& v) {
+  if (v.is_boolean()) return v.get<bool>();
+  if (v.is_number()) return v.get<double>() != 0.0;
+  return false;
+}
+
+double Num(const Value& v, double def) {
+  if (v.is_number()) return v.get<double>();
+  if (v.is_boolean()) return v.get<bool>() ? 1.0 : 0.0;
+  return def;
+}
+
+std::string Str(const Value& v, std::string_view def) {
+  if (v.is_string()) return v.get<std::string>();
+  return std::string(def);
+}
+
+const Value& Member(const Value& v, std::string_view key) {
+  if (!v.is_object()) return Null();
+  auto it = v.find(key);
+  return it == v.end() ? Null() : *it;
+}
+
+const Value& At(const Value& v, std::size_t i) {
+  if (!v.is_array() || i >= v.size()) return Null();
+  return v[i];
+}
+
+std::string DumpSafe(const Value& v, int indent) {
+  return Sanitised(v).dump(indent, ' ', false, Value::error_handler_t::replace);
+}
+
+bool ParseValue(std::string_view text, Value& out, std::string* error) {
+  try {
+    out = Value::parse(text.begin(), text.end());
+    return true;
+  } catch (const Value::parse_error& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+}
+
+}  // namespace plat

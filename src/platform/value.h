@@ -1,0 +1,30 @@
+#pragma once
+// Dynamic values: profile_global, message payloads, scene data and the
+// arguments of named module operations.
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+using Value = nlohmann::json;
+
+// Yes/no flags come as true/false or 1/0 alike; absent (null) is "no".
+bool Flag(const Value& v);
+// A number, or `def` when v is not a number (booleans count as 0/1).
+double Num(const Value& v, double def = 0.0);
+// A text, or `def` when v is not a text.
+std::string Str(const Value& v, std::string_view def = {});
+// Member `key` of an object value, or a shared null when absent / not an object.
+const Value& Member(const Value& v, std::string_view key);
+// Element i of an array value, or a shared null.
+const Value& At(const Value& v, std::size_t i);
+
+// Serialises without ever throwing: invalid UTF-8 is replaced, NaN and
+// infinities become null. Used for every save.
+std::string DumpSafe(const Value& v, int indent = -1);
+// Parses; on failure returns false and leaves `out` untouched.
+bool ParseValue(std::string_view text, Value& out, std::string* error = nullptr);
+
+}  // namespace plat

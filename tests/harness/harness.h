@@ -1,0 +1,2 @@
+#pragma once
+// Test harness: boots the real platform (filled in with the platform core).
