@@ -44,6 +44,7 @@ class Module {
   friend class Modules;
   std::string name_;
   std::string path_;
+  std::vector<std::string> scene_objects_;  // created from its scene data
   std::unordered_map<std::string, Operation, StringHash, std::equal_to<>> ops_;
 };
 
@@ -60,8 +61,10 @@ class Modules {
   bool IsRegistered(std::string_view path) const;
 
   // Creates the module registered at `path`, publishes it under its public
-  // name (replacing and destroying a module of the same name) and loads its
-  // scene data file when one exists. An unregistered path logs and gives nullptr.
+  // name and loads its scene data file when one exists. Loading a name that
+  // is already loaded replaces that module: the old one is destroyed and the
+  // objects its scene data made are deleted first, so the new one starts from
+  // its own scene data. An unregistered path logs and gives nullptr.
   Module* Load(std::string_view path);
   bool IsLoaded(std::string_view public_name) const;
   Module* Find(std::string_view public_name) const;

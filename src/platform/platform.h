@@ -136,6 +136,13 @@ class Platform {
     Platform& p_;
   };
 
+  // Runs f inside a dispatch scope.
+  template <class F>
+  void Run(F&& f) {
+    Dispatch scope(*this);
+    f();
+  }
+
   // Developer key notice (sent only in developer builds); back button.
   void DeveloperKey(const Value& key);
   void BackButton();

@@ -75,6 +75,10 @@ class ProfileStore {
   std::filesystem::path folder_;
   Value global_;
   bool save_allowed_ = false;
+  // Set when a choose could not be stored or the current profile was
+  // deleted: until the next successful choose, load and save refuse, so one
+  // player's record is never written into another's file.
+  bool needs_choice_ = false;
   std::function<bool(const std::filesystem::path&)> before_rename_;
   // helpers are the implementer's
   friend class Settings;

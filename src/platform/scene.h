@@ -146,6 +146,7 @@ struct Object {
   bool count_up = false;  // endless count-up: `elapsed` grows until stopped
   Action on_end;
   std::uint64_t timer_seq = 0;  // start order, for ties
+  bool end_due = false;  // fell due, end action handed out and not yet run
 
   double Get(Prop q) const { return p[static_cast<int>(q)]; }
   void Set(Prop q, double v) { p[static_cast<int>(q)] = v; }
@@ -197,6 +198,7 @@ class Scene {
   std::vector<std::string> Children(std::string_view name) const;
   // All descendants whose names start with prefix, in draw order.
   std::vector<std::string> FindDescendants(std::string_view name, std::string_view prefix) const;
+  // Strict: an object is not its own descendant.
   bool IsDescendantOf(ObjIndex obj, ObjIndex ancestor) const;
   bool IsDescendantOf(std::string_view obj, std::string_view ancestor) const;
   // Attached (through its ancestors) under the application object.
@@ -319,6 +321,13 @@ class Scene {
   std::function<Point(const Object&, std::string_view)> measure_text_;
   std::vector<std::function<void(const Object&)>> on_delete_;
   std::function<std::uint64_t()> next_seq_;
+  Value scratch_;  // UserData of a missing object
+  struct DueTimer {
+    double at;
+    std::uint64_t seq;
+    Action action;
+  };
+  std::vector<DueTimer> due_;  // StepTimers' scratch, kept to avoid reallocation
 };
 
 }  // namespace plat

@@ -1,1 +1,113 @@
 #include "harness/harness.h"
+
+#include <atomic>
+#include <fstream>
+#include <random>
+
+#include <unistd.h>
+
+namespace hoatest {
+
+namespace {
+std::atomic<unsigned> g_counter{0};
+}
+
+TempDir::TempDir(std::string_view tag) {
+  std::random_device rd;
+  for (;;) {
+    path_ = std::filesystem::temp_directory_path() /
+            (std::string(tag) + "-" + std::to_string(::getpid()) + "-" + std::to_string(g_counter++) + "-" +
+             std::to_string(rd() % 100000));
+    std::error_code ec;
+    if (std::filesystem::create_directories(path_, ec)) break;
+  }
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path RepoAssets() { return std::filesystem::path(HOA_SOURCE_DIR) / "assets"; }
+
+Harness::Harness(HarnessOptions options) : profiles_("hoa-profiles"), documents_("hoa-documents") {
+  if (options.assets.empty()) {
+    temp_assets_.emplace("hoa-assets");
+    assets_ = temp_assets_->path();
+  } else {
+    assets_ = options.assets;
+  }
+  plat::PlatformOptions po;
+  po.assets = assets_;
+  po.profiles = profiles_.path();
+  po.documents = documents_.path();
+  po.seed = options.seed;
+  po.device = options.device;
+  plat_ = std::make_unique<plat::Platform>(po);
+  if (options.record_messages)
+    plat_->bus().SetRecorder([this](std::string_view name, const plat::Value& payload) {
+      messages_.emplace_back(std::string(name), payload);
+    });
+}
+
+Harness::~Harness() { plat_.reset(); }
+
+void Harness::WriteAsset(std::string_view relative, const plat::Value& json) {
+  WriteAssetText(relative, json.dump(2));
+}
+
+void Harness::WriteAssetText(std::string_view relative, std::string_view text) {
+  const auto file = assets_ / std::filesystem::path(std::string(relative));
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+void Harness::Start(std::optional<std::string> point, std::optional<std::string> param) {
+  plat_->StartLogic(std::move(point), std::move(param));
+}
+
+void Harness::Boot() { plat_->Boot(); }
+
+namespace {
+template <class F>
+bool InScope(plat::Platform& p, F&& f) {
+  bool ok = false;
+  p.Run([&] { ok = f(); });
+  return ok;
+}
+}  // namespace
+
+bool Harness::Click(std::string_view name) {
+  return InScope(*plat_, [&] { return plat_->input().Click(name); });
+}
+bool Harness::Press(std::string_view name) {
+  return InScope(*plat_, [&] { return plat_->input().Send(name, plat::Event::Press); });
+}
+bool Harness::Release(std::string_view name) {
+  return InScope(*plat_, [&] { return plat_->input().Send(name, plat::Event::Release); });
+}
+bool Harness::Enter(std::string_view name) {
+  return InScope(*plat_, [&] { return plat_->input().Send(name, plat::Event::Enter); });
+}
+bool Harness::Leave(std::string_view name) {
+  return InScope(*plat_, [&] { return plat_->input().Send(name, plat::Event::Leave); });
+}
+bool Harness::Drag(std::string_view item, std::string_view target) {
+  return InScope(*plat_, [&] { return plat_->input().Drag(item, target); });
+}
+
+plat::Value Harness::Progress(std::string_view name) {
+  const plat::Value& g = plat_->profile_global();
+  const std::string current = plat::Str(plat::Member(g, "currentprogress"), "std");
+  return plat::Member(plat::Member(plat::Member(g, "progress"), current), name);
+}
+
+std::vector<plat::Value> Harness::MessagesNamed(std::string_view name) const {
+  std::vector<plat::Value> out;
+  for (const auto& [n, v] : messages_)
+    if (n == name) out.push_back(v);
+  return out;
+}
+
+}  // namespace hoatest

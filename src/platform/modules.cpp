@@ -1,0 +1,114 @@
+#include "platform/modules.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "platform/scene_data.h"
+
+namespace plat {
+
+bool Module::Has(std::string_view op) const { return ops_.find(op) != ops_.end(); }
+
+bool Module::Call(std::string_view op, const Value& args, Value* result) {
+  auto it = ops_.find(op);
+  if (it == ops_.end()) return false;
+  Operation fn = it->second;  // the operation may replace itself
+  Value r = fn(args.is_array() ? args : Value::array({args}));
+  if (result) *result = std::move(r);
+  return true;
+}
+
+std::vector<std::string> Module::Operations() const {
+  std::vector<std::string> out;
+  out.reserve(ops_.size());
+  for (const auto& [name, fn] : ops_) out.push_back(name);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void Module::Op(std::string name, Operation fn) { ops_[std::move(name)] = std::move(fn); }
+
+void Module::RemoveOp(std::string_view name) {
+  auto it = ops_.find(name);
+  if (it != ops_.end()) ops_.erase(it);
+}
+
+Modules::~Modules() { DestroyAll(); }
+
+void Modules::Register(std::string path, std::string public_name, ModuleFactory factory) {
+  registry_[std::move(path)] = Entry{std::move(public_name), std::move(factory)};
+}
+
+bool Modules::IsRegistered(std::string_view path) const { return registry_.find(path) != registry_.end(); }
+
+Module* Modules::Load(std::string_view path) {
+  auto it = registry_.find(path);
+  if (it == registry_.end()) {
+    plat_.trace().Log("[modules] no module registered at " + std::string(path));
+    return nullptr;
+  }
+  const Entry entry = it->second;  // a factory may register further modules
+  if (Module* old = Find(entry.public_name)) {
+    const std::vector<std::string> objects = old->scene_objects_;
+    Unload(entry.public_name);
+    for (const auto& name : objects) plat_.scene().Delete(name);
+  }
+  std::unique_ptr<Module> m = entry.factory(plat_);
+  if (!m) {
+    plat_.trace().Log("[modules] factory for " + std::string(path) + " made nothing");
+    return nullptr;
+  }
+  m->name_ = entry.public_name;
+  m->path_ = std::string(path);
+  Module* raw = m.get();
+  loaded_.push_back(std::move(m));
+  by_name_[entry.public_name] = raw;
+  // Scene data before the module's own Init, which names those objects.
+  const std::filesystem::path file = plat_.AssetPath(std::string(path) + ".json");
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec))
+    raw->scene_objects_ = LoadSceneData(plat_.scene(), plat_.trace(), file.string()).created;
+  return raw;
+}
+
+bool Modules::IsLoaded(std::string_view public_name) const { return by_name_.find(public_name) != by_name_.end(); }
+
+Module* Modules::Find(std::string_view public_name) const {
+  auto it = by_name_.find(public_name);
+  return it == by_name_.end() ? nullptr : it->second;
+}
+
+void Modules::Unload(std::string_view public_name) {
+  auto it = by_name_.find(public_name);
+  if (it == by_name_.end()) return;
+  Module* m = it->second;
+  by_name_.erase(it);
+  auto pos = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& p) { return p.get() == m; });
+  if (pos != loaded_.end()) {
+    std::unique_ptr<Module> doomed = std::move(*pos);
+    loaded_.erase(pos);
+    doomed.reset();  // after unlinking: a destructor may look modules up
+  }
+}
+
+void Modules::DestroyAll() {
+  by_name_.clear();
+  while (!loaded_.empty()) {
+    std::unique_ptr<Module> doomed = std::move(loaded_.back());
+    loaded_.pop_back();
+    doomed.reset();
+  }
+}
+
+std::vector<std::string> Modules::Loaded() const {
+  std::vector<std::string> out;
+  for (const auto& m : loaded_) out.push_back(m->Name());
+  return out;
+}
+
+bool Modules::Call(std::string_view public_name, std::string_view op, const Value& args, Value* result) {
+  Module* m = Find(public_name);
+  return m != nullptr && m->Call(op, args, result);
+}
+
+}  // namespace plat

@@ -1,0 +1,241 @@
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "platform/cursors.h"
+#include "platform/desktop.h"
+#include "platform/flights.h"
+#include "platform/guide.h"
+#include "platform/mobile.h"
+#include "platform/particles.h"
+#include "platform/sound.h"
+#include "platform/touch.h"
+#include "platform/video.h"
+
+namespace plat {
+
+namespace {
+
+std::filesystem::path DefaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hoa";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "hoa";
+  return std::filesystem::temp_directory_path() / "hoa";
+}
+
+PlatformOptions Completed(PlatformOptions o) {
+  if (o.profiles.empty()) o.profiles = DefaultDataFolder() / "profiles";
+  if (o.documents.empty()) {
+    const char* home = std::getenv("HOME");
+    o.documents = (home && *home) ? std::filesystem::path(home) / "Documents" / "hoa" : DefaultDataFolder() / "documents";
+  }
+  if (!(o.frame_time > 0)) o.frame_time = 1.0 / 60.0;
+  return o;
+}
+
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Reads "'name'" at pos; advances pos past the closing quote.
+std::optional<std::string> QuotedName(std::string_view s, std::size_t& pos) {
+  if (pos >= s.size() || s[pos] != '\'') return std::nullopt;
+  std::size_t end = pos + 1;
+  while (end < s.size() && IsNameChar(s[end])) ++end;
+  if (end >= s.size() || s[end] != '\'' || end == pos + 1) return std::nullopt;
+  std::string name(s.substr(pos + 1, end - pos - 1));
+  pos = end + 1;
+  return name;
+}
+
+}  // namespace
+
+std::optional<StartTrigger> ParseStartTrigger(std::string_view t) {
+  constexpr std::string_view kHead = "common.Start(";
+  if (t.substr(0, kHead.size()) != kHead) return std::nullopt;
+  std::size_t pos = kHead.size();
+  StartTrigger out;
+  auto point = QuotedName(t, pos);
+  if (!point) return std::nullopt;
+  out.point = *point;
+  if (pos < t.size() && t[pos] == ',') {
+    ++pos;
+    auto param = QuotedName(t, pos);
+    if (!param) return std::nullopt;
+    out.param = *param;
+  }
+  if (t.substr(pos) != ");") return std::nullopt;
+  return out;
+}
+
+Platform::Platform(PlatformOptions options)
+    : options_(Completed(std::move(options))),
+      device_(options_.device),
+      random_(options_.seed),
+      anim_(scene_),
+      modules_(*this),
+      input_(scene_, modules_, trace_),
+      strings_(trace_),
+      profiles_(options_.profiles, trace_),
+      settings_(profiles_, trace_),
+      frame_time_(options_.frame_time) {
+  scene_.SetSeqSource([this] { return NextSeq(); });
+  anim_.SetSeqSource([this] { return NextSeq(); });
+  scene_.SetTextResolver([this](const Object& o) { return strings_.Resolve(o.text, o.text_params); });
+  scene_.SetTextMeasure([](const Object& o, std::string_view shown) {
+    return TextMetric::Measure(shown, o.Get(Prop::FontSize), o.Get(Prop::WidthLimit));
+  });
+  scene_.SetScreenSize(device_.screen_w, device_.screen_h, device_.AppWidth());
+  config_.Load(AssetPath("assets/config.json").string(), trace_);
+  settings_.Load();
+
+  sound_ = std::make_unique<Sound>(*this);
+  video_ = std::make_unique<Video>(*this);
+  flights_ = std::make_unique<Flights>(*this);
+  particles_ = std::make_unique<Particles>(*this);
+  cursors_ = std::make_unique<Cursors>(*this);
+  touch_ = std::make_unique<Touch>(*this);
+  desktop_ = std::make_unique<Desktop>(*this);
+  mobile_ = std::make_unique<Mobile>(*this);
+  guide_ = std::make_unique<GuideReader>(*this);
+  services_ = {sound_.get(),  video_.get(), flights_.get(),  particles_.get(), cursors_.get(),
+               touch_.get(), desktop_.get(), mobile_.get(), guide_.get()};
+}
+
+Platform::~Platform() {
+  // Modules first: their destructors may still reach the scene and services.
+  modules_.DestroyAll();
+}
+
+std::filesystem::path Platform::AssetPath(std::string_view path) const {
+  constexpr std::string_view kHead = "assets/";
+  if (path.substr(0, kHead.size()) == kHead) path.remove_prefix(kHead.size());
+  return options_.assets / std::filesystem::path(std::string(path));
+}
+
+void Platform::SetFrameTime(double seconds) {
+  if (seconds > 0) frame_time_ = seconds;
+}
+
+void Platform::Advance(double seconds) {
+  if (!(seconds > 0)) return;
+  carry_ += seconds;
+  // A small tolerance so that Advance(0.5) is exactly 30 frames at 60 Hz.
+  const double eps = frame_time_ * 1e-6;
+  while (carry_ + eps >= frame_time_) {
+    carry_ -= frame_time_;
+    StepFrame();
+  }
+  if (carry_ < 0) carry_ = 0;
+}
+
+namespace {
+struct Due {
+  double at;
+  std::uint64_t seq;
+  Action action;
+};
+}  // namespace
+
+void Platform::StepFrame() {
+  Dispatch scope(*this);
+  const double dt = frame_time_;
+  // Reused between frames: no allocation in steady state. Frames do not nest.
+  static thread_local std::vector<Due> due;
+  static thread_local std::vector<Due> run;
+  due.clear();
+  const DueFn collect = [](double at, std::uint64_t seq, Action a) { due.push_back(Due{at, seq, std::move(a)}); };
+  anim_.Step(dt, collect);
+  scene_.StepTimers(dt, collect);
+  for (Service* s : services_) s->Step(dt, collect);
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.seq < b.seq; });
+  run.swap(due);
+  for (auto& d : run) {
+    // The rest of the frame belongs to a run that is about to be torn down.
+    if (pending_switch_) break;
+    Action action = std::move(d.action);
+    if (action) action();
+  }
+  run.clear();
+  now_ += dt;
+  ++frames_;
+  if (!pending_switch_) bus_.DeliverQueued();
+}
+
+Platform::Dispatch::Dispatch(Platform& p) : p_(p) { ++p_.dispatch_depth_; }
+
+Platform::Dispatch::~Dispatch() {
+  if (--p_.dispatch_depth_ == 0 && p_.pending_switch_) p_.RunPendingSwitch();
+}
+
+void Platform::Boot() { StartLogic(std::nullopt, std::nullopt); }
+
+void Platform::StartLogic(std::optional<std::string> point, std::optional<std::string> param) {
+  Dispatch scope(*this);
+  ++run_;
+  profiles_.BeginRun();
+  Module* common = modules_.Load("assets/shared/mod_common");
+  if (!common) {
+    trace_.Log("[platform] no shell module: nothing to start");
+    return;
+  }
+  Value args = Value::array();
+  args.push_back(point ? Value(*point) : Value());
+  args.push_back(param ? Value(*param) : Value());
+  if (!common->Call("Start", args)) trace_.Log("[platform] the shell module has no Start");
+}
+
+void Platform::LevelSwitch(std::string_view trigger) {
+  pending_switch_ = std::string(trigger);
+  if (dispatch_depth_ == 0) RunPendingSwitch();
+}
+
+void Platform::TearDownRun() {
+  modules_.DestroyAll();
+  bus_.DropRunSubscriptions();
+  anim_.Clear();
+  input_.Reset();
+  for (Service* s : services_) s->Reset();
+  scene_.ClearAll();
+  scene_.SetLevelPause(false);
+}
+
+void Platform::RunPendingSwitch() {
+  // A start may itself ask for a switch; take them one at a time.
+  while (pending_switch_) {
+    const std::string trigger = std::move(*pending_switch_);
+    pending_switch_.reset();
+    auto parsed = ParseStartTrigger(trigger);
+    if (!parsed) {
+      trace_.Log("[platform] level switch refused, bad trigger: " + trigger);
+      continue;
+    }
+    // Only a profile that was loaded or chosen in this run is written back:
+    // nothing is saved before any load, nor over a profile that failed to load.
+    if (profiles_.SaveAllowed()) profiles_.Save();
+    TearDownRun();
+    ++dispatch_depth_;
+    StartLogic(parsed->point, parsed->param);
+    --dispatch_depth_;
+  }
+}
+
+void Platform::DeveloperKey(const Value& key) {
+  if (!device_.developer) return;
+  Dispatch scope(*this);
+  bus_.Send(msg::kDeveloperKey, Value{{"key", key}});
+}
+
+void Platform::BackButton() {
+  Dispatch scope(*this);
+  bus_.Send(msg::kBackButton);
+}
+
+void Platform::RuntimeError(std::string_view text) {
+  trace_.Log("[platform] run-time error: " + std::string(text));
+  Dispatch scope(*this);
+  bus_.Send(msg::kRuntimeError, Value{{"text", text}});
+}
+
+}  // namespace plat

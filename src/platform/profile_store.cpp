@@ -1,0 +1,553 @@
+#include "platform/profile_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/trace.h"
+
+namespace plat {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kListFile = "profiles.json";
+constexpr const char* kSettingsFile = "settings.json";
+
+struct ListEntry {
+  std::string name;
+  std::string file;
+};
+
+struct ProfileList {
+  enum class State { kMissing, kOk, kCorrupt };
+  State state = State::kMissing;
+  std::vector<ListEntry> entries;
+  std::string current;  // empty: none stored
+  long long next = 1;
+  std::string problem;  // why it is corrupt
+
+  const ListEntry* Find(std::string_view name) const {
+    for (const auto& e : entries)
+      if (e.name == name) return &e;
+    return nullptr;
+  }
+};
+
+enum class ReadResult { kOk, kMissing, kError };
+
+ReadResult ReadWholeFile(const fs::path& file, std::string& out, std::string& error) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    if (ec) {
+      error = ec.message();
+      return ReadResult::kError;
+    }
+    return ReadResult::kMissing;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot open";
+    return ReadResult::kError;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) {
+    error = "read error";
+    return ReadResult::kError;
+  }
+  out = std::move(ss).str();
+  return ReadResult::kOk;
+}
+
+// Profile files are named by the store only; anything else in a list file
+// could point outside the folder.
+bool IsStoreFileName(std::string_view f, long long* number) {
+  constexpr std::string_view kExt = ".json";
+  if (f.size() < 2 + kExt.size() || f.front() != 'p' || f.substr(f.size() - kExt.size()) != kExt) return false;
+  std::string_view digits = f.substr(1, f.size() - 1 - kExt.size());
+  if (digits.empty() || digits.size() > 15) return false;
+  long long n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+  }
+  if (number) *number = n;
+  return true;
+}
+
+ProfileList ReadList(const fs::path& folder) {
+  ProfileList list;
+  std::string text, error;
+  switch (ReadWholeFile(folder / kListFile, text, error)) {
+    case ReadResult::kMissing:
+      return list;
+    case ReadResult::kError:
+      list.state = ProfileList::State::kCorrupt;
+      list.problem = error;
+      return list;
+    case ReadResult::kOk:
+      break;
+  }
+  auto corrupt = [&list](std::string why) {
+    list.state = ProfileList::State::kCorrupt;
+    list.entries.clear();
+    list.current.clear();
+    list.problem = std::move(why);
+    return list;
+  };
+  Value v;
+  if (!ParseValue(text, v, &error)) return corrupt(error);
+  if (!v.is_object()) return corrupt("not an object");
+  const Value& profiles = Member(v, "profiles");
+  if (!profiles.is_array()) return corrupt("no profile array");
+  long long max_number = 0;
+  for (const Value& p : profiles) {
+    const Value& name = Member(p, "name");
+    const Value& file = Member(p, "file");
+    long long number = 0;
+    if (!name.is_string() || !file.is_string() || !IsStoreFileName(file.get_ref<const std::string&>(), &number))
+      return corrupt("bad profile entry");
+    ListEntry e{name.get<std::string>(), file.get<std::string>()};
+    for (const auto& other : list.entries)
+      if (other.name == e.name || other.file == e.file) return corrupt("duplicate profile entry");
+    max_number = std::max(max_number, number);
+    list.entries.push_back(std::move(e));
+  }
+  const Value& current = Member(v, "current");
+  if (current.is_string()) list.current = current.get<std::string>();
+  const Value& next = Member(v, "next");
+  // Never hand out a number that a listed file already has.
+  list.next = std::max(next.is_number_integer() ? next.get<long long>() : 1LL, max_number + 1);
+  list.state = ProfileList::State::kOk;
+  return list;
+}
+
+std::string DumpList(const ProfileList& list) {
+  Value v = Value::object();
+  v["format"] = ProfileStore::kFormat;
+  v["current"] = list.current.empty() ? Value() : Value(list.current);
+  Value arr = Value::array();
+  for (const auto& e : list.entries) arr.push_back(Value{{"name", e.name}, {"file", e.file}});
+  v["profiles"] = std::move(arr);
+  v["next"] = list.next;
+  return DumpSafe(v, 1);
+}
+
+// The name the store answers as current: the stored one when listed, else the first.
+const ListEntry* CurrentEntry(const ProfileList& list) {
+  if (list.state != ProfileList::State::kOk || list.entries.empty()) return nullptr;
+  if (const ListEntry* e = list.Find(list.current)) return e;
+  return &list.entries.front();
+}
+
+// Why `name` cannot be a profile name; empty when it can.
+std::string NameProblem(std::string_view name) {
+  if (name.empty()) return "empty name";
+  if (name.size() > ProfileStore::kMaxNameBytes)
+    return "name too long (" + std::to_string(name.size()) + " bytes)";
+  const auto* s = reinterpret_cast<const unsigned char*>(name.data());
+  std::size_t n = name.size();
+  for (std::size_t i = 0; i < n;) {
+    unsigned c = s[i];
+    std::size_t len = 0;
+    unsigned cp = 0;
+    if (c < 0x80) {
+      len = 1;
+      cp = c;
+    } else if ((c & 0xE0) == 0xC0) {
+      len = 2;
+      cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3;
+      cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4;
+      cp = c & 0x07;
+    } else {
+      return "invalid UTF-8";
+    }
+    if (i + len > n) return "invalid UTF-8";
+    for (std::size_t k = 1; k < len; ++k) {
+      if ((s[i + k] & 0xC0) != 0x80) return "invalid UTF-8";
+      cp = (cp << 6) | (s[i + k] & 0x3F);
+    }
+    static constexpr unsigned kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return "invalid UTF-8";
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return "control character in name";
+    i += len;
+  }
+  return {};
+}
+
+std::string Quoted(std::string_view name) {
+  std::string out = "\"";
+  for (char c : name) {
+    auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", u);
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+  return out;
+}
+
+// Renames a damaged file to "<file>.damaged-<n>" (first free n); never deletes it.
+bool KeepAside(const fs::path& file, Trace& trace, std::string_view area) {
+  std::error_code ec;
+  for (int n = 1; n < 100000; ++n) {
+    fs::path aside = file;
+    aside += ".damaged-" + std::to_string(n);
+    if (fs::exists(aside, ec) || ec) {
+      if (ec) break;
+      continue;
+    }
+    fs::rename(file, aside, ec);
+    if (ec) break;
+    trace.Log(std::string("[") + std::string(area) + "] damaged file kept aside as " + aside.filename().string());
+    return true;
+  }
+  trace.Log(std::string("[") + std::string(area) + "] cannot keep damaged file " + file.string() +
+            " aside: " + (ec ? ec.message() : std::string("no free name")));
+  return false;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  const char* p = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t w = ::write(fd, p, left);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    left -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+double Clamp(double v, double lo, double hi) {
+  if (std::isnan(v)) return lo;
+  return std::clamp(v, lo, hi);
+}
+
+}  // namespace
+
+ProfileStore::ProfileStore(fs::path folder, Trace& trace) : trace_(trace), folder_(std::move(folder)) {}
+
+bool ProfileStore::WriteFileAtomic(const fs::path& file, const std::string& text) {
+  auto fail = [this, &file](const std::string& what) {
+    trace_.Log("[profiles] write of " + file.string() + " failed: " + what);
+    return false;
+  };
+  std::error_code ec;
+  fs::path dir = file.parent_path();
+  if (!dir.empty()) {
+    fs::create_directories(dir, ec);
+    if (ec) return fail("cannot create folder: " + ec.message());
+  }
+  fs::path tmp = file;
+  tmp += ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(std::string("cannot open temporary file: ") + std::strerror(errno));
+  bool ok = WriteAll(fd, text);
+  int err = ok ? 0 : errno;
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    fs::remove(tmp, ec);
+    return fail(std::string("cannot write temporary file: ") + std::strerror(err));
+  }
+  if (before_rename_ && !before_rename_(file)) return fail("interrupted before the rename");
+  fs::rename(tmp, file, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(tmp, ignored);
+    return fail("cannot rename: " + ec.message());
+  }
+  // Makes the rename itself durable; not every file system allows it.
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+std::vector<std::string> ProfileStore::List() const {
+  ProfileList list = ReadList(folder_);
+  std::vector<std::string> names;
+  names.reserve(list.entries.size());
+  for (const auto& e : list.entries) names.push_back(e.name);
+  return names;
+}
+
+int ProfileStore::Add(std::string_view name) {
+  std::string problem = NameProblem(name);
+  if (!problem.empty()) {
+    trace_.Log("[profiles] add refused: " + problem);
+    return 0;
+  }
+  ProfileList list = ReadList(folder_);
+  if (list.state == ProfileList::State::kCorrupt) {
+    // The player goes on with a new list; the old one stays on disk.
+    trace_.Log("[profiles] the profile list is damaged (" + list.problem + "); starting a new list");
+    if (!KeepAside(folder_ / kListFile, trace_, "profiles")) {
+      trace_.Log("[profiles] add refused: the damaged list cannot be kept aside");
+      return 0;
+    }
+    list = ProfileList{};
+  }
+  if (list.Find(name)) {
+    trace_.Log("[profiles] add refused: " + Quoted(name) + " is already listed");
+    return 0;
+  }
+  list.entries.push_back({std::string(name), "p" + std::to_string(list.next) + ".json"});
+  ++list.next;
+  if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
+    trace_.Log("[profiles] add refused: the list cannot be written");
+    return 0;
+  }
+  return static_cast<int>(list.entries.size());
+}
+
+void ProfileStore::Delete(std::string_view name) {
+  ProfileList list = ReadList(folder_);
+  if (list.state != ProfileList::State::kOk) {
+    trace_.Log(std::string("[profiles] delete refused: ") +
+               (list.state == ProfileList::State::kCorrupt ? "the list is damaged" : "no profiles"));
+    return;
+  }
+  auto it = std::find_if(list.entries.begin(), list.entries.end(), [&](const ListEntry& e) { return e.name == name; });
+  if (it == list.entries.end()) {
+    trace_.Log("[profiles] delete refused: unknown profile " + Quoted(name));
+    return;
+  }
+  const ListEntry* current = CurrentEntry(list);
+  bool was_current = current && current->name == name;
+  std::string file = it->file;
+  list.entries.erase(it);
+  if (list.current == name) list.current.clear();
+  if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
+    trace_.Log("[profiles] delete of " + Quoted(name) + " failed: the list cannot be written");
+    return;
+  }
+  if (was_current) {
+    needs_choice_ = true;
+    save_allowed_ = false;
+  }
+  std::error_code ec;
+  fs::remove(folder_ / file, ec);
+  if (ec) trace_.Log("[profiles] cannot remove " + file + ": " + ec.message());
+}
+
+bool ProfileStore::Choose(std::string_view name) {
+  if (name == kNoProfiles || name == kCorruptList) {
+    trace_.Log(std::string("[profiles] choose refused: ") +
+               (name == kNoProfiles ? "the no-profiles answer" : "the corrupt-list answer") + " is not a name");
+    return false;
+  }
+  ProfileList list = ReadList(folder_);
+  if (list.state == ProfileList::State::kCorrupt) {
+    trace_.Log("[profiles] choose refused: the list is damaged");
+    return false;
+  }
+  if (!list.Find(name)) {
+    trace_.Log("[profiles] choose refused: unknown profile " + Quoted(name));
+    return false;
+  }
+  list.current = std::string(name);
+  if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
+    trace_.Log("[profiles] choose of " + Quoted(name) + " failed: the list cannot be written");
+    needs_choice_ = true;
+    save_allowed_ = false;
+    return false;
+  }
+  needs_choice_ = false;
+  save_allowed_ = true;
+  return true;
+}
+
+std::string ProfileStore::Current() const {
+  ProfileList list = ReadList(folder_);
+  if (list.state == ProfileList::State::kCorrupt) return std::string(kCorruptList);
+  const ListEntry* e = CurrentEntry(list);
+  return e ? e->name : std::string(kNoProfiles);
+}
+
+bool ProfileStore::Load() {
+  auto refuse = [this](const std::string& why) {
+    trace_.Log("[profiles] load failed: " + why);
+    save_allowed_ = false;
+    return false;
+  };
+  if (needs_choice_) return refuse("no profile chosen since the last one was lost");
+  ProfileList list = ReadList(folder_);
+  if (list.state == ProfileList::State::kCorrupt) return refuse("the list is damaged");
+  const ListEntry* e = CurrentEntry(list);
+  if (!e) return refuse("no profiles");
+  fs::path file = folder_ / e->file;
+  std::string text, error;
+  switch (ReadWholeFile(file, text, error)) {
+    case ReadResult::kMissing:
+      global_ = Value();
+      save_allowed_ = true;
+      return true;
+    case ReadResult::kError:
+      return refuse(e->file + ": " + error);
+    case ReadResult::kOk:
+      break;
+  }
+  Value v;
+  if (!ParseValue(text, v, &error) || !v.is_object()) {
+    // Kept aside now, so that the save that follows a failed load cannot
+    // overwrite what the player had.
+    KeepAside(file, trace_, "profiles");
+    return refuse(e->file + " is damaged" + (error.empty() ? std::string() : ": " + error));
+  }
+  auto it = v.find("profile_global");
+  global_ = it == v.end() ? Value() : std::move(*it);
+  save_allowed_ = true;
+  return true;
+}
+
+bool ProfileStore::Save() {
+  auto refuse = [this](const std::string& why) {
+    trace_.Log("[profiles] save refused: " + why);
+    return false;
+  };
+  if (needs_choice_) return refuse("no profile chosen since the last one was lost");
+  ProfileList list = ReadList(folder_);
+  if (list.state == ProfileList::State::kCorrupt) return refuse("the list is damaged");
+  const ListEntry* e = CurrentEntry(list);
+  if (!e) return refuse("no current profile");
+  fs::path file = folder_ / e->file;
+
+  // Keys a later format may have added survive our rewrite.
+  Value doc = Value::object();
+  std::string text, error;
+  switch (ReadWholeFile(file, text, error)) {
+    case ReadResult::kMissing:
+      break;
+    case ReadResult::kError:
+      return refuse(e->file + " cannot be read: " + error);
+    case ReadResult::kOk: {
+      Value old;
+      if (ParseValue(text, old) && old.is_object()) {
+        doc = std::move(old);
+      } else if (!KeepAside(file, trace_, "profiles")) {
+        return refuse(e->file + " is damaged and cannot be kept aside");
+      }
+      break;
+    }
+  }
+  doc["format"] = kFormat;
+  doc["profile_global"] = global_;
+  if (!WriteFileAtomic(file, DumpSafe(doc, 1))) return refuse("cannot write " + e->file);
+  return true;
+}
+
+// --- settings -----------------------------------------------------------------
+
+void Settings::Load() {
+  data_ = SettingsData{};
+  fs::path file = store_.Folder() / kSettingsFile;
+  std::string text, error;
+  switch (ReadWholeFile(file, text, error)) {
+    case ReadResult::kMissing:
+      return;
+    case ReadResult::kError:
+      trace_.Log("[profiles] settings cannot be read (" + error + "), using defaults");
+      return;
+    case ReadResult::kOk:
+      break;
+  }
+  Value v;
+  if (!ParseValue(text, v, &error) || !v.is_object()) {
+    trace_.Log("[profiles] settings file is damaged, using defaults");
+    KeepAside(file, trace_, "profiles");
+    return;
+  }
+  SettingsData d;
+  d.sfx = Clamp(Num(Member(v, "sfx"), d.sfx), 0.0, 1.0);
+  d.env = Clamp(Num(Member(v, "env"), d.env), 0.0, 1.0);
+  d.soundtrack = Clamp(Num(Member(v, "soundtrack"), d.soundtrack), 0.0, 1.0);
+  d.voice = Clamp(Num(Member(v, "voice"), d.voice), 0.0, 1.0);
+  d.gamma = Clamp(Num(Member(v, "gamma"), d.gamma), 0.5, 1.5);
+  auto flag = [&v](const char* key, bool def) {
+    const Value& f = Member(v, key);
+    return f.is_null() ? def : Flag(f);
+  };
+  d.full_screen = flag("full_screen", d.full_screen);
+  d.wide_screen = flag("wide_screen", d.wide_screen);
+  d.system_cursor = flag("system_cursor", d.system_cursor);
+  d.performance_mode = flag("performance_mode", d.performance_mode);
+  data_ = d;
+}
+
+bool Settings::Save() {
+  SettingsData& d = data_;
+  d.sfx = Clamp(d.sfx, 0.0, 1.0);
+  d.env = Clamp(d.env, 0.0, 1.0);
+  d.soundtrack = Clamp(d.soundtrack, 0.0, 1.0);
+  d.voice = Clamp(d.voice, 0.0, 1.0);
+  d.gamma = Clamp(d.gamma, 0.5, 1.5);
+  Value v = {{"sfx", d.sfx},
+             {"env", d.env},
+             {"soundtrack", d.soundtrack},
+             {"voice", d.voice},
+             {"gamma", d.gamma},
+             {"full_screen", d.full_screen},
+             {"wide_screen", d.wide_screen},
+             {"system_cursor", d.system_cursor},
+             {"performance_mode", d.performance_mode}};
+  if (!store_.WriteFileAtomic(store_.Folder() / kSettingsFile, DumpSafe(v, 1))) {
+    trace_.Log("[profiles] settings save failed");
+    return false;
+  }
+  return true;
+}
+
+double Settings::Volume(std::string_view channel) const {
+  if (channel == "sfx") return data_.sfx;
+  if (channel == "env") return data_.env;
+  if (channel == "soundtrack") return data_.soundtrack;
+  if (channel == "voice") return data_.voice;
+  return 1.0;
+}
+
+void Settings::SetVolume(std::string_view channel, double v) {
+  v = Clamp(v, 0.0, 1.0);
+  if (channel == "sfx")
+    data_.sfx = v;
+  else if (channel == "env")
+    data_.env = v;
+  else if (channel == "soundtrack")
+    data_.soundtrack = v;
+  else if (channel == "voice")
+    data_.voice = v;
+  else
+    trace_.Log("[profiles] unknown volume channel " + std::string(channel));
+}
+
+}  // namespace plat
