@@ -322,6 +322,9 @@ int ProfileStore::Add(std::string_view name) {
     trace_.Log("[profiles] add refused: " + Quoted(name) + " is already listed");
     return 0;
   }
+  // A file left by an older or damaged list is someone's profile: never reuse it.
+  std::error_code ec;
+  while (fs::exists(folder_ / ("p" + std::to_string(list.next) + ".json"), ec)) ++list.next;
   list.entries.push_back({std::string(name), "p" + std::to_string(list.next) + ".json"});
   ++list.next;
   if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {

@@ -1,0 +1,492 @@
+#include "platform/profile_store.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <regex>
+#include <sstream>
+
+#include "platform/trace.h"
+
+namespace plat {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteText(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+std::vector<std::string> FolderEntries(const fs::path& dir) {
+  std::vector<std::string> out;
+  if (!fs::exists(dir)) return out;
+  for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class ProfileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> counter{0};
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() /
+            ("hoa_profiles_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" + info->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    folder_ = root_ / "profiles";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // A store as a new start of the game would see the folder.
+  ProfileStore Fresh() { return ProfileStore(folder_, trace_); }
+
+  // Adds and chooses `name`, stores `global` under it.
+  void Store(ProfileStore& s, const std::string& name, const Value& global) {
+    ASSERT_NE(s.Add(name), 0) << name;
+    ASSERT_TRUE(s.Choose(name));
+    s.Global() = global;
+    ASSERT_TRUE(s.Save());
+  }
+
+  fs::path root_, folder_;
+  Trace trace_;
+};
+
+TEST_F(ProfileStoreTest, SaveInterruptedBeforeRenameKeepsOldProfile) {
+  {
+    ProfileStore s = Fresh();
+    Store(s, "Ann", Value{{"level", 1}});
+    s.SetBeforeRenameHook([](const fs::path& f) { return f.filename() != "p1.json"; });
+    s.Global() = Value{{"level", 2}};
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(trace_.Contains("[profiles]"));
+    EXPECT_TRUE(fs::exists(folder_ / "p1.json.tmp"));
+  }
+  ProfileStore s = Fresh();
+  ASSERT_TRUE(s.Load());
+  EXPECT_EQ(s.Global(), (Value{{"level", 1}}));
+  // The left-over temporary file does not stand in the way of the next save.
+  s.Global() = Value{{"level", 3}};
+  ASSERT_TRUE(s.Save());
+  ProfileStore again = Fresh();
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.Global(), (Value{{"level", 3}}));
+}
+
+TEST_F(ProfileStoreTest, DamagedProfileIsKeptAsideAndLoadFails) {
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"level", 1}});
+  for (int round = 1; round <= 2; ++round) {
+    const std::string garbage = "{\"format\":1,\"profile_global\":{\"lev" + std::to_string(round);
+    WriteText(folder_ / "p1.json", garbage);
+    s.Global() = Value{{"in_hand", round}};
+    s.MarkSaveAllowed(true);
+    trace_.Clear();
+    EXPECT_FALSE(s.Load());
+    EXPECT_FALSE(s.SaveAllowed());
+    EXPECT_EQ(s.Global(), (Value{{"in_hand", round}})) << "a failed load leaves the record in hand";
+    EXPECT_TRUE(trace_.Contains("[profiles] load failed"));
+    // The next free number each time; the damaged bytes survive untouched.
+    const fs::path aside = folder_ / ("p1.json.damaged-" + std::to_string(round));
+    ASSERT_TRUE(fs::exists(aside));
+    EXPECT_EQ(ReadText(aside), garbage);
+    // What follows a failed load is a save of the defaults; the player's old
+    // bytes are still there afterwards.
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(ReadText(aside), garbage);
+    ASSERT_TRUE(s.Load());
+  }
+}
+
+TEST_F(ProfileStoreTest, SaveOverDamagedFileWithoutLoadStillKeepsItAside) {
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"level", 1}});
+  WriteText(folder_ / "p1.json", "not json");
+  s.Global() = Value{{"level", 9}};
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(ReadText(folder_ / "p1.json.damaged-1"), "not json");
+}
+
+TEST_F(ProfileStoreTest, DamagedListGivesCorruptAnswerAndFirstAddKeepsItAside) {
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"level", 1}});
+  const std::string garbage = "{\"format\":1,\"profiles\":[{\"name\":";
+  WriteText(folder_ / "profiles.json", garbage);
+
+  EXPECT_TRUE(s.List().empty());
+  EXPECT_EQ(s.Current(), ProfileStore::kCorruptList);
+  trace_.Clear();
+  EXPECT_FALSE(s.Choose("Ann"));
+  EXPECT_FALSE(s.Choose(ProfileStore::kCorruptList));
+  EXPECT_FALSE(s.Load());
+  EXPECT_FALSE(s.Save());
+  s.Delete("Ann");
+  EXPECT_EQ(ReadText(folder_ / "profiles.json"), garbage) << "the damaged list is never overwritten";
+  const std::string ann = ReadText(folder_ / "p1.json");
+  EXPECT_NE(ann.find("\"level\": 1"), std::string::npos);
+  EXPECT_GE(trace_.Lines().size(), 5u);
+
+  EXPECT_NE(s.Add("Bob"), 0);
+  EXPECT_EQ(ReadText(folder_ / "profiles.json.damaged-1"), garbage);
+  EXPECT_EQ(s.List(), std::vector<std::string>{"Bob"});
+  EXPECT_EQ(s.Current(), "Bob");
+  ASSERT_TRUE(s.Choose("Bob"));
+  s.Global() = Value{{"level", 5}};
+  ASSERT_TRUE(s.Save());
+  // Bob's file is not Ann's old one, even though the new list knew nothing of it.
+  EXPECT_EQ(ReadText(folder_ / "p1.json"), ann);
+  EXPECT_NE(ReadText(folder_ / "p2.json").find("\"level\": 5"), std::string::npos);
+}
+
+TEST_F(ProfileStoreTest, ListFilesOfWrongShapeAreCorrupt) {
+  const char* cases[] = {
+      "[]",
+      "{\"format\":1}",
+      "{\"profiles\":5}",
+      "{\"profiles\":[{\"name\":1,\"file\":\"p1.json\"}]}",
+      "{\"profiles\":[{\"name\":\"a\"}]}",
+      // The list never names files outside the store's own pattern.
+      "{\"profiles\":[{\"name\":\"a\",\"file\":\"../../x.json\"}]}",
+      "{\"profiles\":[{\"name\":\"a\",\"file\":\"/etc/passwd\"}]}",
+      "{\"profiles\":[{\"name\":\"a\",\"file\":\"p1.json\"},{\"name\":\"b\",\"file\":\"p1.json\"}]}",
+      "{\"profiles\":[{\"name\":\"a\",\"file\":\"p1.json\"},{\"name\":\"a\",\"file\":\"p2.json\"}]}",
+  };
+  for (const char* text : cases) {
+    WriteText(folder_ / "profiles.json", text);
+    ProfileStore s = Fresh();
+    EXPECT_EQ(s.Current(), ProfileStore::kCorruptList) << text;
+    EXPECT_TRUE(s.List().empty()) << text;
+  }
+}
+
+TEST_F(ProfileStoreTest, FixedAnswersAreRefusedAndNothingIsWrittenWithoutCurrent) {
+  ProfileStore s = Fresh();
+  EXPECT_EQ(s.Current(), ProfileStore::kNoProfiles);
+  EXPECT_TRUE(s.List().empty());
+  EXPECT_FALSE(s.Choose(ProfileStore::kNoProfiles));
+  EXPECT_FALSE(s.Choose(ProfileStore::kCorruptList));
+  EXPECT_FALSE(s.Choose("nobody"));
+  EXPECT_FALSE(s.SaveAllowed());
+  EXPECT_FALSE(s.Load());
+  s.Global() = Value{{"gamemode", 0}};
+  EXPECT_FALSE(s.Save());
+  EXPECT_TRUE(trace_.Contains("[profiles] save refused"));
+  EXPECT_FALSE(fs::exists(folder_)) << "no file may appear under an answer's name";
+  EXPECT_EQ(s.Add(ProfileStore::kNoProfiles), 0);
+  EXPECT_EQ(s.Add(ProfileStore::kCorruptList), 0);
+
+  // An empty list answers no-profiles as well.
+  WriteText(folder_ / "profiles.json", "{\"format\":1,\"current\":null,\"profiles\":[]}");
+  EXPECT_EQ(s.Current(), ProfileStore::kNoProfiles);
+  EXPECT_FALSE(s.Save());
+}
+
+TEST_F(ProfileStoreTest, NamesAreDataNeverPaths) {
+  struct Case {
+    std::string name;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"../x", true},
+      {"a/b", true},
+      {"con", true},
+      {"..", true},
+      {"/abs", true},
+      {"Zoë", true},
+      {"日本語の名前", true},
+      {"a b", true},
+      {std::string(300, 'a'), false},
+      {std::string(ProfileStore::kMaxNameBytes, 'm'), true},
+      {std::string(ProfileStore::kMaxNameBytes + 1, 'n'), false},
+      {[] {  // 22 three-byte characters: 66 bytes
+         std::string s;
+         for (int i = 0; i < 22; ++i) s += "語";
+         return s;
+       }(),
+       false},
+      {"", false},
+      {"tab\there", false},
+      {"new\nline", false},
+      {std::string("nul\0x", 5), false},
+      {"del\x7f", false},
+      {"c1\xc2\x85", false},
+      {"bad\xff", false},
+      {"overlong\xc0\xaf", false},
+      {"cut\xe6\x97", false},
+      {"surrogate\xed\xa0\x80", false},
+  };
+  ProfileStore s = Fresh();
+  std::vector<std::string> accepted;
+  for (const auto& c : cases) {
+    trace_.Clear();
+    int r = s.Add(c.name);
+    EXPECT_EQ(r != 0, c.accepted) << c.name;
+    if (!c.accepted) {
+      EXPECT_TRUE(trace_.Contains("[profiles] add refused")) << c.name;
+      continue;
+    }
+    accepted.push_back(c.name);
+    ASSERT_TRUE(s.Choose(c.name)) << c.name;
+    s.Global() = Value{{"who", c.name}};
+    ASSERT_TRUE(s.Save()) << c.name;
+  }
+  EXPECT_EQ(s.List(), accepted);
+  // Only the store's own file names, and nothing beside the folder.
+  const std::regex own(R"(profiles\.json|p[0-9]+\.json)");
+  for (const auto& f : FolderEntries(folder_)) EXPECT_TRUE(std::regex_match(f, own)) << f;
+  EXPECT_EQ(FolderEntries(root_), std::vector<std::string>{"profiles"});
+  // Each profile reads back its own record in a later start.
+  ProfileStore later = Fresh();
+  for (const auto& name : accepted) {
+    ASSERT_TRUE(later.Choose(name)) << name;
+    ASSERT_TRUE(later.Load()) << name;
+    EXPECT_EQ(later.Global(), (Value{{"who", name}}));
+  }
+}
+
+TEST_F(ProfileStoreTest, ExactDuplicatesAreRefused) {
+  ProfileStore s = Fresh();
+  EXPECT_EQ(s.Add("Ann"), 1);
+  EXPECT_EQ(s.Add("Ann"), 0);
+  EXPECT_TRUE(trace_.Contains("already listed"));
+  EXPECT_EQ(s.Add("ann"), 2) << "case-blind comparison is the shell's";
+}
+
+TEST_F(ProfileStoreTest, ProfileGlobalRoundTripsExactly) {
+  Value global = Value::parse(R"({
+    "gamemode": 2, "negative": -7, "big": 9007199254740993, "fraction": 0.1, "whole_float": 2.0,
+    "tiny": 1e-300, "flag": true, "off": false, "text": "naïve ✓ \"quoted\"", "empty": "",
+    "list": [3, 1, 2, "x", false, null, [1, [2]]],
+    "map": {"b": {"deep": [1.5, {"k": "v"}]}, "a": {}}, "none": null, "empty_list": []
+  })");
+  {
+    ProfileStore s = Fresh();
+    Store(s, "Ann", global);
+  }
+  ProfileStore s = Fresh();
+  ASSERT_TRUE(s.Load());
+  EXPECT_EQ(s.Global(), global);
+  EXPECT_TRUE(s.Global()["whole_float"].is_number_float());
+  EXPECT_TRUE(s.Global()["gamemode"].is_number_integer());
+  EXPECT_EQ(s.Global()["big"].get<std::int64_t>(), 9007199254740993LL);
+  EXPECT_EQ(s.Global()["fraction"].get<double>(), 0.1);
+}
+
+TEST_F(ProfileStoreTest, NaNAndInvalidTextSaveWithoutThrowing) {
+  ProfileStore s = Fresh();
+  ASSERT_NE(s.Add("Ann"), 0);
+  ASSERT_TRUE(s.Choose("Ann"));
+  s.Global() = Value{{"nan", std::numeric_limits<double>::quiet_NaN()},
+                     {"inf", std::numeric_limits<double>::infinity()},
+                     {"bad_text", "ab\xff"},
+                     {"kept", 4}};
+  bool saved = false;
+  EXPECT_NO_THROW(saved = s.Save());
+  EXPECT_TRUE(saved);
+  ProfileStore later = Fresh();
+  ASSERT_TRUE(later.Load());
+  EXPECT_EQ(later.Global()["kept"], 4);
+  EXPECT_TRUE(later.Global()["nan"].is_null());
+  EXPECT_TRUE(later.Global()["inf"].is_null());
+  EXPECT_TRUE(later.Global()["bad_text"].is_string());
+}
+
+TEST_F(ProfileStoreTest, ListOrderDeleteAndFileNumbers) {
+  ProfileStore s = Fresh();
+  EXPECT_EQ(s.Add("A"), 1);
+  EXPECT_EQ(s.Add("B"), 2);
+  EXPECT_EQ(s.Add("C"), 3);
+  for (const char* n : {"A", "B", "C"}) {
+    ASSERT_TRUE(s.Choose(n));
+    s.Global() = Value{{"who", n}};
+    ASSERT_TRUE(s.Save());
+  }
+  s.Delete("B");
+  EXPECT_EQ(s.List(), (std::vector<std::string>{"A", "C"}));
+  EXPECT_FALSE(fs::exists(folder_ / "p2.json"));
+  EXPECT_EQ(s.Add("D"), 3);
+  EXPECT_EQ(s.List(), (std::vector<std::string>{"A", "C", "D"}));
+  // A deleted profile's number is not handed out again, so a new profile
+  // never picks up an old file.
+  ASSERT_TRUE(s.Choose("D"));
+  ASSERT_TRUE(s.Load());
+  EXPECT_TRUE(s.Global().is_null()) << "a listed profile with nothing stored loads as absent";
+  ASSERT_TRUE(s.Save());
+  EXPECT_TRUE(fs::exists(folder_ / "p4.json"));
+  EXPECT_EQ(Fresh().List(), (std::vector<std::string>{"A", "C", "D"}));
+
+  trace_.Clear();
+  s.Delete("nobody");
+  EXPECT_TRUE(trace_.Contains("[profiles] delete refused"));
+  EXPECT_EQ(s.List().size(), 3u);
+}
+
+TEST_F(ProfileStoreTest, DeletingCurrentProfileNeverSavesItIntoAnother) {
+  ProfileStore s = Fresh();
+  Store(s, "A", Value{{"who", "A"}});
+  Store(s, "B", Value{{"who", "B"}});
+  s.Delete("B");
+  EXPECT_EQ(s.Current(), "A");
+  EXPECT_FALSE(s.SaveAllowed());
+  EXPECT_FALSE(s.Save()) << "B's record in hand must not land in A's file";
+  ProfileStore later = Fresh();
+  ASSERT_TRUE(later.Load());
+  EXPECT_EQ(later.Global(), (Value{{"who", "A"}}));
+  ASSERT_TRUE(s.Choose("A"));
+  EXPECT_TRUE(s.Load());
+  EXPECT_TRUE(s.Save());
+}
+
+TEST_F(ProfileStoreTest, FailedChooseBlocksSaveIntoPreviousProfile) {
+  ProfileStore s = Fresh();
+  Store(s, "A", Value{{"who", "A"}});
+  ASSERT_NE(s.Add("B"), 0);
+  s.SetBeforeRenameHook([](const fs::path&) { return false; });
+  EXPECT_FALSE(s.Choose("B"));
+  EXPECT_FALSE(s.SaveAllowed());
+  s.SetBeforeRenameHook({});
+  s.Global() = Value{{"who", "B defaults"}};
+  EXPECT_FALSE(s.Save());
+  EXPECT_FALSE(s.Load());
+  ProfileStore later = Fresh();
+  ASSERT_TRUE(later.Load());
+  EXPECT_EQ(later.Global(), (Value{{"who", "A"}}));
+  ASSERT_TRUE(s.Choose("B"));
+  EXPECT_TRUE(s.Save());
+}
+
+TEST_F(ProfileStoreTest, UnknownKeysOfProfileFileAreKept) {
+  ProfileStore s = Fresh();
+  ASSERT_NE(s.Add("Ann"), 0);
+  WriteText(folder_ / "p1.json",
+            R"({"format":1,"profile_global":{"a":1},"future":{"x":[1,2]},"note":"kept"})");
+  ASSERT_TRUE(s.Load());
+  EXPECT_EQ(s.Global(), (Value{{"a", 1}}));
+  s.Global()["a"] = 2;
+  ASSERT_TRUE(s.Save());
+  Value file = Value::parse(ReadText(folder_ / "p1.json"));
+  EXPECT_EQ(file["format"], ProfileStore::kFormat);
+  EXPECT_EQ(file["profile_global"], (Value{{"a", 2}}));
+  EXPECT_EQ(file["future"], Value::parse(R"({"x":[1,2]})"));
+  EXPECT_EQ(file["note"], "kept");
+}
+
+TEST_F(ProfileStoreTest, CurrentFallsBackToFirstAndSelectionRules) {
+  WriteText(folder_ / "profiles.json",
+            R"({"format":1,"current":"gone","profiles":[{"name":"A","file":"p1.json"},{"name":"B","file":"p2.json"}]})");
+  ProfileStore s = Fresh();
+  EXPECT_EQ(s.Current(), "A");
+  EXPECT_NE(s.Add("C"), 0);
+  EXPECT_TRUE(fs::exists(folder_ / "profiles.json"));
+  EXPECT_EQ(s.Current(), "A") << "adding does not choose";
+  ASSERT_TRUE(s.Choose("B"));
+  EXPECT_TRUE(s.SaveAllowed());
+  EXPECT_EQ(Fresh().Current(), "B") << "the choice is stored";
+  s.BeginRun();
+  EXPECT_FALSE(s.SaveAllowed());
+  EXPECT_TRUE(s.Load());
+  EXPECT_TRUE(s.SaveAllowed());
+  WriteText(folder_ / "p2.json", "[");
+  EXPECT_FALSE(s.Load());
+  EXPECT_FALSE(s.SaveAllowed());
+}
+
+TEST_F(ProfileStoreTest, WriteFailureIsReported) {
+  // The folder's place is taken by a plain file: nothing can be written.
+  WriteText(folder_, "x");
+  ProfileStore s = Fresh();
+  trace_.Clear();
+  EXPECT_EQ(s.Add("Ann"), 0);
+  EXPECT_TRUE(trace_.Contains("[profiles] write of"));
+  EXPECT_FALSE(s.WriteFileAtomic(folder_ / "p1.json", "{}"));
+}
+
+class SettingsTest : public ProfileStoreTest {};
+
+TEST_F(SettingsTest, DefaultsWhenMissing) {
+  ProfileStore store = Fresh();
+  Settings settings(store, trace_);
+  settings.Data().sfx = 0.2;
+  settings.Load();
+  const SettingsData d = settings.Data();
+  EXPECT_EQ(d.sfx, 1.0);
+  EXPECT_EQ(d.gamma, 1.0);
+  EXPECT_FALSE(d.full_screen);
+  EXPECT_FALSE(d.performance_mode);
+  EXPECT_EQ(settings.Volume("voice"), 1.0);
+  EXPECT_EQ(settings.Volume("gamma"), 1.0);
+}
+
+TEST_F(SettingsTest, SaveAndLoadRoundTripWithClamping) {
+  ProfileStore store = Fresh();
+  {
+    Settings settings(store, trace_);
+    settings.SetVolume("sfx", 0.25);
+    settings.SetVolume("env", -3);
+    settings.SetVolume("soundtrack", 7);
+    settings.SetVolume("voice", 0.5);
+    settings.Data().gamma = 1.25;
+    settings.Data().wide_screen = true;
+    settings.Data().system_cursor = true;
+    ASSERT_TRUE(settings.Save());
+  }
+  Settings settings(store, trace_);
+  settings.Load();
+  EXPECT_EQ(settings.Volume("sfx"), 0.25);
+  EXPECT_EQ(settings.Volume("env"), 0.0);
+  EXPECT_EQ(settings.Volume("soundtrack"), 1.0);
+  EXPECT_EQ(settings.Volume("voice"), 0.5);
+  EXPECT_EQ(settings.Data().gamma, 1.25);
+  EXPECT_TRUE(settings.Data().wide_screen);
+  EXPECT_TRUE(settings.Data().system_cursor);
+  EXPECT_FALSE(settings.Data().full_screen);
+}
+
+TEST_F(SettingsTest, FileValuesAreClampedAndOddValuesTakeDefaults) {
+  WriteText(folder_ / "settings.json",
+            R"({"sfx":2,"env":-1,"soundtrack":"loud","voice":0.3,"gamma":3,
+                "full_screen":1,"wide_screen":true,"system_cursor":0,"performance_mode":"yes"})");
+  ProfileStore store = Fresh();
+  Settings settings(store, trace_);
+  settings.Load();
+  const SettingsData& d = settings.Data();
+  EXPECT_EQ(d.sfx, 1.0);
+  EXPECT_EQ(d.env, 0.0);
+  EXPECT_EQ(d.soundtrack, 1.0);
+  EXPECT_EQ(d.voice, 0.3);
+  EXPECT_EQ(d.gamma, 1.5);
+  EXPECT_TRUE(d.full_screen);
+  EXPECT_TRUE(d.wide_screen);
+  EXPECT_FALSE(d.system_cursor);
+  EXPECT_FALSE(d.performance_mode);
+}
+
+TEST_F(SettingsTest, DamagedFileGivesDefaultsAndIsKeptAside) {
+  WriteText(folder_ / "settings.json", "{\"sfx\":0.1,");
+  ProfileStore store = Fresh();
+  Settings settings(store, trace_);
+  settings.Load();
+  EXPECT_EQ(settings.Volume("sfx"), 1.0);
+  EXPECT_TRUE(trace_.Contains("[profiles] settings file is damaged"));
+  EXPECT_EQ(ReadText(folder_ / "settings.json.damaged-1"), "{\"sfx\":0.1,");
+  ASSERT_TRUE(settings.Save());
+  settings.Load();
+  EXPECT_EQ(settings.Volume("sfx"), 1.0);
+  EXPECT_FALSE(fs::exists(folder_ / "settings.json.damaged-2"));
+}
+
+}  // namespace
+}  // namespace plat
