@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kListFile = "profiles.json";
 constexpr const char* kSettingsFile = "settings.json";
+constexpr std::size_t kMaxFileDigits = 15;
+constexpr long long kMaxFileNumber = 999'999'999'999'999LL;
 
 struct ListEntry {
   std::string name;
@@ -75,7 +77,7 @@ bool IsStoreFileName(std::string_view f, long long* number) {
   constexpr std::string_view kExt = ".json";
   if (f.size() < 2 + kExt.size() || f.front() != 'p' || f.substr(f.size() - kExt.size()) != kExt) return false;
   std::string_view digits = f.substr(1, f.size() - 1 - kExt.size());
-  if (digits.empty() || digits.size() > 15) return false;
+  if (digits.empty() || digits.size() > kMaxFileDigits) return false;
   long long n = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return false;
@@ -128,6 +130,7 @@ ProfileList ReadList(const fs::path& folder) {
   const Value& next = Member(v, "next");
   // Never hand out a number that a listed file already has.
   list.next = std::max(next.is_number_integer() ? next.get<long long>() : 1LL, max_number + 1);
+  if (list.next > kMaxFileNumber) list.next = max_number + 1;
   list.state = ProfileList::State::kOk;
   return list;
 }
