@@ -8,9 +8,11 @@
 //
 // Objects are created in file order; a parent must be a layer, an object
 // already in the scene, or one listed earlier in the file.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/scene.h"
 #include "platform/value.h"
 
 namespace plat {
@@ -19,7 +21,7 @@ class Scene;
 class Trace;
 
 struct SceneDataResult {
-  bool ok = true;
+  bool ok = true;  // no errors at all
   std::vector<std::string> created;  // names created, in order
   std::vector<std::string> errors;   // "file: object 'x': what is wrong"
 };
@@ -30,5 +32,11 @@ struct SceneDataResult {
 SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& file);
 // The same from a parsed document (tests); `file` names it in errors.
 SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc, const std::string& file);
+
+// An event binding as scene data writes it: "module:op", or
+// {"call": "module:op", "args": [...], "sender": bool} (args and sender optional).
+// HandlerFromValue returns nullopt (and says why in `problem`) for anything else.
+std::optional<Handler> HandlerFromValue(const Value& v, std::string* problem = nullptr);
+Value HandlerToValue(const Handler& h);  // the short form when it has no args and no sender
 
 }  // namespace plat

@@ -1,0 +1,340 @@
+#include "platform/scene_data.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/scene.h"
+#include "platform/trace.h"
+
+namespace plat {
+
+namespace {
+
+enum class Key : std::uint8_t {
+  Name, Kind, Parent, Prop, Flag, Text, Params, Font, Resource, InputRect, User, Clips, FrameCount, Mesh,
+  Duration, Events
+};
+struct KeyInfo {
+  Key key;
+  int sub = 0;  // Prop index; flag number
+};
+
+const std::unordered_map<std::string_view, KeyInfo>& Keys() {
+  static const std::unordered_map<std::string_view, KeyInfo> keys = [] {
+    std::unordered_map<std::string_view, KeyInfo> m{
+        {"name", {Key::Name}},         {"kind", {Key::Kind}},     {"parent", {Key::Parent}},
+        {"visible", {Key::Flag, 0}},   {"active", {Key::Flag, 1}}, {"input", {Key::Flag, 2}},
+        {"draggable", {Key::Flag, 3}}, {"text", {Key::Text}},     {"params", {Key::Params}},
+        {"font", {Key::Font}},         {"resource", {Key::Resource}}, {"input_rect", {Key::InputRect}},
+        {"user", {Key::User}},         {"clips", {Key::Clips}},   {"frame_count", {Key::FrameCount}},
+        {"mesh", {Key::Mesh}},         {"duration", {Key::Duration}}, {"events", {Key::Events}},
+    };
+    for (int q = 0; q < kPropCount; ++q) m.emplace(PropName(static_cast<Prop>(q)), KeyInfo{Key::Prop, q});
+    return m;
+  }();
+  return keys;
+}
+
+bool IsFlag(const Value& v) {
+  return v.is_boolean() || (v.is_number() && (v.get<double>() == 0.0 || v.get<double>() == 1.0));
+}
+
+bool IsWhole(const Value& v) { return v.is_number() && std::floor(v.get<double>()) == v.get<double>(); }
+
+std::optional<Handler> ParseCall(std::string_view call, std::string* problem) {
+  auto colon = call.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon + 1 == call.size() ||
+      call.find(':', colon + 1) != std::string_view::npos) {
+    if (problem) *problem = "'" + std::string(call) + "' is not \"module:operation\"";
+    return std::nullopt;
+  }
+  Handler h;
+  h.module = std::string(call.substr(0, colon));
+  h.op = std::string(call.substr(colon + 1));
+  return h;
+}
+
+std::string CheckClips(const Value& v) {
+  if (!v.is_object()) return "clips: not an object";
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const Value& c = it.value();
+    std::string where = "clip '" + it.key() + "': ";
+    if (!c.is_object()) return where + "not an object";
+    if (!IsWhole(Member(c, "first")) || !IsWhole(Member(c, "last"))) return where + "needs whole numbers first and last";
+    for (auto f = c.begin(); f != c.end(); ++f) {
+      const std::string& k = f.key();
+      if (k == "first" || k == "last") continue;
+      if (k == "fps") {
+        if (!f->is_number() || f->get<double>() <= 0) return where + "fps must be a number above 0";
+      } else if (k == "loop") {
+        if (!IsFlag(*f)) return where + "loop must be true/false or 1/0";
+      } else {
+        return where + "unknown key '" + k + "'";
+      }
+    }
+  }
+  return {};
+}
+
+// The problem with one key's value, "" when it is fine.
+std::string CheckValue(const KeyInfo& info, std::string_view key, const Value& v) {
+  auto type = [&](std::string_view what) { return std::string(key) + ": must be " + std::string(what); };
+  switch (info.key) {
+    case Key::Name:
+    case Key::Kind:
+    case Key::Parent:
+      return {};  // checked first, by the caller
+    case Key::Prop:
+      return v.is_number() ? std::string() : type("a number");
+    case Key::Flag:
+      return IsFlag(v) ? std::string() : type("true/false or 1/0");
+    case Key::Text:
+    case Key::Font:
+    case Key::Resource:
+      return v.is_string() ? std::string() : type("a text");
+    case Key::Params:
+      if (!v.is_array()) return type("a list");
+      return v.size() <= 5 ? std::string() : type("at most 5 parameters");
+    case Key::InputRect: {
+      bool ok = v.is_array() && v.size() == 4;
+      for (std::size_t i = 0; ok && i < 4; ++i) ok = v[i].is_number();
+      if (!ok) return type("[x, y, w, h] of numbers");
+      if (v[2].get<double>() < 0 || v[3].get<double>() < 0) return type("of size not below 0");
+      return {};
+    }
+    case Key::User:
+      return v.is_object() ? std::string() : type("an object");
+    case Key::Clips:
+      return CheckClips(v);
+    case Key::FrameCount:
+      return IsWhole(v) && v.get<double>() >= 1 ? std::string() : type("a whole number from 1");
+    case Key::Mesh: {
+      bool ok = v.is_array() && v.size() == 32;
+      for (std::size_t i = 0; ok && i < 32; ++i) ok = v[i].is_number();
+      return ok ? std::string() : type("a list of 32 numbers");
+    }
+    case Key::Duration:
+      return v.is_number() && v.get<double>() >= 0 ? std::string() : type("a number not below 0");
+    case Key::Events: {
+      if (!v.is_object()) return type("an object");
+      for (auto it = v.begin(); it != v.end(); ++it) {
+        if (!EventFromName(it.key())) return "unknown event '" + it.key() + "'";
+        std::string why;
+        if (!HandlerFromValue(it.value(), &why)) return "event '" + it.key() + "': bad binding: " + why;
+      }
+      return {};
+    }
+  }
+  return {};
+}
+
+void ApplyValue(Object& o, const KeyInfo& info, const Value& v) {
+  switch (info.key) {
+    case Key::Name:
+    case Key::Kind:
+    case Key::Parent:
+      break;
+    case Key::Prop:
+      o.p[info.sub] = v.get<double>();
+      break;
+    case Key::Flag: {
+      bool f = Flag(v);
+      (info.sub == 0 ? o.visible : info.sub == 1 ? o.active : info.sub == 2 ? o.input : o.draggable) = f;
+      break;
+    }
+    case Key::Text:
+      o.text = v.get<std::string>();
+      break;
+    case Key::Font:
+      o.font = v.get<std::string>();
+      break;
+    case Key::Resource:
+      o.resource = v.get<std::string>();
+      break;
+    case Key::Params:
+      o.text_params.assign(v.begin(), v.end());
+      break;
+    case Key::InputRect:
+      o.input_rect = Rect{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v[3].get<double>()};
+      break;
+    case Key::User:
+      o.user = v;
+      break;
+    case Key::Clips:
+      for (auto it = v.begin(); it != v.end(); ++it) {
+        const Value& c = it.value();
+        o.clips[it.key()] = Clip{static_cast<int>(Num(Member(c, "first"))), static_cast<int>(Num(Member(c, "last"))),
+                                 Num(Member(c, "fps"), 25.0), Flag(Member(c, "loop"))};
+      }
+      break;
+    case Key::FrameCount:
+      o.frame_count = static_cast<int>(v.get<double>());
+      break;
+    case Key::Mesh:
+      o.mesh.clear();
+      for (const Value& m : v) o.mesh.push_back(m.get<double>());
+      break;
+    case Key::Duration:
+      o.duration = v.get<double>();
+      break;
+    case Key::Events:
+      for (auto it = v.begin(); it != v.end(); ++it)
+        o.handlers[static_cast<int>(*EventFromName(it.key()))] = *HandlerFromValue(it.value());
+      break;
+  }
+}
+
+}  // namespace
+
+std::optional<Handler> HandlerFromValue(const Value& v, std::string* problem) {
+  if (v.is_string()) return ParseCall(v.get_ref<const std::string&>(), problem);
+  if (!v.is_object()) {
+    if (problem) *problem = "must be \"module:operation\" or {\"call\": ...}";
+    return std::nullopt;
+  }
+  const Value& call = Member(v, "call");
+  if (!call.is_string()) {
+    if (problem) *problem = "no \"call\" text";
+    return std::nullopt;
+  }
+  auto h = ParseCall(call.get_ref<const std::string&>(), problem);
+  if (!h) return std::nullopt;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::string& k = it.key();
+    if (k == "call") continue;
+    if (k == "args" && it->is_array()) {
+      h->args = *it;
+    } else if (k == "sender" && IsFlag(*it)) {
+      h->sender = Flag(*it);
+    } else {
+      if (problem)
+        *problem = k == "args" ? "args must be a list"
+                   : k == "sender" ? "sender must be true/false or 1/0"
+                                   : "unknown key '" + k + "'";
+      return std::nullopt;
+    }
+  }
+  return h;
+}
+
+Value HandlerToValue(const Handler& h) {
+  std::string call = h.module + ":" + h.op;
+  if (!h.sender && (h.args.is_null() || h.args.empty())) return call;
+  return Value{{"call", call}, {"args", h.args.is_null() ? Value::array() : h.args}, {"sender", h.sender}};
+}
+
+SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc, const std::string& file) {
+  SceneDataResult res;
+  auto report = [&](std::string line) {
+    trace.Log("[scene data] " + line);
+    res.errors.push_back(std::move(line));
+    res.ok = false;
+  };
+  const Value& objects = Member(doc, "objects");
+  if (!objects.is_array()) {
+    report(file + ": no \"objects\" list");
+    return res;
+  }
+
+  // Where each name first stands in the file, to tell "later" from "missing".
+  std::unordered_map<std::string_view, std::size_t> position;
+  position.reserve(objects.size());
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const Value& n = Member(objects[i], "name");
+    if (n.is_string()) position.emplace(n.get_ref<const std::string&>(), i);
+  }
+  res.created.reserve(objects.size());
+
+  const auto& keys = Keys();
+  std::vector<std::string> fatal, minor;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const Value& e = objects[i];
+    fatal.clear();
+    minor.clear();
+    const Value& name_v = Member(e, "name");
+    std::string name = name_v.is_string() ? name_v.get<std::string>() : std::string();
+    std::string label = name.empty() ? "#" + std::to_string(i) : "'" + name + "'";
+
+    Kind kind = Kind::Object;
+    std::string parent;
+    if (!e.is_object()) {
+      fatal.push_back("not an object");
+    } else {
+      if (name.empty()) fatal.push_back("no name");
+      else if (scene.Exists(name)) fatal.push_back("name '" + name + "' is taken");
+
+      const Value& kind_v = Member(e, "kind");
+      if (!kind_v.is_null()) {
+        auto k = kind_v.is_string() ? KindFromName(kind_v.get_ref<const std::string&>()) : std::nullopt;
+        if (k) kind = *k;
+        else fatal.push_back("unknown kind " + kind_v.dump());
+      }
+
+      const Value& parent_v = Member(e, "parent");
+      if (!parent_v.is_null()) {
+        if (!parent_v.is_string()) {
+          fatal.push_back("parent: must be a text");
+        } else {
+          parent = parent_v.get<std::string>();
+          if (!scene.Exists(parent)) {
+            auto at = position.find(parent);
+            if (at == position.end()) fatal.push_back("parent '" + parent + "' does not exist");
+            else if (at->second == i) fatal.push_back("parent is the object itself");
+            else if (at->second > i) fatal.push_back("parent '" + parent + "' comes later in the file");
+            else fatal.push_back("parent '" + parent + "' was not created");
+          }
+        }
+      }
+
+      for (auto it = e.begin(); it != e.end(); ++it) {
+        auto k = keys.find(it.key());
+        if (k == keys.end()) {
+          minor.push_back("unknown key '" + it.key() + "' (ignored)");
+          continue;
+        }
+        std::string why = CheckValue(k->second, it.key(), it.value());
+        if (!why.empty()) fatal.push_back(std::move(why));
+      }
+    }
+
+    std::string head = file + ": object " + label + ": ";
+    for (auto& p : fatal) report(head + p + " (object not created)");
+    for (auto& p : minor) report(head + p);
+    if (!fatal.empty()) continue;
+
+    Object* o = scene.Create(name, kind);
+    for (auto it = e.begin(); it != e.end(); ++it) {
+      auto k = keys.find(it.key());
+      if (k != keys.end()) ApplyValue(*o, k->second, it.value());
+    }
+    // Attached after z is set, so it goes straight to its place among the siblings.
+    if (!parent.empty()) scene.Attach(name, parent);
+    res.created.push_back(std::move(name));
+  }
+  return res;
+}
+
+SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  SceneDataResult res;
+  auto fail = [&](std::string line) {
+    trace.Log("[scene data] " + line);
+    res.errors.push_back(std::move(line));
+    res.ok = false;
+    return res;
+  };
+  std::ifstream in(file, std::ios::binary);
+  if (!in || std::filesystem::is_directory(file, ec)) return fail(file + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  Value doc;
+  std::string why;
+  if (!ParseValue(text.str(), doc, &why)) return fail(file + ": malformed JSON: " + why);
+  return LoadSceneDataValue(scene, trace, doc, file);
+}
+
+}  // namespace plat
