@@ -1,0 +1,175 @@
+#include "app/frontend.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "platform/platform.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kShellPath = "assets/shared/mod_common";
+
+struct Options {
+  plat::PlatformOptions platform;
+  std::optional<std::string> profile;
+  bool trace = false;
+  std::vector<std::string> start;
+  std::string script;
+};
+
+// "1366x768" -> width and height.
+bool ParseScreen(std::string_view s, int& w, int& h) {
+  const std::size_t x = s.find('x');
+  if (x == std::string_view::npos) return false;
+  auto number = [](std::string_view t, int& v) {
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return !t.empty() && ec == std::errc() && end == t.data() + t.size() && v > 0 && v <= 16384;
+  };
+  return number(s.substr(0, x), w) && number(s.substr(x + 1), h);
+}
+
+// Fills `o` from the command line; an exit code when the run should stop
+// here (help, or a bad command line).
+std::optional<int> ParseOptions(int argc, char** argv, std::ostream& out, Options& o) {
+  CLI::App cli{"hoa: plays the game on a terminal, in words."};
+  std::string assets = "assets", profiles, documents, screen, profile;
+  std::string platform = o.platform.device.platform;
+  std::uint64_t seed = o.platform.seed;
+  bool developer = false;
+  cli.add_option("--assets", assets, "assets folder")->capture_default_str();
+  cli.add_option("--profiles", profiles, "profile folder (default: the user's data folder)");
+  cli.add_option("--profile", profile, "profile to play (added when not listed)");
+  cli.add_option("--platform", platform, "platform reported to the game")
+      ->check(CLI::IsMember({"pc", "mac", "ios", "android"}))
+      ->capture_default_str();
+  cli.add_option("--screen", screen, "screen size WxH, e.g. 1366x768");
+  cli.add_flag("--developer", developer, "a developer build (developer keys, cheats)");
+  cli.add_flag("--trace", o.trace, "echo trace lines to stderr");
+  cli.add_option("--seed", seed, "seed of the random source")->capture_default_str();
+  cli.add_option("--start", o.start, "start a chapter as a level switch would: CHAPTER [PARAM]")->expected(1, 2);
+  cli.add_option("--script", o.script, "read commands from a file; exit non-zero at the first that fails");
+  cli.add_option("--documents", documents, "folder for desktop copies (default: the user's documents)");
+  cli.footer("Type 'help' once running for the commands.");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e, out, std::cerr) == 0 ? 0 : 2;
+  }
+
+  plat::Device& device = o.platform.device;
+  if (!screen.empty() && !ParseScreen(screen, device.screen_w, device.screen_h)) {
+    std::cerr << "--screen: expected WxH, e.g. 1366x768\n";
+    return 2;
+  }
+  device.platform = platform;
+  device.developer = developer;
+  o.platform.assets = assets;
+  o.platform.profiles = profiles;
+  o.platform.documents = documents;
+  o.platform.seed = seed;
+  if (!profile.empty()) o.profile = profile;
+  return std::nullopt;
+}
+
+// Lists the profile when it is new, then makes it current.
+bool ChooseProfile(plat::ProfileStore& store, const std::string& name, std::ostream& out) {
+  const std::vector<std::string> names = store.List();
+  if (std::find(names.begin(), names.end(), name) == names.end() && store.Add(name) == 0) {
+    out << "profile '" << name << "' refused by the profile store\n";
+    return false;
+  }
+  if (!store.Choose(name)) {
+    out << "profile '" << name << "' could not be chosen\n";
+    return false;
+  }
+  return true;
+}
+
+std::string_view Trimmed(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, std::istream& in,
+                std::ostream& out) {
+  Options options;
+  if (auto code = ParseOptions(argc, argv, out, options)) return *code;
+
+  std::ifstream script_file;
+  std::istream* source = &in;
+  const bool script = !options.script.empty();
+  if (script) {
+    script_file.open(options.script);
+    if (!script_file) {
+      out << "cannot read script " << options.script << '\n';
+      return 2;
+    }
+    source = &script_file;
+  }
+
+  plat::Platform p(options.platform);
+  if (options.trace) p.trace().SetEcho(true);
+  if (register_modules) register_modules(p.modules());
+  if (options.profile && !ChooseProfile(p.profiles(), *options.profile, out)) return 2;
+
+  if (!p.modules().IsRegistered(kShellPath)) {
+    out << "no shell module registered at " << kShellPath << ": nothing to start\n";
+  } else if (!options.start.empty()) {
+    std::optional<std::string> param;
+    if (options.start.size() > 1) param = options.start[1];
+    p.StartLogic(options.start[0], param);
+  } else {
+    p.Boot();
+  }
+
+  Session session(p, out);
+  session.ShowView();
+  out.flush();
+
+  std::string line;
+  int number = 0;
+  while (std::getline(*source, line)) {
+    ++number;
+    const std::string_view command = Trimmed(line);
+    if (command.empty() || command.front() == '#') continue;
+    if (script) out << "> " << command << '\n';
+    Session::Result result;
+    std::string error;
+    try {
+      result = session.Execute(command, script);
+      error = session.Error();
+    } catch (const std::exception& e) {
+      // A fault in the game's logic: report it like any failed command.
+      result = Session::Result::Failed;
+      error = std::string("the game failed: ") + e.what();
+    }
+    if (result == Session::Result::Quit) return 0;
+    if (result == Session::Result::Failed) {
+      if (script) {
+        out << "script:" << number << ": " << error << '\n';
+        return 1;
+      }
+      out << "error: " << error << '\n';
+    }
+    session.ShowChanges();
+    out.flush();
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,141 @@
+#include "app/view.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kRoomPrefixes[] = {"rm_", "ho_", "mg_"};
+
+bool IsRoomName(std::string_view name) {
+  return std::any_of(std::begin(kRoomPrefixes), std::end(kRoomPrefixes),
+                     [&](std::string_view p) { return name.starts_with(p); });
+}
+
+std::string JoinOrNone(const std::vector<std::string>& names) {
+  if (names.empty()) return "none";
+  std::string out;
+  for (const auto& n : names) {
+    if (!out.empty()) out += ", ";
+    out += n;
+  }
+  return out;
+}
+
+// Videos playing. The video service keeps no state to read yet; once it
+// does, add "video: <name>, ..." here.
+void AddVideoLines(plat::Platform& /*p*/, View& /*view*/) {}
+
+// Hint and skip charge. The widgets that own them come later; once they
+// exist, add "hint: ..." and "skip: ..." here.
+void AddChargeLines(plat::Platform& /*p*/, View& /*view*/) {}
+
+}  // namespace
+
+std::string OneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      continue;
+    else if (c == '\t')
+      out += ' ';
+    else
+      out += c;
+  }
+  return out;
+}
+
+const ViewLine* View::Find(std::string_view key) const {
+  for (const auto& l : lines)
+    if (l.key == key) return &l;
+  return nullptr;
+}
+
+std::string CurrentRoom(plat::Platform& p) {
+  if (p.modules().IsLoaded("room")) {
+    plat::Value r;
+    if (p.modules().Call("room", "GetCurrent", plat::Value::array(), &r) && r.is_string() &&
+        !r.get_ref<const std::string&>().empty())
+      return r.get<std::string>();
+  }
+  const plat::Scene& scene = p.scene();
+  const std::string layer(plat::LayerName(plat::Layer::LevelInternal));
+  std::string topmost, topmost_visible;
+  for (const auto& name : scene.Children(layer)) {
+    if (!IsRoomName(name)) continue;
+    topmost = name;
+    if (scene.Visible(name)) topmost_visible = name;
+  }
+  return topmost_visible.empty() ? topmost : topmost_visible;
+}
+
+bool SeenVisible(const plat::Scene& scene, std::string_view name) {
+  const plat::ObjIndex i = scene.IndexOf(name);
+  if (i == plat::kNoObject || !scene.IsAttached(i)) return false;
+  for (const plat::Object* o = scene.At(i); o; o = scene.At(o->parent))
+    if (!o->visible) return false;
+  return true;
+}
+
+View Capture(plat::Platform& p) {
+  const plat::Scene& scene = p.scene();
+  const plat::ObjIndex level = scene.LayerIndex(plat::Layer::Level);
+  const plat::ObjIndex iface = scene.LayerIndex(plat::Layer::Interface);
+
+  struct Frame {
+    bool seen;
+    bool in_level;  // the level layer or under it
+    bool in_iface;  // the interface layer or under it
+  };
+  std::vector<Frame> path;
+  std::vector<std::string> closeups, windows, inventory;
+  std::vector<ViewLine> texts;
+  scene.ForEachInDrawOrder([&](const plat::Object& o, int depth) {
+    path.resize(static_cast<std::size_t>(depth));
+    const Frame parent = depth > 0 ? path.back() : Frame{true, false, false};
+    const Frame me{parent.seen && o.visible, parent.in_level || o.self == level, parent.in_iface || o.self == iface};
+    path.push_back(me);
+    if (!me.seen) return;
+    if (parent.in_level && o.name.starts_with("zz_")) closeups.push_back(o.name);
+    if (o.name.starts_with("wnd_")) windows.push_back(o.name);
+    if (parent.in_iface) {
+      if (o.name.starts_with("inv_")) inventory.push_back(o.name);
+      if (o.kind == plat::Kind::Text || o.kind == plat::Kind::TextEntry) {
+        std::string shown = scene.ShownText(o.name);
+        if (!shown.empty()) texts.push_back({"text " + o.name, "\"" + OneLine(shown) + "\""});
+      }
+    }
+  });
+
+  View view;
+  const std::string room = CurrentRoom(p);
+  view.lines.push_back({"room", room.empty() ? "none" : room});
+  view.lines.push_back({"closeup", JoinOrNone(closeups)});
+  view.lines.push_back({"windows", JoinOrNone(windows)});
+  view.lines.insert(view.lines.end(), texts.begin(), texts.end());
+  AddVideoLines(p, view);
+  view.lines.push_back({"inventory", JoinOrNone(inventory)});
+  AddChargeLines(p, view);
+  return view;
+}
+
+void PrintView(const View& view, std::ostream& out) {
+  for (const auto& l : view.lines) out << l.key << ": " << l.value << '\n';
+}
+
+void PrintChanges(const View& before, const View& now, std::ostream& out) {
+  for (const auto& l : now.lines) {
+    const ViewLine* old = before.Find(l.key);
+    if (!old || old->value != l.value) out << l.key << ": " << l.value << '\n';
+  }
+  for (const auto& l : before.lines)
+    if (!now.Find(l.key)) out << l.key << ": hidden\n";
+}
+
+}  // namespace app

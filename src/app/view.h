@@ -1,0 +1,54 @@
+#pragma once
+// What a player would see, in words: the front end prints it after each
+// command, only the lines that changed.
+//
+// A view is a list of "key: value" lines in a fixed order:
+//   room: <room on screen>|none
+//   closeup: <zz_* names>|none
+//   windows: <wnd_* names>|none
+//   text <name>: "<shown text>"      one per visible text under the interface layer
+//   video: ...                       (hook: the video service has no state yet)
+//   inventory: <inv_* names>|none
+//   hint: ... / skip: ...            (hook: the widgets come later)
+// Lists are comma-separated in draw order. A text line that goes away is
+// printed once as "text <name>: hidden".
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+class Platform;
+class Scene;
+}
+
+namespace app {
+
+struct ViewLine {
+  std::string key;
+  std::string value;
+  friend bool operator==(const ViewLine&, const ViewLine&) = default;
+};
+
+struct View {
+  std::vector<ViewLine> lines;
+  const ViewLine* Find(std::string_view key) const;
+};
+
+// A shown text on one line, as the view prints it (a line break as \n).
+std::string OneLine(std::string_view text);
+
+// The room on screen: the shell's room switcher when it is loaded, else the
+// topmost "rm_"/"ho_"/"mg_" child of the level's internal layer. "" when none.
+std::string CurrentRoom(plat::Platform& p);
+
+// Attached under the application object, and it and every ancestor visible.
+bool SeenVisible(const plat::Scene& scene, std::string_view name);
+
+View Capture(plat::Platform& p);
+void PrintView(const View& view, std::ostream& out);
+// Prints the lines of `now` that are new or differ from `before`, and a
+// "hidden" line for each text line that is gone.
+void PrintChanges(const View& before, const View& now, std::ostream& out);
+
+}  // namespace app
