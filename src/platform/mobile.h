@@ -1,17 +1,88 @@
 #pragma once
-// Headless mobile service (state only; tests and the front end read it).
+// The mobile bridge: what the logic asks of a phone's or tablet's system.
+// Headless, everything is recorded; the expansion file's state is set by the
+// front end and the tests.
+//
+// - PrepareExpansion answers the expansion file's state: "ready" by default,
+//   or what SetExpansionState set ("download", "error" or any other text).
+//   CompleteDownload makes it "ready" and posts msg::kDownloadCompleted.
+// - Analytics events (number, text), pages opened, advertising calls, exit
+//   requests, back-button presses and graphics unloading are recorded in
+//   order.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/service.h"
 
 namespace plat {
 
 class Platform;
 
+enum class MobilePage : std::uint8_t { Terms, Support, Policy, Rating, Feedback };
+// "terms", "support", "policy", "rating", "feedback".
+std::string_view MobilePageName(MobilePage p);
+
+struct AnalyticsEvent {
+  int number = 0;
+  std::string text;
+  friend bool operator==(const AnalyticsEvent&, const AnalyticsEvent&) = default;
+};
+
 class Mobile : public Service {
  public:
-  explicit Mobile(Platform& p) : plat_(p) {}
+  explicit Mobile(Platform& p);
+
+  // --- expansion file --------------------------------------------------------------
+  std::string PrepareExpansion();
+  void SetExpansionState(std::string_view state);
+  const std::string& ExpansionState() const { return expansion_; }
+  int PrepareCount() const { return prepares_; }
+  // The download has ended: state "ready", and the completion message is
+  // posted (delivered at the end of the frame, or the next one).
+  void CompleteDownload();
+
+  // --- reports and pages ---------------------------------------------------------
+  void Analytics(int number, std::string_view text = {});
+  const std::vector<AnalyticsEvent>& AnalyticsEvents() const { return analytics_; }
+  void OpenPage(MobilePage page);
+  const std::vector<MobilePage>& PagesOpened() const { return pages_; }
+  void Advertising(int arg);
+  const std::vector<int>& AdvertisingCalls() const { return adverts_; }
+
+  // The device language (the bridge's answer).
+  const std::string& Language() const;
+
+  // --- application ---------------------------------------------------------------
+  void Exit();
+  bool ExitRequested() const { return exit_; }
+  // The platform tells the bridge of each back-button press.
+  void NoteBackButton();
+  int BackButtonCount() const { return back_presses_; }
+  // Graphics of an object unloaded, and resources nothing uses released.
+  void UnloadGraphics(std::string_view object);
+  void ReleaseUnusedResources();
+  const std::vector<std::string>& Unloaded() const { return unloaded_; }
+  int ReleaseCount() const { return releases_; }
+
+  const std::vector<std::string>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
 
  private:
-  [[maybe_unused]] Platform& plat_;
+  void Note(std::string line);
+
+  Platform& plat_;
+  std::string expansion_ = "ready";
+  int prepares_ = 0;
+  std::vector<AnalyticsEvent> analytics_;
+  std::vector<MobilePage> pages_;
+  std::vector<int> adverts_;
+  bool exit_ = false;
+  int back_presses_ = 0;
+  std::vector<std::string> unloaded_;
+  int releases_ = 0;
+  std::vector<std::string> log_;
 };
 
 }  // namespace plat
