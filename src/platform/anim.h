@@ -12,6 +12,7 @@
 //   writes the object's property every frame).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ class Animator {
  public:
   explicit Animator(Scene& scene);
   ~Animator();
+  Animator(const Animator&) = delete;
+  Animator& operator=(const Animator&) = delete;
 
   // Starts a track; returns 0 (and does nothing) for a missing object or no keys.
   TrackId Start(std::string_view object, Channel ch, std::vector<Key> keys, Action on_end = nullptr,
@@ -68,12 +71,30 @@ class Animator {
 
  private:
   struct Track;
+  // A track that finished and whose end action waits in the frame's due list;
+  // a Stop, a replacing Start or the object's deletion before it runs cancels it.
+  struct PendingEnd {
+    TrackId id;
+    ObjIndex obj;
+    std::uint32_t props;
+    Action action;
+  };
+  struct Due {
+    double at;
+    std::uint64_t seq;
+    TrackId id;
+  };
   Scene& scene_;
-  std::vector<Track*> tracks_;  // running, in start order
+  std::vector<Track> tracks_;  // running, in start order
+  std::vector<PendingEnd> pending_;
+  std::vector<Due> due_;  // Step's scratch, kept to avoid reallocation
   std::function<std::uint64_t()> next_seq_;
   std::uint64_t own_seq_ = 0;
   TrackId next_id_ = 1;
+  std::shared_ptr<Animator*> self_;  // the scene's delete observer outlives us
   void OnDelete(const Object& o);
+  void Drop(ObjIndex obj, std::uint32_t props);
+  void RunPending(TrackId id);
 };
 
 }  // namespace plat
