@@ -1,0 +1,275 @@
+#include "app/frontend.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+#include "platform/platform.h"
+#include "test_game.h"
+
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const std::string kAssets = std::string(HOA_SOURCE_DIR) + "/tests/app/assets";
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+};
+
+class FrontEnd : public ::testing::Test {
+ protected:
+  // Runs the front end on the test game with `args` after the assets and
+  // profile folders, reading commands from `input`.
+  Outcome Run(std::vector<std::string> args, const std::string& input,
+              const app::RegisterModules& modules = demo::RegisterAll) {
+    std::vector<std::string> all = {"hoa", "--assets", kAssets, "--profiles", profiles_.path().string(),
+                                    "--documents", documents_.path().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::istringstream in(input);
+    std::ostringstream out;
+    Outcome o;
+    o.code = app::RunFrontEnd(static_cast<int>(all.size()), argv.data(), modules, in, out);
+    o.out = out.str();
+    return o;
+  }
+
+  Outcome RunScript(const std::string& script, std::vector<std::string> args = {}) {
+    const auto file = scripts_.path() / ("s" + std::to_string(++scripts_made_) + ".hoa");
+    std::ofstream(file) << script;
+    args.push_back("--script");
+    args.push_back(file.string());
+    return Run(std::move(args), "");
+  }
+
+  static std::string LastLine(const std::string& out) {
+    std::string s = out;
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s.substr(s.rfind('\n') + 1);
+  }
+
+  hoatest::TempDir profiles_{"hoa-fe-profiles"};
+  hoatest::TempDir documents_{"hoa-fe-documents"};
+  hoatest::TempDir scripts_{"hoa-fe-scripts"};
+  int scripts_made_ = 0;
+};
+
+TEST_F(FrontEnd, PrintsTheViewAtStartAndThenOnlyWhatChanged) {
+  const Outcome o = Run({}, "click obj_box\nclick obj_lamp\nwait 0.5\nclick obj_key\nwait 2\nquit\n");
+  EXPECT_EQ(o.code, 0);
+  EXPECT_EQ(o.out,
+            "room: rm_hall\n"
+            "closeup: none\n"
+            "windows: none\n"
+            "inventory: none\n"
+            // click obj_box
+            "closeup: zz_box\n"
+            // click obj_lamp
+            "text txt_caption: \"The lamp is lit.\"\n"
+            // wait 0.5: nothing changed
+            // click obj_key
+            "inventory: inv_key\n"
+            // wait 2: the caption's timer ran out
+            "text txt_caption: hidden\n");
+}
+
+TEST_F(FrontEnd, InteractiveErrorsTakeOneLineAndTheGameGoesOn) {
+  struct Case {
+    const char* command;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"dance", "error: unknown command 'dance' (try help)"},
+      {"click obj_nothing", "error: unknown object 'obj_nothing'"},
+      {"click obj_plaque", "error: 'obj_plaque' takes no input"},
+      {"click obj_key", "error: 'obj_key' takes no input"},  // inside the closed close-up
+      {"click", "error: usage: click NAME"},
+      {"drag obj_box obj_door", "error: 'obj_box' is not draggable"},
+      {"drag inv_key obj_nothing", "error: unknown object 'obj_nothing'"},
+      {"drag inv_key obj_door", "error: 'inv_key' takes no input"},  // not picked up yet
+      {"wait soon", "error: usage: wait SECONDS"},
+      {"wait -1", "error: wait: seconds must be between 0 and 3600"},
+      {"state obj_nothing", "error: unknown object 'obj_nothing'"},
+      {"expect room rm_hall", "error: expect works in scripts only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const Outcome o = Run({}, std::string(c.command) + "\nclick obj_box\nquit\n");
+    EXPECT_EQ(o.code, 0);
+    EXPECT_THAT(o.out, HasSubstr(std::string(c.error) + "\ncloseup: zz_box\n"));
+  }
+}
+
+TEST_F(FrontEnd, ScriptStopsAtTheFirstFailingLineWithItsNumber) {
+  struct Case {
+    const char* script;
+    const char* last_line;
+  };
+  const Case cases[] = {
+      {"# comment\n\nexpect room rm_garden\nclick obj_box\n",
+       "script:3: expected room rm_garden, the room is rm_hall"},
+      {"click obj_box\nexpect hidden zz_box\n", "script:2: expected zz_box hidden, it is visible"},
+      {"expect visible zz_box\n", "script:1: expected zz_box visible, it is hidden"},
+      {"expect flag get_key done\n", "script:1: expected flag get_key done, it is absent"},
+      {"click obj_box\nclick obj_key\nexpect flag get_key not-done\n",
+       "script:3: expected flag get_key not-done, it is done=1 start=0"},
+      {"click obj_lamp\nexpect text txt_caption The lamp is out.\n",
+       "script:2: expected text of txt_caption \"The lamp is out.\", it is \"The lamp is lit.\""},
+      {"expect trace no such line\n", "script:1: expected a trace line containing \"no such line\""},
+      {"expect colour red\n", "script:1: unknown expect 'colour' (flag, room, visible, hidden, text, trace)"},
+      {"expect flag get_key finished\n", "script:1: usage: expect flag NAME done|start|not-done"},
+      {"look\nclick obj_ghost\nlook\n", "script:2: unknown object 'obj_ghost'"},
+      {"click obj_plaque\n", "script:1: 'obj_plaque' takes no input"},
+      {"expect hidden obj_ghost\n", "script:1: unknown object 'obj_ghost'"},
+      {"wait 1\njump\n", "script:2: unknown command 'jump' (try help)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Outcome o = RunScript(c.script);
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(LastLine(o.out), c.last_line);
+  }
+}
+
+TEST_F(FrontEnd, ScriptThatHoldsExitsZeroAndEchoesItsCommands) {
+  const Outcome o = RunScript("expect room rm_hall\r\n  click obj_box  \nexpect visible zz_box\n");
+  EXPECT_EQ(o.code, 0);
+  EXPECT_THAT(o.out, HasSubstr("> expect room rm_hall\n> click obj_box\ncloseup: zz_box\n> expect visible zz_box\n"));
+}
+
+TEST_F(FrontEnd, QuitEndsAScriptAtOnce) {
+  const Outcome o = RunScript("quit\nexpect room rm_nowhere\n");
+  EXPECT_EQ(o.code, 0);
+  EXPECT_THAT(o.out, Not(HasSubstr("rm_nowhere")));
+}
+
+// Click, drag and wait change the game; the level switch a click asks for
+// runs after it, and the progress it saved comes back in the next chapter.
+TEST_F(FrontEnd, PlayingChangesStateAndTheLevelSwitchKeepsTheProgress) {
+  const Outcome o = RunScript(
+      "click obj_box\nclick obj_key\nclick btn_zz_box_close\n"
+      "drag inv_key obj_door\nexpect visible wnd_door\n"
+      "click btn_wnd_door_ok\nexpect room rm_garden\nflags\n"
+      "click obj_bench\nexpect text txt_caption A quiet bench.\n"
+      "wait 2\nexpect hidden txt_caption\n",
+      {"--profile", "Anna"});
+  EXPECT_EQ(o.code, 0) << o.out;
+  EXPECT_THAT(o.out, HasSubstr("> flags\nflag get_key: done=1 start=0\nflag open_door: done=1 start=0\n"));
+
+  // The level switch saved the profile before the garden loaded it.
+  hoatest::TempDir docs;
+  plat::PlatformOptions po;
+  po.assets = kAssets;
+  po.profiles = profiles_.path();
+  po.documents = docs.path();
+  plat::Platform p(po);
+  ASSERT_EQ(p.profiles().List(), std::vector<std::string>{"Anna"});
+  ASSERT_TRUE(p.profiles().Choose("Anna"));
+  ASSERT_TRUE(p.profiles().Load());
+  EXPECT_EQ(p.profile_global()["progress"]["std"]["open_door"]["done"], 1);
+}
+
+TEST_F(FrontEnd, ChosenProfileIsReusedWhenListed) {
+  ASSERT_EQ(RunScript("save\n", {"--profile", "Anna"}).code, 0);
+  const Outcome o = RunScript("save\n", {"--profile", "Anna"});
+  EXPECT_EQ(o.code, 0);
+  EXPECT_THAT(o.out, EndsWith("> save\nsaved\n"));
+
+  hoatest::TempDir docs;
+  plat::PlatformOptions po;
+  po.assets = kAssets;
+  po.profiles = profiles_.path();
+  po.documents = docs.path();
+  plat::Platform p(po);
+  EXPECT_EQ(p.profiles().List(), std::vector<std::string>{"Anna"});
+}
+
+TEST_F(FrontEnd, SaveWithoutAProfileFails) {
+  const Outcome o = RunScript("save\n");
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(LastLine(o.out), "script:1: save failed");
+}
+
+TEST_F(FrontEnd, StartRunsAChapterAsALevelSwitchWould) {
+  const Outcome o = RunScript("expect room rm_garden\nexpect trace [common] start garden side\n",
+                              {"--start", "garden", "side"});
+  EXPECT_EQ(o.code, 0) << o.out;
+  EXPECT_THAT(o.out, StartsWith("room: rm_garden\n"));
+}
+
+TEST_F(FrontEnd, WithoutAShellItSaysSoAndStillTakesCommands) {
+  const Outcome o = Run({}, "look\nflags\nclick obj_box\nquit\n", [](plat::Modules&) {});
+  EXPECT_EQ(o.code, 0);
+  EXPECT_EQ(o.out,
+            "no shell module registered at assets/shared/mod_common: nothing to start\n"
+            "room: none\ncloseup: none\nwindows: none\ninventory: none\n"
+            "room: none\ncloseup: none\nwindows: none\ninventory: none\ninput: none\n"
+            "flags: none\n"
+            "error: unknown object 'obj_box'\n");
+}
+
+TEST_F(FrontEnd, EndOfInputEndsTheRun) { EXPECT_EQ(Run({}, "look").code, 0); }
+
+TEST_F(FrontEnd, LookListsWhatTakesInputTopmostFirst) {
+  const Outcome o = Run({}, "click obj_box\nlook\n");
+  EXPECT_THAT(o.out, HasSubstr("input: btn_zz_box_close\ninput: obj_key\n"));
+  EXPECT_THAT(o.out, EndsWith("input: obj_lamp\n"));
+}
+
+TEST_F(FrontEnd, StateShowsAnObjectsProperties) {
+  const Outcome o = Run({}, "state obj_door\n");
+  const std::string line = LastLine(o.out);
+  ASSERT_THAT(line, StartsWith("obj_door: {"));
+  plat::Value v;
+  ASSERT_TRUE(plat::ParseValue(line.substr(std::string("obj_door: ").size()), v));
+  EXPECT_EQ(v["parent"], "rm_hall");
+  EXPECT_EQ(v["x"], 800);
+  EXPECT_EQ(v["kind"], "sprite");
+}
+
+TEST_F(FrontEnd, KeyReachesKeyBindings) {
+  const Outcome o = RunScript("key Escape\nexpect trace [common] key Escape\n");
+  EXPECT_EQ(o.code, 0) << o.out;
+}
+
+// A shell room switcher, when loaded, says which room is on screen.
+class RoomSwitcher : public plat::Module {
+ public:
+  explicit RoomSwitcher(plat::Platform& p) : Module(p) {
+    Op("GetCurrent", [](const plat::Value&) { return plat::Value("rm_elsewhere"); });
+  }
+};
+
+TEST_F(FrontEnd, RoomComesFromTheRoomSwitcherWhenLoaded) {
+  std::ofstream(scripts_.path() / "room.hoa") << "expect room rm_elsewhere\n";
+  const Outcome o = Run({"--script", (scripts_.path() / "room.hoa").string()}, "", [](plat::Modules& m) {
+    demo::RegisterAll(m);
+    demo::Add<RoomSwitcher>(m, "assets/shared/mod_room", "room");
+  });
+  EXPECT_EQ(o.code, 0) << o.out;
+  EXPECT_THAT(o.out, StartsWith("room: rm_elsewhere\n"));
+}
+
+TEST_F(FrontEnd, BadCommandLinesExitTwo) {
+  EXPECT_EQ(Run({"--screen", "wide"}, "").code, 2);
+  EXPECT_EQ(Run({"--screen", "0x768"}, "").code, 2);
+  EXPECT_EQ(Run({"--platform", "toaster"}, "").code, 2);
+  EXPECT_EQ(Run({"--no-such-flag"}, "").code, 2);
+  const Outcome o = Run({"--script", (scripts_.path() / "missing.hoa").string()}, "");
+  EXPECT_EQ(o.code, 2);
+  EXPECT_THAT(o.out, HasSubstr("cannot read script"));
+}
+
+}  // namespace
