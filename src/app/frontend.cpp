@@ -129,12 +129,19 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
 
   if (!p.modules().IsRegistered(kShellPath)) {
     out << "no shell module registered at " << kShellPath << ": nothing to start\n";
-  } else if (!options.start.empty()) {
-    std::optional<std::string> param;
-    if (options.start.size() > 1) param = options.start[1];
-    p.StartLogic(options.start[0], param);
   } else {
-    p.Boot();
+    try {
+      if (!options.start.empty()) {
+        std::optional<std::string> param;
+        if (options.start.size() > 1) param = options.start[1];
+        p.StartLogic(options.start[0], param);
+      } else {
+        p.Boot();
+      }
+    } catch (const std::exception& e) {
+      out << "the game failed to start: " << e.what() << '\n';
+      return 1;
+    }
   }
 
   Session session(p, out);

@@ -17,7 +17,8 @@ using RegisterModules = std::function<void(plat::Modules&)>;
 // Parses the command line, boots the platform with the registered modules,
 // starts the logic and runs commands from `in` (or from --script FILE) until
 // quit or the end of input. Returns the process exit code: 0 on quit or at
-// the end of input, 1 when a script command fails, 2 on a bad command line.
+// the end of input, 1 when a script command fails or the game fails to start,
+// 2 on a bad command line.
 int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, std::istream& in,
                 std::ostream& out);
 

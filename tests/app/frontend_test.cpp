@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,24 @@ TEST_F(FrontEnd, RoomComesFromTheRoomSwitcherWhenLoaded) {
   });
   EXPECT_EQ(o.code, 0) << o.out;
   EXPECT_THAT(o.out, StartsWith("room: rm_elsewhere\n"));
+}
+
+// A fault in the game's logic fails the script line like any other failure.
+class BrokenHall : public plat::Module {
+ public:
+  explicit BrokenHall(plat::Platform& p) : Module(p) {
+    Op("clk_box", [](const plat::Value&) -> plat::Value { throw std::runtime_error("broken box"); });
+  }
+};
+
+TEST_F(FrontEnd, AFaultInTheGameFailsTheCommand) {
+  std::ofstream(scripts_.path() / "broken.hoa") << "look\nclick obj_box\nlook\n";
+  const Outcome o = Run({"--script", (scripts_.path() / "broken.hoa").string()}, "", [](plat::Modules& m) {
+    demo::RegisterAll(m);
+    demo::Add<BrokenHall>(m, "assets/levels/demo/rm_hall/mod_rm_hall", "rm_hall");
+  });
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(LastLine(o.out), "script:2: the game failed: broken box");
 }
 
 TEST_F(FrontEnd, BadCommandLinesExitTwo) {
