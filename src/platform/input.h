@@ -79,7 +79,19 @@ class Input {
   void Reset();
 
  private:
-  bool Deliver(std::string_view object, Event e);
+  // Runs the object's binding for e (if any) with `info` as Current();
+  // false only for a missing object.
+  bool Deliver(std::string_view object, Event e, EventInfo info);
+  // Logs why and returns true when the object is missing or takes no input.
+  bool Refuse(std::string_view object);
+  EventInfo InfoAt(std::string_view object) const;  // at the centre of its hit area
+  static EventInfo InfoAt(Point field);
+  void CollectTakingInput(std::vector<const Object*>& out) const;
+  // Topmost object taking input at a point, skipping `exclude` and its subtree.
+  std::string TopmostAt(Point field, ObjIndex exclude) const;
+  void MoveBy(std::string_view object, Point delta);  // in field units
+  void UpdateHover(Point field);  // leave and enter when the hovered object changes
+  void RunReleaseListeners();
   Scene& scene_;
   Modules& modules_;
   Trace& trace_;
