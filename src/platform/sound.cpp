@@ -101,7 +101,6 @@ SoundId Sound::Start(SoundChannel channel, std::string_view path, bool loop, dou
   e.info.streamed = streamed;
   e.info.fade_in = fade_in > 0 ? fade_in : 0;
   e.info.duration = Duration(path);
-  e.info.volume = Volume(channel);
   e.on_end = std::move(on_end);
   e.seq = plat_.NextSeq();
   std::string line = std::string("[sound] ") + (streamed ? "stream " : "play ") + e.info.path + " on " +

@@ -51,7 +51,6 @@ struct SoundInfo {
   double fade_in = 0;
   double elapsed = 0;  // seconds played (wraps for looping sounds)
   double duration = 0;
-  double volume = 1;   // the channel's volume when it started
 };
 
 class Sound : public Service {
