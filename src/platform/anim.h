@@ -10,6 +10,14 @@
 //   0 linear, 1 accelerating (slow start), 2 decelerating (slow end), 3 slow at both ends;
 // - reading a property mid-animation gives the interpolated value (the track
 //   writes the object's property every frame).
+//
+// Details: channels overlap where they share a property (pos with x and y,
+// scale with scale_x and scale_y); replacing, Stop(object, ch) and
+// Running(object, ch) all go by overlap. Before its first key's time a
+// track holds the first key's values. Frame tracks write whole frames
+// (rounded down). A finished track's end action waits in the clock's due
+// list; a Stop, a replacing Start, Clear or the object's deletion before it
+// runs cancels it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,13 +55,16 @@ class Animator {
   Animator(const Animator&) = delete;
   Animator& operator=(const Animator&) = delete;
 
-  // Starts a track; returns 0 (and does nothing) for a missing object or no keys.
+  // Starts a track; returns 0 (and does nothing) for a missing object, no
+  // keys, a key before 0, or a key (other than an empty first) whose number
+  // of values is not the channel's width. Keys out of order are sorted.
   TrackId Start(std::string_view object, Channel ch, std::vector<Key> keys, Action on_end = nullptr,
                 bool loop = false);
   // Shorthand: from the present value to `to` in `seconds` with `mode`.
   TrackId To(std::string_view object, Channel ch, std::vector<double> to, double seconds, int mode = 0,
              Action on_end = nullptr);
-  // Plays a named clip of a frame animation (Frame track from first to last).
+  // Plays a named clip of a frame animation: each frame from first to last
+  // shows for 1/fps; the track ends on `last`. 0 for an unknown clip.
   TrackId PlayClip(std::string_view object, std::string_view clip, Action on_end = nullptr);
 
   void Stop(std::string_view object, Channel ch);

@@ -8,6 +8,12 @@
 // topmost object (last in draw order) that takes input and whose hit area
 // (input rectangle, else drawn size) contains it; that object receives the
 // event and everything under it is blocked, whether it has a binding or not.
+//
+// By point: a press first updates the hovered object (leave, enter). The
+// release goes to the pressed object (while it takes input), or, with no
+// press, to the object under the pointer; a click needs the release over the
+// pressed object and no drag in between. A release by name (Send) also runs
+// the one-shot release listeners.
 #include <functional>
 #include <optional>
 #include <string>
