@@ -160,7 +160,7 @@ struct StringHash {
 class Scene {
  public:
   Scene();
-  ~Scene();
+  ~Scene();  // tells no delete observer: they may be gone already
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
@@ -181,7 +181,8 @@ class Scene {
   // Create and attach in one go.
   Object* Create(std::string_view name, Kind kind, std::string_view parent);
   // Deletes the object with all its children; their animations, timers and
-  // handlers go with them. Layers are never deleted.
+  // handlers go with them. Layers are never deleted. Delete observers are told
+  // children first, while the object is still in the tree.
   void Delete(std::string_view name);
   // Deletes every object but the layers (the level switch's teardown).
   void ClearAll();
@@ -189,7 +190,9 @@ class Scene {
 
   // --- tree ------------------------------------------------------------------
   // Attach under a parent. keep_screen_pos keeps the on-screen position (and
-  // scale) by re-expressing it in the new parent's frame.
+  // scale) by re-expressing it in the new parent's frame; a detached object's
+  // position counts as a field position. Layers do not move, and an object
+  // cannot go under itself or its own descendant (both are no-ops).
   void Attach(std::string_view name, std::string_view parent, bool keep_screen_pos = false);
   // Detach: the object and its subtree stay and can be attached again.
   void Detach(std::string_view name);
@@ -255,16 +258,19 @@ class Scene {
   // The full property record of an object (every property, flags, text,
   // resource, input rect, user data) with or without its name.
   Value GetParams(std::string_view name, bool with_name = true) const;
-  // Apply a record (any subset of GetParams' keys) to an object.
+  // Apply a record (any subset of GetParams' keys) to an object; "name",
+  // "kind", unknown keys and values of the wrong type are left alone.
   void ApplyParams(std::string_view name, const Value& params);
   // Snapshot of an object and its subtree (with its parent) and its restore:
-  // the object and its children get back their properties and parent.
+  // the object and its children get back their properties and parent, and
+  // deleted ones are made again with their kind, bindings, clips and mesh.
+  // Objects made since are left alone. Timer state is not part of it.
   Value Snapshot(std::string_view name) const;
   void Restore(const Value& snapshot);
 
   // --- timers -----------------------------------------------------------------
   Object* CreateTimer(std::string_view name, std::string_view parent = {});
-  // Start (or restart: time and end action are replaced).
+  // Start (or restart: time and end action are replaced). Timer objects only.
   void TimerStart(std::string_view name, double seconds, Action on_end = nullptr);
   // Endless count-up; TimerElapsed reads it.
   void TimerStartCountUp(std::string_view name);
@@ -297,7 +303,8 @@ class Scene {
   void StepTimers(double dt, const std::function<void(double at, std::uint64_t seq, Action)>& due);
   void SetSeqSource(std::function<std::uint64_t()> f) { next_seq_ = std::move(f); }
 
-  // Every object in draw order (parents before children, children by z).
+  // Every object under the application object in draw order (parents before
+  // children, children by z). `f` must not change the tree.
   void ForEachInDrawOrder(const std::function<void(const Object&, int depth)>& f) const;
 
  private:

@@ -250,13 +250,14 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
 
   const auto& keys = Keys();
   std::vector<std::string> fatal, minor;
+  std::vector<std::pair<const KeyInfo*, const Value*>> known;  // checked keys, applied once the object is made
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const Value& e = objects[i];
     fatal.clear();
     minor.clear();
+    known.clear();
     const Value& name_v = Member(e, "name");
     std::string name = name_v.is_string() ? name_v.get<std::string>() : std::string();
-    std::string label = name.empty() ? "#" + std::to_string(i) : "'" + name + "'";
 
     Kind kind = Kind::Object;
     std::string parent;
@@ -297,19 +298,19 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
         }
         std::string why = CheckValue(k->second, it.key(), it.value());
         if (!why.empty()) fatal.push_back(std::move(why));
+        known.emplace_back(&k->second, &it.value());
       }
     }
 
-    std::string head = file + ": object " + label + ": ";
-    for (auto& p : fatal) report(head + p + " (object not created)");
-    for (auto& p : minor) report(head + p);
-    if (!fatal.empty()) continue;
+    if (!fatal.empty() || !minor.empty()) {
+      std::string head = file + ": object " + (name.empty() ? "#" + std::to_string(i) : "'" + name + "'") + ": ";
+      for (auto& p : fatal) report(head + p + " (object not created)");
+      for (auto& p : minor) report(head + p);
+      if (!fatal.empty()) continue;
+    }
 
     Object* o = scene.Create(name, kind);
-    for (auto it = e.begin(); it != e.end(); ++it) {
-      auto k = keys.find(it.key());
-      if (k != keys.end()) ApplyValue(*o, k->second, it.value());
-    }
+    for (const auto& [info, value] : known) ApplyValue(*o, *info, *value);
     // Attached after z is set, so it goes straight to its place among the siblings.
     if (!parent.empty()) scene.Attach(name, parent);
     res.created.push_back(std::move(name));

@@ -8,6 +8,12 @@
 //
 // Objects are created in file order; a parent must be a layer, an object
 // already in the scene, or one listed earlier in the file.
+//
+// Errors: an object with a bad kind, name, parent, event name, binding or
+// value type is not created; an unknown key is dropped and the object made
+// without it. Each problem is one line "<file>: object '<name>': <problem>"
+// ("object #<index in the list>" when the name is missing), also logged to
+// the trace as "[scene data] <line>".
 #include <optional>
 #include <string>
 #include <vector>

@@ -681,7 +681,8 @@ TEST_F(TimerTest, TiesRunInStartOrderAndARestartMovesToTheEnd) {
     a();
   });
   EXPECT_EQ(log, (Names{"b@0", "c@0", "a@0"}));
-  EXPECT_TRUE(std::is_sorted(seqs.begin(), seqs.end()));
+  // The clock orders ties by the seq handed out: the latest start of each.
+  EXPECT_EQ(seqs, (std::vector<std::uint64_t>{2, 3, 4}));
 
   // Without a seq source the scene counts itself.
   Scene own;
