@@ -485,6 +485,43 @@ Point Scene::DrawnSize(std::string_view name) const {
   return {o->Get(Prop::Width), o->Get(Prop::Height)};
 }
 
+void Scene::Flatten(std::string_view name, bool on) {
+  if (Object* o = Find(name)) o->flattened = on;
+}
+
+Point Scene::FlattenedSize(std::string_view name) const {
+  const Object* root = Find(name);
+  if (!root || !root->flattened) return {};
+  bool any = false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::vector<ObjIndex> stack{root->self};
+  while (!stack.empty()) {
+    const Object* o = At(stack.back());
+    stack.pop_back();
+    if (!o) continue;
+    for (ObjIndex c : o->children) stack.push_back(c);
+    if (!o->visible) continue;
+    const Point size = DrawnSize(o->name);
+    if (size.x <= 0 || size.y <= 0) continue;
+    const double cx = o->Get(Prop::OffsetX), cy = o->Get(Prop::OffsetY);
+    const Point corners[4] = {{cx - size.x / 2, cy - size.y / 2}, {cx + size.x / 2, cy - size.y / 2},
+                              {cx - size.x / 2, cy + size.y / 2}, {cx + size.x / 2, cy + size.y / 2}};
+    for (const Point& c : corners) {
+      const Point p = o == root ? c : ToFrameOf(o->name, root->name, c);
+      if (!any) {
+        x0 = x1 = p.x;
+        y0 = y1 = p.y;
+        any = true;
+      }
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+  }
+  return any ? Point{x1 - x0, y1 - y0} : Point{};
+}
+
 // --- coordinates --------------------------------------------------------------------
 
 Point Scene::ToField(std::string_view name, Point local) const {

@@ -146,6 +146,7 @@ struct Object {
   bool count_up = false;  // endless count-up: `elapsed` grows until stopped
   Action on_end;
   std::uint64_t timer_seq = 0;  // start order, for ties
+  bool flattened = false;  // drawn as one cached picture (close-up zoom)
   bool end_due = false;  // fell due, end action handed out and not yet run
 
   double Get(Prop q) const { return p[static_cast<int>(q)]; }
@@ -261,6 +262,13 @@ class Scene {
   // Apply a record (any subset of GetParams' keys) to an object; "name",
   // "kind", unknown keys and values of the wrong type are left alone.
   void ApplyParams(std::string_view name, const Value& params);
+  // Flattening: the object and its subtree drawn as one cached picture.
+  // While flattened, FlattenedSize is the size of that picture (the bounding
+  // box of the subtree's drawn rectangles in the object's own frame);
+  // otherwise {0, 0}.
+  void Flatten(std::string_view name, bool on);
+  Point FlattenedSize(std::string_view name) const;
+
   // Snapshot of an object and its subtree (with its parent) and its restore:
   // the object and its children get back their properties and parent, and
   // deleted ones are made again with their kind, bindings, clips and mesh.

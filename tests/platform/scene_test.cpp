@@ -695,3 +695,25 @@ TEST_F(TimerTest, TiesRunInStartOrderAndARestartMovesToTheEnd) {
 
 }  // namespace
 }  // namespace plat
+
+namespace {
+
+TEST(SceneFlatten, SizeIsTheSubtreeBoundsWhileFlattened) {
+  plat::Scene s;
+  s.Create("zz_box", plat::Kind::Sprite, "layer_level_internal");
+  s.Set("zz_box", plat::Prop::Width, 400);
+  s.Set("zz_box", plat::Prop::Height, 300);
+  s.SetScale("zz_box", 0.5, 0.5);  // the zoom's scale does not change the picture's size
+  s.Create("spr_box_lid", plat::Kind::Sprite, "zz_box");
+  s.SetPos("spr_box_lid", 250, 0);  // sticks out 50 + 50 to the right
+  s.Set("spr_box_lid", plat::Prop::Width, 200);
+  s.Set("spr_box_lid", plat::Prop::Height, 100);
+  EXPECT_EQ(s.FlattenedSize("zz_box"), (plat::Point{0, 0}));
+  s.Flatten("zz_box", true);
+  EXPECT_EQ(s.FlattenedSize("zz_box"), (plat::Point{550, 300}));
+  s.Flatten("zz_box", false);
+  EXPECT_EQ(s.FlattenedSize("zz_box"), (plat::Point{0, 0}));
+  EXPECT_EQ(s.FlattenedSize("zz_missing"), (plat::Point{0, 0}));
+}
+
+}  // namespace
