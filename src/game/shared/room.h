@@ -32,6 +32,9 @@ class room : public plat::Module {
   void SetCurrentRoomInput(bool value);
 
  private:
+  // The show half for room r: hang it, PreOpen, fade the black out.
+  void ShowHalf(const std::string& r);
+
   std::string current_;
   bool is_autosave_ = false;
   struct HideRecord {

@@ -33,9 +33,17 @@ class subroom : public plat::Module {
   const std::string& GetCurrent() const { return current_; }
 
  private:
+  // Closing: the zoom-out runs; a second Close then does nothing.
+  enum class Phase { Closed, Opening, Open, Closing };
+
+  // Clears the close-up's cached picture and flattens it anew (on), or
+  // stops flattening it (off).
+  void Flatten(std::string_view name, bool on);
+
   std::map<std::string, CloseUp, std::less<>> closeups_;
   std::string current_;
   plat::Point pos_beg_, pos_end_;
+  Phase phase_ = Phase::Closed;
 };
 
 }  // namespace game

@@ -19,7 +19,16 @@ class subroom_impl : public plat::Module {
 
   void Init();
   // Zoom-in / zoom-out of the close-up `name`; the end action is subroom's
-  // EventAnimEnd(event_id).
+  // EventAnimEnd(event_id). Show zooms from pos_beg to pos_end, Hide from
+  // pos_end back to pos_beg (the points as the close-up was opened with).
+  //
+  // The frame widget gets the close-up's own tracks through the interface's
+  // "ShowFrameSubroom" / "HideFrameSubroom" with the arguments
+  //   [alpha_track, pos_track, scale_track]
+  // where a track is a list of keys [time, mode, values...]: time in seconds
+  // from the start, mode the curve of the segment ending at the key (0 linear,
+  // 1 accelerating, 2 decelerating, 3 both), then one value for alpha and two
+  // (x, y) for position and scale. Example: [[0, 0, 0], [0.5, 1, 1]].
   void Show(std::string_view event_id, std::string_view name, plat::Point pos_beg, plat::Point pos_end);
   void Hide(std::string_view event_id, std::string_view name, plat::Point pos_beg, plat::Point pos_end);
 };
