@@ -90,12 +90,23 @@ bool Session::Known(std::string_view name) {
   return false;
 }
 
+Session::Session(plat::Platform& p, std::ostream& out) : plat_(p), out_(out) {
+  plat_.trace().SetObserver([this](std::string_view line) {
+    if (IsServiceLine(line)) happenings_.emplace_back(line);
+  });
+}
+
+Session::~Session() { plat_.trace().SetObserver(nullptr); }
+
 void Session::ShowView() {
+  happenings_.clear();
   last_ = Capture(plat_);
   PrintView(last_, out_);
 }
 
 void Session::ShowChanges() {
+  for (const auto& h : happenings_) out_ << "* " << OneLine(h) << '\n';
+  happenings_.clear();
   View now = Capture(plat_);
   PrintChanges(last_, now, out_);
   last_ = std::move(now);

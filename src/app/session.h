@@ -16,7 +16,10 @@ class Session {
  public:
   enum class Result { Ok, Failed, Quit };
 
-  Session(plat::Platform& p, std::ostream& out) : plat_(p), out_(out) {}
+  Session(plat::Platform& p, std::ostream& out);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   // Runs one command line; blank lines and '#' comments do nothing.
   // `script` allows the expect lines. On Failed, Error() holds a one-line
@@ -45,6 +48,7 @@ class Session {
   std::ostream& out_;
   std::string error_;
   View last_;
+  std::vector<std::string> happenings_;  // service lines since the last print
 };
 
 }  // namespace app

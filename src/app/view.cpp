@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "platform/video.h"
 
 namespace app {
 
@@ -25,15 +26,29 @@ std::string JoinOrNone(const std::vector<std::string>& names) {
   return out;
 }
 
-// Videos playing. The video service keeps no state to read yet; once it
-// does, add "video: <name>, ..." here.
-void AddVideoLines(plat::Platform& /*p*/, View& /*view*/) {}
+// Videos playing, each with the subtitle it shows now.
+void AddVideoLines(plat::Platform& p, View& view) {
+  std::vector<std::string> playing;
+  for (const plat::VideoInfo* v : p.video().Playing()) {
+    std::string line = v->name;
+    if (v->paused) line += " (paused)";
+    if (!v->subtitle.empty()) line += " subtitle \"" + OneLine(p.strings().Get(v->subtitle)) + "\"";
+    playing.push_back(std::move(line));
+  }
+  view.lines.push_back({"video", JoinOrNone(playing)});
+}
 
 // Hint and skip charge. The widgets that own them come later; once they
 // exist, add "hint: ..." and "skip: ..." here.
 void AddChargeLines(plat::Platform& /*p*/, View& /*view*/) {}
 
 }  // namespace
+
+bool IsServiceLine(std::string_view line) {
+  static constexpr std::string_view kTags[] = {"[sound]", "[video]", "[flight]", "[particles]", "[cursor]",
+                                               "[touch]", "[desktop]", "[mobile]", "[guide]"};
+  return std::any_of(std::begin(kTags), std::end(kTags), [&](std::string_view t) { return line.starts_with(t); });
+}
 
 std::string OneLine(std::string_view text) {
   std::string out;

@@ -7,7 +7,7 @@
 //   closeup: <zz_* names>|none
 //   windows: <wnd_* names>|none
 //   text <name>: "<shown text>"      one per visible text under the interface layer
-//   video: ...                       (hook: the video service has no state yet)
+//   video: <vid_* playing, each with its subtitle text>|none
 //   inventory: <inv_* names>|none
 //   hint: ... / skip: ...            (hook: the widgets come later)
 // Lists are comma-separated in draw order. A text line that goes away is
@@ -34,6 +34,10 @@ struct View {
   std::vector<ViewLine> lines;
   const ViewLine* Find(std::string_view key) const;
 };
+
+// What the headless services did (a sound started, a file copied, a page
+// opened...): their trace lines, printed as "* <line>" before the view's changes.
+bool IsServiceLine(std::string_view trace_line);
 
 // A shown text on one line, as the view prints it (a line break as \n).
 std::string OneLine(std::string_view text);

@@ -228,6 +228,7 @@ void Platform::DeveloperKey(const Value& key) {
 }
 
 void Platform::BackButton() {
+  mobile_->NoteBackButton();
   Dispatch scope(*this);
   bus_.Send(msg::kBackButton);
 }

@@ -74,6 +74,7 @@ TEST_F(FrontEnd, PrintsTheViewAtStartAndThenOnlyWhatChanged) {
             "room: rm_hall\n"
             "closeup: none\n"
             "windows: none\n"
+            "video: none\n"
             "inventory: none\n"
             // click obj_box
             "closeup: zz_box\n"
@@ -84,6 +85,16 @@ TEST_F(FrontEnd, PrintsTheViewAtStartAndThenOnlyWhatChanged) {
             "inventory: inv_key\n"
             // wait 2: the caption's timer ran out
             "text txt_caption: hidden\n");
+}
+
+TEST_F(FrontEnd, TellsWhatTheServicesDo) {
+  const Outcome o = Run({}, "click obj_tv\nwait 1\nwait 1\nwait 1\nquit\n");
+  EXPECT_EQ(o.code, 0);
+  // The sound starting, the video with its subtitle, and both ending.
+  EXPECT_THAT(o.out, HasSubstr("* [sound] play assets/levels/demo/rm_hall/aud_click"));
+  EXPECT_THAT(o.out, HasSubstr("video: vid_hall_tv\n"));
+  EXPECT_THAT(o.out, HasSubstr("video: vid_hall_tv subtitle \"s_news_1\"\n"));
+  EXPECT_THAT(o.out, EndsWith("video: none\n"));
 }
 
 TEST_F(FrontEnd, InteractiveErrorsTakeOneLineAndTheGameGoesOn) {
@@ -215,8 +226,8 @@ TEST_F(FrontEnd, WithoutAShellItSaysSoAndStillTakesCommands) {
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.out,
             "no shell module registered at assets/shared/mod_common: nothing to start\n"
-            "room: none\ncloseup: none\nwindows: none\ninventory: none\n"
-            "room: none\ncloseup: none\nwindows: none\ninventory: none\ninput: none\n"
+            "room: none\ncloseup: none\nwindows: none\nvideo: none\ninventory: none\n"
+            "room: none\ncloseup: none\nwindows: none\nvideo: none\ninventory: none\ninput: none\n"
             "flags: none\n"
             "error: unknown object 'obj_box'\n");
 }

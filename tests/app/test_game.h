@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sound.h"
+#include "platform/video.h"
 
 namespace demo {
 
@@ -79,6 +81,12 @@ class Hall : public plat::Module {
  public:
   explicit Hall(plat::Platform& p) : Module(p) {
     Op("clk_lamp", [this](const plat::Value&) { return Caption("The lamp is lit."); });
+    Op("clk_tv", [this](const plat::Value&) {
+      plat_.sound().Play(plat::SoundChannel::Effects, "assets/levels/demo/rm_hall/aud_click");
+      plat_.video().SetResource("vid_hall_tv", "assets/levels/demo/rm_hall/vid_news");
+      plat_.video().Play("vid_hall_tv");
+      return plat::Value();
+    });
     Op("clk_box", [this](const plat::Value&) {
       Show("zz_box", true);
       return plat::Value();
