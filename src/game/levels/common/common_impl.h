@@ -1,0 +1,53 @@
+#pragma once
+// The gameplay core `common_impl` ("assets/levels/common/mod_common_impl"):
+// what the shell needs of it — the chapter table `game`, the cursors, the
+// chapter start points, the core's profile defaults and resets, and the
+// hooks the shell runs around room and close-up changes.
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "platform/modules.h"
+#include "platform/scene.h"
+#include "platform/value.h"
+
+namespace game {
+
+class common_impl : public plat::Module {
+ public:
+  static constexpr std::string_view kPath = "assets/levels/common/mod_common_impl";
+
+  // The achievements and their thresholds; an achievement is {count, seen, threshold}.
+  static constexpr std::array<std::pair<std::string_view, int>, 26> kAchievements = {{
+      {"collect_1_flower", 1},      {"collect_5_flowers", 1},      {"collect_15_flowers", 1},
+      {"collect_30_flowers", 1},    {"collect_100_flowers", 1},    {"collect_200_flowers", 1},
+      {"collector", 1},             {"one_mg_without_skip", 1},    {"three_mg_without_skip", 3},
+      {"seven_mg_without_skip", 5}, {"fifteen_mg_without_skip", 10}, {"all_mg_without_skip", 35},
+      {"one_ho_without_hint", 1},   {"three_ho_without_hint", 3},  {"five_ho_without_hint", 5},
+      {"ten_ho_without_hint", 10},  {"all_ho_without_hint", 15},   {"three_ho_three_min", 1},
+      {"five_ho_three_min", 1},     {"ten_ho_three_min", 1},       {"one_mg_less_one_min", 1},
+      {"one_ho_less_one_min", 1},   {"one_ho_more_ten_min", 1},    {"three_item_ho", 1},
+      {"five_item_ho", 1},          {"ten_item_ho", 1},
+  }};
+
+  explicit common_impl(plat::Platform& p) : Module(p) {}
+
+  // At every start of the logic, after the switchers and the widget manager.
+  void Init();
+  // The core's profile defaults (last step of the shell's profile initialisation).
+  void ProfileInit();
+  // The core's part of a progress reset: the profile-wide keys, then the type's own.
+  void ProgressReset(std::string_view type, const plat::Value* kept);
+  void UpdateGameMode(int mode);
+  // Runs just before a room switch: an open map closes.
+  void GotoRoom(std::string_view room_object, int need_fade, bool dontsave);
+  void GotoSubRoom(std::string_view zz_object, plat::Point pos_beg, plat::Point pos_end);
+
+  int is_in_map = 0;  // 1 while the map is open or opening
+
+ private:
+  static plat::Value Achievements();
+  static plat::Value CustomDefaults();
+};
+
+}  // namespace game

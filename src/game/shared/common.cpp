@@ -1,0 +1,685 @@
+#include "game/shared/common.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/levels/common/common_impl.h"
+#include "game/module_base.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/progress.h"
+#include "game/shared/room.h"
+#include "game/shared/subroom.h"
+#include "platform/cursors.h"
+#include "platform/mobile.h"
+#include "platform/platform.h"
+#include "platform/touch.h"
+
+namespace game {
+
+namespace {
+
+using plat::Value;
+
+std::optional<std::string> OptStr(const Value& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_number_integer()) return std::to_string(v.get<long long>());
+  if (v.is_number()) {
+    const double d = v.get<double>();
+    const auto i = static_cast<long long>(d);
+    if (static_cast<double>(i) == d) return std::to_string(i);
+    return v.dump();
+  }
+  return std::nullopt;
+}
+
+std::optional<plat::Point> OptPoint(const Value& v) {
+  if (v.is_object() && v.contains("x") && v.contains("y"))
+    return plat::Point{plat::Num(v["x"]), plat::Num(v["y"])};
+  if (v.is_array() && v.size() >= 2) return plat::Point{plat::Num(v[0]), plat::Num(v[1])};
+  return std::nullopt;
+}
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+constexpr std::array<std::string_view, 5> kLogTags = {"[ cmn.UNKNOWN ]", "[ cmn.INFO ]   ", "[ cmn.MESSAGE ]",
+                                                      "[ cmn.WARNING ]", "[ cmn.ERROR ]  "};
+
+}  // namespace
+
+// --- hubs -------------------------------------------------------------------------------
+
+Hubs* HubsOf(plat::Platform& p) {
+  auto* shell = p.modules().Get<common>("common");
+  return shell ? &shell->hubs() : nullptr;
+}
+
+void EventQueue::Scan(std::string_view room) {
+  ++running_;
+  struct Guard {
+    EventQueue& q;
+    ~Guard() {
+      if (--q.running_ == 0 && q.holes_ > 0) q.Sweep();
+    }
+  } guard{*this};
+  // The length is read again at every step: entries queued by a subscriber
+  // are reached by the same scan.
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Subscriber* e = entries_[i].get();
+    if (!e || (e->room != room && e->room != kInstant)) continue;
+    // Out of the queue before it runs, so it never runs twice.
+    SubscriberPtr s = std::move(entries_[i]);
+    ++holes_;
+    if (s->func) s->func();
+  }
+}
+
+void EventQueue::Sweep() {
+  entries_.erase(std::remove(entries_.begin(), entries_.end(), nullptr), entries_.end());
+  holes_ = 0;
+}
+
+std::vector<SubscriberPtr> EventQueue::Entries() const {
+  std::vector<SubscriberPtr> out;
+  out.reserve(Size());
+  for (const auto& e : entries_)
+    if (e) out.push_back(e);
+  return out;
+}
+
+void EventQueue::Clear() {
+  entries_.clear();
+  holes_ = 0;
+}
+
+void CmnHub::AddSubscriber(std::string_view event_name, std::function<void()> func,
+                           std::optional<std::string_view> room_name) {
+  shell_->AddSubscriber(event_name, std::move(func), room_name);
+}
+void CmnHub::AddSubscribersToQueue(std::string_view event_name) { shell_->AddSubscribersToQueue(event_name); }
+void CmnHub::ExecuteQueue(std::string_view room_name) { shell_->CallRoomEventHandlers(room_name); }
+void CmnHub::CallEventHandler(std::string_view event_name, std::optional<std::string_view> current_room) {
+  shell_->CallEventHandler(event_name, current_room);
+}
+void CmnHub::GotoRoom(std::string_view room_object, int need_fade, bool dontsave) {
+  shell_->GotoRoom(room_object, need_fade, dontsave);
+}
+void CmnHub::GotoSubRoom(std::string_view zz_object, std::optional<plat::Point> pos_beg,
+                         std::optional<plat::Point> pos_end) {
+  shell_->GotoSubRoom(zz_object, pos_beg, pos_end);
+}
+void CmnHub::LevelSwitch(std::string_view level, std::optional<std::string> param) {
+  shell_->LevelSwitch(level, std::move(param));
+}
+
+std::optional<std::string_view> CmnHub::GetObjectName(std::string_view object) {
+  const std::size_t at = object.find('_');
+  if (at == std::string_view::npos) return std::nullopt;
+  return object.substr(at + 1);
+}
+
+std::optional<std::string_view> CmnHub::GetObjectPrefix(std::string_view object) {
+  const std::size_t at = object.find('_');
+  if (at == std::string_view::npos) return std::nullopt;
+  return object.substr(0, at);
+}
+
+bool CmnHub::IsPC() const { return !plat_->device().IsMobile(); }
+
+Value CmnHub::CorrectCoords(Value& params) const {
+  if (params.is_null()) return Value();
+  if (params.is_array()) {
+    const plat::Point p = CorrectCoords(plat::Point{plat::Num(plat::At(params, 0)), plat::Num(plat::At(params, 1))});
+    return Value::array({p.x, p.y});
+  }
+  if (!params.is_object()) return params;
+  params["pos_x"] = plat::Num(params["pos_x"]) * Kx();
+  params["pos_y"] = plat::Num(params["pos_y"]) * Ky();
+  return params;
+}
+
+plat::Point CmnHub::CorrectCoords(plat::Point p) const { return {p.x * Kx(), p.y * Ky()}; }
+
+plat::Point CmnHub::CorrectCoordsTutorial(plat::Point pos) const {
+  const double kx = Kx(), ky = Ky();
+  return {pos.x * (pos.x < 512 ? 2 - kx : kx), pos.y * (pos.y < 384 ? 2 - ky : ky)};
+}
+
+Value& CmnHub::CorrectInterfaceScale(Value& params) const {
+  if (!params.is_object()) return params;
+  params["scale_x"] = plat::Num(params["scale_x"]) / Kx() * interface_scale_;
+  params["scale_y"] = plat::Num(params["scale_y"]) / Ky() * interface_scale_;
+  return params;
+}
+
+// --- the module -------------------------------------------------------------------------
+
+common::common(plat::Platform& p) : Module(p), hubs_(std::make_unique<Hubs>(p, *this)) {
+  // Every load of the shell puts the record in hand in advanced mode; the
+  // next profile load or initialisation replaces it.
+  Value& g = plat_.profile_global();
+  if (!g.is_object()) g = Value::object();
+  g["gamemode"] = 1;
+
+  Op("Start", [this](const Value& a) {
+    Start(OptStr(plat::At(a, 0)), OptStr(plat::At(a, 1)));
+    return Value();
+  });
+  Op("GotoRoom", [this](const Value& a) {
+    const Value& fade = plat::At(a, 1);
+    GotoRoom(plat::Str(plat::At(a, 0)), fade.is_null() ? 1 : static_cast<int>(plat::Num(fade)),
+             plat::Flag(plat::At(a, 2)));
+    return Value();
+  });
+  Op("GotoSubRoom", [this](const Value& a) {
+    GotoSubRoom(plat::Str(plat::At(a, 0)), OptPoint(plat::At(a, 1)), OptPoint(plat::At(a, 2)));
+    return Value();
+  });
+  Op("CloseSubRoom", [this](const Value&) {
+    CloseSubRoom();
+    return Value();
+  });
+  Op("LevelSwitch", [this](const Value& a) {
+    LevelSwitch(plat::Str(plat::At(a, 0)), OptStr(plat::At(a, 1)));
+    return Value();
+  });
+}
+
+common::~common() {
+  if (download_sub_) plat_.bus().Unsubscribe(download_sub_);
+}
+
+plat::Module* common::LoadIfRegistered(std::string_view path) {
+  if (!plat_.modules().IsRegistered(path)) return nullptr;
+  return plat_.LoadModule(path);
+}
+
+void common::Start(std::optional<std::string> point, std::optional<std::string> param) {
+  plat::Scene& s = plat_.scene();
+  plat_.device().auto_test_mode = 0;
+  for (std::string_view table : {"assets/strings", "assets/strings_qz"})
+    plat_.strings().LoadFile(plat_.AssetPath(table).string() + ".json", table);
+
+  if (plat_.device().platform == "android") {
+    const std::string answer = plat_.mobile().PrepareExpansion();
+    if (download_sub_) plat_.bus().Unsubscribe(download_sub_);
+    download_sub_ = plat_.bus().Subscribe(plat::msg::kDownloadCompleted, [this](const Value&) { DownloadIsComplete(); });
+    auto show_loading = [&] {
+      s.Attach(kLoadingPicture, plat::LayerName(plat::Layer::LevelInternal));
+      s.SetInput(kLoadingPicture, true);
+      s.SetVisible(kLoadingPicture, true);
+      s.SetActive(kLoadingPicture, true);
+      s.Set(kLoadingPicture, plat::Prop::Alpha, 1);
+    };
+    if (answer == "download") {
+      show_loading();
+      plat_.touch().SetMultiTouch(false);
+      plat_.touch().SetPinchZoom(false);
+      return;
+    }
+    if (answer == "error") {
+      show_loading();
+      return;
+    }
+    if (answer == "ready") {
+      s.SetInput(kLoadingPicture, false);
+      s.SetVisible(kLoadingPicture, false);
+      s.SetActive(kLoadingPicture, false);
+      s.Set(kLoadingPicture, plat::Prop::Alpha, 0);
+    }
+  }
+
+  // The interface messages and the shell's handlers outlive level switches:
+  // they are set up by the first start of the application run only.
+  Value& app = plat_.app_state();
+  if (!plat::Flag(plat::Member(app, kFirstStartKey))) app[std::string(kFirstStartKey)] = true;
+
+  Init();
+
+  const std::string chapter = point && !point->empty() ? *point : "menu";
+  plat::Module* m = plat_.LoadModule("assets/levels/" + chapter + "/mod_" + chapter);
+  if (!m) return;
+  const Value arg = param ? Value(*param) : Value();
+  if (auto* ch = dynamic_cast<ChapterModule*>(m))
+    ch->Start(arg);
+  else
+    m->Call("Start", Value::array({arg}));
+}
+
+void common::DownloadIsComplete() {
+  if (download_sub_) plat_.bus().Unsubscribe(download_sub_);
+  download_sub_ = 0;
+  LevelSwitch("menu");
+}
+
+void common::Init() {
+  plat::Scene& s = plat_.scene();
+  hubs_ = std::make_unique<Hubs>(plat_, *this);
+  currentroom_.reset();
+  previousroom_.reset();
+
+  if (auto* r = dynamic_cast<room*>(LoadIfRegistered(room::kPath))) r->Init();
+  if (auto* sr = dynamic_cast<subroom*>(LoadIfRegistered(subroom::kPath))) sr->Init();
+  if (auto* in = dynamic_cast<interface*>(LoadIfRegistered(interface::kPath))) in->Init();
+  if (auto* ci = dynamic_cast<common_impl*>(LoadIfRegistered(common_impl::kPath))) ci->Init();
+
+  // The subscriber map and queue start empty with the new hub.
+  const std::string internal(plat::LayerName(plat::Layer::LevelInternal));
+  if (!s.Exists(kTimers)) s.Create(kTimers, plat::Kind::Object);
+  s.Attach(kTimers, internal);
+
+  const plat::Device& d = plat_.device();
+  if (d.developer && d.editor)
+    logtrace_enabled_ = std::array<int, 5>{1, 0, 1, 1, 1};
+  else
+    logtrace_enabled_.reset();
+  is_enabled_show_window_ = true;
+
+  CmnHub& cmn = hubs_->cmn;
+  cmn.field_size_ = {1024, 768};
+  cmn.screen_size_ = {static_cast<double>(d.screen_w), static_cast<double>(d.screen_h)};
+  plat_.trace().Log("[common] platform " + d.platform + ", screen " + std::to_string(d.screen_w) + " x " +
+                    std::to_string(d.screen_h));
+  cmn.interface_scale_ = std::min(cmn.screen_size_.w / cmn.field_size_.w, cmn.screen_size_.h / cmn.field_size_.h);
+}
+
+// --- story events -----------------------------------------------------------------------
+
+void common::AddSubscriber(std::string_view event_name, std::function<void()> func,
+                           std::optional<std::string_view> room_name) {
+  auto& map = hubs_->cmn.subscribers;
+  auto it = map.find(event_name);
+  if (it == map.end()) it = map.emplace(std::string(event_name), std::vector<SubscriberPtr>{}).first;
+  it->second.push_back(std::make_shared<Subscriber>(Subscriber{std::string(room_name.value_or(kInstant)), std::move(func)}));
+}
+
+void common::AddSubscribersToQueue(std::string_view event_name) {
+  auto& map = hubs_->cmn.subscribers;
+  auto it = map.find(event_name);
+  if (it == map.end()) return;
+  for (const auto& s : it->second) hubs_->cmn.event_queue.Append(s);
+}
+
+void common::CallRoomEventHandlers(std::string_view room_name) { hubs_->cmn.event_queue.Scan(room_name); }
+
+void common::CallEventHandler(std::string_view event_name, std::optional<std::string_view> current_room) {
+  AddSubscribersToQueue(event_name);
+  if (current_room) {
+    CallRoomEventHandlers(*current_room);
+  } else {
+    const std::string on_screen = game::GetCurrentRoom(plat_);
+    CallRoomEventHandlers(on_screen);
+  }
+}
+
+// --- rooms ------------------------------------------------------------------------------
+
+namespace {
+// The touch popup: hidden, and its flag cleared, when one is up.
+void HideTapPopup(plat::Modules& m) {
+  Value active;
+  if (m.Call("port", "GetActivePopup", Value::array(), &active) && plat::Flag(active)) {
+    m.Call("port", "SetActivePopup", Value::array({false}));
+    m.Call("interface", "PopupHide");
+  }
+}
+}  // namespace
+
+void common::GotoRoom(std::string_view room_object, int need_fade, bool dontsave) {
+  plat::Modules& m = plat_.modules();
+  const std::string target(room_object);  // the caller's text may live in a record we change
+  const std::string on_screen = game::GetCurrentRoom(plat_);
+  if (!hubs_->cmn.is_inmenunow && !dontsave) {
+    previousroom_ = on_screen;
+    currentroom_ = target;
+    progress::CurrentCommon(plat_)["currentroom"] = target;
+    // The room's pending consequences apply now, while the old room is still on screen.
+    CallRoomEventHandlers(target);
+  }
+  m.Call("interface", "CheaterUpdateRoom", Value::array({target}));
+
+  m.Call("port", "GrmLightOn", Value::array({target}));
+  m.Call("port", "VideoResizeInRoom", Value::array({target}));
+  plat_.touch().ResetHoZoom();
+  m.Call("port", "Scale", Value::array({1, target}));
+  HideTapPopup(m);
+
+  if (auto* ci = m.Get<common_impl>("common_impl")) ci->GotoRoom(target, need_fade, dontsave);
+  if (auto* r = m.Get<room>("room")) r->Switch(target);
+}
+
+void common::GotoStartRoom(std::string_view room_name) {
+  const std::string saved = progress::SavedRoom(plat_);
+  // A damaged or edited profile may name a room this chapter does not have.
+  const bool known = std::find(level_modules_.begin(), level_modules_.end(), saved) != level_modules_.end();
+  GotoRoom(!saved.empty() && known ? std::string_view(saved) : room_name, 0);
+}
+
+// --- close-ups --------------------------------------------------------------------------
+
+void common::GotoSubRoom(std::string_view zz_object, std::optional<plat::Point> pos_beg,
+                         std::optional<plat::Point> pos_end) {
+  plat::Modules& m = plat_.modules();
+  const std::string zz(zz_object);
+  plat::Point end{512, 384};
+  const auto& ends = hubs_->game.zz_end_pos;
+  if (auto it = ends.find(zz); it != ends.end())
+    end = it->second;
+  else if (pos_end)
+    end = *pos_end;
+  hubs_->cmn.current_zz = zz;
+  m.Call("interface", "CheaterUpdateSubroom", Value::array({zz}));
+  const plat::Point beg = pos_beg ? *pos_beg : plat_.touch().CorrectedPointer();
+  plat_.touch().ResetHoZoom();
+
+  m.Call("port", "TapDown", Value::array({0.5}));
+  m.Call("port", "Scale", Value::array({0}));
+  HideTapPopup(m);
+
+  if (auto* ci = m.Get<common_impl>("common_impl")) ci->GotoSubRoom(zz, beg, end);
+  if (auto* sr = m.Get<subroom>("subroom")) sr->Open(zz, beg, end);
+}
+
+void common::CloseSubRoom() {
+  plat::Modules& m = plat_.modules();
+  m.Call("port", "TapDown", Value::array({0.5}));
+  m.Call("port", "Scale", Value::array({1}));
+  HideTapPopup(m);
+  hubs_->cmn.current_zz.clear();
+  if (auto* sr = m.Get<subroom>("subroom")) sr->Close();
+}
+
+// --- chapters ---------------------------------------------------------------------------
+
+std::string common::LevelTrigger(std::string_view level, const std::optional<std::string>& param) {
+  std::string t = "common.Start('";
+  t += level;
+  if (param) {
+    t += "','";
+    t += *param;
+  }
+  t += "');";
+  return t;
+}
+
+void common::LevelSwitch(std::string_view level, std::optional<std::string> param) {
+  plat::Modules& m = plat_.modules();
+  // Its message subscriptions outlive a level switch; they must not stay behind.
+  m.Call("int_pause", "Destroy");
+  const std::string trigger = LevelTrigger(level, param);
+  plat_.device().level_loading = true;
+  m.Call("int_loading_impl", "CheckLevel", Value::array({std::string(level)}));
+  plat_.LevelSwitch(trigger);
+}
+
+void common::LevelLoad(std::string_view level_in, std::string_view prg_type_in, std::string_view start_room_in,
+                       std::optional<std::string> key_f_id) {
+  plat::Modules& m = plat_.modules();
+  const std::string level(level_in), prg_type(prg_type_in), start_room(start_room_in);
+  m.Call("int_loading_impl", "CheckLevel", Value::array({level}));
+  InitLevelModules(level);
+
+  if (!plat_.profiles().Load()) {
+    plat_.trace().Log(std::string(kNoSaveLine));
+    // Going on would autosave the defaults over the stored profile: write
+    // nothing, and let the main menu's start-up checks deal with it.
+    if (m.IsRegistered(kMenuPath))
+      LevelSwitch("menu");
+    else
+      plat_.trace().Log("[common] chapter " + level + " stopped: the profile could not be loaded");
+    return;
+  }
+  Value& g = plat_.profile_global();
+  // Nothing stored yet (a profile just made): the defaults, as the menu gives them.
+  if (!g.is_object()) ProfileInit();
+
+  UpdateGameMode(static_cast<int>(plat::Num(plat::Member(g, "gamemode"), 0)));
+  g["currentprogress"] = prg_type;
+  Value& cmn_record = progress::Common(plat_, prg_type);
+  cmn_record["chapter"] = level;
+  m.Call("interface", "InventoryAutoHideLoad");
+  m.Call("interface", "ButtonHintReload", Value::array({plat::Num(plat::Member(cmn_record, "hinttimer"), 0)}));
+  if (key_f_id) {
+    if (const StartPoint* sp = FindStartPoint("F" + *key_f_id)) ApplyStartPoint(*sp);
+  }
+  Value& table = progress::Table(plat_, prg_type);
+  for (const std::string& name : hubs_->game.progress_names) {
+    auto it = table.find(name);
+    if (it == table.end() || !it->is_object()) {
+      table[name] = progress::NewRecord();
+    } else if (progress::IsDone(*it) || progress::IsStarted(*it)) {
+      AddSubscribersToQueue(name);
+    }
+  }
+
+  hubs_->prg.current = prg_type;
+  LoadLevelModules();
+  if (plat_.cursors().Number("CURSOR_DEFAULT") >= 0) plat_.cursors().SetCurrent("CURSOR_DEFAULT");
+  if (auto* r = m.Get<room>("room")) r->SetAutosave(true);
+  GotoStartRoom(start_room);
+  CheaterReset();
+}
+
+void common::ApplyStartPoint(const StartPoint& sp) {
+  const std::string type = progress::CurrentType(plat_);
+  Value& cmn_record = progress::Common(plat_, type);
+  if (sp.startroom)
+    cmn_record["currentroom"] = *sp.startroom;
+  else
+    cmn_record.erase("currentroom");
+  Value& table = progress::Table(plat_, type);
+  int v = sp.prg_elem ? 1 : 0;
+  for (const std::string& name : hubs_->game.progress_names) {
+    if (sp.prg_elem && name == *sp.prg_elem) v = 0;
+    table[name] = progress::NewRecord(v);
+  }
+}
+
+void common::InitLevelModules(std::string_view level, const std::vector<std::string>* modules) {
+  plat::Modules& m = plat_.modules();
+  level_modules_ = modules ? *modules : hubs_->game.room_names;
+  auto* switcher = m.Get<room>("room");
+  for (const std::string& name : level_modules_) {
+    const std::string_view short_name = GetObjectName(name).value_or(name);
+    std::string path = "assets/levels/";
+    path += level;
+    path += '/';
+    path += name;
+    path += "/mod_";
+    path += short_name;
+    if (!m.IsRegistered(path)) {
+      // A room that a later build brings: the chapter goes on without it.
+      plat_.trace().Log("[common] no module at " + path + ": " + name + " is left out");
+      continue;
+    }
+    plat::Module* mod = plat_.LoadModule(path);
+    if (!mod) continue;
+    if (switcher)
+      switcher->Define(name);
+    else
+      plat_.scene().Attach(name, room::kRoomHub);
+    if (hubs_->game.relations) (*hubs_->game.relations)[name] = RelationRecord{};
+    if (auto* rm = dynamic_cast<RoomModule*>(mod))
+      rm->Init();
+    else
+      mod->Call("Init");
+  }
+}
+
+void common::LoadLevelModules(const std::vector<std::string>* modules) {
+  plat::Modules& m = plat_.modules();
+  const std::vector<std::string> list = modules ? *modules : level_modules_;
+  for (const std::string& name : list) {
+    if (auto* rm = m.Get<RoomModule>(name))
+      rm->Load();
+    else
+      m.Call(name, "Load");
+  }
+}
+
+// --- utilities --------------------------------------------------------------------------
+
+Value common::ConditionChoose(const Value& condition, Value value1, Value value2) {
+  const bool holds = !condition.is_null() && !(condition.is_boolean() && !condition.get<bool>());
+  return holds ? std::move(value1) : std::move(value2);
+}
+
+Value common::GetObjParamsForSet(std::string_view object) const {
+  if (!plat_.scene().Exists(object)) return Value();
+  return plat_.scene().GetParams(object, false);
+}
+
+std::string common::LogLine(int level, std::string_view text) {
+  std::string line(kLogTags[static_cast<std::size_t>(level - 1)]);
+  line += " || ";
+  line += text;
+  return line;
+}
+
+void common::LogTrace(int level, std::string_view text) {
+  if (!logtrace_enabled_ || level < 1 || level > 5) return;
+  if ((*logtrace_enabled_)[static_cast<std::size_t>(level - 1)] != 1) return;
+  plat_.trace().Log(LogLine(level, text));
+}
+
+bool common::ApplyObj(std::string_view objname, std::string_view toobjname) const {
+  const std::string place = IsInSubRoom() ? GetCurrentSubRoom() : game::GetCurrentRoom(plat_);
+  return plat_.input().IsOver(objname, toobjname, place);
+}
+
+int common::CursorLoad(std::string_view cur_name, std::string_view cur_path, int cur_idx) {
+  plat_.cursors().Register(cur_name, cur_path, cur_idx);
+  return cursors_count_++;
+}
+
+void common::SetCheaterKeyF(std::string_view key_id, std::string_view level, std::optional<std::string> prg_elem,
+                            std::optional<std::string> startroom) {
+  cheater_key_f_["F" + std::string(key_id)] = StartPoint{std::string(level), std::move(prg_elem), std::move(startroom)};
+}
+
+const common::StartPoint* common::FindStartPoint(std::string_view key) const {
+  auto it = cheater_key_f_.find(key);
+  return it == cheater_key_f_.end() ? nullptr : &it->second;
+}
+
+void common::CheaterReset() {
+  if (!plat_.device().developer) return;
+  plat::Modules& m = plat_.modules();
+  if (m.IsLoaded("cheater")) m.Call("cheater", "Destroy");
+  if (plat::Module* c = LoadIfRegistered(kCheaterPath)) c->Call("Init");
+}
+
+void common::ProjectSet() {
+  project_ = Project{plat_.strings().Get("window_title_qz"), plat_.config().Version()};
+  if (!menu_from_game_) ProjectVersion();
+  CheaterReset();
+}
+
+void common::ProjectVersion() {
+  const std::string stars(92, '*');
+  const std::string labels = plat_.device().developer ? "CHEATER " : "";
+  plat_.trace().Log(stars);
+  plat_.trace().Log("Project < " + (project_ ? project_->name : std::string()) +
+                    " > version: " + (project_ ? project_->version : std::string()) + " ( " + labels + ").");
+  plat_.trace().Log(stars);
+}
+
+// --- profiles ---------------------------------------------------------------------------
+
+void common::ProfileInit() {
+  LogTrace("ProfileInit");
+  Value& g = plat_.profile_global();
+  g = Value::object();
+  if (project_) g["project"] = Value{{"name", project_->name}, {"version", project_->version}};
+  g["gamemode"] = 0;
+  g["inventory_autohide"] = false;
+  g["currentprogress"] = "std";
+  g["progress"] = Value::object();
+  for (std::string_view type : progress::kTypes) ProgressReset(type);
+  if (auto* ci = plat_.modules().Get<common_impl>("common_impl")) ci->ProfileInit();
+}
+
+void common::ProgressReset(std::string_view type, const plat::Value* kept) {
+  const bool gamewin = kept && plat::Flag(plat::Member(*kept, "gamewin"));
+  Value& g = plat_.profile_global();
+  progress::Obj(g, "progress")[std::string(type)] =
+      Value{{"common", {{"gamestart", false}, {"gamewin", gamewin}, {"chapter", "level"}, {"hinttimer", 0}}}};
+  g["inventory_autohide"] = false;
+  if (auto* ci = plat_.modules().Get<common_impl>("common_impl")) ci->ProgressReset(type, kept);
+}
+
+void common::OpenDialog(std::string_view name, std::string_view param) {
+  // The dialog framework opens the window; nothing happens before it exists.
+  Call("DialogWindowShow", Value::array({std::string(name), std::string(param), false}));
+}
+
+void common::ProfileSet(std::string_view name, bool fresh) {
+  LogTrace("ProfileSet: " + std::string(name) + (fresh ? " (fresh)" : ""));
+  plat_.profiles().Choose(name);
+  ProfileInit();
+  if (!fresh) ProfileCheck();
+  plat_.profiles().Save();
+}
+
+void common::ProfileCheck() {
+  plat::ProfileStore& store = plat_.profiles();
+  const std::string current = store.Current();
+  if (current == plat::ProfileStore::kCorruptList) {
+    LogTrace("ProfileCheck: the profile list is damaged");
+    OpenDialog("common", "corrupt");
+    return;
+  }
+  if (current == plat::ProfileStore::kNoProfiles) {
+    LogTrace("ProfileCheck: no profiles");
+    plat_.modules().Call("rm_menu", "SetProfileText", Value::array({""}));
+    OpenDialog("addprofile", "new");
+    return;
+  }
+  const std::vector<std::string> names = store.List();
+  const auto it = std::find(names.begin(), names.end(), current);
+  profile_selected_ = it == names.end() ? 0 : static_cast<int>(it - names.begin()) + 1;
+  Value& g = plat_.profile_global();
+  Value defaults = g;
+  if (!store.Load()) {
+    LogTrace("ProfileCheck: " + current + " does not load");
+    OpenDialog("common", "corrupt");
+    return;
+  }
+  // A profile with nothing stored keeps the defaults in hand.
+  if (!g.is_object()) g = std::move(defaults);
+  LogTrace("ProfileCheck: " + current + " loaded");
+  UpdateGameMode(static_cast<int>(plat::Num(plat::Member(g, "gamemode"), 0)));
+  plat_.scene().TimerStart("tmr_common_fps", 1.0, [this] { Call("FpsCheck", Value::array({true})); });
+}
+
+std::string common::ProfileNameTrim(std::string_view name) {
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return std::string(name);
+}
+
+common::NewProfile common::ProfileAdd(std::string_view typed) {
+  const std::string name = ProfileNameTrim(typed);
+  if (name.empty()) return NewProfile::kEmpty;
+  plat::ProfileStore& store = plat_.profiles();
+  for (const std::string& listed : store.List())
+    if (EqualIgnoringAsciiCase(listed, name)) return NewProfile::kExists;
+  if (store.Add(name) == 0) return NewProfile::kExists;
+  profile_selected_ = static_cast<int>(store.List().size());
+  ProfileSet(name, true);
+  return NewProfile::kAdded;
+}
+
+// --- game mode --------------------------------------------------------------------------
+
+void common::UpdateGameMode(int mode) {
+  if (auto* ci = plat_.modules().Get<common_impl>("common_impl")) ci->UpdateGameMode(mode);
+  plat_.bus().Send(plat::msg::kGameModeChanged, Value{{"mode", mode}});
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#pragma once
+// The game shell `common` ("assets/shared/mod_common"): the first logic the
+// platform runs. Start loads the string tables, builds the hubs, loads the
+// switchers, the widget manager and the gameplay core, then the chapter.
+// It runs the story-event queue, the room and close-up entries with their
+// bookkeeping, chapter loading and level switching, the profiles and their
+// progress tables, and the small utilities the rest of the game leans on.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/shared/hubs.h"
+#include "platform/bus.h"
+#include "platform/modules.h"
+#include "platform/scene.h"
+#include "platform/value.h"
+
+namespace game {
+
+class common : public plat::Module {
+ public:
+  static constexpr std::string_view kPath = "assets/shared/mod_common";
+  static constexpr std::string_view kLoadingPicture = "spr_common_loading";
+  static constexpr std::string_view kTimers = "cmn_timers";
+  static constexpr std::string_view kMenuPath = "assets/levels/menu/mod_menu";
+  static constexpr std::string_view kCheaterPath = "assets/shared/cheater/mod_cheater";
+  static constexpr std::string_view kNoSaveLine = "FATAL ERROR!!! Save doesn't exist!";
+  // app_state key: the interface messages are defined once per application run.
+  static constexpr std::string_view kFirstStartKey = "common_messages_defined";
+
+  explicit common(plat::Platform& p);
+  ~common() override;
+
+  // --- start-up ---------------------------------------------------------------------
+  // point: chapter name (absent at launch: "menu"); param: handed to the chapter.
+  void Start(std::optional<std::string> point, std::optional<std::string> param);
+  Hubs& hubs() { return *hubs_; }
+  CmnHub& cmn() { return hubs_->cmn; }
+  PrgHub& prg() { return hubs_->prg; }
+  GameHub& game() { return hubs_->game; }
+
+  // --- story-event subscribers and queue ----------------------------------------------
+  void AddSubscriber(std::string_view event_name, std::function<void()> func,
+                     std::optional<std::string_view> room_name = std::nullopt);
+  void AddSubscribersToQueue(std::string_view event_name);
+  void CallRoomEventHandlers(std::string_view room_name);
+  // current_room absent: the room on screen.
+  void CallEventHandler(std::string_view event_name, std::optional<std::string_view> current_room = std::nullopt);
+
+  // --- rooms ------------------------------------------------------------------------
+  // need_fade changes nothing of the switch; dontsave makes it a side trip
+  // (no bookkeeping, no saved room, no scan).
+  void GotoRoom(std::string_view room_object, int need_fade = 1, bool dontsave = false);
+  // The room the last recorded GotoRoom went to (absent before it).
+  const std::optional<std::string>& GetCurrentRoom() const { return currentroom_; }
+  const std::optional<std::string>& GetPrevRoom() const { return previousroom_; }
+  void SetPreviousRoom(std::optional<std::string> room) { previousroom_ = std::move(room); }
+  // The saved room of the progress type in use when it is one of the
+  // chapter's rooms, else `room_name`.
+  void GotoStartRoom(std::string_view room_name);
+
+  // --- close-ups ----------------------------------------------------------------------
+  // pos_beg: default the pointer (zoom taken out); pos_end: the chapter's open
+  // point wins, then the given one, then the centre.
+  void GotoSubRoom(std::string_view zz_object, std::optional<plat::Point> pos_beg = std::nullopt,
+                   std::optional<plat::Point> pos_end = std::nullopt);
+  void CloseSubRoom();
+  bool IsInSubRoom() const { return !hubs_->cmn.current_zz.empty(); }
+  const std::string& GetCurrentSubRoom() const { return hubs_->cmn.current_zz; }
+
+  // --- chapters ------------------------------------------------------------------------
+  void LevelSwitch(std::string_view level, std::optional<std::string> param = std::nullopt);
+  void LevelLoad(std::string_view level, std::string_view prg_type, std::string_view start_room,
+                 std::optional<std::string> key_f_id = std::nullopt);
+  // Loads and initialises the room modules (default: game.room_names).
+  void InitLevelModules(std::string_view level, const std::vector<std::string>* modules = nullptr);
+  void LoadLevelModules(const std::vector<std::string>* modules = nullptr);
+  static std::string LevelTrigger(std::string_view level, const std::optional<std::string>& param);
+
+  // --- utilities -----------------------------------------------------------------------
+  static std::optional<std::string_view> GetObjectName(std::string_view object) {
+    return CmnHub::GetObjectName(object);
+  }
+  static std::optional<std::string_view> GetObjectPrefix(std::string_view object) {
+    return CmnHub::GetObjectPrefix(object);
+  }
+  // value1 unless the condition is absent or false (the number 0 holds).
+  static plat::Value ConditionChoose(const plat::Value& condition, plat::Value value1, plat::Value value2);
+  // The object's full property record without its name; null when missing.
+  plat::Value GetObjParamsForSet(std::string_view object) const;
+  // One log line at a level 1-5, or a lone text at level 1.
+  void LogTrace(int level, std::string_view text);
+  void LogTrace(std::string_view text) { LogTrace(1, text); }
+  static std::string LogLine(int level, std::string_view text);
+  bool LoggingOn() const { return logtrace_enabled_.has_value(); }
+  // Drop test within the open close-up, else the room on screen.
+  bool ApplyObj(std::string_view objname, std::string_view toobjname) const;
+  // Registers a cursor; returns its number (the counter, from 0).
+  int CursorLoad(std::string_view cur_name, std::string_view cur_path, int cur_idx);
+  struct StartPoint {
+    std::string level;
+    std::optional<std::string> prg_elem;
+    std::optional<std::string> startroom;
+  };
+  void SetCheaterKeyF(std::string_view key_id, std::string_view level, std::optional<std::string> prg_elem = {},
+                      std::optional<std::string> startroom = {});
+  const StartPoint* FindStartPoint(std::string_view key) const;
+  void ProjectSet();
+  struct Project {
+    std::string name, version;
+  };
+  const std::optional<Project>& project() const { return project_; }
+
+  // --- profiles ------------------------------------------------------------------------
+  void ProfileInit();
+  // Chooses `name`, gives it the defaults, tests and loads it unless fresh, saves.
+  void ProfileSet(std::string_view name, bool fresh);
+  void ProfileSetIos(std::string_view name, bool fresh) { ProfileSet(name, fresh); }
+  // A new, empty progress table for `type`; `kept` lends its gamewin.
+  void ProgressReset(std::string_view type, const plat::Value* kept = nullptr);
+  void ProfileCheck();
+  static std::string ProfileNameTrim(std::string_view name);
+  enum class NewProfile { kAdded, kEmpty, kExists };
+  // The add-profile rules: trim, refuse empty, refuse a listed name equal
+  // with A-Z taken as a-z or one the store refuses; otherwise the store has
+  // added it and it is selected with the fresh flag. The caller opens the
+  // "emptyfield" / "existprofile" messages.
+  NewProfile ProfileAdd(std::string_view typed);
+  // Profile dialog's selected entry, counting from 1 (0: none).
+  int profile_selected() const { return profile_selected_; }
+
+  // --- game mode -------------------------------------------------------------------------
+  void UpdateGameMode(int mode);
+
+ private:
+  void Init();
+  void DownloadIsComplete();
+  void CheaterReset();
+  void ProjectVersion();
+  // Loads a module by path, nullptr when it is not registered (no log).
+  plat::Module* LoadIfRegistered(std::string_view path);
+  void ApplyStartPoint(const StartPoint& sp);
+  // Opens a system dialog through the dialog framework (absent: nothing).
+  void OpenDialog(std::string_view name, std::string_view param);
+
+  std::unique_ptr<Hubs> hubs_;
+  std::optional<std::string> currentroom_;
+  std::optional<std::string> previousroom_;
+  std::optional<std::array<int, 5>> logtrace_enabled_;
+  bool is_enabled_show_window_ = false;
+  int cursors_count_ = 0;
+  StringMap<StartPoint> cheater_key_f_;
+  std::optional<Project> project_;
+  int profile_selected_ = 0;
+  // The room modules the last InitLevelModules loaded (the saved room must be one).
+  std::vector<std::string> level_modules_;
+  // Set by the menu load when the menu is entered from a chapter.
+  bool menu_from_game_ = false;
+  plat::SubscriptionId download_sub_ = 0;
+};
+
+}  // namespace game

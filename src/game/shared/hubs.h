@@ -1,0 +1,179 @@
+#pragma once
+// The hubs of one run of the logic: `cmn` (shared operations and run-time
+// flags), `prg` (the progress type in use) and `game` (the chapter's
+// run-time tables). The shell module `common` owns them and builds them anew
+// at every start, so nothing of a chapter's hubs outlives a level switch.
+//
+// Any module reaches them with HubsOf(plat) (nullptr while no shell runs).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/value.h"
+
+namespace plat {
+class Platform;
+}
+
+namespace game {
+
+class common;
+
+template <class T>
+using StringMap = std::unordered_map<std::string, T, plat::StringHash, std::equal_to<>>;
+
+inline constexpr std::string_view kInstant = "instant";
+
+// A story-event subscriber: bound to a place ("rm_kitchen", "ho_debris",
+// "inv_complex_bigsyringe") or to none ("instant").
+struct Subscriber {
+  std::string room;
+  std::function<void()> func;
+};
+using SubscriberPtr = std::shared_ptr<Subscriber>;
+
+// The waiting subscribers, oldest first. Entries are the very records of the
+// subscriber map; one record stands once for every time its name was queued.
+//
+// A scan takes matching entries out before running them. While any scan runs
+// an entry that leaves only becomes a hole, and the holes are swept out when
+// the outermost scan ends: so no entry moves under a running scan, and an
+// outer scan never passes over entries when a nested scan (a subscriber
+// firing a step) removes entries in front of its position.
+class EventQueue {
+ public:
+  void Append(const SubscriberPtr& s) { entries_.push_back(s); }
+  // Runs and removes, in queue order, the entries of `room` and the instant
+  // ones, also those appended while it runs.
+  void Scan(std::string_view room);
+  // Waiting entries (holes not counted).
+  std::size_t Size() const { return entries_.size() - holes_; }
+  bool Empty() const { return Size() == 0; }
+  // The waiting entries in order (a copy, for tests and tools).
+  std::vector<SubscriberPtr> Entries() const;
+  void Clear();
+
+ private:
+  void Sweep();
+  std::vector<SubscriberPtr> entries_;
+  std::size_t holes_ = 0;
+  int running_ = 0;  // scans in progress (nesting depth)
+};
+
+struct Size2 {
+  double w = 0, h = 0;
+  friend bool operator==(const Size2&, const Size2&) = default;
+};
+
+// Hub `cmn`. Operations forward to the modules that own them, so callers
+// need only the hub; the gameplay core adds its operations here as it grows.
+class CmnHub {
+ public:
+  CmnHub(plat::Platform& p, common& shell) : plat_(&p), shell_(&shell) {}
+
+  // --- run-time flags -----------------------------------------------------------
+  bool is_inmenunow = false;   // the main menu chapter runs
+  std::string current_zz;      // the open close-up as the shell records it; "" none
+  // Mode names indexed by game mode (the core widens the shell's three to four).
+  std::vector<std::string> gamemode_types{"casual", "advanced", "hardcore"};
+
+  // --- story-event subscribers --------------------------------------------------
+  StringMap<std::vector<SubscriberPtr>> subscribers;
+  EventQueue event_queue;
+  void AddSubscriber(std::string_view event_name, std::function<void()> func,
+                     std::optional<std::string_view> room_name = std::nullopt);
+  void AddSubscribersToQueue(std::string_view event_name);
+  void ExecuteQueue(std::string_view room_name);  // CallRoomEventHandlers
+  void CallEventHandler(std::string_view event_name, std::optional<std::string_view> current_room = std::nullopt);
+
+  // --- shell operations -------------------------------------------------------------
+  void GotoRoom(std::string_view room_object, int need_fade = 1, bool dontsave = false);
+  void GotoSubRoom(std::string_view zz_object, std::optional<plat::Point> pos_beg = std::nullopt,
+                   std::optional<plat::Point> pos_end = std::nullopt);
+  void LevelSwitch(std::string_view level, std::optional<std::string> param = std::nullopt);
+  static std::optional<std::string_view> GetObjectPrefix(std::string_view object);
+  static std::optional<std::string_view> GetObjectName(std::string_view object);
+
+  // --- screen geometry (valid from the end of the shell's Init) ---------------------
+  bool IsPC() const;
+  Size2 GetScreenSize() const { return screen_size_; }
+  Size2 GetGameFieldSize() const { return field_size_; }
+  double GetInterfaceScale() const { return interface_scale_; }
+  // Absent stays absent; a record {pos_x, pos_y} is scaled in place and
+  // returned; a pair [x, y] gives a new pair.
+  plat::Value CorrectCoords(plat::Value& params) const;
+  plat::Point CorrectCoords(plat::Point p) const;
+  plat::Point CorrectCoordsTutorial(plat::Point pos) const;
+  // scale_x / kx and scale_y / ky, times the interface scale, in place.
+  plat::Value& CorrectInterfaceScale(plat::Value& params) const;
+
+  common& shell() const { return *shell_; }
+
+ private:
+  friend class common;
+  double Kx() const { return screen_size_.w / field_size_.w; }
+  double Ky() const { return screen_size_.h / field_size_.h; }
+  plat::Platform* plat_;
+  common* shell_;
+  Size2 field_size_{1024, 768};
+  Size2 screen_size_{1024, 768};
+  double interface_scale_ = 1;
+};
+
+// Hub `prg`.
+struct PrgHub {
+  std::string current;  // progress type in use: "std", "ext" or "secret"
+};
+
+// A hint record of `game.hint`: what the hint points at for a progress name.
+struct HintRecord {
+  std::string type;  // "get", "use", ...
+  std::string obj;   // the object to take or the place to use on
+  std::string inv_obj;
+  std::string room;
+  std::string zz;
+  std::string zz_gate;
+};
+
+// A room's entry on the map.
+struct MapRoomRecord {
+  bool open = false;
+  int tasks_done = 0;
+  int task_count = 0;
+  bool blocked = false;
+  int collectables = 0;
+};
+
+struct RelationRecord {
+  std::string exitroom;  // where a finished hidden-object scene returns to
+};
+
+// The chapter's run-time table `game`, made by the gameplay core's Init and
+// filled by the chapter module before it loads the chapter.
+struct GameHub {
+  std::vector<std::string> room_names;      // order of Init and Load
+  std::vector<std::string> progress_names;  // story order
+  StringMap<MapRoomRecord> map_rooms;
+  StringMap<plat::Point> zz_end_pos;  // close-up -> open point (design coordinates)
+  StringMap<HintRecord> hint;
+  // Present only when the chapter keeps relations.
+  std::optional<StringMap<RelationRecord>> relations;
+  bool play_hint_aud = false;
+};
+
+struct Hubs {
+  Hubs(plat::Platform& p, common& shell) : cmn(p, shell) {}
+  CmnHub cmn;
+  PrgHub prg;
+  GameHub game;
+};
+
+// The hubs of the running shell; nullptr when no shell module is loaded.
+Hubs* HubsOf(plat::Platform& p);
+
+}  // namespace game

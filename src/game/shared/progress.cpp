@@ -1,0 +1,48 @@
+#include "game/shared/progress.h"
+
+#include "platform/platform.h"
+
+namespace game::progress {
+
+using plat::Value;
+
+Value& Obj(Value& v, std::string_view key) {
+  if (!v.is_object()) v = Value::object();
+  auto it = v.find(key);
+  if (it == v.end()) return v[std::string(key)] = Value::object();
+  if (!it->is_object()) *it = Value::object();
+  return *it;
+}
+
+std::string CurrentType(plat::Platform& p) {
+  return plat::Str(plat::Member(p.profile_global(), "currentprogress"), "std");
+}
+
+Value& Table(plat::Platform& p, std::string_view type) { return Obj(Obj(p.profile_global(), "progress"), type); }
+
+Value& CurrentTable(plat::Platform& p) { return Table(p, CurrentType(p)); }
+
+Value& Common(plat::Platform& p, std::string_view type) { return Obj(Table(p, type), "common"); }
+
+Value& CurrentCommon(plat::Platform& p) { return Common(p, CurrentType(p)); }
+
+const Value* Find(plat::Platform& p, std::string_view name) {
+  const Value& table = plat::Member(plat::Member(p.profile_global(), "progress"), CurrentType(p));
+  if (!table.is_object()) return nullptr;
+  auto it = table.find(name);
+  return it == table.end() ? nullptr : &*it;
+}
+
+Value& Record(plat::Platform& p, std::string_view name) {
+  Value& table = CurrentTable(p);
+  auto it = table.find(name);
+  if (it == table.end() || !it->is_object()) return table[std::string(name)] = NewRecord();
+  return *it;
+}
+
+std::string SavedRoom(plat::Platform& p) {
+  const Value& table = plat::Member(plat::Member(p.profile_global(), "progress"), CurrentType(p));
+  return plat::Str(plat::Member(plat::Member(table, "common"), "currentroom"));
+}
+
+}  // namespace game::progress

@@ -1,0 +1,45 @@
+#pragma once
+// Typed access to `profile_global`: the progress tables, their `common`
+// records and the progress records. Every accessor that returns a reference
+// makes what it walks through an object first, so a hand-edited profile with
+// a wrong type in it is repaired rather than thrown on.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/value.h"
+
+namespace plat {
+class Platform;
+}
+
+namespace game::progress {
+
+// The progress types, in the shell's order.
+inline constexpr std::array<std::string_view, 3> kTypes = {"std", "ext", "secret"};
+
+// Member `key` of `v` as an object (v is made an object, and the member
+// replaced by an empty object, when either is something else).
+plat::Value& Obj(plat::Value& v, std::string_view key);
+
+// `currentprogress` of the profile, "std" when unset.
+std::string CurrentType(plat::Platform& p);
+// profile_global.progress[type]
+plat::Value& Table(plat::Platform& p, std::string_view type);
+plat::Value& CurrentTable(plat::Platform& p);
+// The `common` record of a progress table.
+plat::Value& Common(plat::Platform& p, std::string_view type);
+plat::Value& CurrentCommon(plat::Platform& p);
+// The progress record of `name` in the table in use: nullptr when absent.
+const plat::Value* Find(plat::Platform& p, std::string_view name);
+// The same, made {done 0, start 0} when absent.
+plat::Value& Record(plat::Platform& p, std::string_view name);
+
+inline bool IsDone(const plat::Value& record) { return plat::Flag(plat::Member(record, "done")); }
+inline bool IsStarted(const plat::Value& record) { return plat::Flag(plat::Member(record, "start")); }
+inline plat::Value NewRecord(int v = 0) { return plat::Value{{"done", v}, {"start", v}}; }
+
+// The saved room of the progress type in use ("" when none).
+std::string SavedRoom(plat::Platform& p);
+
+}  // namespace game::progress
