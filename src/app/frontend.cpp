@@ -125,7 +125,13 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
   plat::Platform p(options.platform);
   if (options.trace) p.trace().SetEcho(true);
   if (register_modules) register_modules(p.modules());
-  if (options.profile && !ChooseProfile(p.profiles(), *options.profile, out)) return 2;
+  // A chapter started directly plays on a profile, as the main menu would
+  // have chosen one: "player" unless --profile names another.
+  if (!options.profile && !options.start.empty()) options.profile = "player";
+  if (options.profile) {
+    if (!ChooseProfile(p.profiles(), *options.profile, out)) return 2;
+    p.profiles().Load();
+  }
 
   if (!p.modules().IsRegistered(kShellPath)) {
     out << "no shell module registered at " << kShellPath << ": nothing to start\n";
