@@ -507,7 +507,11 @@ Point Scene::FlattenedSize(std::string_view name) const {
     const Point corners[4] = {{cx - size.x / 2, cy - size.y / 2}, {cx + size.x / 2, cy - size.y / 2},
                               {cx - size.x / 2, cy + size.y / 2}, {cx + size.x / 2, cy + size.y / 2}};
     for (const Point& c : corners) {
-      const Point p = o == root ? c : ToFrameOf(o->name, root->name, c);
+      // Composed from the object up to (not through) the root, so a root at
+      // scale 0 (a close-up after its zoom-out) still measures its children.
+      Affine m;
+      for (const Object* a = o; a && a != root; a = At(a->parent)) m = LocalOf(*a) * m;
+      const Point p = m.Apply(c);
       if (!any) {
         x0 = x1 = p.x;
         y0 = y1 = p.y;

@@ -711,6 +711,8 @@ TEST(SceneFlatten, SizeIsTheSubtreeBoundsWhileFlattened) {
   EXPECT_EQ(s.FlattenedSize("zz_box"), (plat::Point{0, 0}));
   s.Flatten("zz_box", true);
   EXPECT_EQ(s.FlattenedSize("zz_box"), (plat::Point{550, 300}));
+  s.SetScale("zz_box", 0, 0);  // as a zoom-out leaves it
+  EXPECT_EQ(s.FlattenedSize("zz_box"), (plat::Point{550, 300}));
   s.Flatten("zz_box", false);
   EXPECT_EQ(s.FlattenedSize("zz_box"), (plat::Point{0, 0}));
   EXPECT_EQ(s.FlattenedSize("zz_missing"), (plat::Point{0, 0}));
