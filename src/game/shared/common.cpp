@@ -482,9 +482,10 @@ void common::ApplyStartPoint(const StartPoint& sp) {
 
 void common::InitLevelModules(std::string_view level, const std::vector<std::string>* modules) {
   plat::Modules& m = plat_.modules();
-  level_modules_ = modules ? *modules : hubs_->game.room_names;
+  const std::vector<std::string> names = modules ? *modules : hubs_->game.room_names;
+  level_modules_.clear();
   auto* switcher = m.Get<room>("room");
-  for (const std::string& name : level_modules_) {
+  for (const std::string& name : names) {
     const std::string_view short_name = GetObjectName(name).value_or(name);
     std::string path = "assets/levels/";
     path += level;
@@ -499,6 +500,7 @@ void common::InitLevelModules(std::string_view level, const std::vector<std::str
     }
     plat::Module* mod = plat_.LoadModule(path);
     if (!mod) continue;
+    level_modules_.push_back(name);
     if (switcher)
       switcher->Define(name);
     else

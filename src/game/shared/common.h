@@ -59,7 +59,7 @@ class common : public plat::Module {
   const std::optional<std::string>& GetPrevRoom() const { return previousroom_; }
   void SetPreviousRoom(std::optional<std::string> room) { previousroom_ = std::move(room); }
   // The saved room of the progress type in use when it is one of the
-  // chapter's rooms, else `room_name`.
+  // chapter's loaded rooms, else `room_name`.
   void GotoStartRoom(std::string_view room_name);
 
   // --- close-ups ----------------------------------------------------------------------
@@ -77,6 +77,7 @@ class common : public plat::Module {
                  std::optional<std::string> key_f_id = std::nullopt);
   // Loads and initialises the room modules (default: game.room_names).
   void InitLevelModules(std::string_view level, const std::vector<std::string>* modules = nullptr);
+  // Calls Load of each module (default: those InitLevelModules loaded).
   void LoadLevelModules(const std::vector<std::string>* modules = nullptr);
   static std::string LevelTrigger(std::string_view level, const std::optional<std::string>& param);
 
@@ -155,7 +156,8 @@ class common : public plat::Module {
   StringMap<StartPoint> cheater_key_f_;
   std::optional<Project> project_;
   int profile_selected_ = 0;
-  // The room modules the last InitLevelModules loaded (the saved room must be one).
+  // The room modules the last InitLevelModules loaded, in order; a saved
+  // room must be one of them.
   std::vector<std::string> level_modules_;
   // Set by the menu load when the menu is entered from a chapter.
   bool menu_from_game_ = false;

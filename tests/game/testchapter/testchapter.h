@@ -203,7 +203,7 @@ inline void CopyAssets(const std::filesystem::path& to) {
 }
 
 struct Options {
-  plat::Device device;
+  plat::Device device{};
   bool with_menu = false;
   bool with_profile = true;  // a listed, chosen profile "player" with nothing stored
 };
