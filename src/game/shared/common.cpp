@@ -412,7 +412,6 @@ void common::LevelSwitch(std::string_view level, std::optional<std::string> para
   // Its message subscriptions outlive a level switch; they must not stay behind.
   m.Call("int_pause", "Destroy");
   const std::string trigger = LevelTrigger(level, param);
-  plat_.device().level_loading = true;
   m.Call("int_loading_impl", "CheckLevel", Value::array({std::string(level)}));
   plat_.LevelSwitch(trigger);
 }
