@@ -458,8 +458,14 @@ bool ProfileStore::Save() {
     case ReadResult::kError:
       return refuse(e->file + " cannot be read: " + error);
     case ReadResult::kOk: {
-      Value old;
-      if (ParseValue(text, old) && old.is_object()) {
+      // Only the other keys are kept: skip building the old profile_global.
+      Value old = Value::parse(
+          text,
+          [](int depth, Value::parse_event_t event, Value& parsed) {
+            return !(depth == 1 && event == Value::parse_event_t::key && parsed == "profile_global");
+          },
+          false);
+      if (!old.is_discarded() && old.is_object()) {
         doc = std::move(old);
       } else if (!KeepAside(file, trace_, "profiles")) {
         return refuse(e->file + " is damaged and cannot be kept aside");

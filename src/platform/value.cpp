@@ -58,8 +58,23 @@ const Value& At(const Value& v, std::size_t i) {
   return v[i];
 }
 
+namespace {
+bool HasNonFinite(const Value& v) {
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    return d != d || d - d != 0;
+  }
+  if (v.is_structured())
+    for (const auto& e : v)
+      if (HasNonFinite(e)) return true;
+  return false;
+}
+}  // namespace
+
 std::string DumpSafe(const Value& v, int indent) {
-  return Sanitised(v).dump(indent, ' ', false, Value::error_handler_t::replace);
+  // Copy only when there is something to mend: profiles are large and saved often.
+  if (HasNonFinite(v)) return Sanitised(v).dump(indent, ' ', false, Value::error_handler_t::replace);
+  return v.dump(indent, ' ', false, Value::error_handler_t::replace);
 }
 
 bool ParseValue(std::string_view text, Value& out, std::string* error) {
