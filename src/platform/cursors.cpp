@@ -5,16 +5,9 @@
 namespace plat {
 
 namespace {
-constexpr std::size_t kLogCap = 2000;
 }  // namespace
 
-Cursors::Cursors(Platform& p) : plat_(p) {}
-
-void Cursors::Note(std::string line) {
-  plat_.trace().Log(line);
-  if (log_.size() >= kLogCap) log_.erase(log_.begin(), log_.begin() + kLogCap / 2);
-  log_.push_back(std::move(line));
-}
+Cursors::Cursors(Platform& p) : Service(p.trace()), plat_(p) {}
 
 int Cursors::Register(std::string_view name, std::string_view picture, int system_cursor) {
   const int number = static_cast<int>(cursors_.size());

@@ -52,20 +52,16 @@ class Cursors : public Service {
   void SetSystemCursor(bool on);
   bool SystemCursor() const;
 
-  const std::vector<std::string>& Log() const { return log_; }
-  void ClearLog() { log_.clear(); }
 
   void Reset() override;
 
  private:
-  void Note(std::string line);
 
   Platform& plat_;
   std::vector<CursorInfo> cursors_;
   std::unordered_map<std::string, int, StringHash, std::equal_to<>> by_name_;
   int current_ = -1;
   bool pointer_visible_ = true;
-  std::vector<std::string> log_;
 };
 
 }  // namespace plat

@@ -8,7 +8,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kLogCap = 2000;
 
 // Whether `inner` lies inside `outer` (both canonical).
 bool Inside(const fs::path& inner, const fs::path& outer) {
@@ -22,13 +21,7 @@ bool Inside(const fs::path& inner, const fs::path& outer) {
 
 }  // namespace
 
-Desktop::Desktop(Platform& p) : plat_(p) {}
-
-void Desktop::Note(std::string line) {
-  plat_.trace().Log(line);
-  if (log_.size() >= kLogCap) log_.erase(log_.begin(), log_.begin() + kLogCap / 2);
-  log_.push_back(std::move(line));
-}
+Desktop::Desktop(Platform& p) : Service(p.trace()), plat_(p) {}
 
 const fs::path& Desktop::DocumentsFolder() const { return plat_.options().documents; }
 

@@ -47,18 +47,14 @@ class Desktop : public Service {
   // file inside the assets folder.
   std::optional<std::filesystem::path> AssetFile(std::string_view asset_path, std::string* why = nullptr) const;
 
-  const std::vector<std::string>& Log() const { return log_; }
-  void ClearLog() { log_.clear(); }
 
  private:
-  void Note(std::string line);
 
   Platform& plat_;
   bool quit_ = false;
   std::vector<std::string> screensavers_;
   std::vector<std::filesystem::path> copies_;
   std::vector<std::string> pages_;
-  std::vector<std::string> log_;
 };
 
 }  // namespace plat

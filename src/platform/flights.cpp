@@ -9,14 +9,7 @@ namespace plat {
 
 namespace {
 
-constexpr std::size_t kLogCap = 2000;
 constexpr double kEps = 1e-9;
-
-std::string Secs(double s) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", s);
-  return buf;
-}
 
 }  // namespace
 
@@ -50,18 +43,12 @@ double Flights::DurationOf(FlightKind kind, double red_time) {
   return kSceneToInventorySeconds;
 }
 
-Flights::Flights(Platform& p) : plat_(p) {
+Flights::Flights(Platform& p) : Service(p.trace()), plat_(p) {
   // A deleted object stops moving; its flight still lands on time.
   plat_.scene().AddDeleteObserver([this](const Object& o) {
     for (auto& e : flights_)
       if (e.index == o.self) e.index = kNoObject;
   });
-}
-
-void Flights::Note(std::string line) {
-  plat_.trace().Log(line);
-  if (log_.size() >= kLogCap) log_.erase(log_.begin(), log_.begin() + kLogCap / 2);
-  log_.push_back(std::move(line));
 }
 
 FlightId Flights::Fly(FlightRequest r) {
@@ -86,10 +73,10 @@ FlightId Flights::Fly(FlightRequest r) {
   std::string line = "[flight] " + std::string(FlightKindName(e.info.kind)) + " " +
                      (e.info.obj_name.empty() ? std::string("(nothing)") : e.info.obj_name) + " -> " +
                      (e.info.kind == FlightKind::InventoryToCursor ? std::string("cursor") : e.info.toobj_name) +
-                     ", " + Secs(e.info.duration) + " s";
+                     ", " + FormatSeconds(e.info.duration) + " s";
   if (!o && !e.info.obj_name.empty()) line += " (no such object)";
   if (e.info.show) line += ", first copy";
-  if (e.info.scale) line += ", end scale " + Secs(*e.info.scale);
+  if (e.info.scale) line += ", end scale " + FormatSeconds(*e.info.scale);
   Note(std::move(line));
   const FlightId id = e.info.id;
   flights_.push_back(std::move(e));

@@ -86,8 +86,6 @@ class Flights : public Service {
   // Flights under way, in request order.
   std::vector<const FlightInfo*> Active() const;
 
-  const std::vector<std::string>& Log() const { return log_; }
-  void ClearLog() { log_.clear(); }
 
   void Step(double dt, const DueFn& due) override;
   void Reset() override;
@@ -102,12 +100,10 @@ class Flights : public Service {
     std::uint64_t seq = 0;
   };
   void Place(Entry& e, double f);
-  void Note(std::string line);
 
   Platform& plat_;
   std::vector<Entry> flights_;  // request order
   FlightId next_id_ = 1;
-  std::vector<std::string> log_;
 };
 
 }  // namespace plat

@@ -10,18 +10,11 @@ namespace plat {
 
 namespace {
 
-constexpr std::size_t kLogCap = 2000;
 constexpr std::string_view kItemMarker = "&nl&";
 
 }  // namespace
 
-GuideReader::GuideReader(Platform& p) : plat_(p) {}
-
-void GuideReader::Note(std::string line) {
-  plat_.trace().Log(line);
-  if (log_.size() >= kLogCap) log_.erase(log_.begin(), log_.begin() + kLogCap / 2);
-  log_.push_back(std::move(line));
-}
+GuideReader::GuideReader(Platform& p) : Service(p.trace()), plat_(p) {}
 
 Value GuideReader::Empty() {
   return Value{{"toc", {{"header", ""}, {"chapters", Value::array()}}}, {"chapters", Value::array()}};

@@ -58,16 +58,12 @@ class GuideReader : public Service {
   const std::string& LastFile() const { return last_file_; }
   bool LastOk() const { return last_ok_; }
 
-  const std::vector<std::string>& Log() const { return log_; }
-  void ClearLog() { log_.clear(); }
 
  private:
-  void Note(std::string line);
 
   Platform& plat_;
   std::string last_file_;
   bool last_ok_ = false;
-  std::vector<std::string> log_;
 };
 
 }  // namespace plat

@@ -5,7 +5,6 @@
 namespace plat {
 
 namespace {
-constexpr std::size_t kLogCap = 2000;
 }  // namespace
 
 std::string_view MobilePageName(MobilePage p) {
@@ -19,13 +18,7 @@ std::string_view MobilePageName(MobilePage p) {
   return "terms";
 }
 
-Mobile::Mobile(Platform& p) : plat_(p) {}
-
-void Mobile::Note(std::string line) {
-  plat_.trace().Log(line);
-  if (log_.size() >= kLogCap) log_.erase(log_.begin(), log_.begin() + kLogCap / 2);
-  log_.push_back(std::move(line));
-}
+Mobile::Mobile(Platform& p) : Service(p.trace()), plat_(p) {}
 
 std::string Mobile::PrepareExpansion() {
   ++prepares_;

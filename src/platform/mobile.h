@@ -66,11 +66,8 @@ class Mobile : public Service {
   const std::vector<std::string>& Unloaded() const { return unloaded_; }
   int ReleaseCount() const { return releases_; }
 
-  const std::vector<std::string>& Log() const { return log_; }
-  void ClearLog() { log_.clear(); }
 
  private:
-  void Note(std::string line);
 
   Platform& plat_;
   std::string expansion_ = "ready";
@@ -82,7 +79,6 @@ class Mobile : public Service {
   int back_presses_ = 0;
   std::vector<std::string> unloaded_;
   int releases_ = 0;
-  std::vector<std::string> log_;
 };
 
 }  // namespace plat

@@ -9,7 +9,6 @@ namespace plat {
 
 namespace {
 
-constexpr std::size_t kLogCap = 2000;
 
 std::string Num3(double v) {
   char buf[32];
@@ -19,16 +18,10 @@ std::string Num3(double v) {
 
 }  // namespace
 
-Particles::Particles(Platform& p) : plat_(p) {
+Particles::Particles(Platform& p) : Service(p.trace()), plat_(p) {
   plat_.scene().AddDeleteObserver([this](const Object& o) {
     if (o.kind == Kind::Particles) emitting_.erase(o.name);
   });
-}
-
-void Particles::Note(std::string line) {
-  plat_.trace().Log(line);
-  if (log_.size() >= kLogCap) log_.erase(log_.begin(), log_.begin() + kLogCap / 2);
-  log_.push_back(std::move(line));
 }
 
 Object* Particles::Create(std::string_view name, std::string_view effect, std::string_view parent, double x,

@@ -45,17 +45,13 @@ class Particles : public Service {
   // Particle systems that exist now, by name (for the front end).
   std::vector<std::string> Names() const;
 
-  const std::vector<std::string>& Log() const { return log_; }
-  void ClearLog() { log_.clear(); }
 
   void Reset() override;
 
  private:
-  void Note(std::string line);
 
   Platform& plat_;
   std::unordered_map<std::string, bool, StringHash, std::equal_to<>> emitting_;
-  std::vector<std::string> log_;
 };
 
 }  // namespace plat

@@ -11,15 +11,8 @@ namespace plat {
 
 namespace {
 
-constexpr std::size_t kLogCap = 2000;
 // Float slack so that a 0.5 s sound ends on frame 30 at 60 Hz.
 constexpr double kEps = 1e-9;
-
-std::string Secs(double s) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", s);
-  return buf;
-}
 
 }  // namespace
 
@@ -51,13 +44,7 @@ std::string_view SoundVolumeKey(SoundChannel c) {
   return "sfx";
 }
 
-Sound::Sound(Platform& p) : plat_(p) {}
-
-void Sound::Note(std::string line) {
-  plat_.trace().Log(line);
-  if (log_.size() >= kLogCap) log_.erase(log_.begin(), log_.begin() + kLogCap / 2);
-  log_.push_back(std::move(line));
-}
+Sound::Sound(Platform& p) : Service(p.trace()), plat_(p) {}
 
 void Sound::LoadMedia() {
   media_loaded_ = true;
@@ -70,7 +57,7 @@ void Sound::LoadMedia() {
   std::string error;
   if (!ParseValue(ss.str(), v, &error) || !v.is_object()) {
     plat_.trace().Log("[sound] media table " + file.string() + " is malformed (" + error +
-                      "); every sound lasts " + Secs(kDefaultSeconds) + " s");
+                      "); every sound lasts " + FormatSeconds(kDefaultSeconds) + " s");
     return;
   }
   for (auto it = v.begin(); it != v.end(); ++it) {
@@ -106,8 +93,8 @@ SoundId Sound::Start(SoundChannel channel, std::string_view path, bool loop, dou
   std::string line = std::string("[sound] ") + (streamed ? "stream " : "play ") + e.info.path + " on " +
                      std::string(SoundChannelName(channel));
   if (loop) line += ", looping";
-  if (e.info.fade_in > 0) line += ", fade-in " + Secs(e.info.fade_in) + " s";
-  if (!loop) line += ", " + Secs(e.info.duration) + " s";
+  if (e.info.fade_in > 0) line += ", fade-in " + FormatSeconds(e.info.fade_in) + " s";
+  if (!loop) line += ", " + FormatSeconds(e.info.duration) + " s";
   Note(std::move(line));
   const SoundId id = e.info.id;
   playing_.push_back(std::move(e));
@@ -125,7 +112,7 @@ SoundId Sound::PlayStream(std::string_view path, Action on_end) {
 void Sound::Drop(std::size_t i, double fade_out) {
   std::string line = "[sound] stop " + playing_[i].info.path + " on " +
                      std::string(SoundChannelName(playing_[i].info.channel));
-  if (fade_out > 0) line += ", fade-out " + Secs(fade_out) + " s";
+  if (fade_out > 0) line += ", fade-out " + FormatSeconds(fade_out) + " s";
   Note(std::move(line));
   playing_.erase(playing_.begin() + static_cast<std::ptrdiff_t>(i));
 }

@@ -90,8 +90,6 @@ class Sound : public Service {
 
   // What happened, one line each ("sound play <path> on <channel> ..."); the
   // front end prints and clears it. Each line also goes to the trace.
-  const std::vector<std::string>& Log() const { return log_; }
-  void ClearLog() { log_.clear(); }
 
   void Step(double dt, const DueFn& due) override;
   void Reset() override;
@@ -104,7 +102,6 @@ class Sound : public Service {
   };
   SoundId Start(SoundChannel channel, std::string_view path, bool loop, double fade_in, bool streamed,
                 Action on_end);
-  void Note(std::string line);
   void LoadMedia();
   void Drop(std::size_t i, double fade_out);
 
@@ -113,7 +110,6 @@ class Sound : public Service {
   std::unordered_map<std::string, double, StringHash, std::equal_to<>> media_;
   bool media_loaded_ = false;
   SoundId next_id_ = 1;
-  std::vector<std::string> log_;
 };
 
 }  // namespace plat

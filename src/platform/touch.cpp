@@ -9,7 +9,6 @@ namespace plat {
 
 namespace {
 
-constexpr std::size_t kLogCap = 2000;
 
 std::string Fmt(double v) {
   char buf[32];
@@ -21,16 +20,10 @@ const char* OnOff(bool on) { return on ? "on" : "off"; }
 
 }  // namespace
 
-Touch::Touch(Platform& p) : plat_(p) {
+Touch::Touch(Platform& p) : Service(p.trace()), plat_(p) {
   plat_.scene().AddDeleteObserver([this](const Object& o) {
     if (!objects_.empty()) objects_.erase(o.name);
   });
-}
-
-void Touch::Note(std::string line) {
-  plat_.trace().Log(line);
-  if (log_.size() >= kLogCap) log_.erase(log_.begin(), log_.begin() + kLogCap / 2);
-  log_.push_back(std::move(line));
 }
 
 void Touch::SetPinchZoom(bool on) {

@@ -62,13 +62,10 @@ class Touch : public Service {
   void SetObjectPermissions(std::string_view name, bool drag, bool zoom);
   ObjectTouch ObjectPermissions(std::string_view name) const;
 
-  const std::vector<std::string>& Log() const { return log_; }
-  void ClearLog() { log_.clear(); }
 
   void Reset() override;
 
  private:
-  void Note(std::string line);
 
   Platform& plat_;
   bool pinch_zoom_ = false;
@@ -79,7 +76,6 @@ class Touch : public Service {
   int resets_ = 0;
   int restores_ = 0;
   std::unordered_map<std::string, ObjectTouch, StringHash, std::equal_to<>> objects_;
-  std::vector<std::string> log_;
 };
 
 }  // namespace plat

@@ -12,16 +12,9 @@ namespace plat {
 
 namespace {
 
-constexpr std::size_t kLogCap = 2000;
 constexpr double kEps = 1e-9;
 // A looping video shorter than a frame wraps at most this often per frame.
 constexpr int kMaxWrapsPerFrame = 64;
-
-std::string Secs(double s) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", s);
-  return buf;
-}
 
 double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -31,16 +24,10 @@ void SortTimeline(std::vector<Subtitle>& t) {
 
 }  // namespace
 
-Video::Video(Platform& p) : plat_(p) {
+Video::Video(Platform& p) : Service(p.trace()), plat_(p) {
   plat_.scene().AddDeleteObserver([this](const Object& o) {
     if (o.kind == Kind::Video) Forget(o.name);
   });
-}
-
-void Video::Note(std::string line) {
-  plat_.trace().Log(line);
-  if (log_.size() >= kLogCap) log_.erase(log_.begin(), log_.begin() + kLogCap / 2);
-  log_.push_back(std::move(line));
 }
 
 void Video::LoadMedia() {
@@ -54,7 +41,7 @@ void Video::LoadMedia() {
   std::string error;
   if (!ParseValue(ss.str(), v, &error) || !v.is_object()) {
     plat_.trace().Log("[video] media table " + file.string() + " is malformed (" + error +
-                      "); every video lasts " + Secs(kDefaultSeconds) + " s");
+                      "); every video lasts " + FormatSeconds(kDefaultSeconds) + " s");
     return;
   }
   for (auto it = v.begin(); it != v.end(); ++it) {
@@ -151,7 +138,7 @@ void Video::StartPlay(Entry& e, bool loop, Action on_end) {
   if (it != running_.end()) running_.erase(it);
   running_.push_back(&e);
   Note("[video] " + std::string(loop ? "loop " : "play ") + e.info.name + " (" +
-       (e.info.resource.empty() ? std::string("no resource") : e.info.resource) + ", " + Secs(e.info.seconds) +
+       (e.info.resource.empty() ? std::string("no resource") : e.info.resource) + ", " + FormatSeconds(e.info.seconds) +
        " s, " + std::to_string(e.info.frames) + " frames)");
 }
 

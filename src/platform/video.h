@@ -88,8 +88,6 @@ class Video : public Service {
   void SetKeepAwake(bool on);
   bool KeepAwake() const { return keep_awake_; }
 
-  const std::vector<std::string>& Log() const { return log_; }
-  void ClearLog() { log_.clear(); }
 
   void Step(double dt, const DueFn& due) override;
   void Reset() override;
@@ -117,7 +115,6 @@ class Video : public Service {
   void Forget(std::string_view name);
   const Media& MediaOf(std::string_view resource);
   void LoadMedia();
-  void Note(std::string line);
 
   Platform& plat_;
   std::unordered_map<std::string, std::unique_ptr<Entry>, StringHash, std::equal_to<>> entries_;
@@ -126,7 +123,6 @@ class Video : public Service {
   Media default_media_;
   bool media_loaded_ = false;
   bool keep_awake_ = false;
-  std::vector<std::string> log_;
 };
 
 }  // namespace plat
