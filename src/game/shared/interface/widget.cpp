@@ -1,0 +1,90 @@
+#include "game/shared/interface/widget.h"
+
+#include <utility>
+
+#include "game/shared/interface/interface.h"
+#include "platform/platform.h"
+
+namespace game {
+
+namespace {
+interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
+}  // namespace
+
+WidgetCore::~WidgetCore() {
+  for (plat::SubscriptionId id : subscriptions_) plat_.bus().Unsubscribe(id);
+}
+
+void WidgetCore::Destroy() {
+  for (plat::SubscriptionId id : subscriptions_) plat_.bus().Unsubscribe(id);
+  subscriptions_.clear();
+}
+
+std::string WidgetCore::ImplName() const {
+  std::string_view n = Name();
+  if (n.starts_with("int_")) n.remove_prefix(4);
+  return std::string(n);
+}
+
+WidgetImpl* WidgetCore::Impl() const {
+  const std::string impl = impl_name_.empty() ? ImplName() : impl_name_;
+  return plat_.modules().Get<WidgetImpl>("int_" + impl + "_impl");
+}
+
+void WidgetCore::LoadImplementation(std::string_view impl_name, std::string_view module_name) {
+  impl_name_ = impl_name.empty() ? ImplName() : std::string(impl_name);
+  if (interface* m = Manager(plat_)) m->LoadImplementation(impl_name_, module_name);
+}
+
+void WidgetCore::AttachRoot(int pos_z) {
+  plat::Scene& s = plat_.scene();
+  const interface* m = Manager(plat_);
+  s.Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
+  s.Set(Root(), plat::Prop::Z, pos_z);
+}
+
+void WidgetCore::Subscribe(std::string_view message, plat::MessageHandler handler) {
+  subscriptions_.push_back(plat_.bus().Subscribe(message, std::move(handler)));
+}
+
+void WidgetCore::SubscribeTexturesChanged() {
+  Subscribe(plat::msg::kTexturesChanged, [this](const plat::Value&) {
+    if (interface* m = Manager(plat_)) m->WideScreenUpdate(impl_name_.empty() ? ImplName() : impl_name_);
+  });
+}
+
+void WidgetCore::StandardShow(std::string_view event_id, plat::Value record) {
+  plat::Scene& s = plat_.scene();
+  s.SetActive(Root(), true);
+  s.SetVisible(Root(), true);
+  event_anim_end[std::string(event_id)] = std::move(record);
+  if (WidgetImpl* impl = Impl()) impl->ShowAnim(event_id);
+}
+
+void WidgetCore::StandardHide(std::string_view event_id, plat::Value record) {
+  plat_.scene().SetInput(Root(), false);
+  event_anim_end[std::string(event_id)] = std::move(record);
+  if (WidgetImpl* impl = Impl()) impl->HideAnim(event_id);
+}
+
+void WidgetCore::StandardEventAnimEnd(std::string_view event_id) {
+  plat::Scene& s = plat_.scene();
+  if (event_id == "show") {
+    s.SetInput(Root(), true);
+  } else if (event_id == "hide") {
+    s.SetActive(Root(), false);
+    s.SetVisible(Root(), false);
+  }
+}
+
+plat::Action WidgetImpl::ReportTo(std::string core, std::string event_id) const {
+  plat::Platform* p = &plat_;
+  return [p, core = std::move(core), event_id = std::move(event_id)] {
+    if (auto* c = p->modules().Get<WidgetCore>(core))
+      c->EventAnimEnd(event_id);
+    else
+      p->modules().Call(core, "EventAnimEnd", plat::Value::array({event_id}));
+  };
+}
+
+}  // namespace game
