@@ -1,0 +1,52 @@
+#include "game/shared/interface/int_button_lock.h"
+
+#include "game/shared/interface/interface.h"
+#include "platform/platform.h"
+
+namespace game {
+
+int_button_lock::int_button_lock(plat::Platform& p) : WidgetCore(p) {
+  Op("MouseDown", [this](const plat::Value&) {
+    MouseDown();
+    return plat::Value();
+  });
+  Op("SetLock", [this](const plat::Value& a) {
+    SetLock(plat::Flag(plat::At(a, 0)));
+    return plat::Value();
+  });
+  Op("MouseEnter", [this](const plat::Value&) {
+    MouseEnter();
+    return plat::Value();
+  });
+  Op("MouseLeave", [this](const plat::Value&) {
+    MouseLeave();
+    return plat::Value();
+  });
+  Op("EventAnimEnd", [](const plat::Value&) { return plat::Value(); });
+}
+
+void int_button_lock::Init(int pos_z) {
+  LoadImplementation("button_lock");
+  // Rides on the bar rather than on the interface's origin layer.
+  plat::Scene& s = plat_.scene();
+  s.Attach(Root(), kParent);
+  s.Set(Root(), plat::Prop::Z, pos_z);
+  SubscribeTexturesChanged();
+}
+
+void int_button_lock::MouseDown() { plat_.bus().Send("Event_ButtonLock_Click", plat::Value::object()); }
+
+void int_button_lock::SetLock(bool lock) {
+  event_anim_end["set_lock"] = plat::Value(lock);
+  if (WidgetImpl* impl = Impl()) impl->Call("LockAnim", plat::Value::array({lock, "set_lock"}));
+}
+
+void int_button_lock::MouseEnter() {
+  if (auto* m = plat_.modules().Get<interface>("interface")) m->InventoryOpen();
+}
+
+void int_button_lock::MouseLeave() {
+  if (auto* m = plat_.modules().Get<interface>("interface")) m->InventoryClose();
+}
+
+}  // namespace game
