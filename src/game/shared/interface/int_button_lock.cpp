@@ -1,6 +1,5 @@
 #include "game/shared/interface/int_button_lock.h"
 
-#include "game/shared/interface/interface.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -41,12 +40,8 @@ void int_button_lock::SetLock(bool lock) {
   if (WidgetImpl* impl = Impl()) impl->Call("LockAnim", plat::Value::array({lock, "set_lock"}));
 }
 
-void int_button_lock::MouseEnter() {
-  if (auto* m = plat_.modules().Get<interface>("interface")) m->InventoryOpen();
-}
+void int_button_lock::MouseEnter() { plat_.modules().Call("interface", "InventoryOpen"); }
 
-void int_button_lock::MouseLeave() {
-  if (auto* m = plat_.modules().Get<interface>("interface")) m->InventoryClose();
-}
+void int_button_lock::MouseLeave() { plat_.modules().Call("interface", "InventoryClose"); }
 
 }  // namespace game
