@@ -1,6 +1,8 @@
 #include "game/register.h"
 
+#include "game/interface/register_interface.h"
 #include "game/levels/common/register_levels_common.h"
+#include "game/shared/interface/register_interface_core.h"
 #include "game/shared/register_shared.h"
 #include "platform/modules.h"
 
@@ -8,6 +10,8 @@ namespace game {
 
 void RegisterAll(plat::Modules& modules) {
   RegisterShared(modules);
+  RegisterInterfaceCore(modules);
+  RegisterInterface(modules);
   RegisterLevelsCommon(modules);
 }
 

@@ -1,0 +1,135 @@
+#include "game/interface/interface_impl.h"
+
+#include <string>
+
+#include "game/shared/interface/int_inventory.h"
+#include "game/shared/interface/int_taskheader.h"
+#include "game/shared/interface/interface.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using plat::Value;
+
+namespace {
+interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
+
+std::optional<int> OptInt(const Value& v) {
+  if (v.is_number() || v.is_boolean()) return static_cast<int>(plat::Num(v));
+  return std::nullopt;
+}
+}  // namespace
+
+interface_impl::interface_impl(plat::Platform& p) : Module(p) {
+  auto none = [this](void (interface_impl::*f)()) {
+    return [this, f](const Value&) {
+      (this->*f)();
+      return Value();
+    };
+  };
+  Op("Init", none(&interface_impl::Init));
+  Op("DialogHintAdd", [this](const Value& a) {
+    DialogHintAdd(OptInt(plat::At(a, 0)));
+    return Value();
+  });
+  Op("GlobalTaskAdd", [this](const Value& a) {
+    GlobalTaskAdd(OptInt(plat::At(a, 0)));
+    return Value();
+  });
+  Op("AchievAdd", none(&interface_impl::AchievAdd));
+  Op("PopupAchievementAdd", none(&interface_impl::PopupAchievementAdd));
+  Op("BonusAdd", none(&interface_impl::BonusAdd));
+  Op("SecretroomAdd", none(&interface_impl::SecretroomAdd));
+  Op("CluesPanelAdd", none(&interface_impl::CluesPanelAdd));
+  Op("DialogHintHide", none(&interface_impl::DialogHintHide));
+  Op("TaskPanelShow", [this](const Value& a) {
+    TaskPanelShow(plat::At(a, 0), plat::Flag(plat::At(a, 1)));
+    return Value();
+  });
+  Op("TaskPanelHide", none(&interface_impl::TaskPanelHide));
+  Op("ChangeTaskPanelToItemPanel", [this](const Value& a) {
+    ChangeTaskPanelToItemPanel(plat::At(a, 0));
+    return Value();
+  });
+  Op("ItemPanelShow", [this](const Value& a) {
+    ItemPanelShow(plat::At(a, 0));
+    return Value();
+  });
+  Op("ItemPanelHide", none(&interface_impl::ItemPanelHide));
+  Op("ShowGlobalTask", none(&interface_impl::ShowGlobalTask));
+  Op("ShowCluesPanel", none(&interface_impl::ShowCluesPanel));
+}
+
+// The cover comes with the scene data, inside "int_top", input off.
+void interface_impl::Init() { task_count_ = 0; }
+
+void interface_impl::Add(std::string_view widget_type, std::string_view module, std::optional<int> pos_z) {
+  if (interface* m = Manager(plat_))
+    m->CustomWidgetAdd(widget_type, std::string(interface::kSkinDir) + std::string(module), module, pos_z);
+}
+
+void interface_impl::DialogHintAdd(std::optional<int> pos_z) { Add(InterfaceWidget_DialogHint, "int_dialog_hint", pos_z); }
+void interface_impl::GlobalTaskAdd(std::optional<int> pos_z) { Add(InterfaceWidget_GlobalTask, "int_global_task", pos_z); }
+void interface_impl::AchievAdd() { Add(InterfaceWidget_Achiev, "int_achiev", 250); }
+void interface_impl::PopupAchievementAdd() { Add(InterfaceWidget_PopupAchievement, "int_popup_achievements", 0); }
+void interface_impl::BonusAdd() { Add(InterfaceWidget_Bonus, "int_bonus", 250); }
+void interface_impl::SecretroomAdd() { Add(InterfaceWidget_Secretroom, "int_dialog_secretroom", 260); }
+void interface_impl::CluesPanelAdd() { Add(InterfaceWidget_CluesPanel, "int_clues_panel", 1); }
+
+void interface_impl::DialogHintHide() { plat_.bus().Send(Command_DialogHint_Hide, Value::object()); }
+
+void interface_impl::TaskPanelShow(const Value& ho_tasks, bool changepanel) {
+  interface* m = Manager(plat_);
+  if (!m) return;
+  if (!changepanel) {
+    m->WidgetSetInput(InterfaceWidget_Inventory, false);
+    m->EnableZoom(true);
+  }
+  task_count_ = ho_tasks.is_array() ? static_cast<int>(ho_tasks.size()) : 0;
+  if (auto* header = m->WidgetAs<int_taskheader>(InterfaceWidget_TaskHeader)) {
+    header->Show();
+    if (auto* bar = m->WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->ShowForTaskHeader();
+    if (plat::Module* panel = m->Widget(InterfaceWidget_TaskPanel))
+      panel->Call("ShowForTaskHeader", Value::array({ho_tasks}));
+  } else if (plat::Module* panel = m->Widget(InterfaceWidget_TaskPanel)) {
+    panel->Call("Show", Value::array({ho_tasks}));
+  }
+}
+
+void interface_impl::TaskPanelHide() {
+  if (interface* m = Manager(plat_)) m->TaskPanelHide();
+}
+
+void interface_impl::ChangeTaskPanelToItemPanel(const Value& ho_items) {
+  interface* m = Manager(plat_);
+  if (!m) return;
+  if (auto* header = m->WidgetAs<int_taskheader>(InterfaceWidget_TaskHeader)) header->Hide();
+  if (plat::Module* panel = m->Widget(InterfaceWidget_TaskPanel)) panel->Call("HideForTaskHeader");
+  ItemPanelShow(ho_items);
+}
+
+void interface_impl::ItemPanelShow(const Value& ho_items) {
+  interface* m = Manager(plat_);
+  if (!m) return;
+  m->ItemPanelShow(ho_items);
+  if (auto* bar = m->WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->ShowForTaskHeader();
+}
+
+void interface_impl::ItemPanelHide() {
+  interface* m = Manager(plat_);
+  if (!m) return;
+  m->ItemPanelHide();
+  if (auto* bar = m->WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->HideForTaskHeader();
+}
+
+void interface_impl::ShowGlobalTask() {
+  interface* m = Manager(plat_);
+  if (plat::Module* w = m ? m->Widget(InterfaceWidget_GlobalTask) : nullptr) w->Call("Show");
+}
+
+void interface_impl::ShowCluesPanel() {
+  interface* m = Manager(plat_);
+  if (plat::Module* w = m ? m->Widget(InterfaceWidget_CluesPanel) : nullptr) w->Call("Show");
+}
+
+}  // namespace game

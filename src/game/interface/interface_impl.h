@@ -1,0 +1,58 @@
+#pragma once
+// The game's interface manager `interface_impl`
+// ("assets/interface/mod_interface_impl"): the game's half of the widget
+// manager. The framework's Init loads it last. It brings the input cover
+// "obj_int_top_lock" inside "int_top" (its scene data), adds the game's own
+// widgets, and has the game's versions of the panel operations that its
+// scenes call.
+#include <optional>
+#include <string_view>
+
+#include "platform/modules.h"
+#include "platform/value.h"
+
+namespace game {
+
+inline constexpr std::string_view InterfaceWidget_DialogHint = "InterfaceWidget_DialogHint";
+inline constexpr std::string_view Command_DialogHint_Show = "Command_DialogHint_Show";
+inline constexpr std::string_view Command_DialogHint_Hide = "Command_DialogHint_Hide";
+
+class interface_impl : public plat::Module {
+ public:
+  static constexpr std::string_view kPath = "assets/interface/mod_interface_impl";
+  // Raised by Lock: blocks every click below the top object.
+  static constexpr std::string_view kLock = "obj_int_top_lock";
+
+  explicit interface_impl(plat::Platform& p);
+
+  void Init();
+
+  // The game's own widgets, through the manager's CustomWidgetAdd.
+  void DialogHintAdd(std::optional<int> pos_z = std::nullopt);
+  void GlobalTaskAdd(std::optional<int> pos_z = std::nullopt);
+  void AchievAdd();
+  void PopupAchievementAdd();
+  void BonusAdd();
+  void SecretroomAdd();
+  void CluesPanelAdd();
+  void DialogHintHide();
+
+  // The panels as this game's scenes open them. changepanel: the panel is
+  // only being exchanged, the bar keeps its input.
+  void TaskPanelShow(const plat::Value& ho_tasks, bool changepanel = false);
+  void TaskPanelHide();
+  void ChangeTaskPanelToItemPanel(const plat::Value& ho_items);
+  void ItemPanelShow(const plat::Value& ho_items);
+  void ItemPanelHide();
+  int TaskCount() const { return task_count_; }
+
+  // The bar's two extra buttons.
+  void ShowGlobalTask();
+  void ShowCluesPanel();
+
+ private:
+  void Add(std::string_view widget_type, std::string_view module, std::optional<int> pos_z);
+  int task_count_ = 0;
+};
+
+}  // namespace game

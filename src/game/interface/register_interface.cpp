@@ -1,0 +1,22 @@
+#include "game/interface/register_interface.h"
+
+#include "game/interface/interface_impl.h"
+#include "game/interface/int_inventory_impl.h"
+#include "game/interface/int_taskheader_inventory_impl.h"
+#include "game/interface/int_taskheader_impl.h"
+#include "game/register.h"
+#include "platform/modules.h"
+
+namespace game {
+
+// A skin is published as "int_<name>_impl" whatever its path: the bar's
+// task-header skin stands in for the plain one.
+void RegisterInterface(plat::Modules& modules) {
+  RegisterModule<interface_impl>(modules, interface_impl::kPath, "interface_impl");
+  RegisterModule<int_inventory_impl>(modules, "assets/interface/int_inventory_impl", "int_inventory_impl");
+  RegisterModule<int_taskheader_inventory_impl>(modules, "assets/interface/int_taskheader_inventory_impl",
+                                                "int_inventory_impl");
+  RegisterModule<int_taskheader_impl>(modules, int_taskheader_impl::kPath, "int_taskheader_impl");
+}
+
+}  // namespace game
