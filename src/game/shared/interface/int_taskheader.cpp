@@ -77,7 +77,11 @@ void int_taskheader::Hide() {
   SelectTaskTab();
   m_state = "hiding";
   SetBarInput(false);
-  plat_.scene().SetInput(Root(), false);
+  plat::Scene& s = plat_.scene();
+  s.SetInput(Root(), false);
+  // A header that was never shown hangs inactive, and its drop would never
+  // end: the bar would be left without input.
+  s.SetActive(Root(), true);
   event_anim_end["hide"] = plat::Value("hide");
   if (WidgetImpl* impl = Impl())
     impl->HideAnim("hide");
