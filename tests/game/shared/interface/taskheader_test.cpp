@@ -175,7 +175,8 @@ TEST_F(TaskHeader, TabsSwapTheZOrdersOncePerChangeOfTab) {
   EXPECT_TRUE(core()->IsTask());
   EXPECT_THAT(ZCommands(), ElementsAre("Command_TaskPanel_IncreaseZ", "Command_Inventory_DecreaseZ"));
   for (auto& m : H().Messages()) {
-    if (m.first.starts_with("Command_")) EXPECT_EQ(m.second, plat::Value::object()) << m.first;
+    if (!m.first.starts_with("Command_")) continue;
+    EXPECT_EQ(m.second, plat::Value::object()) << m.first;
   }
 }
 
