@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "game/shared/interface/widget.h"
+#include "platform/modules.h"
+#include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/value.h"
 
@@ -156,6 +158,14 @@ class int_inventory : public WidgetCore {
   void EndDragOfRemoved();
   void DefaultCursor();
   void FlightDone();
+  // An end action that finds the bar again when it runs (the module may be
+  // gone by then).
+  template <class F>
+  plat::Action Later(F f) const {
+    return [p = &plat_, name = Name(), f] {
+      if (auto* c = p->modules().Get<int_inventory>(name)) f(*c);
+    };
+  }
 
   // The handlers an item object carried before it came into the bar.
   struct OwnHandlers {
