@@ -1,5 +1,11 @@
 #include "game/interface/register_interface.h"
 
+#include "game/interface/int_button_guide_impl.h"
+#include "game/interface/int_button_info_impl.h"
+#include "game/interface/int_button_lock_impl.h"
+#include "game/interface/int_button_map_impl.h"
+#include "game/interface/int_button_menu_impl.h"
+#include "game/interface/int_button_reset_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/int_inventory_impl.h"
 #include "game/interface/int_taskheader_inventory_impl.h"
@@ -17,6 +23,12 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_taskheader_inventory_impl>(modules, "assets/interface/int_taskheader_inventory_impl",
                                                 "int_inventory_impl");
   RegisterModule<int_taskheader_impl>(modules, int_taskheader_impl::kPath, "int_taskheader_impl");
+  RegisterModule<int_button_guide_impl>(modules, int_button_guide_impl::kPath, "int_button_guide_impl");
+  RegisterModule<int_button_info_impl>(modules, int_button_info_impl::kPath, "int_button_info_impl");
+  RegisterModule<int_button_lock_impl>(modules, int_button_lock_impl::kPath, "int_button_lock_impl");
+  RegisterModule<int_button_map_impl>(modules, int_button_map_impl::kPath, "int_button_map_impl");
+  RegisterModule<int_button_menu_impl>(modules, int_button_menu_impl::kPath, "int_button_menu_impl");
+  RegisterModule<int_button_reset_impl>(modules, int_button_reset_impl::kPath, "int_button_reset_impl");
 }
 
 }  // namespace game

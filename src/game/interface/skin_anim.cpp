@@ -58,4 +58,8 @@ void SetCursor(plat::Platform& p, std::string_view cursor) {
   if (p.cursors().Number(cursor) >= 0) p.cursors().SetCurrent(cursor);
 }
 
+void PlayAudio(plat::Platform& p, std::string_view path) {
+  p.modules().Call("common_impl", "PlayAudio", plat::Value::array({"snd", std::string(path)}));
+}
+
 }  // namespace game::skin_anim

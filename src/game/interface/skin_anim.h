@@ -54,4 +54,8 @@ void HoverLeave(plat::Platform& p, std::string_view glow, const HoverFade& fade 
 // Sets a registered cursor by name; an unknown name leaves the cursor alone.
 void SetCursor(plat::Platform& p, std::string_view cursor);
 
+// An interface sound: played once on the effects channel "snd" through the
+// gameplay core's PlayAudio; nothing while the core has none.
+void PlayAudio(plat::Platform& p, std::string_view path);
+
 }  // namespace game::skin_anim

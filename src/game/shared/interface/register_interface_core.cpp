@@ -2,6 +2,12 @@
 
 #include "game/register.h"
 #include "game/shared/interface/int_button_lock.h"
+#include "game/shared/interface/int_button_guide.h"
+#include "game/shared/interface/int_button_info.h"
+#include "game/shared/interface/int_button_map.h"
+#include "game/shared/interface/int_button_menu.h"
+#include "game/shared/interface/int_button_reset.h"
+#include "game/shared/interface/int_window.h"
 #include "game/shared/interface/int_complex_inv.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/int_taskheader.h"
@@ -16,6 +22,12 @@ void RegisterInterfaceCore(plat::Modules& modules) {
   RegisterModule<int_complex_inv>(modules, int_complex_inv::kPath, "int_complex_inv");
   RegisterModule<int_taskheader>(modules, int_taskheader::kPath, "int_taskheader");
   RegisterModule<int_button_lock>(modules, int_button_lock::kPath, "int_button_lock");
+  RegisterModule<int_button_guide>(modules, int_button_guide::kPath, "int_button_guide");
+  RegisterModule<int_button_info>(modules, int_button_info::kPath, "int_button_info");
+  RegisterModule<int_button_map>(modules, int_button_map::kPath, "int_button_map");
+  RegisterModule<int_button_menu>(modules, int_button_menu::kPath, "int_button_menu");
+  RegisterModule<int_button_reset>(modules, int_button_reset::kPath, "int_button_reset");
+  RegisterModule<int_window>(modules, int_window::kPath, "int_window");
 }
 
 }  // namespace game
