@@ -1,11 +1,13 @@
 #include "game/interface/register_interface.h"
 
+#include "game/interface/int_blackbartext_impl.h"
 #include "game/interface/int_button_guide_impl.h"
 #include "game/interface/int_button_info_impl.h"
 #include "game/interface/int_button_lock_impl.h"
 #include "game/interface/int_button_map_impl.h"
 #include "game/interface/int_button_menu_impl.h"
 #include "game/interface/int_button_reset_impl.h"
+#include "game/interface/int_dialog_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/int_inventory_impl.h"
 #include "game/interface/int_taskheader_inventory_impl.h"
@@ -29,6 +31,8 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_button_map_impl>(modules, int_button_map_impl::kPath, "int_button_map_impl");
   RegisterModule<int_button_menu_impl>(modules, int_button_menu_impl::kPath, "int_button_menu_impl");
   RegisterModule<int_button_reset_impl>(modules, int_button_reset_impl::kPath, "int_button_reset_impl");
+  RegisterModule<int_blackbartext_impl>(modules, int_blackbartext_impl::kPath, "int_blackbartext_impl");
+  RegisterModule<int_dialog_impl>(modules, int_dialog_impl::kPath, "int_dialog_impl");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/shared/interface/register_interface_core.h"
 
 #include "game/register.h"
+#include "game/shared/interface/int_blackbartext.h"
 #include "game/shared/interface/int_button_lock.h"
 #include "game/shared/interface/int_button_guide.h"
 #include "game/shared/interface/int_button_info.h"
@@ -8,6 +9,7 @@
 #include "game/shared/interface/int_button_menu.h"
 #include "game/shared/interface/int_button_reset.h"
 #include "game/shared/interface/int_window.h"
+#include "game/shared/interface/int_dialog.h"
 #include "game/shared/interface/int_complex_inv.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/int_taskheader.h"
@@ -28,6 +30,8 @@ void RegisterInterfaceCore(plat::Modules& modules) {
   RegisterModule<int_button_menu>(modules, int_button_menu::kPath, "int_button_menu");
   RegisterModule<int_button_reset>(modules, int_button_reset::kPath, "int_button_reset");
   RegisterModule<int_window>(modules, int_window::kPath, "int_window");
+  RegisterModule<int_blackbartext>(modules, int_blackbartext::kPath, "int_blackbartext");
+  RegisterModule<int_dialog>(modules, int_dialog::kPath, "int_dialog");
 }
 
 }  // namespace game
