@@ -3,6 +3,7 @@
 // the load path of a widget that the test needs to watch (or that the game
 // builds elsewhere), notes every call with its arguments in one shared log,
 // and answers with the values a test gives it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ inline plat::Value& Answers() {
   return answers;
 }
 
+// Called with each line as it is noted (a test looks at the scene then).
+inline std::function<void(const std::string&)>& OnCall() {
+  static std::function<void(const std::string&)> f;
+  return f;
+}
+
 inline std::string Line(std::string_view module, std::string_view op, const plat::Value& args) {
   std::string line(module);
   line.append(".").append(op);
@@ -45,6 +52,7 @@ class Probe : public game::WidgetCore {
     for (std::string_view op : kOps)
       Op(std::string(op), [this, op](const plat::Value& args) {
         Log().push_back(Line(Name(), op, args));
+        if (OnCall()) OnCall()(Log().back());
         return plat::Member(Answers(), Name() + "." + std::string(op));
       });
   }
@@ -60,10 +68,11 @@ class Probe : public game::WidgetCore {
   void SkipClick() override { Log().push_back(Name() + ".SkipClick"); }
 };
 
-// Puts a probe at the framework's path of `core` ("int_dialog").
-inline void Stand(plat::Platform& p, std::string_view core) {
-  p.modules().Register(std::string(game::interface::kCoreDir) + std::string(core), std::string(core),
-                       [](plat::Platform& pp) { return std::make_unique<Probe>(pp); });
+// Puts a probe at `path`, published as `name`; by default at the
+// framework's path of the core `name` ("int_dialog").
+inline void Stand(plat::Platform& p, std::string_view name, std::string_view path = {}) {
+  const std::string at = path.empty() ? std::string(game::interface::kCoreDir) + std::string(name) : std::string(path);
+  p.modules().Register(at, std::string(name), [](plat::Platform& pp) { return std::make_unique<Probe>(pp); });
 }
 
 // The other log lines of one module, in order, without its Init.
@@ -78,6 +87,7 @@ inline std::vector<std::string> Of(std::string_view module) {
 inline void Clear() {
   Log().clear();
   Answers() = plat::Value::object();
+  OnCall() = nullptr;
 }
 
 }  // namespace probe
