@@ -10,6 +10,7 @@
 
 #include "game/interface/int_taskheader_impl.h"
 #include "game/shared/interface/int_button_lock.h"
+#include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/int_taskheader.h"
 #include "game/shared/interface/interface.h"
 #include "game/testchapter/testchapter.h"
@@ -64,6 +65,26 @@ class TaskHeader : public ::testing::Test {
   }
 
   testchapter::Fixture f_;
+};
+
+// The chapters' widgets around the header: the bar at 2 after it and the
+// lock button after the bar.
+class HeaderWithBar : public TaskHeader {
+ protected:
+  void SetUp() override {
+    TaskHeader::SetUp();
+    f_.Run([&] {
+      M().WidgetAdd(game::InterfaceWidget_Inventory, 2);
+      M().ButtonLockAdd();
+    });
+    ASSERT_NE(bar(), nullptr);
+    ASSERT_NE(lock(), nullptr);
+    H().ClearMessages();
+  }
+  game::int_inventory* bar() { return f_.P().modules().Get<game::int_inventory>("int_inventory"); }
+  game::int_button_lock* lock() { return f_.P().modules().Get<game::int_button_lock>("int_button_lock"); }
+  bool BarInput() { return S().InputOn("int_inventory"); }
+  double BarZ() { return S().Get("int_inventory", plat::Prop::Z); }
 };
 
 TEST_F(TaskHeader, WaitsBelowTheScreenThenRisesAndTakesInputAtItsEnd) {
@@ -272,6 +293,72 @@ TEST_F(TaskHeader, HangsWithItsSkinUnderTheInterfaceAtItsZOrder) {
   EXPECT_EQ(S().ParentName(kSkinRoot), "int_taskheader");
   EXPECT_EQ(S().ParentName("int_taskheader"), M().originhub);
   EXPECT_DOUBLE_EQ(S().Get("int_taskheader", plat::Prop::Z), 1);
+}
+
+TEST_F(HeaderWithBar, TheBarComesForwardAndTakesInputOnlyOnItsOwnTab) {
+  Show();
+  EXPECT_FALSE(BarInput());
+  H().Advance(1.2);
+
+  struct Step {
+    const std::string& tab;
+    double bar_z;
+    bool bar_input;
+  };
+  for (const Step& st : {Step{kInventoryTab, 3, true}, Step{kInventoryTab, 3, true}, Step{kTaskTab, 2, false},
+                         Step{kTaskTab, 2, false}, Step{kInventoryTab, 3, true}}) {
+    ASSERT_TRUE(H().Press(st.tab));
+    EXPECT_DOUBLE_EQ(BarZ(), st.bar_z) << st.tab;
+    EXPECT_EQ(BarInput(), st.bar_input) << st.tab;
+  }
+
+  // The drop puts the bar back behind at once, and gives it input at its end.
+  Hide();
+  EXPECT_DOUBLE_EQ(BarZ(), 2);
+  EXPECT_FALSE(BarInput());
+  H().Advance(1.2 - kFrame);
+  EXPECT_FALSE(BarInput());
+  H().Advance(2 * kFrame);
+  EXPECT_TRUE(BarInput());
+}
+
+TEST_F(HeaderWithBar, ADropBeforeAnyShowGivesTheBarInputAtItsEnd) {
+  Hide();
+  EXPECT_FALSE(BarInput());
+  H().Advance(1.2 + kFrame);
+  EXPECT_TRUE(BarInput());
+  EXPECT_EQ(core()->State(), "hide");
+}
+
+TEST_F(HeaderWithBar, TheLockRidesOnTheBarSendsItsClickAndShowsTheBarsAutoHide) {
+  EXPECT_EQ(S().ParentName("int_button_lock"), game::int_button_lock::kParent);
+  EXPECT_DOUBLE_EQ(S().Get("int_button_lock", plat::Prop::Z), 0);
+
+  f_.Run([&] { bar()->SetAutohide(false, true); });
+  f_.Run([&] { bar()->Show(); });
+  H().Advance(1);
+  ASSERT_TRUE(H().Press("obj_int_button_lock"));
+  EXPECT_EQ(H().MessagesNamed("Event_ButtonLock_Click"), std::vector<plat::Value>{plat::Value::object()});
+
+  // What the shell's answer to the click does: the facade sets the flag,
+  // and the lock shows the matching picture at once.
+  for (bool autohide : {true, false, true}) {
+    f_.Run([&] { M().InventoryAutoHideSet(autohide); });
+    EXPECT_EQ(S().Visible("spr_int_button_lock_1"), autohide);
+    EXPECT_EQ(S().Visible("spr_int_button_lock_0"), !autohide);
+  }
+}
+
+TEST_F(HeaderWithBar, PointingAtTheLockOpensTheAutoHidingBarAndLeavingLetsItClose) {
+  f_.Run([&] { M().InventoryAutoHideSet(true, true); });
+  H().Advance(1);
+  ASSERT_FALSE(bar()->IsOpened());
+  f_.Run([&] { lock()->MouseEnter(); });
+  EXPECT_TRUE(bar()->IsOpened());
+  H().Advance(1);
+  f_.Run([&] { lock()->MouseLeave(); });
+  H().Advance(0.1 + 2 * kFrame);
+  EXPECT_FALSE(bar()->IsOpened());
 }
 
 }  // namespace
