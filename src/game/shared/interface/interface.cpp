@@ -300,13 +300,14 @@ std::optional<std::string> interface::HideInt() {
   if (int_shown_.empty()) return std::nullopt;
   const std::string name = int_shown_.back();
   const bool dialog = name.find("int_dialog_") != std::string::npos;
-  if (auto* w = plat_.modules().Get<WidgetCore>(name)) {
+  const std::string_view op = dialog ? "SkipClick" : "Hide";
+  plat::Module* m = plat_.modules().Find(name);
+  if (!m || m->Call(op)) return name;
+  if (auto* w = dynamic_cast<WidgetCore*>(m)) {
     if (dialog)
       w->SkipClick();
     else
       w->Hide();
-  } else {
-    plat_.modules().Call(name, dialog ? "SkipClick" : "Hide");
   }
   return name;
 }
