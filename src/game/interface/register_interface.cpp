@@ -7,7 +7,9 @@
 #include "game/interface/int_button_map_impl.h"
 #include "game/interface/int_button_menu_impl.h"
 #include "game/interface/int_button_reset_impl.h"
+#include "game/interface/int_dialog_ho_impl.h"
 #include "game/interface/int_dialog_impl.h"
+#include "game/interface/int_dialog_video_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/int_inventory_impl.h"
 #include "game/interface/int_taskheader_inventory_impl.h"
@@ -33,6 +35,8 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_button_reset_impl>(modules, int_button_reset_impl::kPath, "int_button_reset_impl");
   RegisterModule<int_blackbartext_impl>(modules, int_blackbartext_impl::kPath, "int_blackbartext_impl");
   RegisterModule<int_dialog_impl>(modules, int_dialog_impl::kPath, "int_dialog_impl");
+  RegisterModule<int_dialog_ho_impl>(modules, int_dialog_ho_impl::kPath, "int_dialog_ho_impl");
+  RegisterModule<int_dialog_video_impl>(modules, int_dialog_video_impl::kPath, "int_dialog_video_impl");
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "game/shared/interface/int_button_reset.h"
 #include "game/shared/interface/int_window.h"
 #include "game/shared/interface/int_dialog.h"
+#include "game/shared/interface/int_dialog_ho.h"
+#include "game/shared/interface/int_dialog_video.h"
 #include "game/shared/interface/int_complex_inv.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/int_taskheader.h"
@@ -32,6 +34,8 @@ void RegisterInterfaceCore(plat::Modules& modules) {
   RegisterModule<int_window>(modules, int_window::kPath, "int_window");
   RegisterModule<int_blackbartext>(modules, int_blackbartext::kPath, "int_blackbartext");
   RegisterModule<int_dialog>(modules, int_dialog::kPath, "int_dialog");
+  RegisterModule<int_dialog_ho>(modules, int_dialog_ho::kPath, "int_dialog_ho");
+  RegisterModule<int_dialog_video>(modules, int_dialog_video::kPath, "int_dialog_video");
 }
 
 }  // namespace game

@@ -111,6 +111,10 @@ TEST_F(Bar, NewItemsScrollTheWindowAndTheArrowsFollowWhatLiesBeyondIt) {
   EXPECT_FALSE(H().Release("obj_int_inventory_btn_left")) << "no input at the start of the list";
   Run([&] { bar()->ArrowClick("up"); });
   EXPECT_FALSE(bar()->IsObjectsMoving());
+
+  for (char c : std::string("abcdefghi")) Run([&] { bar()->DeleteObject(Item(std::string(1, c))); });
+  EXPECT_FALSE(ArrowAvailable("left")) << "an empty bar has no arrow to use";
+  EXPECT_FALSE(ArrowAvailable("right"));
 }
 
 TEST_F(Bar, RemovingAVisibleItemPullsANeighbourIntoTheWindow) {
@@ -207,6 +211,7 @@ TEST_F(Bar, APickedObjectFliesIntoItsSlotAndItsArrivalRunsAtTheLanding) {
 
   H().Advance(0.5 + kFrame);
   EXPECT_EQ(arrived, 1);
+  EXPECT_GT(ItemScale("folder"), 0.6) << "made at 0 in the closed bar, it grows as the bar opens";
   EXPECT_FALSE(S().Exists(folder));
   EXPECT_FALSE(S().Exists("fly_int_inventory_folder_1"));
   EXPECT_EQ(bar()->FlightCount(), 0);

@@ -1,0 +1,26 @@
+#include "game/interface/int_effects_impl.h"
+
+#include <string>
+
+#include "game/shared/hubs.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using plat::Value;
+
+int_effects_impl::int_effects_impl(plat::Platform& p) : EffectsSkin(p) {
+  Op("HoHintShowAnim", [this](const Value& a) {
+    HoHintShowAnim(plat::Str(plat::At(a, 0)), plat::Num(plat::At(a, 1)), plat::Num(plat::At(a, 2)),
+                   plat::Str(plat::At(a, 3)));
+    return Value();
+  });
+}
+
+void int_effects_impl::HoHintShowAnim(std::string_view target_name, double /*hint_pos_x*/, double /*hint_pos_y*/,
+                                      std::string_view /*event_id*/) {
+  if (CmnHub::GetObjectPrefix(target_name) == "itm") return;
+  plat_.modules().Call("common_impl", "HintShowPlace", Value::array({std::string(target_name)}));
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "game/shared/interface/int_dialog_video.h"
+
+#include <utility>
+
+#include "platform/mobile.h"
+#include "platform/platform.h"
+#include "platform/scene_data.h"
+#include "platform/video.h"
+
+namespace game {
+
+namespace {
+
+// "show" is 1 (or true) to put a line up.
+bool IsOne(const plat::Value& v) {
+  if (v.is_boolean()) return v.get<bool>();
+  return v.is_number() && plat::Num(v) == 1;
+}
+
+}  // namespace
+
+int_dialog_video::int_dialog_video(plat::Platform& p) : WidgetCore(p) {
+  Op("Show", [this](const plat::Value& a) {
+    Show(plat::Str(plat::At(a, 0)), plat::Flag(plat::At(a, 1)), plat::At(a, 2), plat::Num(plat::At(a, 3)));
+    return plat::Value();
+  });
+  Op("Hide", [this](const plat::Value&) {
+    Hide();
+    return plat::Value();
+  });
+  Op("SkipClick", [this](const plat::Value&) {
+    SkipClick();
+    return plat::Value();
+  });
+  Op("GetDialogVideoActive", [this](const plat::Value&) { return current_ ? plat::Value(*current_) : plat::Value(); });
+  Op("ShowSubtitle", [this](const plat::Value& a) {
+    ShowSubtitle(plat::Str(plat::At(a, 0)), plat::At(a, 1));
+    return plat::Value();
+  });
+  Op("HideSubtitle", [this](const plat::Value&) {
+    HideSubtitle();
+    return plat::Value();
+  });
+  Op("EventAnimEnd", [this](const plat::Value& a) {
+    EventAnimEnd(plat::Str(plat::At(a, 0)));
+    return plat::Value();
+  });
+}
+
+void int_dialog_video::Init(int pos_z) {
+  LoadImplementation("dialog_video");
+  current_.reset();
+  skip_func_ = plat::Value();
+  AttachRoot(pos_z);
+  Subscribe(plat::msg::kSubtitle, [this](const plat::Value& payload) { ShowSubtitle(plat::msg::kSubtitle, payload); });
+  SubscribeTexturesChanged();
+}
+
+void int_dialog_video::Show(std::string_view object_name, bool block_input, plat::Value skip_func, double skip_time) {
+  if (plat_.device().platform == "android") plat_.video().SetKeepAwake(true);
+  // One video at a time, also while the last one fades out.
+  if (current_) return;
+  plat::Scene& s = plat_.scene();
+  s.SetActive(Root(), true);
+  s.SetVisible(Root(), true);
+  s.SetInput(Root(), true);
+  s.SetInput(kSkip, false);
+  s.TimerStop(kSkipTimer);
+  s.SetVisible(kSkip, skip_time == 0);
+  // The click area runs from the button's text leftwards, a little beyond it.
+  const plat::Point text = s.DrawnSize(kSkipText);
+  const double sw = 10 + text.x;
+  const double sh = 10 + text.y;
+  s.SetInputRect(kSkip, plat::Rect{-sw, -sh / 2, sw + 10, sh});
+  current_ = std::string(object_name);
+  skip_func_ = std::move(skip_func);
+  // Beneath the dialog's own parts.
+  s.Set(*current_, plat::Prop::Z, -1000);
+  s.Attach(*current_, Root());
+  s.SetInput(kInputBlocker, block_input);
+  event_anim_end["show"] = plat::Value{{"skip_time", skip_time}};
+  if (WidgetImpl* impl = Impl()) impl->ShowAnim("show");
+}
+
+void int_dialog_video::Hide() {
+  if (!current_) return;
+  plat_.scene().SetInput(kSkip, false);
+  if (WidgetImpl* impl = Impl()) impl->HideAnim("hide");
+}
+
+void int_dialog_video::SkipClick() {
+  if (!current_ || skip_func_.is_null()) return;
+  if (const auto h = plat::HandlerFromValue(skip_func_)) plat_.modules().Call(h->module, h->op, h->args);
+}
+
+void int_dialog_video::ShowSubtitle(std::string_view /*message*/, const plat::Value& params) {
+  if (!IsOne(plat::Member(params, "show"))) {
+    HideSubtitle();
+    return;
+  }
+  plat_.scene().SetText(kSubtitleText, plat::Str(plat::Member(params, "text_id")));
+  if (WidgetImpl* impl = Impl()) impl->Call("SubtitleShowAnim", plat::Value::array({"subtitle_show"}));
+}
+
+void int_dialog_video::HideSubtitle() {
+  if (WidgetImpl* impl = Impl()) impl->Call("SubtitleHideAnim", plat::Value::array({"subtitle_hide"}));
+}
+
+void int_dialog_video::SkipTimerEnd() {
+  plat_.scene().SetVisible(kSkip, true);
+  if (WidgetImpl* impl = Impl()) impl->Call("SkipShowAnim", plat::Value::array({"skip_show"}));
+}
+
+void int_dialog_video::EventAnimEnd(std::string_view event_id) {
+  plat::Scene& s = plat_.scene();
+  if (event_id == "show") {
+    const double skip_time = plat::Num(plat::Member(event_anim_end["show"], "skip_time"));
+    if (skip_time == 0) {
+      s.SetInput(kSkip, true);
+    } else {
+      // Looked up at the end: the dialog may be gone by then.
+      plat::Platform* p = &plat_;
+      s.TimerStart(kSkipTimer, skip_time, [p] {
+        if (auto* d = p->modules().Get<int_dialog_video>("int_dialog_video")) d->SkipTimerEnd();
+      });
+    }
+  } else if (event_id == "skip_show") {
+    s.SetInput(kSkip, true);
+  } else if (event_id == "hide") {
+    const std::string& platform = plat_.device().platform;
+    if (current_) {
+      s.Detach(*current_);
+      if (platform == "ios" || platform == "android") {
+        plat_.mobile().UnloadGraphics(*current_);
+        plat_.mobile().ReleaseUnusedResources();
+      }
+    }
+    if (platform == "android") plat_.video().SetKeepAwake(false);
+    current_.reset();
+    s.SetActive(Root(), false);
+    s.SetVisible(Root(), false);
+    s.SetInput(Root(), false);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,157 @@
+#include "game/shared/interface/int_frame_subroom.h"
+
+#include <string>
+#include <vector>
+
+#include "game/shared/interface/interface.h"
+#include "platform/anim.h"
+#include "platform/cursors.h"
+#include "platform/platform.h"
+
+namespace game {
+
+namespace {
+
+using plat::Value;
+
+// [[t, mode, v...], ...] -> keys; a malformed key makes the whole track
+// malformed (the animator refuses it).
+std::vector<plat::Key> Keys(const Value& track) {
+  std::vector<plat::Key> keys;
+  if (!track.is_array()) return keys;
+  keys.reserve(track.size());
+  for (const Value& k : track) {
+    if (!k.is_array() || k.size() < 2) return {};
+    plat::Key key{plat::Num(k[0]), static_cast<int>(plat::Num(k[1])), {}};
+    for (std::size_t i = 2; i < k.size(); ++i) key.v.push_back(plat::Num(k[i]));
+    keys.push_back(std::move(key));
+  }
+  return keys;
+}
+
+void SetCursor(plat::Platform& p, std::string_view cursor) {
+  if (p.cursors().Number(cursor) >= 0) p.cursors().SetCurrent(cursor);
+}
+
+}  // namespace
+
+int_frame_subroom::int_frame_subroom(plat::Platform& p) : WidgetCore(p) {
+  using plat::At;
+  Op("Construct", [this](const Value& a) {
+    Construct(plat::Num(At(a, 0)), plat::Num(At(a, 1)));
+    return Value();
+  });
+  Op("Show", [this](const Value& a) {
+    Show(At(a, 0), At(a, 1), At(a, 2));
+    return Value();
+  });
+  Op("Hide", [this](const Value& a) {
+    Hide(At(a, 0), At(a, 1), At(a, 2));
+    return Value();
+  });
+  Op("BlockClose", [this](const Value& a) {
+    BlockClose(plat::Flag(At(a, 0)));
+    return Value();
+  });
+  Op("ButtonCloseClick", [this](const Value&) {
+    ButtonCloseClick();
+    return Value();
+  });
+  Op("FieldCloseMouseEnter", [this](const Value&) {
+    FieldCloseMouseEnter();
+    return Value();
+  });
+  Op("FieldCloseMouseLeave", [this](const Value&) {
+    FieldCloseMouseLeave();
+    return Value();
+  });
+  Op("EventAnimEnd", [this](const Value& a) {
+    EventAnimEnd(plat::Str(At(a, 0)));
+    return Value();
+  });
+}
+
+void int_frame_subroom::Init(int pos_z) {
+  // Nothing of the frame moves on a wide screen: no textures-changed notice.
+  LoadImplementation("frame_subroom");
+  AttachRoot(pos_z);
+  close_blocked_ = false;
+}
+
+void int_frame_subroom::Construct(double frame_w, double frame_h) {
+  plat::Scene& s = plat_.scene();
+  // The fields keep their thickness (and the side fields their height) from
+  // the scene data; only their span along the edge follows the picture.
+  for (std::string_view field : {kFieldTop, kFieldBot}) {
+    plat::Rect r = s.GetInputRect(field).value_or(plat::Rect{});
+    r.x = -frame_w / 2;
+    r.w = frame_w;
+    s.SetInputRect(field, r);
+  }
+  s.Set(kFieldTop, plat::Prop::Y, -frame_h / 2);
+  s.Set(kFieldBot, plat::Prop::Y, frame_h / 2);
+  s.Set(kFieldLeft, plat::Prop::X, -frame_w / 2);
+  s.Set(kFieldRight, plat::Prop::X, frame_w / 2);
+
+  auto* m = plat_.modules().Get<interface>("interface");
+  if (!m) return;
+  GridConstants c;
+  if (WidgetImpl* impl = Impl()) c = impl->grid;
+  const Size2 size = m->GetParamsForGrid(Root() + "_impl", frame_w, frame_h);
+  m->FrameGridSet(kGrid, {size.w, size.h, c.CORNER_W.value_or(0), c.CORNER_H.value_or(0), c.MID_W.value_or(0),
+                          c.MID_H.value_or(0)});
+}
+
+void int_frame_subroom::Zoom(std::string_view event_id, const Value& alpha, const Value& pos, const Value& scale) {
+  plat::Animator& a = plat_.anim();
+  // A zoom replaces the other one under way, whose end then never comes.
+  event_anim_end.clear();
+  event_anim_end[std::string(event_id)] = Value::object();
+  a.Start(Root(), plat::Channel::Pos, Keys(pos));
+  a.Start(Root(), plat::Channel::Scale, Keys(scale));
+  plat::Platform* p = &plat_;
+  const plat::TrackId id =
+      a.Start(Root(), plat::Channel::Alpha, Keys(alpha), [p, core = Root(), id = std::string(event_id)] {
+        if (auto* f = p->modules().Get<int_frame_subroom>(core)) f->EventAnimEnd(id);
+      });
+  // Without an alpha track to wait for, the frame must not stay half open.
+  if (id == 0) EventAnimEnd(event_id);
+}
+
+void int_frame_subroom::Show(const Value& alpha_anm_table, const Value& pos_xy_anm_table,
+                             const Value& scale_xy_anm_table) {
+  plat::Scene& s = plat_.scene();
+  s.SetInput(Root(), false);
+  s.SetVisible(Root(), true);
+  s.SetActive(Root(), true);
+  Zoom("show", alpha_anm_table, pos_xy_anm_table, scale_xy_anm_table);
+}
+
+void int_frame_subroom::Hide(const Value& alpha_anm_table, const Value& pos_xy_anm_table,
+                             const Value& scale_xy_anm_table) {
+  plat_.scene().SetInput(Root(), false);
+  Zoom("hide", alpha_anm_table, pos_xy_anm_table, scale_xy_anm_table);
+}
+
+void int_frame_subroom::EventAnimEnd(std::string_view event_id) {
+  auto it = event_anim_end.find(event_id);
+  if (it == event_anim_end.end()) return;
+  event_anim_end.erase(it);
+  plat::Scene& s = plat_.scene();
+  if (event_id == "show") {
+    s.SetInput(Root(), true);
+  } else if (event_id == "hide") {
+    s.SetVisible(Root(), false);
+    s.SetActive(Root(), false);
+  }
+}
+
+void int_frame_subroom::ButtonCloseClick() {
+  if (!close_blocked_) plat_.bus().Send(Event_FrameSubroom_Click, Value::object());
+}
+
+void int_frame_subroom::FieldCloseMouseEnter() { SetCursor(plat_, "CURSOR_DOWN"); }
+
+void int_frame_subroom::FieldCloseMouseLeave() { SetCursor(plat_, "CURSOR_DEFAULT"); }
+
+}  // namespace game
