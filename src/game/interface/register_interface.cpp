@@ -2,11 +2,13 @@
 
 #include "game/interface/int_blackbartext_impl.h"
 #include "game/interface/int_button_guide_impl.h"
+#include "game/interface/int_button_hint_impl.h"
 #include "game/interface/int_button_info_impl.h"
 #include "game/interface/int_button_lock_impl.h"
 #include "game/interface/int_button_map_impl.h"
 #include "game/interface/int_button_menu_impl.h"
 #include "game/interface/int_button_reset_impl.h"
+#include "game/interface/int_button_skip_impl.h"
 #include "game/interface/int_dialog_ho_impl.h"
 #include "game/interface/int_dialog_impl.h"
 #include "game/interface/int_dialog_video_impl.h"
@@ -28,6 +30,8 @@ void RegisterInterface(plat::Modules& modules) {
                                                 "int_inventory_impl");
   RegisterModule<int_taskheader_impl>(modules, int_taskheader_impl::kPath, "int_taskheader_impl");
   RegisterModule<int_button_guide_impl>(modules, int_button_guide_impl::kPath, "int_button_guide_impl");
+  RegisterModule<int_button_hint_impl>(modules, int_button_hint_impl::kPath, "int_button_hint_impl");
+  RegisterModule<int_button_skip_impl>(modules, int_button_skip_impl::kPath, "int_button_skip_impl");
   RegisterModule<int_button_info_impl>(modules, int_button_info_impl::kPath, "int_button_info_impl");
   RegisterModule<int_button_lock_impl>(modules, int_button_lock_impl::kPath, "int_button_lock_impl");
   RegisterModule<int_button_map_impl>(modules, int_button_map_impl::kPath, "int_button_map_impl");

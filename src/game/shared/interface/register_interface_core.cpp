@@ -4,10 +4,12 @@
 #include "game/shared/interface/int_blackbartext.h"
 #include "game/shared/interface/int_button_lock.h"
 #include "game/shared/interface/int_button_guide.h"
+#include "game/shared/interface/int_button_hint.h"
 #include "game/shared/interface/int_button_info.h"
 #include "game/shared/interface/int_button_map.h"
 #include "game/shared/interface/int_button_menu.h"
 #include "game/shared/interface/int_button_reset.h"
+#include "game/shared/interface/int_button_skip.h"
 #include "game/shared/interface/int_window.h"
 #include "game/shared/interface/int_dialog.h"
 #include "game/shared/interface/int_dialog_ho.h"
@@ -26,6 +28,8 @@ void RegisterInterfaceCore(plat::Modules& modules) {
   RegisterModule<int_complex_inv>(modules, int_complex_inv::kPath, "int_complex_inv");
   RegisterModule<int_taskheader>(modules, int_taskheader::kPath, "int_taskheader");
   RegisterModule<int_button_lock>(modules, int_button_lock::kPath, "int_button_lock");
+  RegisterModule<int_button_hint>(modules, int_button_hint::kPath, "int_button_hint");
+  RegisterModule<int_button_skip>(modules, int_button_skip::kPath, "int_button_skip");
   RegisterModule<int_button_guide>(modules, int_button_guide::kPath, "int_button_guide");
   RegisterModule<int_button_info>(modules, int_button_info::kPath, "int_button_info");
   RegisterModule<int_button_map>(modules, int_button_map::kPath, "int_button_map");

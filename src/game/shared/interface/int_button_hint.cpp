@@ -1,0 +1,159 @@
+#include "game/shared/interface/int_button_hint.h"
+
+#include <cmath>
+
+#include "game/shared/interface/interface.h"
+#include "platform/config.h"
+#include "platform/platform.h"
+#include "platform/touch.h"
+
+namespace game {
+
+using plat::Value;
+
+namespace {
+// A share read back from the timer may lie a hair below the whole second it
+// stands for (the timer counts down in frame steps).
+constexpr double kRoundingSlack = 1e-7;
+}  // namespace
+
+ChargeButtonCore::ChargeButtonCore(plat::Platform& p, const Spec& spec)
+    : WidgetCore(p), spec_(spec), timer_(spec.timer) {
+  Op("Show", [this](const Value&) {
+    Show();
+    return Value();
+  });
+  Op("Hide", [this](const Value&) {
+    Hide();
+    return Value();
+  });
+  Op("RechangeReload", [this](const Value&) {
+    RechangeReload();
+    return Value();
+  });
+  Op("GetTimeFull", [this](const Value&) { return RELOAD_TIME_FULL ? Value(*RELOAD_TIME_FULL) : Value(); });
+  Op("GetTimeMin", [this](const Value&) { return Value(GetTimeMin()); });
+  Op("GetTimeRemain", [this](const Value&) { return Value(GetTimeRemain()); });
+  Op("EventAnimEnd", [this](const Value& a) {
+    EventAnimEnd(plat::Str(plat::At(a, 0)));
+    return Value();
+  });
+}
+
+ChargeButtonSkin* ChargeButtonCore::Skin() const { return dynamic_cast<ChargeButtonSkin*>(Impl()); }
+
+void ChargeButtonCore::Init(int pos_z) {
+  LoadImplementation(spec_.impl_name);
+  AttachRoot(pos_z);
+  SubscribeTexturesChanged();
+  Subscribe(plat::msg::kDeveloperKey, [this](const Value& payload) {
+    const Value& key = plat::Member(payload, "key");
+    if (key.is_number() && plat::Num(key) == spec_.developer_key) ReloadDefault(0);
+  });
+  Subscribe(plat::msg::kGameModeChanged, [this](const Value& payload) { GameModeChanged(payload); });
+  RELOAD_TIME_MIN = 0.03;
+  RELOAD_TIME_FULL.reset();
+  charging_ = false;
+  event_anim_end.clear();
+  if (ChargeButtonSkin* skin = Skin()) skin->ChangeToStatic();
+}
+
+void ChargeButtonCore::Destroy() {
+  WidgetCore::Destroy();
+  // The timer lives outside the root, so removing the widget does not take it.
+  plat_.scene().Delete(timer_);
+  charging_ = false;
+}
+
+void ChargeButtonCore::Show() { StandardShow("show"); }
+
+void ChargeButtonCore::Hide() { StandardHide("hide"); }
+
+void ChargeButtonCore::EventAnimEnd(std::string_view event_id) {
+  if (event_id == "reload") {
+    charging_ = false;
+    if (ChargeButtonSkin* skin = Skin()) skin->ChangeToStatic();
+    return;
+  }
+  StandardEventAnimEnd(event_id);
+}
+
+double ChargeButtonCore::FullTime() const {
+  const Value& g = plat_.profile_global();
+  const int mode = static_cast<int>(plat::Num(plat::Member(g, "gamemode")));
+  const Value& custom = plat::Member(g, "custom_gamemode");
+  // The custom times are the player's own and never halved.
+  if (mode == 3 && plat::Flag(plat::Member(custom, spec_.use_key))) return plat::Num(plat::Member(custom, spec_.time_key));
+  const auto* manager = plat_.modules().Get<interface>("interface");
+  const std::string key = manager ? manager->GetGameModeDesc() : std::string(mode <= 1 ? "casual" : "adv");
+  const double configured = (plat_.config().*spec_.configured)(key);
+  return mode == 0 ? configured / 2 : configured;
+}
+
+void ChargeButtonCore::Charge(double fraction) {
+  charging_ = false;
+  plat::Scene& s = plat_.scene();
+  const double full = FullTime();
+  const double remaining = full > 0 ? std::floor(fraction * full + kRoundingSlack) : 0;
+  if (remaining > 0) {
+    charging_ = true;
+    event_anim_end["reload"] = Value::object();
+    plat::Platform* p = &plat_;
+    s.TimerStart(timer_, remaining, [p, core = Name()] {
+      if (auto* c = p->modules().Get<ChargeButtonCore>(core)) c->EventAnimEnd("reload");
+    });
+    RELOAD_TIME_FULL = full;
+    if (ChargeButtonSkin* skin = Skin()) skin->ChangeToReload(remaining == full);
+    return;
+  }
+  // A charge left running would end later and replay the ready look, and it
+  // would still count in the share the shell saves. Emptied, not just
+  // stopped, so that whoever reads the timer sees no charge either.
+  s.TimerStart(timer_, 0);
+  s.TimerStop(timer_);
+  if (ChargeButtonSkin* skin = Skin()) skin->ChangeToStatic();
+}
+
+void ChargeButtonCore::RechangeReload() {
+  const double full = RELOAD_TIME_FULL.value_or(0);
+  ReloadDefault(full > 0 ? GetTimeRemain() / full : 0);
+}
+
+double ChargeButtonCore::GetTimeRemain() const { return plat_.scene().TimerRemaining(timer_); }
+
+double ChargeButtonCore::GetTime() const {
+  if (!RELOAD_TIME_FULL || *RELOAD_TIME_FULL <= 0) return 0;
+  return GetTimeRemain() * (1 / *RELOAD_TIME_FULL);
+}
+
+void ChargeButtonCore::GameModeChanged(const Value& payload) {
+  const double mode = plat::Num(plat::Member(payload, "mode"));
+  if (ChargeButtonSkin* skin = Skin()) skin->SetHardcore(mode > 2);
+  // The custom mode's own times come with a notice naming mode 0.
+  if (mode < 3 && charging_) RechangeReload();
+}
+
+// --- the hint button ----------------------------------------------------------------------
+
+int_button_hint::int_button_hint(plat::Platform& p)
+    : ChargeButtonCore(p, {"button_hint", "tmr_int_button_hint_reload", "use_hint", "hint_rechange",
+                           &plat::Config::HintTime, kDeveloperKey}) {
+  Op("Reload", [this](const Value& a) {
+    Reload(plat::Num(plat::At(a, 0)));
+    return Value();
+  });
+  Op("GetTime", [this](const Value&) { return Value(GetTime()); });
+  Op("MouseDown", [this](const Value&) {
+    MouseDown();
+    return Value();
+  });
+}
+
+void int_button_hint::Reload(double fraction) { Charge(fraction); }
+
+void int_button_hint::MouseDown() {
+  plat_.touch().ResetHoZoom();
+  plat_.bus().Send("Event_ButtonHint_Click", Value{{"hint_state", !IsCharging()}});
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/shared/interface/int_button_skip.h"
+
+#include "platform/config.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using plat::Value;
+
+int_button_skip::int_button_skip(plat::Platform& p)
+    : ChargeButtonCore(p, {"button_skip", "tmr_int_button_skip_reload", "use_skip", "skip_time",
+                           &plat::Config::SkipTime, kDeveloperKey}) {
+  Op("Reload", [this](const Value& a) {
+    const Value& multiplier = plat::At(a, 1);
+    Reload(plat::Num(plat::At(a, 0)), multiplier.is_number() ? plat::Num(multiplier) : 1);
+    return Value();
+  });
+  Op("MouseDown", [this](const Value&) {
+    MouseDown();
+    return Value();
+  });
+}
+
+void int_button_skip::Reload(double fraction, double reload_multiplier) {
+  reload_multiplier_ = reload_multiplier;
+  Charge(fraction * reload_multiplier);
+}
+
+void int_button_skip::MouseDown() {
+  // `skip_mg` lives in the gameplay core's touch hub.
+  plat_.modules().Call("common_impl", "SetSkipMg", Value::array({true}));
+  plat_.bus().Send("Event_ButtonSkip_Click", Value{{"skip_ready", !IsCharging()}});
+}
+
+}  // namespace game
