@@ -126,6 +126,7 @@ void int_window::Show(const ShowParams& params) {
       s.SetActive(kBackdrop, true);
       s.SetVisible(kBackdrop, true);
       s.SetInput(kBackdrop, true);
+      s.Set(kBackdrop, plat::Prop::Alpha, 0);
       a.Start(kBackdrop, plat::Channel::Alpha, {{0, 0, {0.0}}, {ANIM_TIME, 0, {BLACKBACK_ALPHA}}},
               EndOf("show_blackback", Value::object()));
     } else {
@@ -139,6 +140,10 @@ void int_window::Show(const ShowParams& params) {
     pos_beg_[w] = params.window_pos_beg;
     const plat::Point b = params.window_pos_beg;
     const plat::Point e = params.window_pos_end;
+    // As the first frame will draw it, for the opening action that runs now.
+    s.SetPos(w, b.x, b.y);
+    s.SetScale(w, 0, 0);
+    s.Set(w, plat::Prop::Alpha, 0);
     a.Start(w, plat::Channel::Pos, {{0, 0, {b.x, b.y}}, {ANIM_TIME, 0, {e.x, e.y}}}, EndOf("show_" + w, Value(w)));
     a.Start(w, plat::Channel::Scale, {{0, 0, {0.0, 0.0}}, {ANIM_TIME, 0, {1.0, 1.0}}});
     // Invisible for the first half, fading in during the second.
