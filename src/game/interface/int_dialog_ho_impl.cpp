@@ -3,16 +3,8 @@
 #include "game/interface/skin_anim.h"
 #include "game/shared/interface/interface.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 
 namespace game {
-
-namespace {
-
-// The gameplay core's effects channel: once, with a short fade-in.
-void PlaySound(plat::Platform& p, std::string_view path) { p.sound().Play(plat::SoundChannel::Effects, path, false, 0.1); }
-
-}  // namespace
 
 int_dialog_ho_impl::int_dialog_ho_impl(plat::Platform& p) : WidgetImpl(p) {
   auto op = [this](std::string name, void (int_dialog_ho_impl::*fn)()) {
@@ -68,13 +60,13 @@ void int_dialog_ho_impl::HideAnim(std::string_view event_id) {
 }
 
 void int_dialog_ho_impl::ButtonMouseDown() {
-  PlaySound(plat_, kTakeSound);
+  skin_anim::PlayAudio(plat_, kTakeSound);
   plat_.modules().Call(kCore, "MouseDown");
-  PlaySound(plat_, kClickSound);
+  skin_anim::PlayAudio(plat_, kClickSound);
 }
 
 void int_dialog_ho_impl::GetMouseDown() {
-  PlaySound(plat_, kTakeSound);
+  skin_anim::PlayAudio(plat_, kTakeSound);
   plat_.modules().Call(kCore, "MouseDown");
 }
 

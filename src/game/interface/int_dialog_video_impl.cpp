@@ -3,7 +3,6 @@
 #include "game/interface/skin_anim.h"
 #include "game/shared/interface/interface.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 
 namespace game {
 
@@ -87,7 +86,7 @@ void int_dialog_video_impl::SkipShowAnim(std::string_view event_id) {
 
 void int_dialog_video_impl::SkipMouseDown() {
   plat_.modules().Call(kCore, "SkipClick");
-  plat_.sound().Play(plat::SoundChannel::Effects, kClickSound, false, 0.1);
+  skin_anim::PlayAudio(plat_, kClickSound);
 }
 
 void int_dialog_video_impl::SkipMouseEnterAnim() {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/common_impl.h"
 #include "game/shared/interface/int_dialog_ho.h"
 #include "game/shared/interface/interface.h"
 #include "game/testchapter/testchapter.h"
 #include "platform/cursors.h"
-#include "platform/sound.h"
 
 namespace {
 
@@ -30,19 +30,40 @@ constexpr std::string_view kGet = "obj_int_dialog_ho_get";
 constexpr std::string_view kExit = "obj_int_dialog_ho_exit";
 // The test chapter's scene is the hall: its reward picture.
 const std::string kReward = "spr_hall_win";
-const std::string kTake = "assets/levels/common/audio/aud_get_inv_sfx";
-const std::string kClick = "assets/levels/common/audio/aud_menu_clk";
+const std::string kTake = "snd assets/levels/common/audio/aud_get_inv_sfx";
+const std::string kClick = "snd assets/levels/common/audio/aud_menu_clk";
+
+// What a player hears and what the dialog sends, in order.
+std::vector<std::string>& Heard() {
+  static std::vector<std::string> heard;
+  return heard;
+}
+
+// The gameplay core with a stand-in for its PlayAudio, which a later part of
+// the game brings.
+class CoreWithAudio : public game::common_impl {
+ public:
+  explicit CoreWithAudio(plat::Platform& p) : common_impl(p) {
+    Op("PlayAudio", [](const plat::Value& a) {
+      Heard().push_back(plat::Str(plat::At(a, 0)) + " " + plat::Str(plat::At(a, 1)));
+      return plat::Value();
+    });
+  }
+};
 
 class HoCompletionDialog : public ::testing::Test {
  protected:
   void SetUp() override {
+    H().Register<CoreWithAudio>(std::string(game::common_impl::kPath), "common_impl");
     H().Start("testchapter");
     H().Advance(1);
     f_.Run([&] { M().WidgetAdd(game::InterfaceWidget_DialogHo, 260); });
     ASSERT_NE(core(), nullptr);
     S().Create(kReward, plat::Kind::Sprite, "rm_hall");
     S().SetPos(kReward, 700, 500);
+    f_.P().bus().Subscribe(game::Event_DialogHo_Hide, [](const plat::Value&) { Heard().push_back("hide"); });
     H().ClearMessages();
+    Heard().clear();
   }
 
   hoatest::Harness& H() { return f_.H(); }
@@ -52,11 +73,6 @@ class HoCompletionDialog : public ::testing::Test {
   void Open() {
     f_.Run([&] { M().DialogHoShow(); });
     H().Advance(0.6);
-  }
-  std::vector<std::string> Sounds() {
-    std::vector<std::string> out;
-    for (const plat::SoundInfo* s : f_.P().sound().Playing()) out.push_back(s->path);
-    return out;
   }
   std::string Cursor() { return f_.P().cursors().CurrentName(); }
 
@@ -91,22 +107,22 @@ TEST_F(HoCompletionDialog, OpensWithTheScenesRewardAndTakesNoPressUntilFullyOpen
 TEST_F(HoCompletionDialog, EachControlClosesItOnceWithItsOwnSounds) {
   struct Case {
     std::string_view control;
-    std::vector<std::string> sounds;
+    std::vector<std::string> heard;
   };
   const std::vector<Case> cases = {
-      {kButton, {kTake, kClick}},
-      {kGet, {kTake}},
-      {kExit, {}},
+      {kButton, {kTake, "hide", kClick}},
+      {kGet, {kTake, "hide"}},
+      {kExit, {"hide"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
     Open();
-    f_.P().sound().StopAll();
     H().ClearMessages();
+    Heard().clear();
     EXPECT_TRUE(H().Press(c.control));
     EXPECT_FALSE(H().Press(c.control)) << "a second quick press finds no input";
     EXPECT_FALSE(H().Press(kButton));
-    EXPECT_THAT(Sounds(), ElementsAreArray(c.sounds));
+    EXPECT_THAT(Heard(), ElementsAreArray(c.heard));
     const auto sent = H().MessagesNamed(game::Event_DialogHo_Hide);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], plat::Value::object());

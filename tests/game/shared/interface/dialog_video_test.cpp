@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/common_impl.h"
 #include "game/shared/interface/int_dialog_video.h"
 #include "game/shared/interface/interface.h"
 #include "game/testchapter/testchapter.h"
 #include "platform/cursors.h"
 #include "platform/mobile.h"
-#include "platform/sound.h"
 #include "platform/video.h"
 
 namespace {
@@ -44,12 +44,26 @@ class Player : public plat::Module {
   std::vector<std::string> skips;
 };
 
+// The gameplay core with a stand-in for its PlayAudio, which a later part of
+// the game brings.
+class CoreWithAudio : public game::common_impl {
+ public:
+  explicit CoreWithAudio(plat::Platform& p) : common_impl(p) {
+    Op("PlayAudio", [this](const plat::Value& a) {
+      sounds.push_back(plat::Str(plat::At(a, 0)) + " " + plat::Str(plat::At(a, 1)));
+      return plat::Value();
+    });
+  }
+  std::vector<std::string> sounds;
+};
+
 class VideoDialog : public ::testing::Test {
  protected:
   explicit VideoDialog(testchapter::Options o = {}) : f_(o) {}
 
   void SetUp() override {
     H().Register<Player>("assets/test/mod_player", "player");
+    H().Register<CoreWithAudio>(std::string(game::common_impl::kPath), "common_impl");
     H().Start("testchapter");
     H().Advance(1);
     f_.Run([&] {
@@ -97,11 +111,10 @@ TEST_F(VideoDialog, FramesTheVideoAndWithoutDelayTheSkipWorksFromTheEndOfTheFade
   EXPECT_DOUBLE_EQ(Alpha(kRoot), 1);
   EXPECT_TRUE(SkipClickable());
 
-  f_.P().sound().StopAll();
   EXPECT_TRUE(H().Click(kSkip));
   EXPECT_THAT(player().skips, ElementsAre("skipped"));
-  ASSERT_EQ(f_.P().sound().Playing().size(), 1u);
-  EXPECT_EQ(f_.P().sound().Playing()[0]->path, "assets/levels/common/audio/aud_menu_clk");
+  EXPECT_THAT(f_.P().modules().Get<CoreWithAudio>("common_impl")->sounds,
+              ElementsAre("snd assets/levels/common/audio/aud_menu_clk"));
 }
 
 TEST_F(VideoDialog, WithADelayTheSkipShowsThatLongAfterTheFadeInAndWorksAfterItsOwnFade) {
