@@ -47,7 +47,10 @@ int_window::int_window(plat::Platform& p) : WidgetCore(p) {
   });
   Op("Hide", [this](const Value& a) {
     const Value& params = plat::At(a, 0);
-    Hide(plat::Str(params.is_object() ? plat::Member(params, "window_name") : params));
+    if (params.is_null())
+      Hide();
+    else
+      Hide(plat::Str(params.is_object() ? plat::Member(params, "window_name") : params));
     return Value();
   });
   Op("GetIntShown", [this](const Value&) { return Value(GetIntShown()); });
@@ -178,6 +181,10 @@ void int_window::Hide(std::string_view window_name) {
   a.Start(w, plat::Channel::Pos, {{0, 0, {from.x, from.y}}, {ANIM_TIME, 0, {to.x, to.y}}}, EndOf("hide_" + w, Value(w)));
   a.Start(w, plat::Channel::Scale, {{0, 0, {1.0, 1.0}}, {ANIM_TIME, 0, {0.0, 0.0}}});
   a.Start(w, plat::Channel::Alpha, {{0, 1, {1.0}}, {ANIM_TIME / 2, 1, {0.0}}, {ANIM_TIME, 1, {0.0}}});
+}
+
+void int_window::Hide() {
+  if (!stack_.empty()) Hide(std::string(stack_.back()));
 }
 
 void int_window::EventAnimEnd(std::string_view event_id) {

@@ -46,6 +46,8 @@ class int_window : public WidgetCore {
   void Show(const ShowParams& params);
   // Closes `window_name`, which callers close in the reverse order of opening.
   void Hide(std::string_view window_name);
+  // The manager's HideInt knows no window name: the topmost one closes.
+  void Hide() override;
   // The back button: true when it closed or answered something.
   bool GetIntShown();
 

@@ -243,6 +243,17 @@ TEST_F(Windows, ClosingAWindowThatIsNotOpenChangesNothing) {
   EXPECT_THAT(M().IntShownList(), ElementsAre("int_window"));
 }
 
+TEST_F(Windows, TheManagersHideIntClosesTheTopmostWindow) {
+  Show(kA);
+  Show(kB);
+  H().Advance(0.3);
+  std::optional<std::string> hidden;
+  f_.Run([&] { hidden = M().HideInt(); });
+  EXPECT_EQ(hidden, "int_window");
+  EXPECT_THAT(stack()->Stack(), ElementsAre(kA));
+  EXPECT_THAT(M().IntShownList(), ElementsAre("int_window"));
+}
+
 TEST_F(Windows, TheBackButtonClosesTheTopmostWindowAndThenLetsTheLevelRun) {
   Show(kA);
   H().Advance(0.3);
