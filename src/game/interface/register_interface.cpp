@@ -16,6 +16,9 @@
 #include "game/interface/int_inventory_impl.h"
 #include "game/interface/int_taskheader_inventory_impl.h"
 #include "game/interface/int_taskheader_impl.h"
+#include "game/interface/int_effects_impl.h"
+#include "game/interface/int_frame_subroom_impl.h"
+#include "game/interface/int_loading_impl.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -41,6 +44,9 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_dialog_impl>(modules, int_dialog_impl::kPath, "int_dialog_impl");
   RegisterModule<int_dialog_ho_impl>(modules, int_dialog_ho_impl::kPath, "int_dialog_ho_impl");
   RegisterModule<int_dialog_video_impl>(modules, int_dialog_video_impl::kPath, "int_dialog_video_impl");
+  RegisterModule<int_frame_subroom_impl>(modules, int_frame_subroom_impl::kPath, "int_frame_subroom_impl");
+  RegisterModule<int_effects_impl>(modules, int_effects_impl::kPath, "int_effects_impl");
+  RegisterModule<int_loading_impl>(modules, int_loading_impl::kPath, "int_loading_impl");
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "game/shared/interface/int_dialog_ho.h"
 #include "game/shared/interface/int_dialog_video.h"
 #include "game/shared/interface/int_complex_inv.h"
+#include "game/shared/interface/int_effects.h"
+#include "game/shared/interface/int_frame_subroom.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/int_taskheader.h"
 #include "platform/modules.h"
@@ -40,6 +42,8 @@ void RegisterInterfaceCore(plat::Modules& modules) {
   RegisterModule<int_dialog>(modules, int_dialog::kPath, "int_dialog");
   RegisterModule<int_dialog_ho>(modules, int_dialog_ho::kPath, "int_dialog_ho");
   RegisterModule<int_dialog_video>(modules, int_dialog_video::kPath, "int_dialog_video");
+  RegisterModule<int_frame_subroom>(modules, int_frame_subroom::kPath, "int_frame_subroom");
+  RegisterModule<int_effects>(modules, int_effects::kPath, "int_effects");
 }
 
 }  // namespace game
