@@ -16,6 +16,7 @@
 #include "game/interface/int_inventory_impl.h"
 #include "game/interface/int_taskheader_inventory_impl.h"
 #include "game/interface/int_taskheader_impl.h"
+#include "game/interface/int_complex_inv_impl.h"
 #include "game/interface/int_effects_impl.h"
 #include "game/interface/int_frame_subroom_impl.h"
 #include "game/interface/int_loading_impl.h"
@@ -46,6 +47,7 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_dialog_video_impl>(modules, int_dialog_video_impl::kPath, "int_dialog_video_impl");
   RegisterModule<int_frame_subroom_impl>(modules, int_frame_subroom_impl::kPath, "int_frame_subroom_impl");
   RegisterModule<int_effects_impl>(modules, int_effects_impl::kPath, "int_effects_impl");
+  RegisterModule<int_complex_inv_impl>(modules, int_complex_inv_impl::kPath, "int_complex_inv_impl");
   RegisterModule<int_loading_impl>(modules, int_loading_impl::kPath, "int_loading_impl");
 }
 
