@@ -153,17 +153,17 @@ TEST_F(PlainButtons, ASlideInterruptedByTheOtherOneStartsFromItsFullStartPositio
   EXPECT_TRUE(S().Active("int_button_info"));
 }
 
-class WideScreen : public PlainButtons {
+class PlainButtonsWide : public PlainButtons {
  protected:
   static testchapter::Options Wide() {
     testchapter::Options o;
     o.device.wide_screen = true;
     return o;
   }
-  WideScreen() : PlainButtons(Wide()) {}
+  PlainButtonsWide() : PlainButtons(Wide()) {}
 };
 
-TEST_F(WideScreen, TheMinigameButtonsKeepTheirDistanceFromTheRightEdge) {
+TEST_F(PlainButtonsWide, TheMinigameButtonsKeepTheirDistanceFromTheRightEdge) {
   EXPECT_DOUBLE_EQ(InfoX(), 1127) << "956 plus half of 1366 - 1024";
   EXPECT_DOUBLE_EQ(S().Get("int_button_reset_impl", plat::Prop::X), 1127);
   ShowMinigameButtons();
@@ -179,7 +179,7 @@ TEST_F(WideScreen, TheMinigameButtonsKeepTheirDistanceFromTheRightEdge) {
   EXPECT_DOUBLE_EQ(S().Get("int_button_guide_impl", plat::Prop::X), 965);
 }
 
-TEST_F(WideScreen, ATextureChangeReplacesTheMinigameButtonsForTheNewWidth) {
+TEST_F(PlainButtonsWide, ATextureChangeReplacesTheMinigameButtonsForTheNewWidth) {
   ShowMinigameButtons();
   H().Advance(0.6);
   f_.P().device().wide_screen = false;
