@@ -94,7 +94,7 @@ bool SeenVisible(const plat::Scene& scene, std::string_view name) {
   const plat::ObjIndex i = scene.IndexOf(name);
   if (i == plat::kNoObject || !scene.IsAttached(i)) return false;
   for (const plat::Object* o = scene.At(i); o; o = scene.At(o->parent))
-    if (!o->visible) return false;
+    if (!o->visible || o->Get(plat::Prop::Alpha) <= 0) return false;
   return true;
 }
 
@@ -114,7 +114,9 @@ View Capture(plat::Platform& p) {
   scene.ForEachInDrawOrder([&](const plat::Object& o, int depth) {
     path.resize(static_cast<std::size_t>(depth));
     const Frame parent = depth > 0 ? path.back() : Frame{true, false, false};
-    const Frame me{parent.seen && o.visible, parent.in_level || o.self == level, parent.in_iface || o.self == iface};
+    // A faded-out object (alpha 0, itself or an ancestor) is not seen either.
+    const bool shown = o.visible && o.Get(plat::Prop::Alpha) > 0;
+    const Frame me{parent.seen && shown, parent.in_level || o.self == level, parent.in_iface || o.self == iface};
     path.push_back(me);
     if (!me.seen) return;
     if (parent.in_level && o.name.starts_with("zz_")) closeups.push_back(o.name);

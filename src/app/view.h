@@ -46,7 +46,8 @@ std::string OneLine(std::string_view text);
 // topmost "rm_"/"ho_"/"mg_" child of the level's internal layer. "" when none.
 std::string CurrentRoom(plat::Platform& p);
 
-// Attached under the application object, and it and every ancestor visible.
+// Attached under the application object, and it and every ancestor visible
+// with an alpha above 0.
 bool SeenVisible(const plat::Scene& scene, std::string_view name);
 
 View Capture(plat::Platform& p);

@@ -87,6 +87,11 @@ TEST_F(FrontEnd, PrintsTheViewAtStartAndThenOnlyWhatChanged) {
             "text txt_caption: hidden\n");
 }
 
+TEST_F(FrontEnd, AFadedOutTextIsNotSeen) {
+  const Outcome o = Run({}, "click obj_lamp\nclick obj_fader\nquit\n");
+  EXPECT_THAT(o.out, EndsWith("text txt_caption: \"The lamp is lit.\"\ntext txt_caption: hidden\n"));
+}
+
 TEST_F(FrontEnd, TellsWhatTheServicesDo) {
   const Outcome o = Run({}, "click obj_tv\nwait 1\nwait 1\nwait 1\nquit\n");
   EXPECT_EQ(o.code, 0);

@@ -81,6 +81,11 @@ class Hall : public plat::Module {
  public:
   explicit Hall(plat::Platform& p) : Module(p) {
     Op("clk_lamp", [this](const plat::Value&) { return Caption("The lamp is lit."); });
+    // Fades the caption out without hiding it, as skins do.
+    Op("clk_fader", [this](const plat::Value&) {
+      plat_.scene().Set("txt_caption", plat::Prop::Alpha, 0);
+      return plat::Value();
+    });
     Op("clk_tv", [this](const plat::Value&) {
       plat_.sound().Play(plat::SoundChannel::Effects, "assets/levels/demo/rm_hall/aud_click");
       plat_.video().SetResource("vid_hall_tv", "assets/levels/demo/rm_hall/vid_news");
