@@ -82,7 +82,8 @@ ChargeButtonLook::ChargeButtonLook(plat::Platform& p, const Variant& variant)
   });
 }
 
-bool ChargeButtonLook::IsMac() const { return plat_.device().platform == "mac"; }
+// Only the hint button has a "mac" variant.
+bool ChargeButtonLook::IsMac() const { return variant_.mac_stills && plat_.device().platform == "mac"; }
 
 ChargeButtonCore* ChargeButtonLook::Core() const { return plat_.modules().Get<ChargeButtonCore>(core_); }
 
@@ -247,7 +248,7 @@ void ChargeButtonLook::SetNewVid() {
   }
   s.SetInputRect(button_, kButtonRect2);
   s.SetInputRect(button2_, kButton2Rect2);
-  if (variant_.mac_stills && IsMac()) BUTTON_SPRITE_NAME = spr_static_;
+  if (IsMac()) BUTTON_SPRITE_NAME = spr_static_;
 }
 
 void ChargeButtonLook::MouseEnterAnim() {
