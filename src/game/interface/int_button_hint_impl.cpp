@@ -282,8 +282,7 @@ void ChargeButtonLook::EnableActivityWhenCloseGameOptions() {
 
 // --- the hint button's skin -------------------------------------------------------------------
 
-int_button_hint_impl::int_button_hint_impl(plat::Platform& p)
-    : ChargeButtonLook(p, {"hint", &kName, true, true}) {
+int_button_hint_impl::int_button_hint_impl(plat::Platform& p) : ChargeButtonLook(p, {"hint", &kName, true, true}) {
   Op("ChangeVidAnim", [this](const Value&) {
     ChangeVidAnim();
     return Value();

@@ -17,10 +17,10 @@ namespace game {
 class ChargeButtonLook : public ChargeButtonSkin {
  public:
   struct Variant {
-    std::string_view button;   // "hint" or "skip": every object name has it
+    std::string_view button;            // "hint" or "skip": every object name has it
     const std::string_view* skin_name;  // the skin's published name (static storage)
-    bool mac_stills;           // on "mac", still pictures stand for the idle and hard-mode videos
-    bool hover_desktop_only;   // no glow on phones and tablets
+    bool mac_stills;                    // on "mac", still pictures stand for the idle and hard-mode videos
+    bool hover_desktop_only;            // no glow on phones and tablets
   };
 
   static constexpr std::string_view kReadySound = "assets/levels/common/audio/aud_hint_reload";
@@ -74,12 +74,12 @@ class ChargeButtonLook : public ChargeButtonSkin {
   const std::string vid_reload_;      // dial
   const std::string vid_end_;         // charge-end video
   const std::string vid_hardcore_;
-  const std::string spr_static_;      // "mac" stills
+  const std::string spr_static_;  // "mac" stills
   const std::string spr_static_hardcore_;
-  const std::string focus_;           // hover glow
-  const std::string button_;          // input areas
+  const std::string focus_;   // hover glow
+  const std::string button_;  // input areas
   const std::string button2_;
-  const std::string tick_;            // the dial's tick timer
+  const std::string tick_;  // the dial's tick timer
 
  protected:
   bool IsMac() const;

@@ -19,9 +19,9 @@ using button_test::ButtonOptions;
 using button_test::kFrame;
 using plat::Value;
 
-class Look : public ButtonFixture {
+class HintSkipLook : public ButtonFixture {
  protected:
-  explicit Look(ButtonOptions o = {}) : ButtonFixture(std::move(o)) {}
+  explicit HintSkipLook(ButtonOptions o = {}) : ButtonFixture(std::move(o)) {}
 
   // The dial frame for the charge as it stands; the dial redraws every
   // 0.03 s, so what it shows may be up to one tick behind.
@@ -37,7 +37,7 @@ class Look : public ButtonFixture {
   bool Shows(std::string_view object) { return S().Visible(object) && S().Active(object); }
 };
 
-TEST_F(Look, AWholeChargePlaysTheUseVideoThenTheDialRunsOnTheTimer) {
+TEST_F(HintSkipLook, AWholeChargePlaysTheUseVideoThenTheDialRunsOnTheTimer) {
   HintReload(1);
   EXPECT_FALSE(Shows("obj_int_button_hint_static"));
   EXPECT_TRUE(Shows("obj_int_button_hint_reload"));
@@ -60,7 +60,7 @@ TEST_F(Look, AWholeChargePlaysTheUseVideoThenTheDialRunsOnTheTimer) {
   ExpectDialNow();
 }
 
-TEST_F(Look, ARestoredShareStartsTheDialWhereTheChargeStands) {
+TEST_F(HintSkipLook, ARestoredShareStartsTheDialWhereTheChargeStands) {
   HintReload(0.5);
   EXPECT_EQ(DialFrame(), 1350);
   EXPECT_TRUE(Shows("vid_int_button_hint_reload"));
@@ -76,7 +76,7 @@ TEST_F(Look, ARestoredShareStartsTheDialWhereTheChargeStands) {
   EXPECT_EQ(DialFrame(), 60);
 }
 
-TEST_F(Look, TheEndOfTheChargeFlashesBeforeTheIdleLookComesBack) {
+TEST_F(HintSkipLook, TheEndOfTheChargeFlashesBeforeTheIdleLookComesBack) {
   HintReload(0.5);
   H().Advance(30 + kFrame);
   EXPECT_FALSE(hint().IsCharging());
@@ -96,7 +96,7 @@ TEST_F(Look, TheEndOfTheChargeFlashesBeforeTheIdleLookComesBack) {
   EXPECT_EQ(DialFrame(), last) << "the dial stopped with the charge";
 }
 
-TEST_F(Look, AHiddenButtonsDialCatchesUpWhenItIsShown) {
+TEST_F(HintSkipLook, AHiddenButtonsDialCatchesUpWhenItIsShown) {
   HintReload(0.5);
   Run([&] { M().ButtonHintHide(); });
   H().Advance(10);
@@ -113,9 +113,9 @@ struct HardcoreCase {
   bool hint_hard, skip_hard;
 };
 
-class Hardcore : public Look, public ::testing::WithParamInterface<HardcoreCase> {};
+class HintSkipHardcore : public HintSkipLook, public ::testing::WithParamInterface<HardcoreCase> {};
 
-TEST_P(Hardcore, TheLookFollowsTheProfile) {
+TEST_P(HintSkipHardcore, TheLookFollowsTheProfile) {
   const HardcoreCase& c = GetParam();
   for (int round = 0; round < 2; ++round) {
     // From the normal look, then again from the hard one.
@@ -134,18 +134,17 @@ TEST_P(Hardcore, TheLookFollowsTheProfile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, Hardcore,
-    ::testing::Values(HardcoreCase{"casual", 0, 1, 1, 0, false, false},
-                      HardcoreCase{"advanced", 1, 1, 1, 1, false, false},
-                      HardcoreCase{"hardcore", 2, 1, 1, 2, true, true},
-                      // The core names mode 0 when it applies the custom settings.
-                      HardcoreCase{"custom_without_hints", 3, 0, 1, 0, true, false},
-                      HardcoreCase{"custom_without_skips", 3, 1, 0, 0, false, true},
-                      HardcoreCase{"custom_with_both", 3, 1, 1, 3, false, false}),
-    [](const ::testing::TestParamInfo<HardcoreCase>& i) { return std::string(i.param.what); });
+INSTANTIATE_TEST_SUITE_P(Modes, HintSkipHardcore,
+                         ::testing::Values(HardcoreCase{"casual", 0, 1, 1, 0, false, false},
+                                           HardcoreCase{"advanced", 1, 1, 1, 1, false, false},
+                                           HardcoreCase{"hardcore", 2, 1, 1, 2, true, true},
+                                           // The core names mode 0 when it applies the custom settings.
+                                           HardcoreCase{"custom_without_hints", 3, 0, 1, 0, true, false},
+                                           HardcoreCase{"custom_without_skips", 3, 1, 0, 0, false, true},
+                                           HardcoreCase{"custom_with_both", 3, 1, 1, 3, false, false}),
+                         [](const ::testing::TestParamInfo<HardcoreCase>& i) { return std::string(i.param.what); });
 
-TEST_F(Look, AChargeInTheHardLookStillRuns) {
+TEST_F(HintSkipLook, AChargeInTheHardLookStillRuns) {
   SetMode(2);
   Notice(2);
   HintReload(1);
@@ -153,7 +152,7 @@ TEST_F(Look, AChargeInTheHardLookStillRuns) {
   EXPECT_TRUE(Shows("obj_int_button_hint_hardcore"));
 }
 
-TEST_F(Look, OnOtherPlatformsTheMacStillsAreGone) {
+TEST_F(HintSkipLook, OnOtherPlatformsTheMacStillsAreGone) {
   EXPECT_FALSE(S().Exists("spr_int_button_hint_static"));
   EXPECT_FALSE(S().Exists("spr_int_button_hint_static_hardcore"));
   EXPECT_TRUE(S().Exists("vid_int_button_hint_static"));
@@ -164,12 +163,12 @@ struct MacCase {
   bool new_hint;
 };
 
-class MacLook : public Look, public ::testing::WithParamInterface<MacCase> {
+class HintMacLook : public HintSkipLook, public ::testing::WithParamInterface<MacCase> {
  protected:
-  MacLook() : Look(ButtonOptions{"mac", GetParam().new_hint}) {}
+  HintMacLook() : HintSkipLook(ButtonOptions{"mac", GetParam().new_hint}) {}
 };
 
-TEST_P(MacLook, StillPicturesStandForTheHintsVideos) {
+TEST_P(HintMacLook, StillPicturesStandForTheHintsVideos) {
   EXPECT_FALSE(S().Exists("vid_int_button_hint_static"));
   EXPECT_FALSE(S().Exists("vid_int_button_hint_hardcore"));
   EXPECT_TRUE(S().Exists("vid_int_button_skip_static")) << "the skip button has no mac variant";
@@ -194,12 +193,12 @@ TEST_P(MacLook, StillPicturesStandForTheHintsVideos) {
   EXPECT_FALSE(S().Exists("vid_int_button_hint_static"));
 }
 
-INSTANTIATE_TEST_SUITE_P(NewHint, MacLook, ::testing::Values(MacCase{false}, MacCase{true}),
+INSTANTIATE_TEST_SUITE_P(NewHint, HintMacLook, ::testing::Values(MacCase{false}, MacCase{true}),
                          [](const ::testing::TestParamInfo<MacCase>& i) {
                            return std::string(i.param.new_hint ? "second_look" : "first_look");
                          });
 
-TEST_F(Look, TheSecondLookSwapsVideosPicturesAndInputAreas) {
+TEST_F(HintSkipLook, TheSecondLookSwapsVideosPicturesAndInputAreas) {
   Run([&] { skip_skin().SetNewVid(); });
   const std::string b = "int_button_skip";
   EXPECT_EQ(S().GetResource("vid_" + b + "_reload"), "assets/interface/resources/vid_hint_charge2");
@@ -224,7 +223,7 @@ TEST_F(Look, TheSecondLookSwapsVideosPicturesAndInputAreas) {
   EXPECT_EQ(DialFrame("skip"), 1350);
 }
 
-TEST_F(Look, TheAnimatedSwitchFadesOnlyTheHintButton) {
+TEST_F(HintSkipLook, TheAnimatedSwitchFadesOnlyTheHintButton) {
   const std::string first_idle = S().GetResource("vid_int_button_skip_static");
   Run([&] { hint_skin().ChangeVidAnim(); });
   EXPECT_TRUE(plat::Flag(plat::Member(Profile(), "new_hint")));
@@ -249,9 +248,9 @@ struct HoverCase {
   bool hint_glows;
 };
 
-class Hover : public Look, public ::testing::WithParamInterface<HoverCase> {
+class HintSkipHover : public HintSkipLook, public ::testing::WithParamInterface<HoverCase> {
  protected:
-  Hover() : Look(ButtonOptions{GetParam().platform}) {
+  HintSkipHover() : HintSkipLook(ButtonOptions{GetParam().platform}) {
     Run([&] { M().ButtonSkipShow(); });
     H().Advance(0.3 + kFrame);
     P().cursors().SetCurrent("CURSOR_DEFAULT");
@@ -261,7 +260,7 @@ class Hover : public Look, public ::testing::WithParamInterface<HoverCase> {
   }
 };
 
-TEST_P(Hover, TheGlowFadesInAndOutAtOneRate) {
+TEST_P(HintSkipHover, TheGlowFadesInAndOutAtOneRate) {
   for (const char* button : {"hint", "skip"}) {
     SCOPED_TRACE(button);
     const bool glows = std::string(button) == "skip" || GetParam().hint_glows;
@@ -290,12 +289,12 @@ TEST_P(Hover, TheGlowFadesInAndOutAtOneRate) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, Hover,
-                         ::testing::Values(HoverCase{"pc", true}, HoverCase{"mac", true},
-                                           HoverCase{"ios", false}, HoverCase{"android", false}),
+INSTANTIATE_TEST_SUITE_P(Platforms, HintSkipHover,
+                         ::testing::Values(HoverCase{"pc", true}, HoverCase{"mac", true}, HoverCase{"ios", false},
+                                           HoverCase{"android", false}),
                          [](const ::testing::TestParamInfo<HoverCase>& i) { return std::string(i.param.platform); });
 
-TEST_F(Look, TheOptionsDialogPausesOnlyAShownButton) {
+TEST_F(HintSkipLook, TheOptionsDialogPausesOnlyAShownButton) {
   HintReload(1);
   Run([&] {
     hint_skin().DisableActivityWhenOpenGameOptions();

@@ -83,7 +83,8 @@ double ChargeButtonCore::FullTime() const {
   const int mode = static_cast<int>(plat::Num(plat::Member(g, "gamemode")));
   const Value& custom = plat::Member(g, "custom_gamemode");
   // The custom times are the player's own and never halved.
-  if (mode == 3 && plat::Flag(plat::Member(custom, spec_.use_key))) return plat::Num(plat::Member(custom, spec_.time_key));
+  if (mode == 3 && plat::Flag(plat::Member(custom, spec_.use_key)))
+    return plat::Num(plat::Member(custom, spec_.time_key));
   const auto* manager = plat_.modules().Get<interface>("interface");
   const std::string key = manager ? manager->GetGameModeDesc() : std::string(mode <= 1 ? "casual" : "adv");
   const double configured = (plat_.config().*spec_.configured)(key);

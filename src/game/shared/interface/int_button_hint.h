@@ -41,12 +41,12 @@ class ChargeButtonCore : public WidgetCore {
  public:
   // What tells the two buttons apart.
   struct Spec {
-    std::string_view impl_name;  // "button_hint"
-    std::string_view timer;      // the charge timer
-    std::string_view use_key;    // custom_gamemode switch: "use_hint"
-    std::string_view time_key;   // custom_gamemode time: "hint_rechange"
+    std::string_view impl_name;                                  // "button_hint"
+    std::string_view timer;                                      // the charge timer
+    std::string_view use_key;                                    // custom_gamemode switch: "use_hint"
+    std::string_view time_key;                                   // custom_gamemode time: "hint_rechange"
     double (plat::Config::*configured)(std::string_view) const;  // HintTime / SkipTime
-    int developer_key;           // key code that makes the button ready
+    int developer_key;                                           // key code that makes the button ready
   };
 
   ChargeButtonCore(plat::Platform& p, const Spec& spec);

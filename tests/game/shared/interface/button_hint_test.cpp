@@ -28,9 +28,9 @@ struct ChargeCase {
   double hint_full, skip_full;
 };
 
-class ChargeTimes : public ButtonFixture, public ::testing::WithParamInterface<ChargeCase> {};
+class HintSkipChargeTimes : public ButtonFixture, public ::testing::WithParamInterface<ChargeCase> {};
 
-TEST_P(ChargeTimes, AWholeChargeTakesTheModesTime) {
+TEST_P(HintSkipChargeTimes, AWholeChargeTakesTheModesTime) {
   const ChargeCase& c = GetParam();
   if (c.configured) UseConfig(kConfig);
   SetMode(c.mode, c.use_hint, c.use_skip, c.hint_rechange, c.skip_time);
@@ -53,7 +53,7 @@ TEST_P(ChargeTimes, AWholeChargeTakesTheModesTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ByMode, ChargeTimes,
+    ByMode, HintSkipChargeTimes,
     ::testing::Values(ChargeCase{"casual_default", false, 0, 1, 1, 90, 90, 30, 30},
                       ChargeCase{"advanced_default", false, 1, 1, 1, 90, 90, 60, 60},
                       ChargeCase{"hardcore_default", false, 2, 1, 1, 90, 90, 60, 60},
@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ChargeCase{"custom_without_skips_takes_the_adv_key", true, 3, 1, 0, 45, 30, 45, 100}),
     [](const ::testing::TestParamInfo<ChargeCase>& i) { return std::string(i.param.what); });
 
-using Charge = ButtonFixture;
+using HintSkipCharge = ButtonFixture;
 
-TEST_F(Charge, TheShareReadBackIsZeroBeforeAndAfterACharge) {
+TEST_F(HintSkipCharge, TheShareReadBackIsZeroBeforeAndAfterACharge) {
   EXPECT_FALSE(hint().GetTimeFull());
   EXPECT_DOUBLE_EQ(M().ButtonHintGetTime(), 0);
   EXPECT_DOUBLE_EQ(M().ButtonSkipGetTime(), 0);
@@ -84,7 +84,7 @@ TEST_F(Charge, TheShareReadBackIsZeroBeforeAndAfterACharge) {
   EXPECT_DOUBLE_EQ(M().ButtonSkipGetTime(), 0);
 }
 
-TEST_F(Charge, ASavedShareRestoresItsPartOfTheFullTime) {
+TEST_F(HintSkipCharge, ASavedShareRestoresItsPartOfTheFullTime) {
   HintReload(0.5);
   EXPECT_DOUBLE_EQ(hint().GetTimeRemain(), 30);
   EXPECT_DOUBLE_EQ(*hint().GetTimeFull(), 60) << "the dial measures against the full time";
@@ -96,7 +96,7 @@ TEST_F(Charge, ASavedShareRestoresItsPartOfTheFullTime) {
   EXPECT_DOUBLE_EQ(M().ButtonHintGetTime(), 0);
 }
 
-TEST_F(Charge, AClickSendsTheChargeStateInEveryMode) {
+TEST_F(HintSkipCharge, AClickSendsTheChargeStateInEveryMode) {
   Run([&] { M().ButtonSkipShow(); });
   H().Advance(0.3 + kFrame);
   for (int mode : {0, 1, 2, 3}) {
@@ -124,7 +124,7 @@ TEST_F(Charge, AClickSendsTheChargeStateInEveryMode) {
   }
 }
 
-TEST_F(Charge, TheSkipMultiplierScalesTheShare) {
+TEST_F(HintSkipCharge, TheSkipMultiplierScalesTheShare) {
   Run([&] { M().ButtonSkipReload(0.25, 2); });
   EXPECT_DOUBLE_EQ(skip().ReloadMultiplier(), 2);
   EXPECT_DOUBLE_EQ(skip().GetTimeRemain(), 30);
@@ -133,7 +133,7 @@ TEST_F(Charge, TheSkipMultiplierScalesTheShare) {
   EXPECT_DOUBLE_EQ(skip().GetTimeRemain(), 60);
 }
 
-TEST_F(Charge, AGameModeNoticeRetimesARunningCharge) {
+TEST_F(HintSkipCharge, AGameModeNoticeRetimesARunningCharge) {
   HintReload(1);
   SkipReload(1);
   H().Advance(15);  // 45 s left of 60
@@ -171,7 +171,7 @@ struct ReadyCase {
   Way way;
 };
 
-class ReadyWhileCharging : public ButtonFixture, public ::testing::WithParamInterface<ReadyCase> {
+class HintSkipReadyWhileCharging : public ButtonFixture, public ::testing::WithParamInterface<ReadyCase> {
  protected:
   void MakeReady() {
     switch (GetParam().way) {
@@ -198,7 +198,7 @@ class ReadyWhileCharging : public ButtonFixture, public ::testing::WithParamInte
   }
 };
 
-TEST_P(ReadyWhileCharging, LeavesNoChargeBehind) {
+TEST_P(HintSkipReadyWhileCharging, LeavesNoChargeBehind) {
   HintReload(1);
   SkipReload(1);
   H().Advance(59.5);  // half a second left
@@ -228,13 +228,13 @@ TEST_P(ReadyWhileCharging, LeavesNoChargeBehind) {
   EXPECT_EQ(ReadyLooks("hint"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ReadyWhileCharging,
+INSTANTIATE_TEST_SUITE_P(Ways, HintSkipReadyWhileCharging,
                          ::testing::Values(ReadyCase{"developer_keys", Way::kDeveloperKeys},
                                            ReadyCase{"retimed_to_nothing", Way::kRetimedToNothing},
                                            ReadyCase{"reload_to_ready", Way::kReloadToReady}),
                          [](const ::testing::TestParamInfo<ReadyCase>& i) { return std::string(i.param.what); });
 
-TEST_F(Charge, DeveloperKeysOnlyReachTheirOwnButton) {
+TEST_F(HintSkipCharge, DeveloperKeysOnlyReachTheirOwnButton) {
   HintReload(1);
   SkipReload(1);
   P().DeveloperKey(72);
@@ -246,7 +246,7 @@ TEST_F(Charge, DeveloperKeysOnlyReachTheirOwnButton) {
   EXPECT_FALSE(skip().IsCharging());
 }
 
-TEST_F(Charge, GoesOnWhileTheButtonIsHidden) {
+TEST_F(HintSkipCharge, GoesOnWhileTheButtonIsHidden) {
   HintReload(1);
   SkipReload(1);
   Run([&] {
@@ -276,7 +276,7 @@ TEST_F(Charge, GoesOnWhileTheButtonIsHidden) {
   EXPECT_EQ(H().MessagesNamed("Event_ButtonHint_Click").at(0), (Value{{"hint_state", true}}));
 }
 
-TEST_F(Charge, ShowAndHideFadeAndSwitchInputAtTheirEnds) {
+TEST_F(HintSkipCharge, ShowAndHideFadeAndSwitchInputAtTheirEnds) {
   Run([&] { M().ButtonSkipShow(); });
   EXPECT_TRUE(S().Visible("int_button_skip"));
   EXPECT_TRUE(S().Active("int_button_skip"));
@@ -296,7 +296,7 @@ TEST_F(Charge, ShowAndHideFadeAndSwitchInputAtTheirEnds) {
   EXPECT_FALSE(S().Active("int_button_skip"));
 }
 
-TEST_F(Charge, RemovingTheWidgetTakesItsChargeTimerAlong) {
+TEST_F(HintSkipCharge, RemovingTheWidgetTakesItsChargeTimerAlong) {
   HintReload(1);
   const std::string timer = hint().TimerName();
   Run([&] { M().WidgetRemove(game::InterfaceWidget_BtnHint); });
