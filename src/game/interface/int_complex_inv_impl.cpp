@@ -80,7 +80,7 @@ void int_complex_inv_impl::CallCloseHook() {
 
 void int_complex_inv_impl::CloseClick() {
   plat_.modules().Call(std::string(kCore), "Hide");
-  plat_.modules().Call("common_impl", "PlayAudio", Value::array({"snd", std::string(kClickSound)}));
+  skin_anim::PlayAudio(plat_, kClickSound);
 }
 
 void int_complex_inv_impl::CloseMouseEnter() {

@@ -69,7 +69,7 @@ void int_frame_subroom_impl::Init() {
 
 void int_frame_subroom_impl::ButtonClick() {
   if (auto* core = plat_.modules().Get<int_frame_subroom>(kCore)) core->ButtonCloseClick();
-  plat_.modules().Call("common_impl", "PlayAudio", Value::array({"snd", std::string(kClickSound)}));
+  skin_anim::PlayAudio(plat_, kClickSound);
 }
 
 void int_frame_subroom_impl::ButtonCloseMouseEnterAnim(std::string_view butt, std::string_view butt2) {
