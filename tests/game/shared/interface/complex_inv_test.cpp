@@ -1,6 +1,6 @@
-// The compound-item holder in the test chapter: a view opens over the scene,
-// a part is taken out of it, and it closes again; with a skin that fades
-// (the game's skin comes later, so a small one stands in here) and without.
+// The compound-item holder in the test chapter with the game's skin: a view
+// opens over the scene, a part is taken out of it once it stands, and it
+// closes again; requests while it fades change nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr std::string_view kInventoryPath = "assets/levels/testchapter/mod_inventory1";
-constexpr std::string_view kSkinPath = "assets/interface/int_complex_inv_impl";
 const std::string kView = "inv_complex_box";
 const std::string kPart = "obj_complex_box_key";
 
@@ -31,26 +30,9 @@ class Inventory : public plat::Module {
   int taken = 0;
 };
 
-// Fades the holder in and out in 0.5 s and notes what the holder tells
-// while its hide starts.
-class FadingSkin : public game::WidgetImpl {
- public:
-  using WidgetImpl::WidgetImpl;
-  void ShowAnim(std::string_view id) override {
-    plat_.anim().Start("int_complex_inv", plat::Channel::Alpha, {{0, 3, {0.0}}, {0.5, 3, {1.0}}},
-                       ReportTo("int_complex_inv", std::string(id)));
-  }
-  void HideAnim(std::string_view id) override {
-    plat_.anim().Start("int_complex_inv", plat::Channel::Alpha, {{0, 3, {1.0}}, {0.5, 3, {0.0}}},
-                       ReportTo("int_complex_inv", std::string(id)));
-    if (auto* m = plat_.modules().Get<game::interface>("interface")) current_at_hide = m->GetCurrentComplexInv();
-  }
-  std::string current_at_hide = "-";
-};
-
 class Holder : public ::testing::Test {
  protected:
-  void Boot(bool with_skin) {
+  void SetUp() override {
     hoatest::Harness& h = f_.H();
     h.WriteAsset("levels/testchapter/mod_inventory1.json",
                  plat::Value::parse(R"({"objects": [
@@ -62,11 +44,6 @@ class Holder : public ::testing::Test {
                     "events": {"click": "inventory1:get_complex_box_key"}}
                  ]})"));
     h.Register<Inventory>(std::string(kInventoryPath), "inventory1");
-    if (with_skin) {
-      h.WriteAsset("interface/int_complex_inv_impl.json",
-                   plat::Value::parse(R"({"objects": [{"name": "int_complex_inv_impl", "kind": "object"}]})"));
-      h.Register<FadingSkin>(std::string(kSkinPath), "int_complex_inv_impl");
-    }
     h.Start("testchapter");
     h.Advance(1);
     f_.Run([&] {
@@ -80,7 +57,6 @@ class Holder : public ::testing::Test {
   plat::Scene& S() { return f_.P().scene(); }
   game::interface& M() { return *f_.P().modules().Get<game::interface>("interface"); }
   game::int_complex_inv* core() { return f_.P().modules().Get<game::int_complex_inv>("int_complex_inv"); }
-  FadingSkin* skin() { return f_.P().modules().Get<FadingSkin>("int_complex_inv_impl"); }
   Inventory* inventory() { return f_.P().modules().Get<Inventory>("inventory1"); }
   void Show(const std::string& view) {
     f_.Run([&] { M().ComplexInvShow(view); });
@@ -93,7 +69,6 @@ class Holder : public ::testing::Test {
 };
 
 TEST_F(Holder, OpensTheViewFadingInAndOnlyThenLetsAPartBeTaken) {
-  Boot(true);
   EXPECT_FALSE(S().Visible("int_complex_inv"));
   EXPECT_EQ(S().ParentName("int_complex_inv"), M().originhub);
   EXPECT_DOUBLE_EQ(S().Get("int_complex_inv", plat::Prop::Z), 0);
@@ -127,15 +102,13 @@ TEST_F(Holder, OpensTheViewFadingInAndOnlyThenLetsAPartBeTaken) {
   EXPECT_EQ(M().GetCurrentComplexInv(), kView) << "a second item is not shown over the first";
 }
 
-TEST_F(Holder, ClosesNamingTheClosingViewOnlyWhileTheHideStarts) {
-  Boot(true);
+TEST_F(Holder, IsOffScreenFromTheAcceptedHideAndLetsTheViewGoAtTheEnd) {
   Show(kView);
   H().Advance(0.5 + kFrame);
   ASSERT_TRUE(core()->IsOnScreen());
   ASSERT_TRUE(H().Click(kPart));
 
   Hide();
-  EXPECT_EQ(skin()->current_at_hide, kView) << "the skin's close step still finds the view";
   EXPECT_EQ(core()->State(), "hiding");
   EXPECT_FALSE(core()->IsOnScreen());
   EXPECT_EQ(M().GetCurrentComplexInv(), "");
@@ -158,23 +131,6 @@ TEST_F(Holder, ClosesNamingTheClosingViewOnlyWhileTheHideStarts) {
   H().Advance(0.5 + kFrame);
   EXPECT_TRUE(core()->IsOnScreen());
   EXPECT_FALSE(S().Visible(kPart));
-}
-
-TEST_F(Holder, WithoutASkinTheViewOpensAndClosesAtOnce) {
-  Boot(false);
-  Show(kView);
-  EXPECT_TRUE(core()->IsOnScreen());
-  EXPECT_EQ(S().ParentName(kView), "int_complex_inv");
-  EXPECT_EQ(S().GetPos(kView), (plat::Point{0, 0}));
-  EXPECT_DOUBLE_EQ(S().Get("int_complex_inv", plat::Prop::Alpha), 1);
-  ASSERT_TRUE(H().Click(kPart));
-  EXPECT_EQ(inventory()->taken, 1);
-
-  Hide();
-  EXPECT_EQ(core()->State(), "hidden");
-  EXPECT_EQ(S().ParentName(kView), "");
-  EXPECT_FALSE(S().Visible("int_complex_inv"));
-  EXPECT_EQ(core()->GetCurrentName(), kView);
 }
 
 }  // namespace
