@@ -11,6 +11,7 @@
 
 #include "game/shared/interface/button_hint_fixture.h"
 #include "platform/cursors.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -104,6 +105,32 @@ TEST_F(HintSkipLook, AHiddenButtonsDialCatchesUpWhenItIsShown) {
   H().Advance(0.1);
   ExpectDialNow();
   EXPECT_GE(DialFrame(), 1350 + 10 * 45 - 2);
+}
+
+TEST_F(HintSkipLook, SoundsComeOnlyWithAWholeChargeOrItsEnd) {
+  plat::Module* core = P().modules().Find("common_impl");
+  if (!core || !core->Has("PlayAudio")) GTEST_SKIP() << "the gameplay core plays no sounds yet";
+  plat::Sound& sound = P().sound();
+  game::GameHub& g = game::HubsOf(P())->game;
+  const std::string use = std::string(game::ChargeButtonLook::kUseSound);
+  const std::string ready = std::string(game::ChargeButtonLook::kReadySound);
+
+  // While a chapter loads, the ready look is silent.
+  g.play_hint_aud = false;
+  HintReload(0);
+  EXPECT_FALSE(sound.IsPlaying(ready));
+  g.play_hint_aud = true;
+
+  HintReload(0.5);
+  EXPECT_FALSE(sound.IsPlaying(use)) << "a restored charge plays no use sound";
+  HintReload(1);
+  EXPECT_FALSE(sound.IsPlaying(use)) << "the first look has no use sound";
+  H().Advance(60 + kFrame);
+  EXPECT_TRUE(sound.IsPlaying(ready));
+
+  Profile()["new_hint"] = true;
+  HintReload(1);
+  EXPECT_TRUE(sound.IsPlaying(use));
 }
 
 // Whether each button shows its hard-mode look after a game-mode notice.
