@@ -97,10 +97,6 @@ void ChargeButtonLook::Off(std::string_view object) {
   plat_.scene().SetActive(object, false);
 }
 
-void ChargeButtonLook::PlaySound(std::string_view path) {
-  plat_.modules().Call("common_impl", "PlayAudio", Value::array({"snd", std::string(path)}));
-}
-
 void ChargeButtonLook::Init() {
   DIRECTION = 0;
   RELOAD_ANIM_FRAME_COUNT = 2700;
@@ -135,7 +131,7 @@ void ChargeButtonLook::HideAnim(std::string_view event_id) {
 }
 
 void ChargeButtonLook::ChangeToStatic() {
-  if (const Hubs* h = HubsOf(plat_); h && h->game.play_hint_aud) PlaySound(kReadySound);
+  if (const Hubs* h = HubsOf(plat_); h && h->game.play_hint_aud) skin_anim::PlayAudio(plat_, kReadySound);
   plat::Video& v = plat_.video();
   Off(reload_group_);
   On(vid_end_);
@@ -164,7 +160,7 @@ void ChargeButtonLook::ChangeToReload(bool is_begin) {
     ReloadAnim(true);
     return;
   }
-  if (plat::Flag(plat::Member(plat_.profile_global(), "new_hint"))) PlaySound(kUseSound);
+  if (plat::Flag(plat::Member(plat_.profile_global(), "new_hint"))) skin_anim::PlayAudio(plat_, kUseSound);
   Off(vid_reload_);
   On(vid_begin_);
   v.SetFrame(vid_begin_, 0);

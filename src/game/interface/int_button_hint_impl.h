@@ -86,7 +86,6 @@ class ChargeButtonLook : public ChargeButtonSkin {
   ChargeButtonCore* Core() const;
   void On(std::string_view object);
   void Off(std::string_view object);
-  void PlaySound(std::string_view path);
 
   Variant variant_;
 };
