@@ -12,8 +12,6 @@
 #include "game/interface/int_dialog_ho_impl.h"
 #include "game/interface/int_dialog_impl.h"
 #include "game/interface/int_dialog_video_impl.h"
-#include "game/interface/int_dialog_character_impl.h"
-#include "game/interface/int_dialog_story_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/int_inventory_impl.h"
 #include "game/interface/int_taskheader_inventory_impl.h"
@@ -24,7 +22,6 @@
 #include "game/interface/int_tutorial_impl.h"
 #include "game/interface/int_frame_subroom_impl.h"
 #include "game/interface/int_loading_impl.h"
-#include "game/interface/int_strategy_guide_impl.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -50,15 +47,12 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_dialog_impl>(modules, int_dialog_impl::kPath, "int_dialog_impl");
   RegisterModule<int_dialog_ho_impl>(modules, int_dialog_ho_impl::kPath, "int_dialog_ho_impl");
   RegisterModule<int_dialog_video_impl>(modules, int_dialog_video_impl::kPath, "int_dialog_video_impl");
-  RegisterModule<int_dialog_character_impl>(modules, int_dialog_character_impl::kPath, "int_dialog_character_impl");
-  RegisterModule<int_dialog_story_impl>(modules, int_dialog_story_impl::kPath, "int_dialog_story_impl");
   RegisterModule<int_frame_subroom_impl>(modules, int_frame_subroom_impl::kPath, "int_frame_subroom_impl");
   RegisterModule<int_effects_impl>(modules, int_effects_impl::kPath, "int_effects_impl");
   RegisterModule<int_popup_impl>(modules, int_popup_impl::kPath, "int_popup_impl");
   RegisterModule<int_tutorial_impl>(modules, int_tutorial_impl::kPath, "int_tutorial_impl");
   RegisterModule<int_complex_inv_impl>(modules, int_complex_inv_impl::kPath, "int_complex_inv_impl");
   RegisterModule<int_loading_impl>(modules, int_loading_impl::kPath, "int_loading_impl");
-  RegisterModule<int_strategy_guide_impl>(modules, int_strategy_guide_impl::kPath, "int_strategy_guide_impl");
 }
 
 }  // namespace game

@@ -11,12 +11,9 @@
 #include "game/shared/interface/int_button_reset.h"
 #include "game/shared/interface/int_button_skip.h"
 #include "game/shared/interface/int_window.h"
-#include "game/shared/interface/int_strategy_guide.h"
 #include "game/shared/interface/int_dialog.h"
 #include "game/shared/interface/int_dialog_ho.h"
 #include "game/shared/interface/int_dialog_video.h"
-#include "game/shared/interface/int_dialog_character.h"
-#include "game/shared/interface/int_dialog_story.h"
 #include "game/shared/interface/int_complex_inv.h"
 #include "game/shared/interface/int_effects.h"
 #include "game/shared/interface/int_popup.h"
@@ -43,13 +40,10 @@ void RegisterInterfaceCore(plat::Modules& modules) {
   RegisterModule<int_button_menu>(modules, int_button_menu::kPath, "int_button_menu");
   RegisterModule<int_button_reset>(modules, int_button_reset::kPath, "int_button_reset");
   RegisterModule<int_window>(modules, int_window::kPath, "int_window");
-  RegisterModule<int_strategy_guide>(modules, int_strategy_guide::kPath, "int_strategy_guide");
   RegisterModule<int_blackbartext>(modules, int_blackbartext::kPath, "int_blackbartext");
   RegisterModule<int_dialog>(modules, int_dialog::kPath, "int_dialog");
   RegisterModule<int_dialog_ho>(modules, int_dialog_ho::kPath, "int_dialog_ho");
   RegisterModule<int_dialog_video>(modules, int_dialog_video::kPath, "int_dialog_video");
-  RegisterModule<int_dialog_character>(modules, int_dialog_character::kPath, "int_dialog_character");
-  RegisterModule<int_dialog_story>(modules, int_dialog_story::kPath, "int_dialog_story");
   RegisterModule<int_frame_subroom>(modules, int_frame_subroom::kPath, "int_frame_subroom");
   RegisterModule<int_effects>(modules, int_effects::kPath, "int_effects");
   RegisterModule<int_popup>(modules, int_popup::kPath, "int_popup");
