@@ -12,6 +12,8 @@
 #include "game/interface/int_dialog_ho_impl.h"
 #include "game/interface/int_dialog_impl.h"
 #include "game/interface/int_dialog_video_impl.h"
+#include "game/interface/int_dialog_character_impl.h"
+#include "game/interface/int_dialog_story_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/int_inventory_impl.h"
 #include "game/interface/int_taskheader_inventory_impl.h"
@@ -47,6 +49,8 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_dialog_impl>(modules, int_dialog_impl::kPath, "int_dialog_impl");
   RegisterModule<int_dialog_ho_impl>(modules, int_dialog_ho_impl::kPath, "int_dialog_ho_impl");
   RegisterModule<int_dialog_video_impl>(modules, int_dialog_video_impl::kPath, "int_dialog_video_impl");
+  RegisterModule<int_dialog_character_impl>(modules, int_dialog_character_impl::kPath, "int_dialog_character_impl");
+  RegisterModule<int_dialog_story_impl>(modules, int_dialog_story_impl::kPath, "int_dialog_story_impl");
   RegisterModule<int_frame_subroom_impl>(modules, int_frame_subroom_impl::kPath, "int_frame_subroom_impl");
   RegisterModule<int_effects_impl>(modules, int_effects_impl::kPath, "int_effects_impl");
   RegisterModule<int_popup_impl>(modules, int_popup_impl::kPath, "int_popup_impl");

@@ -14,6 +14,8 @@
 #include "game/shared/interface/int_dialog.h"
 #include "game/shared/interface/int_dialog_ho.h"
 #include "game/shared/interface/int_dialog_video.h"
+#include "game/shared/interface/int_dialog_character.h"
+#include "game/shared/interface/int_dialog_story.h"
 #include "game/shared/interface/int_complex_inv.h"
 #include "game/shared/interface/int_effects.h"
 #include "game/shared/interface/int_popup.h"
@@ -44,6 +46,8 @@ void RegisterInterfaceCore(plat::Modules& modules) {
   RegisterModule<int_dialog>(modules, int_dialog::kPath, "int_dialog");
   RegisterModule<int_dialog_ho>(modules, int_dialog_ho::kPath, "int_dialog_ho");
   RegisterModule<int_dialog_video>(modules, int_dialog_video::kPath, "int_dialog_video");
+  RegisterModule<int_dialog_character>(modules, int_dialog_character::kPath, "int_dialog_character");
+  RegisterModule<int_dialog_story>(modules, int_dialog_story::kPath, "int_dialog_story");
   RegisterModule<int_frame_subroom>(modules, int_frame_subroom::kPath, "int_frame_subroom");
   RegisterModule<int_effects>(modules, int_effects::kPath, "int_effects");
   RegisterModule<int_popup>(modules, int_popup::kPath, "int_popup");

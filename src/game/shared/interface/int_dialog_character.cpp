@@ -1,0 +1,181 @@
+#include "game/shared/interface/int_dialog_character.h"
+
+#include <utility>
+
+#include "game/shared/interface/interface.h"
+#include "platform/mobile.h"
+#include "platform/platform.h"
+#include "platform/scene_data.h"
+
+namespace game {
+
+namespace {
+
+std::optional<double> OptNum(const plat::Value& v) {
+  if (v.is_number()) return plat::Num(v);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int_dialog_character::int_dialog_character(plat::Platform& p) : WidgetCore(p) {
+  Op("Show", [this](const plat::Value& a) {
+    Show(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::At(a, 2), plat::At(a, 3), OptNum(plat::At(a, 4)),
+         OptNum(plat::At(a, 5)));
+    return plat::Value();
+  });
+  // Hide(message_type, message_params): both are ignored.
+  Op("Hide", [this](const plat::Value&) {
+    Hide();
+    return plat::Value();
+  });
+  Op("ContinueClick", [this](const plat::Value&) {
+    ContinueClick();
+    return plat::Value();
+  });
+  Op("SkipClick", [this](const plat::Value&) {
+    SkipClick();
+    return plat::Value();
+  });
+  Op("EventAnimEnd", [this](const plat::Value& a) {
+    EventAnimEnd(plat::Str(plat::At(a, 0)));
+    return plat::Value();
+  });
+}
+
+void int_dialog_character::Init(int pos_z) {
+  LoadImplementation("dialog_character");
+  AttachRoot(pos_z);
+  SubscribeTexturesChanged();
+  event_anim_end.clear();
+  object_current_.reset();
+  click_func_ = plat::Value();
+  skip_func_ = plat::Value();
+  pos_x_.reset();
+  pos_y_.reset();
+  hiding_ = false;
+  showing_ = false;
+  grid_home_ = plat_.scene().GetPos(kGrid);
+}
+
+void int_dialog_character::Show(std::string_view text_id, std::string_view object_name, plat::Value click_func,
+                                plat::Value skip_func, std::optional<double> pos_x, std::optional<double> pos_y) {
+  plat::Scene& s = plat_.scene();
+  s.SetInput(kSkinRoot, false);
+  // A dialog on its way out starts over too: its fade-out would otherwise
+  // end after this Show and take the new line away with it.
+  if (object_current_ && *object_current_ == object_name && !hiding_) {
+    event_anim_end["change_begin"] = std::string(text_id);
+    if (WidgetImpl* impl = Impl()) impl->Call("ChangeBeginAnim", plat::Value::array({"change_begin"}));
+    if (pos_x) pos_x_ = pos_x;
+    if (pos_y) pos_y_ = pos_y;
+    return;
+  }
+  // The character shown before goes back to its caller rather than staying
+  // hung under the dialog.
+  if (object_current_ && *object_current_ != object_name) s.Detach(*object_current_);
+  object_current_ = std::string(object_name);
+  click_func_ = std::move(click_func);
+  skip_func_ = std::move(skip_func);
+  pos_x_ = pos_x;
+  pos_y_ = pos_y;
+  hiding_ = false;
+  showing_ = true;
+  // A line change still under way belongs to the last dialog.
+  event_anim_end.erase("change_begin");
+  s.SetActive(Root(), true);
+  s.SetVisible(Root(), true);
+  s.SetInput(Root(), true);
+  SizeButtons();
+  s.SetPos(kGrid, grid_home_.x, grid_home_.y);
+  GridSet(text_id);
+  event_anim_end["show"] = plat::Value();
+  if (WidgetImpl* impl = Impl()) impl->ShowAnim("show");
+  // Beneath the frame and the buttons.
+  s.Set(*object_current_, plat::Prop::Z, -1000);
+  s.Attach(*object_current_, Root());
+}
+
+void int_dialog_character::Hide() {
+  if (!object_current_ || hiding_) return;
+  plat_.scene().SetInput(kSkinRoot, false);
+  hiding_ = true;
+  event_anim_end["hide"] = plat::Value();
+  if (WidgetImpl* impl = Impl()) impl->HideAnim("hide");
+}
+
+void int_dialog_character::ContinueClick() { RunBinding(click_func_); }
+
+void int_dialog_character::SkipClick() { RunBinding(skip_func_); }
+
+void int_dialog_character::RunBinding(const plat::Value& binding) {
+  if (binding.is_null()) return;
+  // A copy: the binding may show the next line or close the dialog.
+  if (const auto h = plat::HandlerFromValue(binding)) plat_.modules().Call(h->module, h->op, h->args);
+}
+
+void int_dialog_character::SizeButtons() {
+  // Each click area runs from the caption leftwards and a little past it.
+  plat::Scene& s = plat_.scene();
+  for (const auto& [button, caption] : {std::pair{kSkip, kSkipText}, std::pair{kContinue, kContinueText}}) {
+    const plat::Point text = s.DrawnSize(caption);
+    const double w = 10 + text.x;
+    const double h = 10 + text.y;
+    s.SetInputRect(button, plat::Rect{-w, -h / 2, w + 10, h});
+  }
+}
+
+void int_dialog_character::GridSet(std::string_view text_id) {
+  plat::Scene& s = plat_.scene();
+  s.SetText(kText, text_id);
+  if (pos_x_) s.Set(kGrid, plat::Prop::X, *pos_x_);
+  if (pos_y_) s.Set(kGrid, plat::Prop::Y, *pos_y_);
+  auto* manager = plat_.modules().Get<interface>("interface");
+  WidgetImpl* impl = Impl();
+  if (!manager || !impl) return;
+  const plat::Point drawn = s.DrawnSize(kText);
+  const Size2 size = manager->GetParamsForGrid(impl->Name(), drawn.x, drawn.y);
+  const GridConstants& g = impl->grid;
+  manager->FrameGridSet(Root(), {size.w, size.h, g.CORNER_W.value_or(0), g.CORNER_H.value_or(0),
+                                 g.MID_W.value_or(0), g.MID_H.value_or(0)});
+}
+
+void int_dialog_character::EventAnimEnd(std::string_view event_id) {
+  plat::Scene& s = plat_.scene();
+  if (event_id == "show") {
+    showing_ = false;
+    s.SetInput(kSkinRoot, true);
+  } else if (event_id == "change_begin") {
+    // Without a line (the dialog started over meanwhile) the frame only
+    // comes back.
+    auto it = event_anim_end.find("change_begin");
+    if (it != event_anim_end.end()) {
+      const std::string text_id = plat::Str(it->second);
+      event_anim_end.erase(it);
+      GridSet(text_id);
+    }
+    if (WidgetImpl* impl = Impl()) impl->Call("ChangeProcAnim", plat::Value::array({"change_proc"}));
+  } else if (event_id == "change_proc") {
+    if (!showing_ && !hiding_) s.SetInput(kSkinRoot, true);
+  } else if (event_id == "hide") {
+    s.SetActive(Root(), false);
+    s.SetVisible(Root(), false);
+    s.SetInput(Root(), false);
+    if (object_current_) {
+      s.Detach(*object_current_);
+      if (plat_.device().IsMobile()) {
+        plat_.mobile().UnloadGraphics(*object_current_);
+        plat_.mobile().ReleaseUnusedResources();
+      }
+    }
+    object_current_.reset();
+    click_func_ = plat::Value();
+    skip_func_ = plat::Value();
+    pos_x_.reset();
+    pos_y_.reset();
+    hiding_ = false;
+    showing_ = false;
+  }
+}
+
+}  // namespace game

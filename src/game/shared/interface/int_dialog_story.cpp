@@ -1,0 +1,151 @@
+#include "game/shared/interface/int_dialog_story.h"
+
+#include <utility>
+
+#include "platform/mobile.h"
+#include "platform/platform.h"
+#include "platform/scene_data.h"
+
+namespace game {
+
+int_dialog_story::int_dialog_story(plat::Platform& p) : WidgetCore(p) {
+  Op("Show", [this](const plat::Value& a) {
+    Show(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::At(a, 2), plat::At(a, 3), plat::Num(plat::At(a, 4)),
+         plat::Flag(plat::At(a, 5)));
+    return plat::Value();
+  });
+  // Hide(message_type, message_params): both are ignored.
+  Op("Hide", [this](const plat::Value&) {
+    Hide();
+    return plat::Value();
+  });
+  Op("ContinueClick", [this](const plat::Value&) {
+    ContinueClick();
+    return plat::Value();
+  });
+  Op("SkipClick", [this](const plat::Value&) {
+    SkipClick();
+    return plat::Value();
+  });
+  Op("EventAnimEnd", [this](const plat::Value& a) {
+    EventAnimEnd(plat::Str(plat::At(a, 0)));
+    return plat::Value();
+  });
+}
+
+void int_dialog_story::Init(int pos_z) {
+  LoadImplementation("dialog_story");
+  AttachRoot(pos_z);
+  SubscribeTexturesChanged();
+  event_anim_end.clear();
+  object_current_.reset();
+  click_func_ = plat::Value();
+  skip_func_ = plat::Value();
+  hiding_ = false;
+}
+
+void int_dialog_story::Show(std::string_view text_id, std::string_view object_name, plat::Value click_func,
+                            plat::Value skip_func, double skip_time, bool /*show_character*/) {
+  plat::Scene& s = plat_.scene();
+  event_anim_end["change_begin"] = std::string(text_id);
+  if (WidgetImpl* impl = Impl()) impl->Call("ChangeBeginAnim", plat::Value::array({"change_begin"}));
+  // A dialog on its way out starts over too: its fade-out would otherwise
+  // end after this Show and take the new page away with it.
+  if (object_current_ && *object_current_ == object_name && !hiding_) return;
+
+  // The picture shown before goes back to its caller rather than staying
+  // hung under the dialog.
+  if (object_current_ && *object_current_ != object_name) s.Detach(*object_current_);
+  object_current_ = std::string(object_name);
+  click_func_ = std::move(click_func);
+  skip_func_ = std::move(skip_func);
+  hiding_ = false;
+  // Beneath the text and the buttons.
+  s.Set(*object_current_, plat::Prop::Z, -1000);
+  s.Attach(*object_current_, Root());
+  s.SetActive(Root(), true);
+  s.SetVisible(Root(), true);
+  s.SetInput(Root(), true);
+  s.SetInput(kSkip, false);
+  s.TimerStop(kSkipTimer);
+  s.SetVisible(kSkip, skip_time == 0);
+  s.SetInput(kContinue, false);
+  SizeButtons();
+  event_anim_end["show"] = plat::Value{{"tme_skip", skip_time}};
+  if (WidgetImpl* impl = Impl()) impl->ShowAnim("show");
+}
+
+void int_dialog_story::Hide() {
+  if (!object_current_ || hiding_) return;
+  plat::Scene& s = plat_.scene();
+  s.SetInput(kSkip, false);
+  s.SetInput(kContinue, false);
+  hiding_ = true;
+  event_anim_end["hide"] = plat::Value();
+  if (WidgetImpl* impl = Impl()) impl->HideAnim("hide");
+}
+
+void int_dialog_story::ContinueClick() { RunBinding(click_func_); }
+
+void int_dialog_story::SkipClick() { RunBinding(skip_func_); }
+
+void int_dialog_story::RunBinding(const plat::Value& binding) {
+  if (binding.is_null()) return;
+  // A copy: the binding may show the next page or close the dialog.
+  if (const auto h = plat::HandlerFromValue(binding)) plat_.modules().Call(h->module, h->op, h->args);
+}
+
+void int_dialog_story::SizeButtons() {
+  // Each click area runs from the caption leftwards and a little past it.
+  plat::Scene& s = plat_.scene();
+  for (const auto& [button, caption] : {std::pair{kSkip, kSkipText}, std::pair{kContinue, kContinueText}}) {
+    const plat::Point text = s.DrawnSize(caption);
+    const double w = 10 + text.x;
+    const double h = 10 + text.y;
+    s.SetInputRect(button, plat::Rect{-w, -h / 2, w + 10, h});
+  }
+}
+
+void int_dialog_story::SkipShow() {
+  plat_.scene().SetVisible(kSkip, true);
+  if (WidgetImpl* impl = Impl()) impl->Call("SkipShowAnim", plat::Value::array({"skip_show"}));
+}
+
+void int_dialog_story::EventAnimEnd(std::string_view event_id) {
+  plat::Scene& s = plat_.scene();
+  if (event_id == "show") {
+    s.SetInput(kContinue, true);
+    const double skip_time = plat::Num(plat::Member(event_anim_end["show"], "tme_skip"));
+    if (skip_time > 0) {
+      // Looked up at the end: the dialog may be gone by then.
+      plat::Platform* p = &plat_;
+      s.TimerStart(kSkipTimer, skip_time, [p] {
+        if (auto* d = p->modules().Get<int_dialog_story>("int_dialog_story")) d->SkipShow();
+      });
+    } else {
+      s.SetInput(kSkip, true);
+    }
+  } else if (event_id == "skip_show") {
+    s.SetInput(kSkip, true);
+  } else if (event_id == "change_begin") {
+    s.SetText(kText, plat::Str(event_anim_end["change_begin"]));
+    if (WidgetImpl* impl = Impl()) impl->Call("ChangeProcAnim", plat::Value::array({"change_proc"}));
+  } else if (event_id == "hide") {
+    if (object_current_) {
+      s.Detach(*object_current_);
+      if (plat_.device().IsMobile()) {
+        plat_.mobile().UnloadGraphics(*object_current_);
+        plat_.mobile().ReleaseUnusedResources();
+      }
+    }
+    object_current_.reset();
+    click_func_ = plat::Value();
+    skip_func_ = plat::Value();
+    hiding_ = false;
+    s.SetActive(Root(), false);
+    s.SetVisible(Root(), false);
+    s.SetInput(Root(), false);
+  }
+}
+
+}  // namespace game
