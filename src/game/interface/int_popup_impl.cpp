@@ -39,7 +39,12 @@ void int_popup_impl::Init() {
 }
 
 void int_popup_impl::ShowAnim(plat::Point pos_beg, plat::Point pos_end, std::string_view event_id) {
-  // The popup grows out of the pointer's tip to its place.
+  // The popup grows out of the pointer's tip to its place; it starts there
+  // unseen in this very frame, before the tracks first step.
+  plat::Scene& s = plat_.scene();
+  s.SetPos(kCore, pos_beg.x, pos_beg.y);
+  s.SetScale(kCore, 0, 0);
+  s.Set(kCore, plat::Prop::Alpha, 0);
   plat::Animator& anim = plat_.anim();
   anim.Start(kCore, plat::Channel::Pos, {{0, 1, {pos_beg.x, pos_beg.y}}, {show_time_, 1, {pos_end.x, pos_end.y}}});
   anim.Start(kCore, plat::Channel::Scale, {{0, 1, {0.0, 0.0}}, {show_time_, 1, {1.0, 1.0}}});

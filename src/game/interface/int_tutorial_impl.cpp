@@ -67,6 +67,8 @@ void int_tutorial_impl::Init() {
 }
 
 void int_tutorial_impl::ShowAnim(std::string_view event_id) {
+  // Unseen from this very frame on, also over a window still fading out.
+  plat_.scene().Set(kCore, plat::Prop::Alpha, 0);
   plat_.anim().Start(kCore, plat::Channel::Alpha, {{0, 2, {0.0}}, {FADE_TIME, 2, {1.0}}},
                      ReportTo(std::string(kCore), std::string(event_id)));
 }
@@ -88,6 +90,7 @@ void int_tutorial_impl::ArrowShow(int arrow_id, const plat::Value& arrow_params)
   s.Create(name, plat::Kind::Sprite, kRoot);
   s.SetResource(name, kArrowPicture);
   s.SetInput(name, false);
+  s.Set(name, plat::Prop::Alpha, 0);
   s.SetPos(name, plat::Num(plat::Member(arrow_params, "pos_x")), plat::Num(plat::Member(arrow_params, "pos_y")));
   s.Set(name, plat::Prop::Angle, SceneAngle(plat::Num(plat::Member(arrow_params, "ang"))));
   ArrowAnim(name);

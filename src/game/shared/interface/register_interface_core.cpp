@@ -11,6 +11,7 @@
 #include "game/shared/interface/int_button_reset.h"
 #include "game/shared/interface/int_button_skip.h"
 #include "game/shared/interface/int_window.h"
+#include "game/shared/interface/int_strategy_guide.h"
 #include "game/shared/interface/int_dialog.h"
 #include "game/shared/interface/int_dialog_ho.h"
 #include "game/shared/interface/int_dialog_video.h"
@@ -42,6 +43,7 @@ void RegisterInterfaceCore(plat::Modules& modules) {
   RegisterModule<int_button_menu>(modules, int_button_menu::kPath, "int_button_menu");
   RegisterModule<int_button_reset>(modules, int_button_reset::kPath, "int_button_reset");
   RegisterModule<int_window>(modules, int_window::kPath, "int_window");
+  RegisterModule<int_strategy_guide>(modules, int_strategy_guide::kPath, "int_strategy_guide");
   RegisterModule<int_blackbartext>(modules, int_blackbartext::kPath, "int_blackbartext");
   RegisterModule<int_dialog>(modules, int_dialog::kPath, "int_dialog");
   RegisterModule<int_dialog_ho>(modules, int_dialog_ho::kPath, "int_dialog_ho");
