@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/shared/dialogs.h"
 #include "game/shared/hubs.h"
 #include "platform/bus.h"
 #include "platform/modules.h"
@@ -136,7 +137,28 @@ class common : public plat::Module {
   // --- game mode -------------------------------------------------------------------------
   void UpdateGameMode(int mode);
 
+  // --- system dialogs (dialogs*.cpp) ----------------------------------------------------
+  // Opens "wnd_dialog_<dlgname>" through the window stack; its record's Open
+  // gets trgparam ("" when absent). showfromcursor: grows from the cursor.
+  void DialogWindowShow(std::string_view dlgname, std::optional<std::string> trgparam = std::nullopt,
+                        bool showfromcursor = false);
+  void DialogWindowHide(std::string_view dlgname);
+  // The back button's close: the record's Close when it has one (true), else false.
+  bool DialogClose(std::string_view dlgname);
+  // Options slider type -> the platform's channel name.
+  static std::string_view GetSlideType(std::string_view type);
+  // Raised only while the options ask the platform to switch wide screen.
+  bool common_dialog_togglescreen_is_changed_widescreen = false;
+  DialogMap dialog{plat_, *this};
+
  private:
+  // The dialogs use the shell's private steps (profile selection, flags).
+  friend class DialogMap;
+  friend class MessageDialog;
+  friend class ProfileDialog;
+  friend class OptionsDialog;
+  friend class ToggleScreenDialog;
+
   void Init();
   void DownloadIsComplete();
   void CheaterReset();

@@ -1,0 +1,151 @@
+// The dialog framework: the dialog map, its click path and standard
+// buttons, and the shell's operations that open and close a dialog window.
+#include "game/shared/dialogs.h"
+
+#include "game/levels/common/common_impl.h"
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
+#include "platform/platform.h"
+#include "platform/touch.h"
+
+namespace game {
+
+using plat::Value;
+
+namespace {
+
+// A number parameter as the scene data passes it (1, 1.0 or "1").
+std::string ParamText(const Value& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_number()) return std::to_string(static_cast<long long>(plat::Num(v)));
+  return {};
+}
+
+}  // namespace
+
+DialogMap::DialogMap(plat::Platform& p, common& shell)
+    : message(p, shell),
+      addprofile(p, shell),
+      profile(p, shell),
+      playchoice(p, shell),
+      gamemode(p, shell),
+      options(p, shell),
+      togglescreen(p, shell),
+      plat_(p),
+      shell_(shell) {
+  Set("common", {[this](const std::string& m) { message.Open(m); },
+                 [this](const std::string& button, const Value&) { message.ButtonMouseDown(button); },
+                 [this] { message.Close(); }});
+  Set("addprofile", {[this](const std::string& c) { addprofile.Open(c); },
+                     [this](const std::string& button, const Value&) { addprofile.ButtonMouseDown(button); },
+                     [this] { addprofile.Close(); }});
+  // No Close: the back button hides the list without choosing a profile.
+  Set("profile", {[this](const std::string&) { profile.Open(); },
+                  [this](const std::string& button, const Value& param) { profile.ButtonMouseDown(button, param); },
+                  nullptr});
+  RegisterOps();
+}
+
+DialogRecord* DialogMap::Find(std::string_view name) {
+  auto it = records_.find(name);
+  return it == records_.end() ? nullptr : &it->second;
+}
+
+void DialogMap::Set(std::string name, DialogRecord record) { records_.insert_or_assign(std::move(name), std::move(record)); }
+
+void DialogMap::ButtonMouseDown(std::string_view dialog_name, std::string_view dialog_button, const Value& param) {
+  const std::string name(dialog_name), button(dialog_button);
+  plat_.modules().Call("common_impl", "DialogButtonMouseDown", Value::array({name, button, param}));
+  const DialogRecord* r = Find(name);
+  if (!r || !r->ButtonMouseDown) return;
+  // The handler may replace records while it runs.
+  const auto handler = r->ButtonMouseDown;
+  handler(button, param);
+}
+
+void DialogMap::ButtonsSet(std::string_view dialog_name, const DialogButtonSets& button_sets, std::string_view role) {
+  auto it = button_sets.find(role);
+  if (it == button_sets.end()) return;
+  plat::Scene& s = plat_.scene();
+  for (std::size_t i = 0; i < kDialogButtonPositions.size(); ++i) {
+    const std::string button = ButtonName(dialog_name, kDialogButtonPositions[i]);
+    const bool on = it->second[i];
+    s.SetActive(button, on);
+    s.SetVisible(button, on);
+    s.SetInput(button, on);
+  }
+}
+
+void DialogMap::RegisterOps() {
+  common& c = shell_;
+  c.Op("DialogWindowShow", [&c](const Value& a) {
+    const Value& param = plat::At(a, 1);
+    std::optional<std::string> trg;
+    if (!param.is_null()) trg = ParamText(param);
+    c.DialogWindowShow(plat::Str(plat::At(a, 0)), std::move(trg), plat::Flag(plat::At(a, 2)));
+    return Value();
+  });
+  c.Op("DialogWindowHide", [&c](const Value& a) {
+    c.DialogWindowHide(plat::Str(plat::At(a, 0)));
+    return Value();
+  });
+  c.Op("DialogClose", [&c](const Value& a) { return Value(c.DialogClose(plat::Str(plat::At(a, 0)))); });
+  // The window's opening action.
+  c.Op("dialog.Open", [this](const Value& a) {
+    const DialogRecord* r = Find(plat::Str(plat::At(a, 0)));
+    if (r && r->Open) {
+      const auto open = r->Open;
+      open(ParamText(plat::At(a, 1)));
+    }
+    return Value();
+  });
+  // The on-screen keyboard.
+  c.Op("dialog.addprofile.ButtonTap", [this](const Value& a) {
+    addprofile.ButtonTap(plat::Str(plat::At(a, 0)));
+    return Value();
+  });
+  c.Op("dialog.addprofile.BackspaceTap", [this](const Value&) {
+    addprofile.BackspaceTap();
+    return Value();
+  });
+  c.Op("dialog.addprofile.ButtonFadeOff", [this](const Value&) {
+    addprofile.ButtonFadeOff();
+    return Value();
+  });
+  c.Op("dialog.ButtonMouseDown", [this](const Value& a) {
+    ButtonMouseDown(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::At(a, 2));
+    return Value();
+  });
+}
+
+// --- the shell's dialog operations ---------------------------------------------------------
+
+void common::DialogWindowShow(std::string_view dlgname, std::optional<std::string> trgparam, bool showfromcursor) {
+  auto* in = plat_.modules().Get<interface>("interface");
+  if (!in) return;
+  const std::string name(dlgname);
+  const plat::Point centre{512, 384};
+  const plat::Point beg = showfromcursor ? plat_.touch().CorrectedPointer() : centre;
+  Value open{{"call", "common:dialog.Open"}, {"args", Value::array({name, trgparam.value_or("")})}};
+  in->WindowShow(common_impl::kPath, "common_impl", DialogMap::WindowName(name), std::move(open), beg, centre);
+}
+
+void common::DialogWindowHide(std::string_view dlgname) {
+  if (auto* in = plat_.modules().Get<interface>("interface")) in->WindowHide(DialogMap::WindowName(dlgname));
+}
+
+bool common::DialogClose(std::string_view dlgname) {
+  const DialogRecord* r = dialog.Find(dlgname);
+  if (!r || !r->Close) return false;
+  const auto close = r->Close;
+  close();
+  return true;
+}
+
+std::string_view common::GetSlideType(std::string_view type) {
+  if (type == "mus") return "soundtrack";
+  if (type == "voc") return "voice";
+  return type;  // "env", "sfx", "gamma"
+}
+
+}  // namespace game

@@ -1,0 +1,269 @@
+// The message dialog "common": its message table and handlers.
+#include <algorithm>
+
+#include "game/shared/common.h"
+#include "game/shared/dialogs.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/progress.h"
+#include "game/shared/room.h"
+#include "game/shared/subroom.h"
+#include "platform/desktop.h"
+#include "platform/mobile.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using plat::Value;
+
+namespace {
+
+constexpr std::string_view kText = "txt_dialog_common";
+
+struct Row {
+  std::string_view name;
+  // Caption key and handler per position; "" for a hidden button.
+  std::array<std::pair<std::string_view, std::string_view>, 3> buttons;
+};
+
+constexpr std::pair<std::string_view, std::string_view> kNone{"", ""};
+
+constexpr Row kTable[] = {
+    {"noaudio", {kNone, {"ok", "NoAudio"}, kNone}},
+    {"corrupt", {kNone, {"ok", "Corrupt"}, kNone}},
+    {"quit", {{{"yes", "Quit"}, kNone, {"no", "Close"}}}},
+    {"emptyfield", {kNone, {"ok", "Close"}, kNone}},
+    {"existprofile", {kNone, {"ok", "Close"}, kNone}},
+    {"delprofile", {{{"yes", "DelProfile"}, kNone, {"no", "Close"}}}},
+    {"reset", {{{"yes", "Reset"}, kNone, {"no", "Close"}}}},
+    {"thxplaying", {kNone, {"ok", "ThxPlaying"}, kNone}},
+    {"fpscheck", {{{"yes", "PerfModeOff"}, kNone, {"no", "Close"}}}},
+    {"secretroom_first", {kNone, {"ok", "Close"}, kNone}},
+    {"secretroom_leave_challenge", {{{"yes", "GoToSecretroom"}, kNone, {"no", "Close"}}}},
+    {"bonus_level", {kNone, {"ok", "Close"}, kNone}},
+    {"bonus_level_win", {kNone, {"ok", "Close"}, kNone}},
+    {"needmorestars", {kNone, {"ok", "Close"}, kNone}},
+    {"playhop", {kNone, {"ok", "Close"}, kNone}},
+    {"playmg", {kNone, {"ok", "Close"}, kNone}},
+    {"setscr", {{{"yes", "Setscr"}, kNone, {"no", "Close"}}}},
+    {"setwlp", {{{"yes", "Setwlp"}, kNone, {"no", "Close"}}}},
+    {"savecart", {{{"yes", "Savecart"}, kNone, {"no", "Close"}}}},
+    {"savemusic", {{{"yes", "Savemusic"}, kNone, {"no", "Close"}}}},
+    {"extgame", {kNone, {"ok", "Close"}, kNone}},
+    {"extcontent", {kNone, {"ok", "Close"}, kNone}},
+    {"dlg_open_bonusroom", {{{"secretroom_now", "goto_secretroom"}, kNone, {"secretroom_later", "Close"}}}},
+    {"skip_confirmation", {{{"yes", "skip_mg"}, kNone, {"no", "Close"}}}},
+};
+
+std::size_t PositionIndex(std::string_view position) {
+  for (std::size_t i = 0; i < kDialogButtonPositions.size(); ++i)
+    if (kDialogButtonPositions[i] == position) return i;
+  return kDialogButtonPositions.size();
+}
+
+// The wallpaper, concept-art picture and track chosen in the extras room.
+// That room keeps its choices in `game`; until it is built every choice is
+// its starting number 1.
+std::string ExtrasNumber(plat::Platform&, std::string_view /*key*/) { return "1"; }
+
+}  // namespace
+
+MessageDialog::MessageDialog(plat::Platform& p, common& shell) : DialogBase(p, shell) {
+  for (const Row& row : kTable) {
+    Message& m = buttons[std::string(row.name)];
+    for (std::size_t i = 0; i < row.buttons.size(); ++i)
+      if (!row.buttons[i].first.empty())
+        m[i] = Button{std::string(row.buttons[i].first), std::string(row.buttons[i].second)};
+  }
+  auto bind = [this](std::string_view name, void (MessageDialog::*fn)()) {
+    handlers[std::string(name)] = [this, fn] { (this->*fn)(); };
+  };
+  bind("Close", &MessageDialog::Close);
+  bind("NoAudio", &MessageDialog::NoAudio);
+  bind("Corrupt", &MessageDialog::Corrupt);
+  bind("DelProfile", &MessageDialog::DelProfile);
+  bind("Reset", &MessageDialog::Reset);
+  bind("PerfModeOff", &MessageDialog::PerfModeOff);
+  bind("ThxPlaying", &MessageDialog::ThxPlaying);
+  bind("GoToSecretroom", &MessageDialog::GoToSecretroom);
+  bind("goto_secretroom", &MessageDialog::goto_secretroom);
+  bind("skip_mg", &MessageDialog::skip_mg);
+  bind("Quit", &MessageDialog::Quit);
+  bind("Setscr", &MessageDialog::Setscr);
+  bind("Setwlp", &MessageDialog::Setwlp);
+  bind("Savecart", &MessageDialog::Savecart);
+  bind("Savemusic", &MessageDialog::Savemusic);
+}
+
+void MessageDialog::Open(std::string_view message) {
+  plat::Scene& s = plat_.scene();
+  plat::Input& in = plat_.input();
+  current = std::string(message);
+  s.SetText(kText, "str_dialog_common_" + current);
+  s.SetVisible(kText, true);
+  auto it = buttons.find(current);
+  for (std::size_t i = 0; i < kDialogButtonPositions.size(); ++i) {
+    const std::string_view pos = kDialogButtonPositions[i];
+    const std::string button = DialogMap::ButtonName("common", pos);
+    const std::optional<Button>* entry = it != buttons.end() ? &it->second[i] : nullptr;
+    if (entry && *entry) {
+      s.SetText(std::string(kText) + "_button_" + std::string(pos), "str_common_" + (*entry)->text);
+      plat::Handler h;
+      h.module = "common";
+      h.op = "dialog.ButtonMouseDown";
+      h.args = Value::array({"common", std::string(pos)});
+      in.SetHandler(button, plat::Event::Click, std::move(h));
+      s.SetVisible(button, true);
+      s.SetInput(button, true);
+    } else {
+      in.ClearHandler(button, plat::Event::Click);
+      s.SetVisible(button, false);
+      s.SetInput(button, false);
+    }
+  }
+}
+
+void MessageDialog::Close() { shell_.DialogWindowHide("common"); }
+
+void MessageDialog::ButtonMouseDown(std::string_view button) {
+  auto it = buttons.find(current);
+  const std::size_t i = PositionIndex(button);
+  if (it == buttons.end() || i >= it->second.size() || !it->second[i]) return;
+  // The handler may open another message, which replaces `current`.
+  const std::string func = it->second[i]->func;
+  CallHandler(func);
+}
+
+bool MessageDialog::CallHandler(std::string_view name) {
+  auto it = handlers.find(name);
+  if (it == handlers.end() || !it->second) return false;
+  const auto fn = it->second;
+  fn();
+  return true;
+}
+
+// --- handlers ----------------------------------------------------------------------------------
+
+void MessageDialog::NoAudio() {
+  Close();
+  shell_.is_enabled_show_window_ = true;
+  shell_.ProfileSet(plat_.profiles().Current(), false);
+}
+
+void MessageDialog::Corrupt() {
+  Close();
+  if (plat_.profiles().List().empty())
+    shell_.DialogWindowShow("addprofile", "new");
+  else
+    shell_.ProfileSet(plat_.profiles().Current(), false);
+}
+
+void MessageDialog::DelProfile() {
+  plat::ProfileStore& store = plat_.profiles();
+  ProfileDialog& profile = shell_.dialog.profile;
+  const std::string selected = profile.CurrentName();
+  // An empty slot names no profile: nothing to delete, nothing to select.
+  if (selected.empty()) {
+    Close();
+    return;
+  }
+  const std::string current = store.Current();
+  const bool was_current = selected == current;
+  store.Delete(selected);
+  Close();
+  const std::vector<std::string> names = store.List();
+  if (names.empty()) {
+    shell_.dialog.addprofile.is_fromdialogprofile = true;
+    shell_.DialogWindowShow("addprofile", "new", true);
+  } else {
+    int slot = 1;
+    if (!was_current) {
+      auto it = std::find(names.begin(), names.end(), current);
+      if (it != names.end()) slot = static_cast<int>(it - names.begin()) + 1;
+    }
+    profile.set_current(slot);
+    shell_.ProfileSet(names[static_cast<std::size_t>(slot - 1)], false);
+  }
+  profile.Open();
+}
+
+void MessageDialog::Reset() {
+  const std::string type = shell_.dialog.playchoice.resetprogress;
+  const Value kept = progress::Common(plat_, type);
+  shell_.ProgressReset(type, &kept);
+  plat_.profiles().Save();
+  Close();
+  shell_.DialogWindowHide("playchoice");
+  shell_.DialogWindowShow("gamemode", "newgame");
+}
+
+void MessageDialog::PerfModeOff() {
+  plat_.settings().Data().performance_mode = true;
+  plat_.device().performance_mode = true;
+  Close();
+}
+
+void MessageDialog::ThxPlaying() {
+  Close();
+  shell_.LevelSwitch("menu", "game");
+}
+
+void MessageDialog::GoToSecretroom() {
+  Close();
+  plat_.modules().Call("rm_extra", "GoToSecretroom_end");
+}
+
+void MessageDialog::goto_secretroom() {
+  Close();
+  plat_.profile_global()["secretroom_enter"] = progress::CurrentType(plat_);
+  shell_.LevelSwitch("secretroom");
+}
+
+void MessageDialog::skip_mg() {
+  Close();
+  plat::Modules& m = plat_.modules();
+  const std::string zz = shell_.GetCurrentSubRoom();
+  auto* in = m.Get<interface>("interface");
+  const std::string complex = in ? in->GetCurrentComplexInv() : std::string();
+  if (!zz.empty()) {
+    if (auto* sr = m.Get<subroom>("subroom"))
+      if (CloseUp* c = sr->Find(zz)) c->Call("Skip");
+  } else if (!complex.empty()) {
+    const std::string chapter = plat::Str(plat::Member(progress::Common(plat_, shell_.prg().current), "chapter"));
+    const std::string inventory = "inventory" + (chapter.empty() ? std::string() : chapter.substr(chapter.size() - 1));
+    const std::string record(common::GetObjectName(complex).value_or(complex));
+    m.Call(inventory, record + ".Skip");
+  } else {
+    m.Call(GetCurrentRoom(plat_), "Skip");
+  }
+  if (in) in->ButtonSkipReload(1);
+}
+
+void MessageDialog::Quit() {
+  if (plat_.device().platform == "android")
+    plat_.mobile().Exit();
+  else
+    plat_.desktop().Quit();
+}
+
+void MessageDialog::Setscr() {
+  plat_.desktop().InstallScreensaver("assets/levels/menu/rm_extra/screensaver/screensaver/kelvo_quorvane_qz.scr");
+  Close();
+}
+
+void MessageDialog::Setwlp() {
+  plat_.desktop().CopyToDocuments("assets/levels/menu/rm_extra/wallpaper/wall_" + ExtrasNumber(plat_, "wallp_scr"));
+  Close();
+}
+
+void MessageDialog::Savecart() {
+  plat_.desktop().CopyToDocuments("assets/levels/menu/rm_extra/concept_art/concept_" + ExtrasNumber(plat_, "cart_scr"));
+  Close();
+}
+
+void MessageDialog::Savemusic() {
+  plat_.desktop().CopyToDocuments("assets/levels/menu/rm_extra/music/soundtrack_" + ExtrasNumber(plat_, "num_track") +
+                                  ".mp3");
+  Close();
+}
+
+}  // namespace game
