@@ -11,6 +11,7 @@
 #include "game/shared/interface/int_popup.h"
 #include "game/shared/interface/interface.h"
 #include "game/testchapter/testchapter.h"
+#include "platform/touch.h"
 
 namespace {
 
@@ -178,6 +179,17 @@ TEST_F(Popup, StandsAboveThePointerInsideTheScreenOrBelowItNearTheTop) {
     Hide();
     H().Advance(0.2);
   }
+}
+
+TEST_F(Popup, StartsFromThePointerWithTheLevelsZoomTakenOut) {
+  plat::Touch& touch = f_.P().touch();
+  touch.SetPinchZoom(true);
+  touch.SetSceneZoom(true);
+  ASSERT_TRUE(touch.Pinch(2, {512, 384}));
+  PointerAt(612, 484);
+  Show("str_test_popup");
+  H().Advance(0.35);
+  EXPECT_EQ(S().GetPos(kRoot), (plat::Point{562, 434}));
 }
 
 TEST_F(Popup, SizesItsFrameToTheTextButNeverBelowTwoCorners) {
