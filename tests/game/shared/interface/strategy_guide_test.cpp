@@ -409,24 +409,24 @@ TEST_F(StrategyGuide, APageWithMorePicturesThanTheBookHoldsShowsTheFirstSix) {
 TEST_F(StrategyGuide, ContentsBeyondTheBooksSlotsAreReportedAndTheRestStillLaidOut) {
   std::string toc, chapters;
   for (int i = 1; i <= 10; ++i) {
-    const std::string name = "Part " + std::to_string(i);
+    const std::string name = "Section " + std::to_string(i);
     toc += "<entry>" + name + "</entry>";
     chapters += "<chapter header=\"" + name + "\"><page><item>Page of " + name + "</item></page></chapter>";
   }
-  H().WriteAssetText(kDocument, "<guide><toc header=\"All parts\">" + toc + "</toc>" + chapters + "</guide>");
+  H().WriteAssetText(kDocument, "<guide><toc header=\"All sections\">" + toc + "</toc>" + chapters + "</guide>");
   Boot();
   f_.P().trace().Clear();
   Open();
   EXPECT_TRUE(H().TraceHas("[ interface.ERROR ][ int_strategy_guide ] Object < obj_int_strategy_guide_toc_chapter_9 > missing!"));
   EXPECT_TRUE(H().TraceHas("Object < obj_int_strategy_guide_toc_chapter_10 > missing!"));
-  EXPECT_EQ(H().Text("txt_int_strategy_guide_toc_chapter_8"), "Part 8");
+  EXPECT_EQ(H().Text("txt_int_strategy_guide_toc_chapter_8"), "Section 8");
   Press(Guide::TocSlotName(8));
   EXPECT_EQ(G()->CurrentPage(), 8);
   // The pages beyond the contents are still reached by paging.
   Press("btn_int_strategy_guide_button_next");
   Press("btn_int_strategy_guide_button_next");
   EXPECT_EQ(G()->CurrentPage(), 10);
-  EXPECT_EQ(H().Text(Guide::kPageText), "- Page of Part 10");
+  EXPECT_EQ(H().Text(Guide::kPageText), "- Page of Section 10");
 }
 
 // --- the document's language --------------------------------------------------------------------
