@@ -11,6 +11,10 @@
 #include "game/shared/interface/int_button_reset.h"
 #include "game/shared/interface/int_button_skip.h"
 #include "game/shared/interface/int_window.h"
+#include "game/shared/interface/int_pause.h"
+#include "game/shared/interface/int_loading.h"
+#include "game/shared/interface/int_map.h"
+#include "game/shared/interface/int_panel_notification.h"
 #include "game/shared/interface/int_strategy_guide.h"
 #include "game/shared/interface/int_dialog.h"
 #include "game/shared/interface/int_dialog_ho.h"
@@ -43,6 +47,10 @@ void RegisterInterfaceCore(plat::Modules& modules) {
   RegisterModule<int_button_menu>(modules, int_button_menu::kPath, "int_button_menu");
   RegisterModule<int_button_reset>(modules, int_button_reset::kPath, "int_button_reset");
   RegisterModule<int_window>(modules, int_window::kPath, "int_window");
+  RegisterModule<int_pause>(modules, int_pause::kPath, "int_pause");
+  RegisterModule<int_loading>(modules, int_loading::kPath, "int_loading");
+  RegisterModule<int_map>(modules, int_map::kPath, "int_map");
+  RegisterModule<int_panel_notification>(modules, int_panel_notification::kPath, "int_panel_notification");
   RegisterModule<int_strategy_guide>(modules, int_strategy_guide::kPath, "int_strategy_guide");
   RegisterModule<int_blackbartext>(modules, int_blackbartext::kPath, "int_blackbartext");
   RegisterModule<int_dialog>(modules, int_dialog::kPath, "int_dialog");

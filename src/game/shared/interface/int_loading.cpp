@@ -1,0 +1,29 @@
+#include "game/shared/interface/int_loading.h"
+
+#include "game/shared/interface/widget.h"
+#include "platform/platform.h"
+
+namespace game {
+
+int_loading::int_loading(plat::Platform& p) : Module(p) {
+  Op("Init", [this](const plat::Value&) {
+    Init();
+    return plat::Value();
+  });
+  Op("Destroy", [this](const plat::Value&) {
+    Destroy();
+    return plat::Value();
+  });
+}
+
+void int_loading::Init() {
+  if (plat::Module* m = plat_.LoadModule(kSkinPath)) {
+    if (auto* skin = dynamic_cast<WidgetImpl*>(m))
+      skin->Init();
+    else
+      m->Call("Init");
+  }
+  plat_.scene().Attach(kSkinRoot, Name());
+}
+
+}  // namespace game
