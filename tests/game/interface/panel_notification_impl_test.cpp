@@ -15,9 +15,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr std::string_view kRoot = "int_panel_notification_impl";
 
-class NotificationSkin : public ::testing::Test {
+class NotificationPanelSkin : public ::testing::Test {
  protected:
-  explicit NotificationSkin(bool wide = false) : f_(Make(wide)) {}
+  explicit NotificationPanelSkin(bool wide = false) : f_(Make(wide)) {}
   static testchapter::Options Make(bool wide) {
     testchapter::Options o;
     o.device.wide_screen = wide;
@@ -39,21 +39,21 @@ class NotificationSkin : public ::testing::Test {
   testchapter::Fixture f_;
 };
 
-TEST_F(NotificationSkin, KeepsToTheLeftEdge) { EXPECT_DOUBLE_EQ(S().Get(kRoot, plat::Prop::X), 0); }
+TEST_F(NotificationPanelSkin, KeepsToTheLeftEdge) { EXPECT_DOUBLE_EQ(S().Get(kRoot, plat::Prop::X), 0); }
 
-class NotificationSkinWide : public NotificationSkin {
+class NotificationPanelSkinWide : public NotificationPanelSkin {
  protected:
-  NotificationSkinWide() : NotificationSkin(true) {}
+  NotificationPanelSkinWide() : NotificationPanelSkin(true) {}
 };
 
-TEST_F(NotificationSkinWide, KeepsToTheLeftEdge) {
+TEST_F(NotificationPanelSkinWide, KeepsToTheLeftEdge) {
   EXPECT_DOUBLE_EQ(S().Get(kRoot, plat::Prop::X), -171);
   S().Set(kRoot, plat::Prop::X, 0);
   f_.Run([&] { f_.P().bus().Send(plat::msg::kTexturesChanged); });
   EXPECT_DOUBLE_EQ(S().Get(kRoot, plat::Prop::X), -171) << "placed again for a new screen";
 }
 
-TEST_F(NotificationSkin, TheNoticesSettingsGoOnItsText) {
+TEST_F(NotificationPanelSkin, TheNoticesSettingsGoOnItsText) {
   f_.P().strings().Set("str_test_coins", "%1 coins");
   f_.Run([&] {
     M().PanelNotificationShow("coin", plat::Value{{"text", "str_test_coins"}, {"text_params", {12}}, {"font_size", 24}});
@@ -63,7 +63,7 @@ TEST_F(NotificationSkin, TheNoticesSettingsGoOnItsText) {
   EXPECT_EQ(H().Text("txt_int_panel_notification_achievement"), "") << "the other kind is left alone";
 }
 
-TEST_F(NotificationSkin, TheGoToButtonGlowsUnderThePointer) {
+TEST_F(NotificationPanelSkin, TheGoToButtonGlowsUnderThePointer) {
   for (std::string_view kind : {"achievement", "coin"}) {
     SCOPED_TRACE(std::string(kind));
     const std::string button = "btn_int_panel_notification_" + std::string(kind) + "_goto";

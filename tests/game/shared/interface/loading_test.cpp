@@ -12,7 +12,7 @@
 
 namespace {
 
-class Loading : public ::testing::Test {
+class LoadingScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     H().Start("testchapter");
@@ -41,13 +41,13 @@ class Loading : public ::testing::Test {
   testchapter::Fixture f_;
 };
 
-TEST_F(Loading, HoldsTheGamesLoadingSkin) {
+TEST_F(LoadingScreen, HoldsTheGamesLoadingSkin) {
   ASSERT_NE(Skin(), nullptr);
   EXPECT_EQ(S().ParentName("int_loading_impl"), "int_loading");
   EXPECT_EQ(S().ParentName(game::int_loading_impl::kAnimation), "int_loading_impl");
 }
 
-TEST_F(Loading, ALevelSwitchShowsTheTargetChaptersAnimation) {
+TEST_F(LoadingScreen, ALevelSwitchShowsTheTargetChaptersAnimation) {
   for (const auto& [level, clip] : {std::pair{"level3", "loading_lvl_3"}, std::pair{"menu", "loading_lvl_1"},
                                     std::pair{"level4", "loading_lvl_4"}}) {
     SCOPED_TRACE(level);
