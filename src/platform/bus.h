@@ -36,6 +36,8 @@ inline constexpr std::string_view kBackButton = "Platform_BackButton";
 inline constexpr std::string_view kDownloadCompleted = "Platform_DownloadCompleted";
 inline constexpr std::string_view kSubtitle = "Platform_Subtitle";                // {video, id, show}
 inline constexpr std::string_view kPauseCommand = "Platform_PauseCommand";        // {pause}
+inline constexpr std::string_view kPauseShow = "Platform_PauseShow";              // show the pause overlay
+inline constexpr std::string_view kPauseHide = "Platform_PauseHide";              // hide it
 }  // namespace msg
 
 using MessageHandler = std::function<void(const Value& payload)>;

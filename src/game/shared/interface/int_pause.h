@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/shared/interface/widget.h"
+#include "platform/bus.h"
 #include "platform/value.h"
 
 namespace game {
@@ -19,8 +20,8 @@ class int_pause : public WidgetCore {
   // Whatever z order the chapter gives.
   static constexpr int kZ = 1800;
   // The platform's requests to show and to take away the overlay.
-  static constexpr std::string_view kShowCommand = "Platform_PauseShow";
-  static constexpr std::string_view kHideCommand = "Platform_PauseHide";
+  static constexpr std::string_view kShowCommand = plat::msg::kPauseShow;
+  static constexpr std::string_view kHideCommand = plat::msg::kPauseHide;
   static constexpr std::string_view kCharacterDialog = "int_dialog_character";
   static constexpr std::string_view kStoryDialog = "int_dialog_story";
 
