@@ -188,6 +188,7 @@ common::common(plat::Platform& p) : Module(p), hubs_(std::make_unique<Hubs>(p, *
     LevelSwitch(plat::Str(plat::At(a, 0)), OptStr(plat::At(a, 1)));
     return Value();
   });
+  RegisterEntryOps();
 }
 
 common::~common() {
@@ -237,7 +238,10 @@ void common::Start(std::optional<std::string> point, std::optional<std::string> 
   // The interface messages and the shell's handlers outlive level switches:
   // they are set up by the first start of the application run only.
   Value& app = plat_.app_state();
-  if (!plat::Flag(plat::Member(app, kFirstStartKey))) app[std::string(kFirstStartKey)] = true;
+  if (!plat::Flag(plat::Member(app, kFirstStartKey))) {
+    app[std::string(kFirstStartKey)] = true;
+    SubscribeEvents();
+  }
 
   Init();
 
@@ -349,6 +353,12 @@ void common::GotoRoom(std::string_view room_object, int need_fade, bool dontsave
   m.Call("port", "Scale", Value::array({1, target}));
   HideTapPopup(m);
 
+  // The main menu's first entry after launch runs the start-up checks
+  // before the menu opens.
+  if (menu_open_wrapped_ && target == "rm_menu") {
+    menu_open_wrapped_ = false;
+    MenuFirstOpen();
+  }
   if (auto* ci = m.Get<common_impl>("common_impl")) ci->GotoRoom(target, need_fade, dontsave);
   if (auto* r = m.Get<room>("room")) r->Switch(target);
 }
@@ -655,7 +665,8 @@ void common::ProfileCheck() {
   if (!g.is_object()) g = std::move(defaults);
   LogTrace("ProfileCheck: " + current + " loaded");
   UpdateGameMode(static_cast<int>(plat::Num(plat::Member(g, "gamemode"), 0)));
-  plat_.scene().TimerStart("tmr_common_fps", 1.0, [this] { Call("FpsCheck", Value::array({true})); });
+  // After the first check the timer is gone and this starts nothing.
+  plat_.scene().TimerStart(kFpsTimer, fps_.time, [this] { FpsCheck(true); });
 }
 
 std::string common::ProfileNameTrim(std::string_view name) {

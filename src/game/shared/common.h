@@ -184,6 +184,104 @@ class common : public plat::Module {
   // Set by the menu load when the menu is entered from a chapter.
   bool menu_from_game_ = false;
   plat::SubscriptionId download_sub_ = 0;
+
+  // --- interface messages, main-menu entries, game mode, start-up checks ---------------
+  // (common_messages.cpp, common_menu.cpp)
+ public:
+  // The messages the widgets send; each id is its own name.
+  static constexpr std::array<std::string_view, 14> kInterfaceMessages = {
+      "Event_ButtonGuide_Click", "Event_ButtonHint_Click",   "Event_ButtonInfo_Click",
+      "Event_ButtonReset_Click", "Event_ButtonSkip_Click",   "Event_ButtonLock_Click",
+      "Event_ButtonMap_Click",   "Event_ButtonMenu_Click",   "Event_FrameSubroom_Click",
+      "Event_Tutorial_Click",    "Event_HoHint_NoObjects",   "Event_DialogHo_Show",
+      "Event_DialogHo_Hide",     "Event_PanelNotification_Click"};
+  // The screen-mode message's payload: whether full screen and whether wide
+  // screen changed; both false means the platform refused the change.
+  static constexpr std::string_view kScreenFullChanged = "full_screen";
+  static constexpr std::string_view kScreenWideChanged = "wide_screen";
+  // app_state key: the subscriptions of the shell's message handlers.
+  static constexpr std::string_view kSubscriptionsKey = "common_message_subscriptions";
+  static constexpr std::string_view kFpsTimer = "tmr_common_fps";
+
+  // Outside the main menu: the hint and skip charge and the bar's auto-hide
+  // into profile_global. It saves nothing itself.
+  void ApplicationClose();
+
+  // The menu chapter's start: from_game is its start parameter (absent at launch).
+  void MenuLoad(std::optional<std::string> from_game, const std::vector<std::string>& rooms);
+  void MenuPlay();
+  void MenuOptions();
+  void MenuQuit();
+  void MenuProfile();
+  void MenuCredits();
+  void MenuExtra();
+  void MenuAchievements();
+  void MenuSneakPeak();
+  bool IsFromGame() const { return menu_from_game_; }
+
+  // `gamemode` of the profile, 0 when unset.
+  int GetGameMode() const;
+  // The start-up checks, chained through the closing of their dialogs.
+  void CheckForceFullScreen();
+  void SoundDeviceCheck();
+  bool IsSoundDeviceChecked() const { return is_sounddevicechecked_; }
+  bool IsShowWindowEnabled() const { return is_enabled_show_window_; }
+  void SetShowWindowEnabled(bool on) { is_enabled_show_window_ = on; }
+  struct FpsRecord {
+    bool is_checkdone = false;
+    double time = 1;  // run time of the frame-rate timer
+  };
+  // Stops and removes the frame-rate timer; the flag changes nothing.
+  void FpsCheck(bool show_again);
+  const FpsRecord& fps() const { return fps_; }
+
+ private:
+  using Handler = void (common::*)(const plat::Value& payload);
+  // Once per application run; the handlers find the shell of the run they are called in.
+  void SubscribeEvents();
+  void UnubscribeEvents();
+  void Handle_Event_ButtonGuide_Click(const plat::Value& payload);
+  void Handle_Event_ButtonHint_Click(const plat::Value& payload);
+  void Handle_Event_ButtonInfo_Click(const plat::Value& payload);
+  void Handle_Event_ButtonReset_Click(const plat::Value& payload);
+  void Handle_Event_ButtonSkip_Click(const plat::Value& payload);
+  void Handle_Event_ButtonLock_Click(const plat::Value& payload);
+  void Handle_Event_ButtonMap_Click(const plat::Value& payload);
+  void Handle_Event_ButtonMenu_Click(const plat::Value& payload);
+  void Handle_Event_FrameSubroom_Click(const plat::Value& payload);
+  void Handle_Event_Tutorial_Click(const plat::Value& payload);
+  void Handle_Event_HoHint_NoObjects(const plat::Value& payload);
+  void Handle_Event_DialogHo_Show(const plat::Value& payload);
+  void Handle_Event_DialogHo_Hide(const plat::Value& payload);
+  void Handle_Event_PanelNotification_Click(const plat::Value& payload);
+  void HandleDeveloperKey(const plat::Value& payload);
+  void HandleScreenMode(const plat::Value& payload);
+  void HandleAppClosing(const plat::Value& payload);
+  void HandleAppResumed(const plat::Value& payload);
+  void HandleRuntimeError(const plat::Value& payload);
+  void AndroidBackPressed(const plat::Value& payload);
+  // A gameplay-core operation by name (nothing while the core lacks it).
+  void Core(std::string_view op, const plat::Value& args = plat::Value::array());
+  // Record -> text, one "key = value" line per entry, nested records indented.
+  static std::string TableToString(const plat::Value& r, int depth = 0, std::string_view line_end = "\n",
+                                   std::string_view indent = "\t");
+  void SaveInterfaceTimers();
+  // The one-time stand-in for the main menu's first opening.
+  void MenuFirstOpen();
+  void ShowSystemDialog(std::string_view name, std::string_view param, bool from_cursor);
+  // The options dialog's full-screen and wide-screen lights from the platform.
+  void OptionsCheckSet();
+  void RegisterEntryOps();
+
+  // Set by the menu load at launch until the main menu is first entered.
+  bool menu_open_wrapped_ = false;
+  bool is_sounddevicechecked_ = false;
+  // The error log is running (an error raised while logging is dropped).
+  int bError_ = 0;
+  FpsRecord fps_;
 };
+
+// Plays a sound file streamed on the effects channel (the music of a video).
+void PlaySfxTrack(plat::Platform& p, std::string_view path, bool loop = false, double fade = 0);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // chapter start points, the core's profile defaults and resets, and the
 // hooks the shell runs around room and close-up changes.
 #include <array>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -42,6 +43,10 @@ class common_impl : public plat::Module {
   // Runs just before a room switch: an open map closes.
   void GotoRoom(std::string_view room_object, int need_fade, bool dontsave);
   void GotoSubRoom(std::string_view zz_object, plat::Point pos_beg, plat::Point pos_end);
+  // The menu-to-game transition: this game has none, so func runs at once.
+  void MenuMorph(const std::function<void()>& func) {
+    if (func) func();
+  }
 
   int is_in_map = 0;  // 1 while the map is open or opening
 

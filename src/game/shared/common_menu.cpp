@@ -1,0 +1,160 @@
+// The main menu's entry points, the game mode, the interface timers and the
+// start-up checks that run on the main menu's first opening after launch.
+#include <string>
+#include <vector>
+
+#include "game/shared/common.h"
+#include "game/shared/progress.h"
+#include "platform/cursors.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+
+namespace game {
+
+namespace {
+
+using plat::Value;
+
+std::optional<std::string> OptText(const Value& v) {
+  if (v.is_null()) return std::nullopt;
+  if (v.is_string()) return v.get<std::string>();
+  return plat::DumpSafe(v);
+}
+
+}  // namespace
+
+void common::RegisterEntryOps() {
+  Op("MenuLoad", [this](const Value& a) {
+    std::vector<std::string> rooms;
+    for (const Value& r : plat::At(a, 1))
+      if (r.is_string()) rooms.push_back(r.get<std::string>());
+    MenuLoad(OptText(plat::At(a, 0)), rooms);
+    return Value();
+  });
+  auto entry = [this](std::string name, void (common::*fn)()) {
+    Op(std::move(name), [this, fn](const Value&) {
+      (this->*fn)();
+      return Value();
+    });
+  };
+  entry("MenuPlay", &common::MenuPlay);
+  entry("MenuOptions", &common::MenuOptions);
+  entry("MenuQuit", &common::MenuQuit);
+  entry("MenuProfile", &common::MenuProfile);
+  entry("MenuCredits", &common::MenuCredits);
+  entry("MenuExtra", &common::MenuExtra);
+  entry("MenuAchievements", &common::MenuAchievements);
+  entry("MenuSneakPeak", &common::MenuSneakPeak);
+  entry("ApplicationClose", &common::ApplicationClose);
+  entry("ProjectSet", &common::ProjectSet);
+  Op("GetGameMode", [this](const Value&) { return Value(GetGameMode()); });
+  Op("UpdateGameMode", [this](const Value& a) {
+    UpdateGameMode(static_cast<int>(plat::Num(plat::At(a, 0))));
+    return Value();
+  });
+  Op("FpsCheck", [this](const Value& a) {
+    FpsCheck(plat::Flag(plat::At(a, 0)));
+    return Value();
+  });
+  Op("ProfileSetIos", [this](const Value& a) {
+    ProfileSetIos(plat::Str(plat::At(a, 0)), plat::Flag(plat::At(a, 1)));
+    return Value();
+  });
+}
+
+void common::ShowSystemDialog(std::string_view name, std::string_view param, bool from_cursor) {
+  DialogWindowShow(name, std::string(param), from_cursor);
+}
+
+void common::OptionsCheckSet() { dialog.options.CheckSet({"fullscreen", "widescreen"}); }
+
+// --- the menu chapter ------------------------------------------------------------------
+
+void common::MenuLoad(std::optional<std::string> from_game, const std::vector<std::string>& rooms) {
+  plat::ProfileStore& store = plat_.profiles();
+  if (!store.Load() || plat_.profile_global().is_null()) {
+    // The store keeps a damaged file aside, so the defaults destroy nothing.
+    const std::string current = store.Current();
+    LogTrace("MenuLoad: the current profile does not load");
+    if (current != plat::ProfileStore::kNoProfiles) ProfileSet(current, true);
+  }
+  menu_from_game_ = from_game.has_value();
+  InitLevelModules("menu", &rooms);
+  if (plat_.cursors().Number("CURSOR_DEFAULT") >= 0) plat_.cursors().SetCurrent("CURSOR_DEFAULT");
+  hubs_->cmn.is_inmenunow = true;
+  is_enabled_show_window_ = false;
+  // At launch the intro comes first; the checks wait for the main menu.
+  menu_open_wrapped_ = !menu_from_game_;
+  GotoRoom(menu_from_game_ ? "rm_menu" : "rm_intro", 0);
+}
+
+void common::MenuFirstOpen() {
+  plat::Scene& s = plat_.scene();
+  if (!s.Exists(kFpsTimer)) s.CreateTimer(kFpsTimer);
+  s.Attach(kFpsTimer, kTimers);
+  is_enabled_show_window_ = true;
+  CheckForceFullScreen();
+}
+
+void common::MenuPlay() {
+  const Value& std_common =
+      plat::Member(plat::Member(plat::Member(plat_.profile_global(), "progress"), "std"), "common");
+  if (plat::Flag(plat::Member(std_common, "gamestart")))
+    ShowSystemDialog("playchoice", "", true);
+  else
+    ShowSystemDialog("gamemode", "newgame", true);
+}
+
+void common::MenuOptions() { ShowSystemDialog("options", "menu", true); }
+void common::MenuQuit() { ShowSystemDialog("common", "quit", true); }
+void common::MenuProfile() { ShowSystemDialog("profile", "", true); }
+void common::MenuCredits() { GotoRoom("rm_credits"); }
+void common::MenuExtra() { GotoRoom("rm_extra"); }
+void common::MenuAchievements() { GotoRoom("rm_achievements"); }
+void common::MenuSneakPeak() { GotoRoom("rm_sequel"); }
+
+// --- game mode and the start-up checks -------------------------------------------------
+
+int common::GetGameMode() const {
+  return static_cast<int>(plat::Num(plat::Member(plat_.profile_global(), "gamemode"), 0));
+}
+
+void common::CheckForceFullScreen() {
+  // Full screen though the settings ask for a window: the platform chose it.
+  const bool forced = plat_.device().full_screen && !plat_.settings().Data().full_screen;
+  LogTrace(std::string("CheckForceFullScreen: forced ") + (forced ? "yes" : "no"));
+  if (forced && !menu_from_game_)
+    ShowSystemDialog("togglescreen", "", false);
+  else
+    SoundDeviceCheck();
+}
+
+void common::SoundDeviceCheck() {
+  const bool no_device = !plat_.sound().HasDevice();
+  LogTrace(std::string("SoundDeviceCheck: no sound device ") + (no_device ? "yes" : "no"));
+  is_sounddevicechecked_ = true;
+  if (no_device && !menu_from_game_) {
+    is_enabled_show_window_ = false;
+    ShowSystemDialog("common", "noaudio", false);
+    ProfileInit();
+    return;
+  }
+  ProfileSet(plat_.profiles().Current(), false);
+}
+
+void common::FpsCheck(bool /*show_again*/) {
+  plat::Scene& s = plat_.scene();
+  s.TimerStop(kFpsTimer);
+  s.Delete(kFpsTimer);
+  fps_.is_checkdone = true;
+}
+
+void PlaySfxTrack(plat::Platform& p, std::string_view path, bool loop, double fade) {
+  // The platform streams only a plain one-shot track.
+  if (!loop && fade <= 0)
+    p.sound().PlayStream(path);
+  else
+    p.sound().Play(plat::SoundChannel::Effects, path, loop, fade);
+}
+
+}  // namespace game

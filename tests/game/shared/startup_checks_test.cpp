@@ -1,0 +1,284 @@
+// Game mode, the interface timers kept at application close, and the
+// start-up checks that the main menu's first opening runs: forced full
+// screen, sound device, profile test and the frame-rate timer, chained
+// through the closing of their dialogs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/menu_stub/menu_stub.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/progress.h"
+#include "platform/sound.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using plat::Value;
+using testchapter::Log;
+
+struct Launch {
+  bool forced_full_screen = false;
+  bool sound_device = true;
+  bool profile = true;  // "player", stored with game mode 2
+};
+
+class StartUpChecks : public ::testing::Test {
+ protected:
+  void Boot(Launch l) {
+    plat::Device d;
+    d.full_screen = l.forced_full_screen;
+    d.sound_device = l.sound_device;
+    f_ = std::make_unique<testchapter::Fixture>(testchapter::Options{.device = d, .with_profile = l.profile});
+    menu_stub::Install(*f_);
+    if (l.profile) StorePlayer(2);
+    f_->H().Boot();
+    f_->H().Advance(1);
+  }
+  void StorePlayer(int mode) {
+    Value& g = f_->P().profile_global();
+    g = Value{{"gamemode", mode}, {"currentprogress", "std"}, {"player_mark", 1}};
+    ASSERT_TRUE(f_->P().profiles().Save());
+    g = Value();
+  }
+  // The intro hands over to the main menu.
+  void EnterMenu() {
+    f_->Run([&] { f_->P().modules().Call("rm_intro", "clk_skip"); });
+    f_->H().Advance(1);
+  }
+  void Answer(std::string_view dlg, std::string_view button) {
+    f_->Run([&] { C().dialog.ButtonMouseDown(dlg, button); });
+    f_->H().Advance(0.5);
+  }
+  std::vector<std::string> Windows() { return menu_stub::Windows(f_->P()); }
+  game::common& C() { return f_->Common(); }
+  Value& G() { return f_->P().profile_global(); }
+  plat::Scene& S() { return f_->P().scene(); }
+  std::unique_ptr<testchapter::Fixture> f_;
+};
+
+TEST_F(StartUpChecks, ForcedFullScreenThenNoAudioThenTheProfileTest) {
+  Boot({.forced_full_screen = true, .sound_device = false});
+  EXPECT_EQ(game::GetCurrentRoom(f_->P()), "rm_intro");
+  EXPECT_THAT(Windows(), IsEmpty()) << "nothing before the main menu";
+  EXPECT_TRUE(C().cmn().is_inmenunow);
+
+  Log().clear();
+  EnterMenu();
+  EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_togglescreen"));
+  // The checks come before the main menu's own opening.
+  EXPECT_THAT(Log(), Contains("menu.Open under wnd_dialog_togglescreen"));
+  EXPECT_EQ(S().ParentName(game::common::kFpsTimer), game::common::kTimers);
+
+  Answer("togglescreen", "center");
+  EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_common"));
+  EXPECT_EQ(C().dialog.message.current, "noaudio");
+  EXPECT_FALSE(C().IsShowWindowEnabled()) << "no screen-mode dialog over the no-audio message";
+  EXPECT_EQ(G()["gamemode"], 0) << "fresh defaults in hand, not yet the stored profile";
+  EXPECT_FALSE(G().contains("player_mark"));
+
+  f_->H().ClearMessages();
+  Answer("common", "center");
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_TRUE(C().IsShowWindowEnabled());
+  EXPECT_EQ(G()["player_mark"], 1) << "the profile test loaded the stored record";
+  EXPECT_THAT(f_->H().MessagesNamed(plat::msg::kGameModeChanged), ElementsAre(Value{{"mode", 2}}));
+
+  // The frame-rate timer of the test ends the chain.
+  EXPECT_TRUE(S().TimerRunning(game::common::kFpsTimer));
+  EXPECT_FALSE(C().fps().is_checkdone);
+  f_->H().Advance(1.1);
+  EXPECT_TRUE(C().fps().is_checkdone);
+  EXPECT_FALSE(S().Exists(game::common::kFpsTimer));
+}
+
+TEST_F(StartUpChecks, APlainLaunchShowsNoDialogAndLoadsTheProfile) {
+  Boot({});
+  EnterMenu();
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_TRUE(C().IsSoundDeviceChecked());
+  EXPECT_EQ(G()["player_mark"], 1);
+  EXPECT_EQ(G()["gamemode"], 2);
+  f_->H().Advance(0.5);
+  EXPECT_TRUE(C().fps().is_checkdone);
+
+  // A second opening of the main menu is plain.
+  f_->Run([&] { C().MenuCredits(); });
+  f_->H().Advance(1);
+  Log().clear();
+  f_->Run([&] { C().GotoRoom("rm_menu"); });
+  f_->H().Advance(1);
+  EXPECT_THAT(Log(), Contains("menu.Open *"));
+  EXPECT_THAT(Windows(), IsEmpty());
+}
+
+TEST_F(StartUpChecks, NoProfileOpensTheNewProfileDialogWhenTheMenuFirstOpens) {
+  Boot({.profile = false});
+  EXPECT_THAT(Log(), ::testing::Not(Contains("save"))) << "nothing reset before the intro";
+  EXPECT_THAT(Windows(), IsEmpty());
+  Log().clear();
+  EnterMenu();
+  EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_addprofile"));
+  EXPECT_THAT(Log(), Contains("rm_menu.SetProfileText [\"\"]"));
+}
+
+TEST_F(StartUpChecks, ADamagedListOpensCorruptAndItsOkLeadsToANewProfile) {
+  plat::Device d;
+  f_ = std::make_unique<testchapter::Fixture>(testchapter::Options{.device = d, .with_profile = false});
+  menu_stub::Install(*f_);
+  {
+    std::ofstream(f_->H().Profiles() / "profiles.json") << "{ damaged";
+  }
+  f_->H().Boot();
+  f_->H().Advance(1);
+  ASSERT_EQ(f_->P().profiles().Current(), plat::ProfileStore::kCorruptList);
+  EnterMenu();
+  EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_common"));
+  EXPECT_EQ(C().dialog.message.current, "corrupt");
+  Answer("common", "center");
+  EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_addprofile"));
+}
+
+TEST_F(StartUpChecks, ADamagedProfileIsResetSilentlyBeforeTheIntro) {
+  plat::Device d;
+  f_ = std::make_unique<testchapter::Fixture>(testchapter::Options{.device = d});
+  menu_stub::Install(*f_);
+  StorePlayer(2);
+  namespace fs = std::filesystem;
+  int damaged = 0;
+  for (const auto& e : fs::directory_iterator(f_->H().Profiles())) {
+    const std::string name = e.path().filename().string();
+    if (name != "profiles.json" && name != "settings.json" && e.path().extension() == ".json") {
+      std::ofstream(e.path()) << "{ not json";
+      ++damaged;
+    }
+  }
+  ASSERT_EQ(damaged, 1);
+  Log().clear();
+  f_->H().Boot();
+  f_->H().Advance(1);
+  EXPECT_THAT(Log(), Contains("save")) << "the defaults are stored at once";
+  EXPECT_THAT(Windows(), IsEmpty()) << "no message";
+  EXPECT_EQ(G()["gamemode"], 0);
+  // The test on the main menu's opening now loads the stored defaults.
+  EnterMenu();
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_EQ(G()["progress"]["std"]["common"]["chapter"], "level1");
+}
+
+TEST_F(StartUpChecks, ComingBackFromAChapterRunsNoCheck) {
+  plat::Device d;
+  d.full_screen = true;
+  d.sound_device = false;
+  f_ = std::make_unique<testchapter::Fixture>(testchapter::Options{.device = d});
+  menu_stub::Install(*f_);
+  StorePlayer(1);
+  f_->H().Start("menu", "game");
+  f_->H().Advance(1);
+  EXPECT_EQ(game::GetCurrentRoom(f_->P()), "rm_menu");
+  EXPECT_TRUE(C().IsFromGame());
+  EXPECT_TRUE(C().cmn().is_inmenunow);
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_FALSE(C().IsSoundDeviceChecked());
+  EXPECT_EQ(G()["player_mark"], 1);
+}
+
+// --- game mode ---------------------------------------------------------------------------
+
+TEST_F(StartUpChecks, GameModeIsReadWithADefaultAndAppliedByMessage) {
+  Boot({});
+  G().erase("gamemode");
+  EXPECT_EQ(C().GetGameMode(), 0);
+  G()["gamemode"] = 3;
+  EXPECT_EQ(C().GetGameMode(), 3);
+  f_->H().ClearMessages();
+  C().UpdateGameMode(1);
+  EXPECT_EQ(G()["gamemode"], 3) << "applying does not store";
+  EXPECT_THAT(f_->H().MessagesNamed(plat::msg::kGameModeChanged), ElementsAre(Value{{"mode", 1}}));
+}
+
+// --- interface timers ----------------------------------------------------------------------
+
+class InterfaceTimers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    menu_stub::Install(f_);
+    f_.H().Start("testchapter");
+    f_.H().Advance(1);
+    f_.P().profile_global()["gamemode"] = 1;  // full charge times
+    in_ = f_.P().modules().Get<game::interface>("interface");
+    in_->WidgetAdd(game::InterfaceWidget_BtnHint);
+    in_->WidgetAdd(game::InterfaceWidget_BtnSkip);
+    f_.H().Advance(1);
+  }
+  void EnterMinigame(std::string_view room, const Value& record) {
+    game::progress::CurrentTable(f_.P())["win_" + std::string(room.substr(3))] = record;
+    f_.Run([&] { f_.Common().GotoRoom(room); });
+    f_.H().Advance(1);
+  }
+  Value& Table() { return game::progress::CurrentTable(f_.P()); }
+  testchapter::Fixture f_;
+  game::interface* in_ = nullptr;
+};
+
+TEST_F(InterfaceTimers, ClosingInAnUnfinishedMinigameKeepsTheSkipShareAndTheHintShare) {
+  EnterMinigame("mg_safe", Value{{"done", 0}, {"start", 1}, {"skiptimer", 1}});
+  in_->ButtonSkipReload(1);
+  in_->ButtonHintReload(1);
+  f_.H().Advance(15);  // a quarter of the 60 s charges
+  ASSERT_GT(in_->ButtonSkipGetTime(), 0);
+  f_.P().Run([&] { f_.P().bus().Send(plat::msg::kAppClosing); });
+  EXPECT_NEAR(plat::Num(Table()["win_safe"]["skiptimer"]), 0.75, 0.01);
+  EXPECT_NEAR(plat::Num(Table()["common"]["hinttimer"]), 0.75, 0.01);
+  EXPECT_THAT(Log(), Contains("core.SaveInterfaceTimers"));
+}
+
+TEST_F(InterfaceTimers, OnlyTheHintShareOutsideAnUnfinishedMinigameRoom) {
+  struct Case {
+    const char* room;
+    Value record;
+  };
+  // A minigame that is finished or not started, and one played in a
+  // close-up of a plain room.
+  for (const Case& c : {Case{"mg_safe", Value{{"done", 1}, {"start", 1}, {"skiptimer", 1}}},
+                        Case{"mg_safe", Value{{"done", 0}, {"start", 0}, {"skiptimer", 1}}},
+                        Case{"rm_attic", Value{{"done", 0}, {"start", 1}, {"skiptimer", 1}}}}) {
+    SCOPED_TRACE(std::string(c.room) + " " + c.record.dump());
+    EnterMinigame(c.room, c.record);
+    in_->ButtonSkipReload(1);
+    in_->ButtonHintReload(1);
+    f_.H().Advance(30);
+    f_.Common().ApplicationClose();
+    EXPECT_EQ(Table()["win_" + std::string(c.room).substr(3)]["skiptimer"], 1);
+    EXPECT_NEAR(plat::Num(Table()["common"]["hinttimer"]), 0.5, 0.01);
+  }
+}
+
+TEST_F(InterfaceTimers, TheBarsAutoHideIsKeptAtClose) {
+  in_->WidgetAdd(game::InterfaceWidget_Inventory);
+  in_->InventoryAutoHideSet(true, true);
+  f_.Common().ApplicationClose();
+  EXPECT_EQ(f_.P().profile_global()["inventory_autohide"], true);
+  in_->InventoryAutoHideSet(false, true);
+  f_.Common().ApplicationClose();
+  EXPECT_EQ(f_.P().profile_global()["inventory_autohide"], false);
+}
+
+TEST(PlaySfxTrack, StreamsOnTheEffectsChannel) {
+  testchapter::Fixture f;
+  f.H().Start("testaway");
+  game::PlaySfxTrack(f.P(), "assets/levels/common/audio/track");
+  game::PlaySfxTrack(f.P(), "assets/levels/common/audio/loop", true, 2);
+  const auto playing = f.P().sound().OnChannel(plat::SoundChannel::Effects);
+  ASSERT_EQ(playing.size(), 2u);
+  EXPECT_TRUE(playing[0]->streamed);
+  EXPECT_FALSE(playing[0]->loop);
+  EXPECT_TRUE(playing[1]->loop);
+  EXPECT_DOUBLE_EQ(playing[1]->fade_in, 2);
+}
+
+}  // namespace
