@@ -43,6 +43,18 @@ DialogMap::DialogMap(plat::Platform& p, common& shell)
   Set("profile", {[this](const std::string&) { profile.Open(); },
                   [this](const std::string& button, const Value& param) { profile.ButtonMouseDown(button, param); },
                   nullptr});
+  Set("playchoice", {[this](const std::string&) { playchoice.Open(); },
+                     [this](const std::string& button, const Value& param) { playchoice.ButtonMouseDown(button, param); },
+                     [this] { playchoice.Close(); }});
+  Set("gamemode", {[this](const std::string& sender) { gamemode.Open(sender); },
+                   [this](const std::string& button, const Value& param) { gamemode.ButtonMouseDown(button, param); },
+                   [this] { gamemode.Close(""); }});
+  Set("options", {[this](const std::string& sender) { options.Open(sender); },
+                  [this](const std::string& button, const Value& param) { options.ButtonMouseDown(button, param); },
+                  [this] { options.Close(""); }});
+  Set("togglescreen", {[this](const std::string& type) { togglescreen.Open(type); },
+                       [this](const std::string& button, const Value&) { togglescreen.ButtonMouseDown(button); },
+                       [this] { togglescreen.Close(); }});
   RegisterOps();
 }
 
@@ -112,6 +124,27 @@ void DialogMap::RegisterOps() {
     addprofile.ButtonFadeOff();
     return Value();
   });
+  // The options' sliders (the track's click comes through the gameplay core)
+  // and the mobile pages the main menu offers.
+  auto slider = [this, &c](const char* op, void (OptionsDialog::*fn)(std::string_view)) {
+    c.Op(op, [this, fn](const Value& a) {
+      (options.*fn)(plat::Str(plat::At(a, 0)));
+      return Value();
+    });
+  };
+  slider("dialog.options.ScrollDown", &OptionsDialog::ScrollDown);
+  slider("dialog.options.ScrollDrag", &OptionsDialog::ScrollDrag);
+  slider("dialog.options.ScrollDrop", &OptionsDialog::ScrollDrop);
+  slider("dialog.options.ScrollStopSound", &OptionsDialog::ScrollStopSound);
+  auto page = [this, &c](const char* op, void (OptionsDialog::*fn)()) {
+    c.Op(op, [this, fn](const Value&) {
+      (options.*fn)();
+      return Value();
+    });
+  };
+  page("dialog.options.TermsDown", &OptionsDialog::TermsDown);
+  page("dialog.options.SupportDown", &OptionsDialog::SupportDown);
+  page("dialog.options.PolicyDown", &OptionsDialog::PolicyDown);
   c.Op("dialog.ButtonMouseDown", [this](const Value& a) {
     ButtonMouseDown(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::At(a, 2));
     return Value();
@@ -124,6 +157,11 @@ void common::DialogWindowShow(std::string_view dlgname, std::optional<std::strin
   auto* in = plat_.modules().Get<interface>("interface");
   if (!in) return;
   const std::string name(dlgname);
+  // A window nobody fills would stay on the stack, blocking every click.
+  if (!dialog.Find(name)) {
+    plat_.trace().Log("[common] no dialog " + name);
+    return;
+  }
   const plat::Point centre{512, 384};
   const plat::Point beg = showfromcursor ? plat_.touch().CorrectedPointer() : centre;
   Value open{{"call", "common:dialog.Open"}, {"args", Value::array({name, trgparam.value_or("")})}};

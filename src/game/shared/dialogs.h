@@ -204,6 +204,7 @@ class OptionsDialog : DialogBase {
  private:
   bool CheckLit(std::string_view name) const;
   void OpenPage(int page);  // plat::MobilePage
+  std::string role_;        // "menu" or "game": what the last opening was for
 };
 
 // The screen-mode dialog "togglescreen": the mode cannot be changed.

@@ -228,7 +228,9 @@ void MessageDialog::skip_mg() {
     if (auto* sr = m.Get<subroom>("subroom"))
       if (CloseUp* c = sr->Find(zz)) c->Call("Skip");
   } else if (!complex.empty()) {
-    const std::string chapter = plat::Str(plat::Member(progress::Common(plat_, shell_.prg().current), "chapter"));
+    const std::string& type = shell_.prg().current;
+    const std::string chapter =
+        plat::Str(plat::Member(progress::Common(plat_, type.empty() ? progress::CurrentType(plat_) : type), "chapter"));
     const std::string inventory = "inventory" + (chapter.empty() ? std::string() : chapter.substr(chapter.size() - 1));
     const std::string record(common::GetObjectName(complex).value_or(complex));
     m.Call(inventory, record + ".Skip");
