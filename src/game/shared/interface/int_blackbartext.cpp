@@ -20,10 +20,6 @@ int_blackbartext::int_blackbartext(plat::Platform& p) : WidgetCore(p) {
     MouseDown();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 void int_blackbartext::Init(int pos_z) {

@@ -34,10 +34,6 @@ ChargeButtonCore::ChargeButtonCore(plat::Platform& p, const Spec& spec)
   Op("GetTimeFull", [this](const Value&) { return RELOAD_TIME_FULL ? Value(*RELOAD_TIME_FULL) : Value(); });
   Op("GetTimeMin", [this](const Value&) { return Value(GetTimeMin()); });
   Op("GetTimeRemain", [this](const Value&) { return Value(GetTimeRemain()); });
-  Op("EventAnimEnd", [this](const Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
 }
 
 ChargeButtonSkin* ChargeButtonCore::Skin() const { return dynamic_cast<ChargeButtonSkin*>(Impl()); }

@@ -21,7 +21,6 @@ int_button_lock::int_button_lock(plat::Platform& p) : WidgetCore(p) {
     MouseLeave();
     return plat::Value();
   });
-  Op("EventAnimEnd", [](const plat::Value&) { return plat::Value(); });
 }
 
 void int_button_lock::Init(int pos_z) {

@@ -13,10 +13,6 @@ int_complex_inv::int_complex_inv(plat::Platform& p) : WidgetCore(p) {
     Hide();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
   Op("IsOnScreen", [this](const plat::Value&) { return plat::Value(IsOnScreen()); });
   Op("GetCurrentName", [this](const plat::Value&) { return plat::Value(current_); });
 }

@@ -19,10 +19,6 @@ int_dialog::int_dialog(plat::Platform& p) : WidgetCore(p) {
     MouseDown();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 void int_dialog::Init(int pos_z) {

@@ -37,10 +37,6 @@ int_dialog_character::int_dialog_character(plat::Platform& p) : WidgetCore(p) {
     SkipClick();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 void int_dialog_character::Init(int pos_z) {

@@ -13,10 +13,6 @@ int_dialog_ho::int_dialog_ho(plat::Platform& p) : WidgetCore(p) {
     MouseDown();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 void int_dialog_ho::Init(int pos_z) {

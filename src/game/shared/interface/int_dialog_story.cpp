@@ -27,10 +27,6 @@ int_dialog_story::int_dialog_story(plat::Platform& p) : WidgetCore(p) {
     SkipClick();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 void int_dialog_story::Init(int pos_z) {

@@ -41,10 +41,6 @@ int_dialog_video::int_dialog_video(plat::Platform& p) : WidgetCore(p) {
     HideSubtitle();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 void int_dialog_video::Init(int pos_z) {

@@ -14,10 +14,6 @@ int_effects::int_effects(plat::Platform& p) : WidgetCore(p) {
     ShowHoHint(plat::Str(plat::At(a, 0)), plat::At(a, 1));
     return Value();
   });
-  Op("EventAnimEnd", [this](const Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
 }
 
 void int_effects::Init(int pos_z) {

@@ -65,10 +65,6 @@ int_frame_subroom::int_frame_subroom(plat::Platform& p) : WidgetCore(p) {
     FieldCloseMouseLeave();
     return Value();
   });
-  Op("EventAnimEnd", [this](const Value& a) {
-    EventAnimEnd(plat::Str(At(a, 0)));
-    return Value();
-  });
 }
 
 void int_frame_subroom::Init(int pos_z) {

@@ -68,10 +68,6 @@ void int_inventory::RegisterOps() {
     Switch();
     return Value();
   });
-  Op("EventAnimEnd", [this](const Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
   Op("GetDraggingObject", [this](const Value&) {
     const auto d = GetDraggingObject();
     return d ? Value(*d) : Value();

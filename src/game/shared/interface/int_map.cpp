@@ -21,10 +21,6 @@ int_map::int_map(plat::Platform& p) : WidgetCore(p) {
     Destroy();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 void int_map::Init(int pos_z) {

@@ -23,10 +23,6 @@ int_panel_notification::int_panel_notification(plat::Platform& p) : WidgetCore(p
     Destroy();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 NotificationSkin* int_panel_notification::Skin() const { return dynamic_cast<NotificationSkin*>(Impl()); }

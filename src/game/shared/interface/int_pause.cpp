@@ -27,7 +27,6 @@ int_pause::int_pause(plat::Platform& p) : WidgetCore(p) {
     Destroy();
     return plat::Value();
   });
-  Op("EventAnimEnd", [](const plat::Value&) { return plat::Value(); });
 }
 
 void int_pause::Init(int /*pos_z*/) {

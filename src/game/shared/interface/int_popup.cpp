@@ -20,10 +20,6 @@ int_popup::int_popup(plat::Platform& p) : WidgetCore(p) {
     Hide();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 PopupSkin* int_popup::Skin() const { return dynamic_cast<PopupSkin*>(Impl()); }

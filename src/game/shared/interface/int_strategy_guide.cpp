@@ -75,10 +75,6 @@ int_strategy_guide::int_strategy_guide(plat::Platform& p) : WidgetCore(p) {
     ImageSet(static_cast<int>(plat::Num(plat::At(a, 0))));
     return Value();
   });
-  Op("EventAnimEnd", [this](const Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
 }
 
 void int_strategy_guide::Init(int pos_z) {

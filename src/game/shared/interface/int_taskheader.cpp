@@ -18,10 +18,6 @@ int_taskheader::int_taskheader(plat::Platform& p) : WidgetCore(p) {
     MouseDown(plat::Str(plat::At(a, 0)));
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 void int_taskheader::Init(int pos_z) {

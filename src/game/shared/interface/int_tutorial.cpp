@@ -30,10 +30,6 @@ int_tutorial::int_tutorial(plat::Platform& p) : WidgetCore(p) {
     ForceHideEnd();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 TutorialSkin* int_tutorial::Skin() const { return dynamic_cast<TutorialSkin*>(Impl()); }

@@ -54,10 +54,6 @@ int_window::int_window(plat::Platform& p) : WidgetCore(p) {
     return Value();
   });
   Op("GetIntShown", [this](const Value&) { return Value(GetIntShown()); });
-  Op("EventAnimEnd", [this](const Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
 }
 
 void int_window::Init(int pos_z) {

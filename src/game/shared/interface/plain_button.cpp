@@ -9,10 +9,6 @@ PlainButton::PlainButton(plat::Platform& p, std::string_view message) : WidgetCo
     MouseDown();
     return plat::Value();
   });
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
 }
 
 void PlainButton::Init(int pos_z) {

@@ -11,6 +11,13 @@ namespace {
 interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 }  // namespace
 
+WidgetCore::WidgetCore(plat::Platform& p) : plat::Module(p) {
+  Op("EventAnimEnd", [this](const plat::Value& a) {
+    EventAnimEnd(plat::Str(plat::At(a, 0)));
+    return plat::Value();
+  });
+}
+
 WidgetCore::~WidgetCore() {
   for (plat::SubscriptionId id : subscriptions_) plat_.bus().Unsubscribe(id);
 }

@@ -24,7 +24,8 @@ class WidgetImpl;
 // with the module's scene data.
 class WidgetCore : public plat::Module {
  public:
-  using plat::Module::Module;
+  // Registers the named EventAnimEnd(event_id) every skin reports to.
+  explicit WidgetCore(plat::Platform& p);
   ~WidgetCore() override;
 
   // Once, from the manager's WidgetAdd, with the widget's z order.
