@@ -129,6 +129,11 @@ TEST_F(Frame, ZoomsOutWithTheCloseUpAndTakesClicksOnlyOnceOpen) {
     const std::size_t before = CloseMessages();
     ClickAt(at);
     EXPECT_EQ(CloseMessages(), before + 1) << field;
+    // The shell's handler closes the close-up; open it again for the next edge.
+    EXPECT_EQ(f_.Common().GetCurrentSubRoom(), "") << field;
+    H().Advance(0.5 + kFrame);
+    OpenBox();
+    H().Advance(0.5 + kFrame);
   }
   EXPECT_EQ(H().MessagesNamed(kClick).front(), Value::object());
   EXPECT_EQ(f_.P().input().HitTest({520, 340}), "obj_box_key");
@@ -168,6 +173,11 @@ TEST_F(Frame, CloseButtonClicksAndBlockingSilencesEveryControl) {
   EXPECT_EQ(CloseMessages(), 1u);
   ASSERT_EQ(Core().sounds.size(), 1u);
   EXPECT_EQ(Core().sounds[0], click_sound);
+  // The shell's handler closed it: open it again.
+  EXPECT_EQ(f_.Common().GetCurrentSubRoom(), "");
+  H().Advance(0.5 + kFrame);
+  OpenBox();
+  H().Advance(0.5 + kFrame);
 
   f_.Run([&] { M().BlockSubroomClose(true); });
   ASSERT_TRUE(H().Click("obj_int_frame_subroom_button"));

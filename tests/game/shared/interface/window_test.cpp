@@ -21,8 +21,8 @@ using ::testing::IsEmpty;
 constexpr double kFrame = 1.0 / 60;
 constexpr std::string_view kOwnerPath = "assets/levels/testchapter/mod_testwindows";
 constexpr std::string_view kBackdrop = "spr_int_window_blackback";
-const std::string kA = "wnd_dialog_options";
-const std::string kB = "wnd_dialog_common";
+const std::string kA = "wnd_dialog_testa";
+const std::string kB = "wnd_dialog_testb";
 const std::string kC = "wnd_int_strategy_guide_image";
 
 // The owner of the test windows: counts its starts and opening actions.
