@@ -17,8 +17,8 @@ namespace {
 constexpr double kRoundingSlack = 1e-7;
 }  // namespace
 
-ChargeButtonCore::ChargeButtonCore(plat::Platform& p, const Spec& spec)
-    : WidgetCore(p), spec_(spec), timer_(spec.timer) {
+ChargeButtonCore::ChargeButtonCore(plat::Platform& p, const Traits& traits)
+    : WidgetCore(p), traits_(traits), timer_(traits.timer) {
   Op("Show", [this](const Value&) {
     Show();
     return Value();
@@ -39,12 +39,12 @@ ChargeButtonCore::ChargeButtonCore(plat::Platform& p, const Spec& spec)
 ChargeButtonSkin* ChargeButtonCore::Skin() const { return dynamic_cast<ChargeButtonSkin*>(Impl()); }
 
 void ChargeButtonCore::Init(int pos_z) {
-  LoadImplementation(spec_.impl_name);
+  LoadImplementation(traits_.impl_name);
   AttachRoot(pos_z);
   SubscribeTexturesChanged();
   Subscribe(plat::msg::kDeveloperKey, [this](const Value& payload) {
     const Value& key = plat::Member(payload, "key");
-    if (key.is_number() && plat::Num(key) == spec_.developer_key) ReloadDefault(0);
+    if (key.is_number() && plat::Num(key) == traits_.developer_key) ReloadDefault(0);
   });
   Subscribe(plat::msg::kGameModeChanged, [this](const Value& payload) { GameModeChanged(payload); });
   RELOAD_TIME_MIN = 0.03;
@@ -79,11 +79,11 @@ double ChargeButtonCore::FullTime() const {
   const int mode = static_cast<int>(plat::Num(plat::Member(g, "gamemode")));
   const Value& custom = plat::Member(g, "custom_gamemode");
   // The custom times are the player's own and never halved.
-  if (mode == 3 && plat::Flag(plat::Member(custom, spec_.use_key)))
-    return plat::Num(plat::Member(custom, spec_.time_key));
+  if (mode == 3 && plat::Flag(plat::Member(custom, traits_.use_key)))
+    return plat::Num(plat::Member(custom, traits_.time_key));
   const auto* manager = plat_.modules().Get<interface>("interface");
   const std::string key = manager ? manager->GetGameModeDesc() : std::string(mode <= 1 ? "casual" : "adv");
-  const double configured = (plat_.config().*spec_.configured)(key);
+  const double configured = (plat_.config().*traits_.configured)(key);
   return mode == 0 ? configured / 2 : configured;
 }
 

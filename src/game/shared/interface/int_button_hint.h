@@ -40,7 +40,7 @@ class ChargeButtonSkin : public WidgetImpl {
 class ChargeButtonCore : public WidgetCore {
  public:
   // What tells the two buttons apart.
-  struct Spec {
+  struct Traits {
     std::string_view impl_name;                                  // "button_hint"
     std::string_view timer;                                      // the charge timer
     std::string_view use_key;                                    // custom_gamemode switch: "use_hint"
@@ -49,7 +49,7 @@ class ChargeButtonCore : public WidgetCore {
     int developer_key;                                           // key code that makes the button ready
   };
 
-  ChargeButtonCore(plat::Platform& p, const Spec& spec);
+  ChargeButtonCore(plat::Platform& p, const Traits& traits);
 
   void Init(int pos_z) override;
   void Destroy() override;
@@ -87,7 +87,7 @@ class ChargeButtonCore : public WidgetCore {
  private:
   void GameModeChanged(const plat::Value& payload);
 
-  Spec spec_;
+  Traits traits_;
   std::string timer_;
   bool charging_ = false;
 };
