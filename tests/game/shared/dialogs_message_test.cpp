@@ -34,6 +34,13 @@ class Dialogs : public DialogFixture {
   bool ButtonShown(std::string_view pos) { return S().Visible(Button(pos)) && S().InputOn(Button(pos)); }
 };
 
+TEST_F(Dialogs, TheShellsSceneDataLoadsWithoutFaults) {
+  for (const std::string& line : H().TraceLines())
+    EXPECT_EQ(line.find("mod_common.json"), std::string::npos) << line;
+  for (const char* w : {"common", "addprofile", "profile", "playchoice", "gamemode", "options", "togglescreen"})
+    EXPECT_TRUE(S().Exists(std::string("wnd_dialog_") + w)) << w;
+}
+
 TEST_F(Dialogs, OpenGetsTheParameterOrEmptyText) {
   AddProbe();
   Open("probe");
