@@ -1,6 +1,8 @@
 #include "app/view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/video.h"
@@ -38,9 +40,17 @@ void AddVideoLines(plat::Platform& p, View& view) {
   view.lines.push_back({"video", JoinOrNone(playing)});
 }
 
-// Hint and skip charge. The widgets that own them come later; once they
-// exist, add "hint: ..." and "skip: ..." here.
-void AddChargeLines(plat::Platform& /*p*/, View& /*view*/) {}
+// Hint and skip charge, for the buttons on screen: "ready" or the seconds to go.
+void AddChargeLines(plat::Platform& p, View& view) {
+  for (const auto& [key, core] : {std::pair{"hint", "int_button_hint"}, std::pair{"skip", "int_button_skip"}}) {
+    plat::Value remain;
+    if (!SeenVisible(p.scene(), core) || !p.modules().Call(core, "GetTimeRemain", plat::Value::array(), &remain))
+      continue;
+    const double seconds = plat::Num(remain);
+    view.lines.push_back(
+        {key, seconds <= 0 ? "ready" : "charging, " + std::to_string(static_cast<long>(std::ceil(seconds))) + " s to go"});
+  }
+}
 
 }  // namespace
 

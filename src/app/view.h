@@ -9,7 +9,8 @@
 //   text <name>: "<shown text>"      one per visible text under the interface layer
 //   video: <vid_* playing, each with its subtitle text>|none
 //   inventory: <inv_* names>|none
-//   hint: ... / skip: ...            (hook: the widgets come later)
+//   hint: ready|charging, <n> s to go   (each button on screen)
+//   skip: ready|charging, <n> s to go
 // Lists are comma-separated in draw order. A text line that goes away is
 // printed once as "text <name>: hidden".
 #include <ostream>
