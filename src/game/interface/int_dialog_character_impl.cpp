@@ -43,7 +43,7 @@ void int_dialog_character_impl::Init() {
   anim_time_ = 0.6;
   change_time_ = 0.8;
   hover_time_ = 0.3;
-  listed_ = false;
+  ForgetShownList();
   plat::Input& in = plat_.input();
   in.SetHandler(kInput, plat::Event::Press, {std::string(kCore), "ContinueClick"});
   in.SetHandler(kSkip, plat::Event::Press, {std::string(kCore), "SkipClick"});
@@ -60,19 +60,13 @@ void int_dialog_character_impl::WideScreenUpdate() {
 }
 
 void int_dialog_character_impl::ShowAnim(std::string_view event_id) {
-  if (!listed_) {
-    if (auto* m = plat_.modules().Get<interface>("interface")) m->AddIntToList(kCore);
-    listed_ = true;
-  }
+  EnterShownList(kCore);
   plat_.anim().Start(kCore, plat::Channel::Alpha, {{0, 0, {0.0}}, {anim_time_, 0, {1.0}}},
                      ReportTo(std::string(kCore), std::string(event_id)));
 }
 
 void int_dialog_character_impl::HideAnim(std::string_view event_id) {
-  if (listed_) {
-    if (auto* m = plat_.modules().Get<interface>("interface")) m->RemoveIntFromList();
-    listed_ = false;
-  }
+  LeaveShownList();
   plat_.anim().Start(kCore, plat::Channel::Alpha, {{0, 0, {1.0}}, {anim_time_, 0, {0.0}}},
                      ReportTo(std::string(kCore), std::string(event_id)));
 }

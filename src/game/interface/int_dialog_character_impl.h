@@ -35,8 +35,6 @@ class int_dialog_character_impl : public WidgetImpl {
   double anim_time_ = 0.6;
   double change_time_ = 0.8;  // both halves together
   double hover_time_ = 0.3;
-  // See int_dialog_impl: one list entry per opening.
-  bool listed_ = false;
 };
 
 }  // namespace game

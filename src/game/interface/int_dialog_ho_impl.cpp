@@ -24,7 +24,7 @@ int_dialog_ho_impl::int_dialog_ho_impl(plat::Platform& p) : WidgetImpl(p) {
 void int_dialog_ho_impl::Init() {
   SHOW_ANIM_TIME = 0.6;
   MOUSE_OVER_ANIM_TIME = 0.3;
-  listed_ = false;
+  ForgetShownList();
   plat::Input& in = plat_.input();
   in.SetHandler(kButton, plat::Event::Press, {Name(), "ButtonMouseDown"});
   in.SetHandler(kButton, plat::Event::Enter, {Name(), "ButtonMouseEnter"});
@@ -36,10 +36,7 @@ void int_dialog_ho_impl::Init() {
 }
 
 void int_dialog_ho_impl::ShowAnim(std::string_view event_id) {
-  if (!listed_) {
-    if (auto* m = plat_.modules().Get<interface>("interface")) m->AddIntToList(kCore);
-    listed_ = true;
-  }
+  EnterShownList(kCore);
   plat::Animator& a = plat_.anim();
   a.Start(kScaled, plat::Channel::Scale, {{0, 2, {0.0, 0.0}}, {SHOW_ANIM_TIME, 2, {1.0, 1.0}}},
           ReportTo(std::string(kCore), std::string(event_id)));
@@ -48,10 +45,7 @@ void int_dialog_ho_impl::ShowAnim(std::string_view event_id) {
 }
 
 void int_dialog_ho_impl::HideAnim(std::string_view event_id) {
-  if (listed_) {
-    if (auto* m = plat_.modules().Get<interface>("interface")) m->RemoveIntFromList();
-    listed_ = false;
-  }
+  LeaveShownList();
   plat::Animator& a = plat_.anim();
   a.Start(kScaled, plat::Channel::Scale, {{0, 1, {1.0, 1.0}}, {SHOW_ANIM_TIME, 1, {0.0, 0.0}}},
           ReportTo(std::string(kCore), std::string(event_id)));

@@ -37,8 +37,6 @@ class int_dialog_ho_impl : public WidgetImpl {
  private:
   double SHOW_ANIM_TIME = 0.6;
   double MOUSE_OVER_ANIM_TIME = 0.3;
-  // See int_dialog_impl: the list gets one entry per opening.
-  bool listed_ = false;
 };
 
 }  // namespace game

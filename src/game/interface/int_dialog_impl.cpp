@@ -18,24 +18,18 @@ void int_dialog_impl::Init() {
   grid.MIN_H = 100;
   grid.MAX_H = 500;
   anim_time_ = 0.3;
-  listed_ = false;
+  ForgetShownList();
   plat_.input().SetHandler(kClickZone, plat::Event::Press, {std::string(kCore), "MouseDown"});
 }
 
 void int_dialog_impl::ShowAnim(std::string_view event_id) {
-  if (!listed_) {
-    if (auto* m = plat_.modules().Get<interface>("interface")) m->AddIntToList(kCore);
-    listed_ = true;
-  }
+  EnterShownList(kCore);
   plat_.anim().Start(kCore, plat::Channel::Alpha, {{0, 2, {0.0}}, {anim_time_, 2, {1.0}}},
                      ReportTo(std::string(kCore), std::string(event_id)));
 }
 
 void int_dialog_impl::HideAnim(std::string_view event_id) {
-  if (listed_) {
-    if (auto* m = plat_.modules().Get<interface>("interface")) m->RemoveIntFromList();
-    listed_ = false;
-  }
+  LeaveShownList();
   plat_.anim().Start(kCore, plat::Channel::Alpha, {{0, 2, {1.0}}, {anim_time_, 2, {0.0}}},
                      ReportTo(std::string(kCore), std::string(event_id)));
 }

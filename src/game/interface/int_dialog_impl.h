@@ -22,10 +22,6 @@ class int_dialog_impl : public WidgetImpl {
 
  private:
   double anim_time_ = 0.3;
-  // Whether the dialog stands in the shown-interface list: a hide of a closed
-  // dialog must not take another widget's entry off it, nor a second show
-  // enter it twice.
-  bool listed_ = false;
 };
 
 }  // namespace game

@@ -46,7 +46,7 @@ void int_dialog_video_impl::Init() {
   subtitle_time_ = 0.3;
   skip_hover_time_ = 0.3;
   skip_show_time_ = 0.3;
-  listed_ = false;
+  ForgetShownList();
   plat::Input& in = plat_.input();
   in.SetHandler(kSkip, plat::Event::Press, {Name(), "SkipMouseDown"});
   in.SetHandler(kSkip, plat::Event::Enter, {Name(), "SkipMouseEnterAnim"});
@@ -62,19 +62,13 @@ void int_dialog_video_impl::WideScreenUpdate() {
 }
 
 void int_dialog_video_impl::ShowAnim(std::string_view event_id) {
-  if (!listed_) {
-    if (auto* m = plat_.modules().Get<interface>("interface")) m->AddIntToList(kCore);
-    listed_ = true;
-  }
+  EnterShownList(kCore);
   plat_.anim().Start(kCore, plat::Channel::Alpha, {{0, 3, {0.0}}, {anim_time_, 3, {1.0}}},
                      ReportTo(std::string(kCore), std::string(event_id)));
 }
 
 void int_dialog_video_impl::HideAnim(std::string_view event_id) {
-  if (listed_) {
-    if (auto* m = plat_.modules().Get<interface>("interface")) m->RemoveIntFromList();
-    listed_ = false;
-  }
+  LeaveShownList();
   plat_.anim().Start(kCore, plat::Channel::Alpha, {{0, 3, {1.0}}, {anim_time_, 3, {0.0}}},
                      ReportTo(std::string(kCore), std::string(event_id)));
 }

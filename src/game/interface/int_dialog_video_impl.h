@@ -38,8 +38,6 @@ class int_dialog_video_impl : public WidgetImpl {
   double subtitle_time_ = 0.3;
   double skip_hover_time_ = 0.3;
   double skip_show_time_ = 0.3;
-  // See int_dialog_impl: the list gets one entry per opening.
-  bool listed_ = false;
 };
 
 }  // namespace game

@@ -17,8 +17,6 @@ namespace {
 constexpr double kColumnLeft = 150, kColumnRight = 350, kColumnOne = 250;
 constexpr double kRowTop = -120, kRowMid = 20, kRowBottom = 160;
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
-
 }  // namespace
 
 int_strategy_guide_impl::int_strategy_guide_impl(plat::Platform& p) : StrategyGuideSkin(p) {
@@ -47,7 +45,7 @@ void int_strategy_guide_impl::Init() {
   ANIM_TIME = 0.6;
   TEXT_WIDTH_TWO_COLUMNS = 400;
   TEXT_WIDTH_ONE_COLUMN = 400;
-  listed_ = false;
+  ForgetShownList();
   const double one = TEXT_WIDTH_ONE_COLUMN, two = TEXT_WIDTH_TWO_COLUMNS;
   // One to three pictures stand in one column top down; four to six fill two
   // columns row by row, a fifth alone at the right of the bottom row.
@@ -107,19 +105,13 @@ void int_strategy_guide_impl::ImageMouseEnter() { skin_anim::SetCursor(plat_, "C
 void int_strategy_guide_impl::ImageMouseLeave() { skin_anim::SetCursor(plat_, "CURSOR_DEFAULT"); }
 
 void int_strategy_guide_impl::ShowAnim(std::string_view event_id) {
-  if (!listed_) {
-    if (interface* m = Manager(plat_)) m->AddIntToList(kCore);
-    listed_ = true;
-  }
+  EnterShownList(kCore);
   plat_.anim().Start(Name(), plat::Channel::Alpha, {{0, 0, {0.0}}, {ANIM_TIME, 0, {1.0}}},
                      ReportTo(std::string(kCore), std::string(event_id)));
 }
 
 void int_strategy_guide_impl::HideAnim(std::string_view event_id) {
-  if (listed_) {
-    if (interface* m = Manager(plat_)) m->RemoveIntFromList();
-    listed_ = false;
-  }
+  LeaveShownList();
   plat_.anim().Start(Name(), plat::Channel::Alpha, {{0, 0, {1.0}}, {ANIM_TIME, 0, {0.0}}},
                      ReportTo(std::string(kCore), std::string(event_id)));
 }

@@ -41,9 +41,6 @@ class int_strategy_guide_impl : public StrategyGuideSkin {
 
  private:
   int_strategy_guide* Core() const;
-  // Whether the guide stands in the shown-interface list: a hide must not
-  // take another widget's entry off it, nor a second show enter it twice.
-  bool listed_ = false;
 };
 
 }  // namespace game

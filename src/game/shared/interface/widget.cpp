@@ -94,4 +94,16 @@ plat::Action WidgetImpl::ReportTo(std::string core, std::string event_id) const 
   };
 }
 
+void WidgetImpl::EnterShownList(std::string_view core) {
+  if (listed_) return;
+  if (auto* m = plat_.modules().Get<interface>("interface")) m->AddIntToList(core);
+  listed_ = true;
+}
+
+void WidgetImpl::LeaveShownList() {
+  if (!listed_) return;
+  if (auto* m = plat_.modules().Get<interface>("interface")) m->RemoveIntFromList();
+  listed_ = false;
+}
+
 }  // namespace game

@@ -101,6 +101,15 @@ class WidgetImpl : public plat::Module {
   // An end action that reports `event_id` to the core `core` when it runs
   // (looked up then: the core may be gone after a level switch).
   plat::Action ReportTo(std::string core, std::string event_id) const;
+
+  // The shown-interface list: `core` enters it once per opening and leaves
+  // it once, however often the show and hide animations are asked for.
+  void EnterShownList(std::string_view core);
+  void LeaveShownList();
+  void ForgetShownList() { listed_ = false; }
+
+ private:
+  bool listed_ = false;
 };
 
 }  // namespace game
