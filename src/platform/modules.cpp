@@ -28,6 +28,20 @@ std::vector<std::string> Module::Operations() const {
 
 void Module::Op(std::string name, Operation fn) { ops_[std::move(name)] = std::move(fn); }
 
+void Module::OpVoid(std::string name, std::function<void()> fn) {
+  Op(std::move(name), [fn = std::move(fn)](const Value&) {
+    fn();
+    return Value();
+  });
+}
+
+void Module::OpText(std::string name, std::function<void(const std::string&)> fn) {
+  Op(std::move(name), [fn = std::move(fn)](const Value& args) {
+    fn(Str(At(args, 0)));
+    return Value();
+  });
+}
+
 void Module::RemoveOp(std::string_view name) {
   auto it = ops_.find(name);
   if (it != ops_.end()) ops_.erase(it);

@@ -37,6 +37,10 @@ class Module {
 
  protected:
   void Op(std::string name, Operation fn);
+  // Shorthands for operations without a result: one that takes no
+  // arguments, and one that takes a text (its first argument).
+  void OpVoid(std::string name, std::function<void()> fn);
+  void OpText(std::string name, std::function<void(const std::string&)> fn);
   void RemoveOp(std::string_view name);
   Platform& plat_;
 

@@ -11,18 +11,9 @@ ButtonSkin::ButtonSkin(plat::Platform& p, std::string_view button)
       root_(core_ + "_impl"),
       click_("obj_int_button_" + std::string(button)),
       glow_("spr_int_button_" + std::string(button) + "_focus") {
-  Op("LdMouseDown", [this](const plat::Value&) {
-    LdMouseDown();
-    return plat::Value();
-  });
-  Op("MouseEnterAnim", [this](const plat::Value&) {
-    MouseEnterAnim();
-    return plat::Value();
-  });
-  Op("MouseLeaveAnim", [this](const plat::Value&) {
-    MouseLeaveAnim();
-    return plat::Value();
-  });
+  OpVoid("LdMouseDown", [this] { LdMouseDown(); });
+  OpVoid("MouseEnterAnim", [this] { MouseEnterAnim(); });
+  OpVoid("MouseLeaveAnim", [this] { MouseLeaveAnim(); });
 }
 
 void ButtonSkin::BindClickObject(std::string_view press_op, std::string_view enter_op, std::string_view leave_op) {

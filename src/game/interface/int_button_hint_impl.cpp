@@ -48,10 +48,7 @@ ChargeButtonLook::ChargeButtonLook(plat::Platform& p, const Variant& variant)
       button2_(N("obj_", variant.button, "_button2")),
       tick_(N("tmr_", variant.button, "_reload_anim")),
       variant_(variant) {
-  Op("ChangeToStatic", [this](const Value&) {
-    ChangeToStatic();
-    return Value();
-  });
+  OpVoid("ChangeToStatic", [this] { ChangeToStatic(); });
   Op("ChangeToReload", [this](const Value& a) {
     ChangeToReload(plat::Flag(plat::At(a, 0)));
     return Value();
@@ -60,26 +57,11 @@ ChargeButtonLook::ChargeButtonLook(plat::Platform& p, const Variant& variant)
     SetHardcore(plat::Flag(plat::At(a, 0)));
     return Value();
   });
-  Op("SetNewVid", [this](const Value&) {
-    SetNewVid();
-    return Value();
-  });
-  Op("MouseEnterAnim", [this](const Value&) {
-    MouseEnterAnim();
-    return Value();
-  });
-  Op("MouseLeaveAnim", [this](const Value&) {
-    MouseLeaveAnim();
-    return Value();
-  });
-  Op("DisableActivityWhenOpenGameOptions", [this](const Value&) {
-    DisableActivityWhenOpenGameOptions();
-    return Value();
-  });
-  Op("EnableActivityWhenCloseGameOptions", [this](const Value&) {
-    EnableActivityWhenCloseGameOptions();
-    return Value();
-  });
+  OpVoid("SetNewVid", [this] { SetNewVid(); });
+  OpVoid("MouseEnterAnim", [this] { MouseEnterAnim(); });
+  OpVoid("MouseLeaveAnim", [this] { MouseLeaveAnim(); });
+  OpVoid("DisableActivityWhenOpenGameOptions", [this] { DisableActivityWhenOpenGameOptions(); });
+  OpVoid("EnableActivityWhenCloseGameOptions", [this] { EnableActivityWhenCloseGameOptions(); });
 }
 
 // Only the hint button has a "mac" variant.
@@ -279,10 +261,7 @@ void ChargeButtonLook::EnableActivityWhenCloseGameOptions() {
 // --- the hint button's skin -------------------------------------------------------------------
 
 int_button_hint_impl::int_button_hint_impl(plat::Platform& p) : ChargeButtonLook(p, {"hint", &kName, true, true}) {
-  Op("ChangeVidAnim", [this](const Value&) {
-    ChangeVidAnim();
-    return Value();
-  });
+  OpVoid("ChangeVidAnim", [this] { ChangeVidAnim(); });
 }
 
 void int_button_hint_impl::ChangeVidAnim() {

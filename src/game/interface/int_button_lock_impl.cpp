@@ -21,18 +21,9 @@ bool IsPC(plat::Platform& p) {
 }  // namespace
 
 int_button_lock_impl::int_button_lock_impl(plat::Platform& p) : WidgetImpl(p) {
-  Op("LdMouseDown", [this](const plat::Value&) {
-    LdMouseDown();
-    return plat::Value();
-  });
-  Op("MouseEnterAnim", [this](const plat::Value&) {
-    MouseEnterAnim();
-    return plat::Value();
-  });
-  Op("MouseLeaveAnim", [this](const plat::Value&) {
-    MouseLeaveAnim();
-    return plat::Value();
-  });
+  OpVoid("LdMouseDown", [this] { LdMouseDown(); });
+  OpVoid("MouseEnterAnim", [this] { MouseEnterAnim(); });
+  OpVoid("MouseLeaveAnim", [this] { MouseLeaveAnim(); });
   Op("LockAnim", [this](const plat::Value& a) {
     LockAnim(plat::Flag(plat::At(a, 0)), plat::Str(plat::At(a, 1)));
     return plat::Value();

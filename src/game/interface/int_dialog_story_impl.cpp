@@ -6,33 +6,12 @@
 
 namespace game {
 
-namespace {
-
-plat::Value NoResult() { return plat::Value(); }
-
-}  // namespace
-
 int_dialog_story_impl::int_dialog_story_impl(plat::Platform& p) : WidgetImpl(p) {
-  Op("ChangeBeginAnim", [this](const plat::Value& a) {
-    ChangeBeginAnim(plat::Str(plat::At(a, 0)));
-    return NoResult();
-  });
-  Op("ChangeProcAnim", [this](const plat::Value& a) {
-    ChangeProcAnim(plat::Str(plat::At(a, 0)));
-    return NoResult();
-  });
-  Op("SkipShowAnim", [this](const plat::Value& a) {
-    SkipShowAnim(plat::Str(plat::At(a, 0)));
-    return NoResult();
-  });
-  Op("SkipMouseEnterAnim", [this](const plat::Value&) {
-    SkipMouseEnterAnim();
-    return NoResult();
-  });
-  Op("SkipMouseLeaveAnim", [this](const plat::Value&) {
-    SkipMouseLeaveAnim();
-    return NoResult();
-  });
+  OpText("ChangeBeginAnim", [this](const std::string& text) { ChangeBeginAnim(text); });
+  OpText("ChangeProcAnim", [this](const std::string& text) { ChangeProcAnim(text); });
+  OpText("SkipShowAnim", [this](const std::string& text) { SkipShowAnim(text); });
+  OpVoid("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
+  OpVoid("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
 }
 
 void int_dialog_story_impl::Init() {

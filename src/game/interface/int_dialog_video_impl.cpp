@@ -6,37 +6,13 @@
 
 namespace game {
 
-namespace {
-
-plat::Value NoResult() { return plat::Value(); }
-
-}  // namespace
-
 int_dialog_video_impl::int_dialog_video_impl(plat::Platform& p) : WidgetImpl(p) {
-  Op("SkipShowAnim", [this](const plat::Value& a) {
-    SkipShowAnim(plat::Str(plat::At(a, 0)));
-    return NoResult();
-  });
-  Op("SubtitleShowAnim", [this](const plat::Value& a) {
-    SubtitleShowAnim(plat::Str(plat::At(a, 0)));
-    return NoResult();
-  });
-  Op("SubtitleHideAnim", [this](const plat::Value& a) {
-    SubtitleHideAnim(plat::Str(plat::At(a, 0)));
-    return NoResult();
-  });
-  Op("SkipMouseDown", [this](const plat::Value&) {
-    SkipMouseDown();
-    return NoResult();
-  });
-  Op("SkipMouseEnterAnim", [this](const plat::Value&) {
-    SkipMouseEnterAnim();
-    return NoResult();
-  });
-  Op("SkipMouseLeaveAnim", [this](const plat::Value&) {
-    SkipMouseLeaveAnim();
-    return NoResult();
-  });
+  OpText("SkipShowAnim", [this](const std::string& text) { SkipShowAnim(text); });
+  OpText("SubtitleShowAnim", [this](const std::string& text) { SubtitleShowAnim(text); });
+  OpText("SubtitleHideAnim", [this](const std::string& text) { SubtitleHideAnim(text); });
+  OpVoid("SkipMouseDown", [this] { SkipMouseDown(); });
+  OpVoid("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
+  OpVoid("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
 }
 
 void int_dialog_video_impl::Init() {

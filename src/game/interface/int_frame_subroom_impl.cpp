@@ -18,10 +18,7 @@ constexpr std::string_view kFields[] = {int_frame_subroom::kFieldTop, int_frame_
 
 int_frame_subroom_impl::int_frame_subroom_impl(plat::Platform& p) : WidgetImpl(p) {
   using plat::At;
-  Op("ButtonClick", [this](const Value&) {
-    ButtonClick();
-    return Value();
-  });
+  OpVoid("ButtonClick", [this] { ButtonClick(); });
   Op("ButtonCloseMouseEnterAnim", [this](const Value& a) {
     ButtonCloseMouseEnterAnim(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
     return Value();
@@ -34,10 +31,7 @@ int_frame_subroom_impl::int_frame_subroom_impl(plat::Platform& p) : WidgetImpl(p
     GateMouseEnterAnim(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
     return Value();
   });
-  Op("GateMouseLeaveAnim", [this](const Value& a) {
-    GateMouseLeaveAnim(plat::Str(At(a, 0)));
-    return Value();
-  });
+  OpText("GateMouseLeaveAnim", [this](const std::string& text) { GateMouseLeaveAnim(text); });
 }
 
 std::string int_frame_subroom_impl::Glow(std::string_view name) {

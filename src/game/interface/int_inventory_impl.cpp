@@ -12,26 +12,11 @@ constexpr std::string_view kArrows[] = {"left", "right"};
 }
 
 int_inventory_impl::int_inventory_impl(plat::Platform& p) : InventorySkin(p) {
-  Op("ArrowEnter", [this](const plat::Value& a) {
-    ArrowEnter(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("ArrowLeave", [this](const plat::Value& a) {
-    ArrowLeave(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("BarEnter", [this](const plat::Value&) {
-    BarEnter();
-    return plat::Value();
-  });
-  Op("BarLeave", [this](const plat::Value&) {
-    BarLeave();
-    return plat::Value();
-  });
-  Op("ForceShow", [this](const plat::Value&) {
-    ForceShow();
-    return plat::Value();
-  });
+  OpText("ArrowEnter", [this](const std::string& text) { ArrowEnter(text); });
+  OpText("ArrowLeave", [this](const std::string& text) { ArrowLeave(text); });
+  OpVoid("BarEnter", [this] { BarEnter(); });
+  OpVoid("BarLeave", [this] { BarLeave(); });
+  OpVoid("ForceShow", [this] { ForceShow(); });
 }
 
 int_inventory* int_inventory_impl::Core() const { return plat_.modules().Get<int_inventory>(kCore); }

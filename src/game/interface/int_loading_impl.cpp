@@ -8,14 +8,8 @@ namespace game {
 using plat::Value;
 
 int_loading_impl::int_loading_impl(plat::Platform& p) : WidgetImpl(p) {
-  Op("Init", [this](const Value&) {
-    Init();
-    return Value();
-  });
-  Op("CheckLevel", [this](const Value& a) {
-    CheckLevel(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
+  OpVoid("Init", [this] { Init(); });
+  OpText("CheckLevel", [this](const std::string& text) { CheckLevel(text); });
 }
 
 std::string_view int_loading_impl::AnimationFor(std::string_view level) {

@@ -9,23 +9,11 @@ int_panel_notification_impl::int_panel_notification_impl(plat::Platform& p) : No
     SetExtended(plat::Str(plat::At(a, 0)), plat::At(a, 1));
     return plat::Value();
   });
-  Op("ShowAnim", [this](const plat::Value& a) {
-    ShowAnim(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("HideAnim", [this](const plat::Value& a) {
-    HideAnim(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  OpText("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
+  OpText("HideAnim", [this](const std::string& text) { HideAnim(text); });
   // The scene passes the button as the sender.
-  Op("MouseEnterAnim", [this](const plat::Value& a) {
-    MouseEnterAnim(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("MouseLeaveAnim", [this](const plat::Value& a) {
-    MouseLeaveAnim(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  OpText("MouseEnterAnim", [this](const std::string& text) { MouseEnterAnim(text); });
+  OpText("MouseLeaveAnim", [this](const std::string& text) { MouseLeaveAnim(text); });
 }
 
 std::string int_panel_notification_impl::Button(std::string_view kind) {

@@ -19,18 +19,9 @@ std::array<std::string_view, 2> Dimmed() {
 }  // namespace
 
 int_pause_impl::int_pause_impl(plat::Platform& p) : WidgetImpl(p) {
-  Op("Init", [this](const plat::Value&) {
-    Init();
-    return plat::Value();
-  });
-  Op("ShowAnim", [this](const plat::Value& a) {
-    ShowAnim(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("HideAnim", [this](const plat::Value& a) {
-    HideAnim(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  OpVoid("Init", [this] { Init(); });
+  OpText("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
+  OpText("HideAnim", [this](const std::string& text) { HideAnim(text); });
 }
 
 void int_pause_impl::ShowAnim(std::string_view event_id) {

@@ -26,14 +26,8 @@ int_strategy_guide_impl::int_strategy_guide_impl(plat::Platform& p) : StrategyGu
       ButtonClick(op);
       return Value();
     });
-  Op("ImageMouseEnter", [this](const Value&) {
-    ImageMouseEnter();
-    return Value();
-  });
-  Op("ImageMouseLeave", [this](const Value&) {
-    ImageMouseLeave();
-    return Value();
-  });
+  OpVoid("ImageMouseEnter", [this] { ImageMouseEnter(); });
+  OpVoid("ImageMouseLeave", [this] { ImageMouseLeave(); });
 }
 
 int_strategy_guide* int_strategy_guide_impl::Core() const {

@@ -10,22 +10,10 @@ constexpr std::string_view kTabs[] = {"inventory", "taskpanel"};
 }
 
 int_taskheader_impl::int_taskheader_impl(plat::Platform& p) : WidgetImpl(p) {
-  Op("InventoryActivateAnim", [this](const plat::Value&) {
-    InventoryActivateAnim();
-    return plat::Value();
-  });
-  Op("TaskPanelActivateAnim", [this](const plat::Value&) {
-    TaskPanelActivateAnim();
-    return plat::Value();
-  });
-  Op("MouseEnterTab", [this](const plat::Value& a) {
-    MouseEnterTab(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("MouseLeaveTab", [this](const plat::Value& a) {
-    MouseLeaveTab(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  OpVoid("InventoryActivateAnim", [this] { InventoryActivateAnim(); });
+  OpVoid("TaskPanelActivateAnim", [this] { TaskPanelActivateAnim(); });
+  OpText("MouseEnterTab", [this](const std::string& text) { MouseEnterTab(text); });
+  OpText("MouseLeaveTab", [this](const std::string& text) { MouseLeaveTab(text); });
 }
 
 std::string int_taskheader_impl::TabObject(std::string_view tab) {

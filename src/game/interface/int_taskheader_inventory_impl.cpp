@@ -23,22 +23,10 @@ int_taskheader_inventory_impl* Me(plat::Platform& p) {
 }  // namespace
 
 int_taskheader_inventory_impl::int_taskheader_inventory_impl(plat::Platform& p) : int_inventory_impl(p) {
-  Op("ArrowRelease", [this](const plat::Value& a) {
-    ArrowRelease(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("ButtonRelease", [this](const plat::Value& a) {
-    ButtonRelease(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("ButtonEnter", [this](const plat::Value& a) {
-    ButtonEnter(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("ButtonLeave", [this](const plat::Value& a) {
-    ButtonLeave(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  OpText("ArrowRelease", [this](const std::string& text) { ArrowRelease(text); });
+  OpText("ButtonRelease", [this](const std::string& text) { ButtonRelease(text); });
+  OpText("ButtonEnter", [this](const std::string& text) { ButtonEnter(text); });
+  OpText("ButtonLeave", [this](const std::string& text) { ButtonLeave(text); });
 }
 
 void int_taskheader_inventory_impl::Init() {

@@ -9,14 +9,8 @@
 namespace game {
 
 int_tutorial_impl::int_tutorial_impl(plat::Platform& p) : TutorialSkin(p) {
-  Op("ShowAnim", [this](const plat::Value& a) {
-    ShowAnim(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("HideAnim", [this](const plat::Value& a) {
-    HideAnim(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  OpText("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
+  OpText("HideAnim", [this](const std::string& text) { HideAnim(text); });
   Op("ArrowShow", [this](const plat::Value& a) {
     ArrowShow(static_cast<int>(plat::Num(plat::At(a, 0))), plat::At(a, 1));
     return plat::Value();
@@ -29,18 +23,9 @@ int_tutorial_impl::int_tutorial_impl(plat::Platform& p) : TutorialSkin(p) {
     ArrowAnim(plat::Str(plat::At(a, 0), kArrow));
     return plat::Value();
   });
-  Op("ButtonClick", [this](const plat::Value& a) {
-    ButtonClick(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("ButtonMouseEnter", [this](const plat::Value& a) {
-    ButtonMouseEnter(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("ButtonMouseLeave", [this](const plat::Value& a) {
-    ButtonMouseLeave(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  OpText("ButtonClick", [this](const std::string& text) { ButtonClick(text); });
+  OpText("ButtonMouseEnter", [this](const std::string& text) { ButtonMouseEnter(text); });
+  OpText("ButtonMouseLeave", [this](const std::string& text) { ButtonMouseLeave(text); });
 }
 
 void int_tutorial_impl::Init() {

@@ -12,14 +12,8 @@ int_blackbartext::int_blackbartext(plat::Platform& p) : WidgetCore(p) {
     Show(plat::Str(plat::At(a, 0)), extended.is_null() ? plat::Value::object() : extended);
     return plat::Value();
   });
-  Op("Hide", [this](const plat::Value&) {
-    Hide();
-    return plat::Value();
-  });
-  Op("MouseDown", [this](const plat::Value&) {
-    MouseDown();
-    return plat::Value();
-  });
+  OpVoid("Hide", [this] { Hide(); });
+  OpVoid("MouseDown", [this] { MouseDown(); });
 }
 
 void int_blackbartext::Init(int pos_z) {

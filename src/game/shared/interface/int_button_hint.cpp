@@ -19,18 +19,9 @@ constexpr double kRoundingSlack = 1e-7;
 
 ChargeButtonCore::ChargeButtonCore(plat::Platform& p, const Traits& traits)
     : WidgetCore(p), traits_(traits), timer_(traits.timer) {
-  Op("Show", [this](const Value&) {
-    Show();
-    return Value();
-  });
-  Op("Hide", [this](const Value&) {
-    Hide();
-    return Value();
-  });
-  Op("RechangeReload", [this](const Value&) {
-    RechangeReload();
-    return Value();
-  });
+  OpVoid("Show", [this] { Show(); });
+  OpVoid("Hide", [this] { Hide(); });
+  OpVoid("RechangeReload", [this] { RechangeReload(); });
   Op("GetTimeFull", [this](const Value&) { return RELOAD_TIME_FULL ? Value(*RELOAD_TIME_FULL) : Value(); });
   Op("GetTimeMin", [this](const Value&) { return Value(GetTimeMin()); });
   Op("GetTimeRemain", [this](const Value&) { return Value(GetTimeRemain()); });
@@ -140,10 +131,7 @@ int_button_hint::int_button_hint(plat::Platform& p)
     return Value();
   });
   Op("GetTime", [this](const Value&) { return Value(GetTime()); });
-  Op("MouseDown", [this](const Value&) {
-    MouseDown();
-    return Value();
-  });
+  OpVoid("MouseDown", [this] { MouseDown(); });
 }
 
 void int_button_hint::Reload(double fraction) { Charge(fraction); }

@@ -5,22 +5,13 @@
 namespace game {
 
 int_button_lock::int_button_lock(plat::Platform& p) : WidgetCore(p) {
-  Op("MouseDown", [this](const plat::Value&) {
-    MouseDown();
-    return plat::Value();
-  });
+  OpVoid("MouseDown", [this] { MouseDown(); });
   Op("SetLock", [this](const plat::Value& a) {
     SetLock(plat::Flag(plat::At(a, 0)));
     return plat::Value();
   });
-  Op("MouseEnter", [this](const plat::Value&) {
-    MouseEnter();
-    return plat::Value();
-  });
-  Op("MouseLeave", [this](const plat::Value&) {
-    MouseLeave();
-    return plat::Value();
-  });
+  OpVoid("MouseEnter", [this] { MouseEnter(); });
+  OpVoid("MouseLeave", [this] { MouseLeave(); });
 }
 
 void int_button_lock::Init(int pos_z) {

@@ -5,14 +5,8 @@
 namespace game {
 
 int_complex_inv::int_complex_inv(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value& a) {
-    Show(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("Hide", [this](const plat::Value&) {
-    Hide();
-    return plat::Value();
-  });
+  OpText("Show", [this](const std::string& text) { Show(text); });
+  OpVoid("Hide", [this] { Hide(); });
   Op("IsOnScreen", [this](const plat::Value&) { return plat::Value(IsOnScreen()); });
   Op("GetCurrentName", [this](const plat::Value&) { return plat::Value(current_); });
 }

@@ -15,10 +15,7 @@ int_dialog::int_dialog(plat::Platform& p) : WidgetCore(p) {
     Hide(plat::At(a, 0));
     return plat::Value();
   });
-  Op("MouseDown", [this](const plat::Value&) {
-    MouseDown();
-    return plat::Value();
-  });
+  OpVoid("MouseDown", [this] { MouseDown(); });
 }
 
 void int_dialog::Init(int pos_z) {

@@ -5,14 +5,8 @@
 namespace game {
 
 int_dialog_ho::int_dialog_ho(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value& a) {
-    Show(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("MouseDown", [this](const plat::Value&) {
-    MouseDown();
-    return plat::Value();
-  });
+  OpText("Show", [this](const std::string& text) { Show(text); });
+  OpVoid("MouseDown", [this] { MouseDown(); });
 }
 
 void int_dialog_ho::Init(int pos_z) {

@@ -15,18 +15,9 @@ int_dialog_story::int_dialog_story(plat::Platform& p) : WidgetCore(p) {
     return plat::Value();
   });
   // Hide(message_type, message_params): both are ignored.
-  Op("Hide", [this](const plat::Value&) {
-    Hide();
-    return plat::Value();
-  });
-  Op("ContinueClick", [this](const plat::Value&) {
-    ContinueClick();
-    return plat::Value();
-  });
-  Op("SkipClick", [this](const plat::Value&) {
-    SkipClick();
-    return plat::Value();
-  });
+  OpVoid("Hide", [this] { Hide(); });
+  OpVoid("ContinueClick", [this] { ContinueClick(); });
+  OpVoid("SkipClick", [this] { SkipClick(); });
 }
 
 void int_dialog_story::Init(int pos_z) {

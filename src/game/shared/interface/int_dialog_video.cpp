@@ -24,23 +24,14 @@ int_dialog_video::int_dialog_video(plat::Platform& p) : WidgetCore(p) {
     Show(plat::Str(plat::At(a, 0)), plat::Flag(plat::At(a, 1)), plat::At(a, 2), plat::Num(plat::At(a, 3)));
     return plat::Value();
   });
-  Op("Hide", [this](const plat::Value&) {
-    Hide();
-    return plat::Value();
-  });
-  Op("SkipClick", [this](const plat::Value&) {
-    SkipClick();
-    return plat::Value();
-  });
+  OpVoid("Hide", [this] { Hide(); });
+  OpVoid("SkipClick", [this] { SkipClick(); });
   Op("GetDialogVideoActive", [this](const plat::Value&) { return current_ ? plat::Value(*current_) : plat::Value(); });
   Op("ShowSubtitle", [this](const plat::Value& a) {
     ShowSubtitle(plat::Str(plat::At(a, 0)), plat::At(a, 1));
     return plat::Value();
   });
-  Op("HideSubtitle", [this](const plat::Value&) {
-    HideSubtitle();
-    return plat::Value();
-  });
+  OpVoid("HideSubtitle", [this] { HideSubtitle(); });
 }
 
 void int_dialog_video::Init(int pos_z) {

@@ -53,18 +53,9 @@ int_frame_subroom::int_frame_subroom(plat::Platform& p) : WidgetCore(p) {
     BlockClose(plat::Flag(At(a, 0)));
     return Value();
   });
-  Op("ButtonCloseClick", [this](const Value&) {
-    ButtonCloseClick();
-    return Value();
-  });
-  Op("FieldCloseMouseEnter", [this](const Value&) {
-    FieldCloseMouseEnter();
-    return Value();
-  });
-  Op("FieldCloseMouseLeave", [this](const Value&) {
-    FieldCloseMouseLeave();
-    return Value();
-  });
+  OpVoid("ButtonCloseClick", [this] { ButtonCloseClick(); });
+  OpVoid("FieldCloseMouseEnter", [this] { FieldCloseMouseEnter(); });
+  OpVoid("FieldCloseMouseLeave", [this] { FieldCloseMouseLeave(); });
 }
 
 void int_frame_subroom::Init(int pos_z) {

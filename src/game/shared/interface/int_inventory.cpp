@@ -30,18 +30,9 @@ void int_inventory::RegisterOps() {
     AddObject(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)));
     return Value();
   });
-  Op("DeleteObject", [this](const Value& a) {
-    DeleteObject(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ShowObject", [this](const Value& a) {
-    ShowObject(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ArrowClick", [this](const Value& a) {
-    ArrowClick(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
+  OpText("DeleteObject", [this](const std::string& text) { DeleteObject(text); });
+  OpText("ShowObject", [this](const std::string& text) { ShowObject(text); });
+  OpText("ArrowClick", [this](const std::string& text) { ArrowClick(text); });
   Op("GetInvObjects", [this](const Value&) { return GetInvObjects(); });
   Op("Show", [this](const Value& a) {
     Show(plat::Flag(plat::At(a, 0)));
@@ -56,39 +47,18 @@ void int_inventory::RegisterOps() {
     return Value();
   });
   Op("GetAutohide", [this](const Value&) { return Value(GetAutohide()); });
-  Op("ShowForTaskHeader", [this](const Value&) {
-    ShowForTaskHeader();
-    return Value();
-  });
-  Op("HideForTaskHeader", [this](const Value&) {
-    HideForTaskHeader();
-    return Value();
-  });
-  Op("Switch", [this](const Value&) {
-    Switch();
-    return Value();
-  });
+  OpVoid("ShowForTaskHeader", [this] { ShowForTaskHeader(); });
+  OpVoid("HideForTaskHeader", [this] { HideForTaskHeader(); });
+  OpVoid("Switch", [this] { Switch(); });
   Op("GetDraggingObject", [this](const Value&) {
     const auto d = GetDraggingObject();
     return d ? Value(*d) : Value();
   });
   Op("ObjectDoNotDrop", [](const Value&) { return Value(); });
-  Op("ItemDragStart", [this](const Value& a) {
-    ItemDragStart(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ItemDrop", [this](const Value& a) {
-    ItemDrop(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ItemMouseEnter", [this](const Value& a) {
-    ItemMouseEnter(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ItemMouseLeave", [this](const Value& a) {
-    ItemMouseLeave(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
+  OpText("ItemDragStart", [this](const std::string& text) { ItemDragStart(text); });
+  OpText("ItemDrop", [this](const std::string& text) { ItemDrop(text); });
+  OpText("ItemMouseEnter", [this](const std::string& text) { ItemMouseEnter(text); });
+  OpText("ItemMouseLeave", [this](const std::string& text) { ItemMouseLeave(text); });
 }
 
 InventorySkin* int_inventory::Skin() const { return dynamic_cast<InventorySkin*>(Impl()); }

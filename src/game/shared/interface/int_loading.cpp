@@ -6,14 +6,8 @@
 namespace game {
 
 int_loading::int_loading(plat::Platform& p) : Module(p) {
-  Op("Init", [this](const plat::Value&) {
-    Init();
-    return plat::Value();
-  });
-  Op("Destroy", [this](const plat::Value&) {
-    Destroy();
-    return plat::Value();
-  });
+  OpVoid("Init", [this] { Init(); });
+  OpVoid("Destroy", [this] { Destroy(); });
 }
 
 void int_loading::Init() {

@@ -9,18 +9,9 @@
 namespace game {
 
 int_map::int_map(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value&) {
-    Show();
-    return plat::Value();
-  });
-  Op("Close", [this](const plat::Value&) {
-    Close();
-    return plat::Value();
-  });
-  Op("Destroy", [this](const plat::Value&) {
-    Destroy();
-    return plat::Value();
-  });
+  OpVoid("Show", [this] { Show(); });
+  OpVoid("Close", [this] { Close(); });
+  OpVoid("Destroy", [this] { Destroy(); });
 }
 
 void int_map::Init(int pos_z) {

@@ -11,22 +11,10 @@
 namespace game {
 
 int_pause::int_pause(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value&) {
-    Show();
-    return plat::Value();
-  });
-  Op("Hide", [this](const plat::Value&) {
-    Hide();
-    return plat::Value();
-  });
-  Op("MouseDown", [this](const plat::Value&) {
-    Hide();
-    return plat::Value();
-  });
-  Op("Destroy", [this](const plat::Value&) {
-    Destroy();
-    return plat::Value();
-  });
+  OpVoid("Show", [this] { Show(); });
+  OpVoid("Hide", [this] { Hide(); });
+  OpVoid("MouseDown", [this] { Hide(); });
+  OpVoid("Destroy", [this] { Destroy(); });
 }
 
 void int_pause::Init(int /*pos_z*/) {

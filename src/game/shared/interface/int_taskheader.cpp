@@ -6,18 +6,9 @@
 namespace game {
 
 int_taskheader::int_taskheader(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value&) {
-    Show();
-    return plat::Value();
-  });
-  Op("Hide", [this](const plat::Value&) {
-    Hide();
-    return plat::Value();
-  });
-  Op("MouseDown", [this](const plat::Value& a) {
-    MouseDown(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  OpVoid("Show", [this] { Show(); });
+  OpVoid("Hide", [this] { Hide(); });
+  OpText("MouseDown", [this](const std::string& text) { MouseDown(text); });
 }
 
 void int_taskheader::Init(int pos_z) {

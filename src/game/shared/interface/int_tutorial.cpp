@@ -12,24 +12,12 @@ int_tutorial::int_tutorial(plat::Platform& p) : WidgetCore(p) {
          {plat::Num(plat::Member(pos, "x"), 512), plat::Num(plat::Member(pos, "y"), 384)}, plat::At(a, 3));
     return plat::Value();
   });
-  Op("Hide", [this](const plat::Value&) {
-    Hide();
-    return plat::Value();
-  });
+  OpVoid("Hide", [this] { Hide(); });
   Op("IsActive", [this](const plat::Value&) { return plat::Value(IsActive()); });
-  Op("MouseDown", [this](const plat::Value& a) {
-    MouseDown(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  OpText("MouseDown", [this](const std::string& text) { MouseDown(text); });
   Op("GetTutorialActive", [this](const plat::Value&) { return plat::Value(GetTutorialActive()); });
-  Op("ForceShowEnd", [this](const plat::Value&) {
-    ForceShowEnd();
-    return plat::Value();
-  });
-  Op("ForceHideEnd", [this](const plat::Value&) {
-    ForceHideEnd();
-    return plat::Value();
-  });
+  OpVoid("ForceShowEnd", [this] { ForceShowEnd(); });
+  OpVoid("ForceHideEnd", [this] { ForceHideEnd(); });
 }
 
 TutorialSkin* int_tutorial::Skin() const { return dynamic_cast<TutorialSkin*>(Impl()); }

@@ -317,10 +317,7 @@ std::optional<std::string> interface::HideInt() {
 void interface::RegisterOps() {
   using plat::At;
   auto name = [](const Value& v) { return plat::Str(v); };
-  Op("Init", [this](const Value&) {
-    Init();
-    return Value();
-  });
+  OpVoid("Init", [this] { Init(); });
   Op("WidgetAdd", [this, name](const Value& a) {
     WidgetAdd(name(At(a, 0)), OptInt(At(a, 1)), name(At(a, 2)));
     return Value();
@@ -380,10 +377,7 @@ void interface::RegisterOps() {
     if (At(a, 0).is_string()) AddIntToList(At(a, 0).get<std::string>());
     return Value();
   });
-  Op("RemoveIntFromList", [this](const Value&) {
-    RemoveIntFromList();
-    return Value();
-  });
+  OpVoid("RemoveIntFromList", [this] { RemoveIntFromList(); });
   Op("GetIntShown", [this](const Value&) {
     const auto r = GetIntShown();
     return r ? Value(*r) : Value();

@@ -5,10 +5,7 @@
 namespace game {
 
 PlainButton::PlainButton(plat::Platform& p, std::string_view message) : WidgetCore(p), message_(message) {
-  Op("MouseDown", [this](const plat::Value&) {
-    MouseDown();
-    return plat::Value();
-  });
+  OpVoid("MouseDown", [this] { MouseDown(); });
 }
 
 void PlainButton::Init(int pos_z) {
@@ -20,14 +17,8 @@ void PlainButton::Init(int pos_z) {
 void PlainButton::MouseDown() { plat_.bus().Send(message_, plat::Value::object()); }
 
 SlidingButton::SlidingButton(plat::Platform& p, std::string_view message) : PlainButton(p, message) {
-  Op("Show", [this](const plat::Value&) {
-    Show();
-    return plat::Value();
-  });
-  Op("Hide", [this](const plat::Value&) {
-    Hide();
-    return plat::Value();
-  });
+  OpVoid("Show", [this] { Show(); });
+  OpVoid("Hide", [this] { Hide(); });
 }
 
 void SlidingButton::Show() { StandardShow("show", plat::Value::object()); }

@@ -12,10 +12,7 @@ interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("inter
 }  // namespace
 
 WidgetCore::WidgetCore(plat::Platform& p) : plat::Module(p) {
-  Op("EventAnimEnd", [this](const plat::Value& a) {
-    EventAnimEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  OpText("EventAnimEnd", [this](const std::string& text) { EventAnimEnd(text); });
 }
 
 WidgetCore::~WidgetCore() {
