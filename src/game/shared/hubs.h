@@ -23,6 +23,7 @@ class Platform;
 namespace game {
 
 class common;
+class common_impl;
 
 template <class T>
 using StringMap = std::unordered_map<std::string, T, plat::StringHash, std::equal_to<>>;
@@ -113,6 +114,24 @@ class CmnHub {
   plat::Value& CorrectInterfaceScale(plat::Value& params) const;
 
   common& shell() const { return *shell_; }
+
+  // --- gameplay core aliases ----------------------------------------------------------
+  // The core's Init binds `core`; until then (and without a core) the aliases
+  // below do nothing and answer neutrally. Each group is defined in the core's
+  // file for it (src/game/levels/common/common_impl_*.cpp).
+  common_impl* core = nullptr;
+
+  // start-up, flags, geometry
+
+  // items and the lock
+
+  // gates and popups
+
+  // videos and sound
+
+  // captions and notes
+
+  // cursors and custom mode
 
  private:
   friend class common;

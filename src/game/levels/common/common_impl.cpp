@@ -36,6 +36,18 @@ Value Secretroom() { return Value{{"prize_unlocked", Value::array({0, 0, 0})}}; 
 
 }  // namespace
 
+common_impl::common_impl(plat::Platform& p) : Module(p) {
+  RegisterStartupOps();
+  RegisterItemOps();
+  RegisterGateOps();
+  RegisterMediaOps();
+  RegisterCaptionOps();
+  RegisterCustomOps();
+  RegisterTouchOps();
+}
+
+void common_impl::RegisterStartupOps() {}
+
 Value common_impl::Achievements() {
   Value a = Value::object();
   for (const auto& [name, threshold] : kAchievements) a[std::string(name)] = Value::array({0, 0, threshold});
@@ -76,6 +88,7 @@ void common_impl::Init() {
   g["global_task_first"] = 0;
 
   shell->cmn().gamemode_types = {"casual", "advanced", "hardcore", "custom"};
+  shell->cmn().core = this;
 }
 
 void common_impl::ProfileInit() {

@@ -5,6 +5,7 @@
 // hooks the shell runs around room and close-up changes.
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -31,7 +32,7 @@ class common_impl : public plat::Module {
       {"five_item_ho", 1},          {"ten_item_ho", 1},
   }};
 
-  explicit common_impl(plat::Platform& p) : Module(p) {}
+  explicit common_impl(plat::Platform& p);
 
   // At every start of the logic, after the switchers and the widget manager.
   void Init();
@@ -50,9 +51,54 @@ class common_impl : public plat::Module {
 
   int is_in_map = 0;  // 1 while the map is open or opening
 
+  // ---- run-time fields that several groups read ------------------------------
+  double animtime = 0.3;               // full hover-fade time, seconds
+  std::string current_dialog;          // the character dialog in progress, "" none
+  plat::Value achiev = plat::Value::object();  // the core's run-time achievement table
+  std::string progress_to_secretroom;  // the type in use before the secret room took over
+  bool video_inprogress = false;       // a full-screen video plays (and 0.5 s after)
+
+  // ==== start-up, story flags, developer keys, profile defaults, geometry ====
+  // (common_impl.cpp, common_impl_flags.cpp)
+
+  // ==== item use, compound items, multi-piece items, the input lock ==========
+  // (common_impl_items.cpp)
+
+  // ==== gates and scene popups ================================================
+  // (common_impl_gates.cpp)
+
+  // ==== videos, cut scenes, sound channels ====================================
+  // (common_impl_media.cpp)
+
+  // ==== character-dialog buttons, wrong use, captions, notes ==================
+  // (common_impl_captions.cpp)
+
+  // ==== cursors, dialog button hover, custom game mode, scene effects ==========
+  // (common_impl_custom.cpp)
+
+  // ==== touch devices and the back button (the hub `port` is its own module) ===
+  // (common_impl_touch.cpp)
+
  private:
+  // Named operations (scene-data bindings and calls by name), one group per file.
+  void RegisterStartupOps();
+  void RegisterItemOps();
+  void RegisterGateOps();
+  void RegisterMediaOps();
+  void RegisterCaptionOps();
+  void RegisterCustomOps();
+  void RegisterTouchOps();
+
   static plat::Value Achievements();
   static plat::Value CustomDefaults();
+
+  // ---- private state: start-up -----------------------------------------------
+  // ---- private state: items --------------------------------------------------
+  // ---- private state: gates --------------------------------------------------
+  // ---- private state: media --------------------------------------------------
+  // ---- private state: captions -----------------------------------------------
+  // ---- private state: custom -------------------------------------------------
+  // ---- private state: touch --------------------------------------------------
 };
 
 }  // namespace game
