@@ -72,6 +72,8 @@ class common_impl : public plat::Module {
 
   // ==== character-dialog buttons, wrong use, captions, notes ==================
   // (common_impl_captions.cpp)
+  // The open note's object name, "" when none.
+  const std::string& GetCurrentNote() const { return note_; }
 
   // ==== cursors, dialog button hover, custom game mode, scene effects ==========
   // (common_impl_custom.cpp)
@@ -97,6 +99,7 @@ class common_impl : public plat::Module {
   // ---- private state: gates --------------------------------------------------
   // ---- private state: media --------------------------------------------------
   // ---- private state: captions -----------------------------------------------
+  std::string note_;  // the open note, "" none
   // ---- private state: custom -------------------------------------------------
   // ---- private state: touch --------------------------------------------------
 };
