@@ -249,6 +249,10 @@ double Video::Duration(std::string_view name) {
   return e ? e->info.seconds : 0;
 }
 
+double Video::ResourceSeconds(std::string_view resource) { return MediaOf(resource).seconds; }
+
+int Video::ResourceFrames(std::string_view resource) { return MediaOf(resource).frames; }
+
 const VideoInfo* Video::Info(std::string_view name) const {
   const Entry* e = Peek(name);
   return e ? &e->info : nullptr;

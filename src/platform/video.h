@@ -79,6 +79,10 @@ class Video : public Service {
   int Frame(std::string_view name) const;
   int FrameCount(std::string_view name);
   double Duration(std::string_view name);
+  // Seconds and frame count of a resource path from the media table (the
+  // defaults when it is not listed), also for animations timed like videos.
+  double ResourceSeconds(std::string_view resource);
+  int ResourceFrames(std::string_view resource);
   // The state of a video that has been addressed, else nullptr.
   const VideoInfo* Info(std::string_view name) const;
   // Videos playing now, in start order.

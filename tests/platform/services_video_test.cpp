@@ -156,3 +156,13 @@ TEST_F(VideoTest, SubtitlesSetAtRunTimeAndKeepAwake) {
 }
 
 }  // namespace
+
+TEST_F(VideoTest, ResourceFactsComeFromTheMediaTableWithoutAVideoObject) {
+  EXPECT_DOUBLE_EQ(V().ResourceSeconds("assets/v2"), 2);
+  EXPECT_EQ(V().ResourceFrames("assets/v2"), 2700);
+  EXPECT_DOUBLE_EQ(V().ResourceSeconds("assets/v3"), 0.5);
+  EXPECT_EQ(V().ResourceFrames("assets/v3"), 13) << "seconds x 25, rounded, without frames";
+  EXPECT_DOUBLE_EQ(V().ResourceSeconds("assets/none"), plat::Video::kDefaultSeconds);
+  EXPECT_EQ(V().ResourceFrames("assets/none"), 25);
+  EXPECT_EQ(V().Info("assets/v2"), nullptr) << "nothing is addressed";
+}
