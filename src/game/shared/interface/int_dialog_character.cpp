@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "game/shared/interface/interface.h"
-#include "platform/mobile.h"
 #include "platform/platform.h"
-#include "platform/scene_data.h"
 
 namespace game {
 
@@ -73,7 +71,7 @@ void int_dialog_character::Show(std::string_view text_id, std::string_view objec
   s.SetActive(Root(), true);
   s.SetVisible(Root(), true);
   s.SetInput(Root(), true);
-  SizeButtons();
+  SizeCaptionButtons({{kSkip, kSkipText}, {kContinue, kContinueText}});
   s.SetPos(kGrid, grid_home_.x, grid_home_.y);
   GridSet(text_id);
   event_anim_end["show"] = plat::Value();
@@ -94,23 +92,6 @@ void int_dialog_character::Hide() {
 void int_dialog_character::ContinueClick() { RunBinding(click_func_); }
 
 void int_dialog_character::SkipClick() { RunBinding(skip_func_); }
-
-void int_dialog_character::RunBinding(const plat::Value& binding) {
-  if (binding.is_null()) return;
-  // A copy: the binding may show the next line or close the dialog.
-  if (const auto h = plat::HandlerFromValue(binding)) plat_.modules().Call(h->module, h->op, h->args);
-}
-
-void int_dialog_character::SizeButtons() {
-  // Each click area runs from the caption leftwards and a little past it.
-  plat::Scene& s = plat_.scene();
-  for (const auto& [button, caption] : {std::pair{kSkip, kSkipText}, std::pair{kContinue, kContinueText}}) {
-    const plat::Point text = s.DrawnSize(caption);
-    const double w = 10 + text.x;
-    const double h = 10 + text.y;
-    s.SetInputRect(button, plat::Rect{-w, -h / 2, w + 10, h});
-  }
-}
 
 void int_dialog_character::GridSet(std::string_view text_id) {
   plat::Scene& s = plat_.scene();
@@ -148,13 +129,7 @@ void int_dialog_character::EventAnimEnd(std::string_view event_id) {
     s.SetActive(Root(), false);
     s.SetVisible(Root(), false);
     s.SetInput(Root(), false);
-    if (object_current_) {
-      s.Detach(*object_current_);
-      if (plat_.device().IsMobile()) {
-        plat_.mobile().UnloadGraphics(*object_current_);
-        plat_.mobile().ReleaseUnusedResources();
-      }
-    }
+    if (object_current_) ReleasePicture(*object_current_);
     object_current_.reset();
     click_func_ = plat::Value();
     skip_func_ = plat::Value();

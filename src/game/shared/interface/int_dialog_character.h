@@ -44,10 +44,8 @@ class int_dialog_character : public WidgetCore {
   const std::optional<std::string>& Current() const { return object_current_; }
 
  private:
-  void SizeButtons();
   // Puts text_id in the frame, moves the frame where asked and sizes it.
   void GridSet(std::string_view text_id);
-  void RunBinding(const plat::Value& binding);
 
   std::optional<std::string> object_current_;
   plat::Value click_func_;

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "platform/mobile.h"
 #include "platform/platform.h"
-#include "platform/scene_data.h"
 
 namespace game {
 
@@ -57,7 +55,7 @@ void int_dialog_story::Show(std::string_view text_id, std::string_view object_na
   s.TimerStop(kSkipTimer);
   s.SetVisible(kSkip, skip_time == 0);
   s.SetInput(kContinue, false);
-  SizeButtons();
+  SizeCaptionButtons({{kSkip, kSkipText}, {kContinue, kContinueText}});
   event_anim_end["show"] = plat::Value{{"tme_skip", skip_time}};
   if (WidgetImpl* impl = Impl()) impl->ShowAnim("show");
 }
@@ -75,23 +73,6 @@ void int_dialog_story::Hide() {
 void int_dialog_story::ContinueClick() { RunBinding(click_func_); }
 
 void int_dialog_story::SkipClick() { RunBinding(skip_func_); }
-
-void int_dialog_story::RunBinding(const plat::Value& binding) {
-  if (binding.is_null()) return;
-  // A copy: the binding may show the next page or close the dialog.
-  if (const auto h = plat::HandlerFromValue(binding)) plat_.modules().Call(h->module, h->op, h->args);
-}
-
-void int_dialog_story::SizeButtons() {
-  // Each click area runs from the caption leftwards and a little past it.
-  plat::Scene& s = plat_.scene();
-  for (const auto& [button, caption] : {std::pair{kSkip, kSkipText}, std::pair{kContinue, kContinueText}}) {
-    const plat::Point text = s.DrawnSize(caption);
-    const double w = 10 + text.x;
-    const double h = 10 + text.y;
-    s.SetInputRect(button, plat::Rect{-w, -h / 2, w + 10, h});
-  }
-}
 
 void int_dialog_story::SkipShow() {
   plat_.scene().SetVisible(kSkip, true);
@@ -118,13 +99,7 @@ void int_dialog_story::EventAnimEnd(std::string_view event_id) {
     s.SetText(kText, plat::Str(event_anim_end["change_begin"]));
     if (WidgetImpl* impl = Impl()) impl->Call("ChangeProcAnim", plat::Value::array({"change_proc"}));
   } else if (event_id == "hide") {
-    if (object_current_) {
-      s.Detach(*object_current_);
-      if (plat_.device().IsMobile()) {
-        plat_.mobile().UnloadGraphics(*object_current_);
-        plat_.mobile().ReleaseUnusedResources();
-      }
-    }
+    if (object_current_) ReleasePicture(*object_current_);
     object_current_.reset();
     click_func_ = plat::Value();
     skip_func_ = plat::Value();

@@ -41,9 +41,7 @@ class int_dialog_story : public WidgetCore {
   const std::optional<std::string>& Current() const { return object_current_; }
 
  private:
-  void SizeButtons();
   void SkipShow();
-  void RunBinding(const plat::Value& binding);
 
   std::optional<std::string> object_current_;
   plat::Value click_func_;

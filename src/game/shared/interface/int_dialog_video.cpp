@@ -55,10 +55,7 @@ void int_dialog_video::Show(std::string_view object_name, bool block_input, plat
   s.TimerStop(kSkipTimer);
   s.SetVisible(kSkip, skip_time == 0);
   // The click area runs from the button's text leftwards, a little beyond it.
-  const plat::Point text = s.DrawnSize(kSkipText);
-  const double sw = 10 + text.x;
-  const double sh = 10 + text.y;
-  s.SetInputRect(kSkip, plat::Rect{-sw, -sh / 2, sw + 10, sh});
+  SizeCaptionButtons({{kSkip, kSkipText}});
   current_ = std::string(object_name);
   skip_func_ = std::move(skip_func);
   // Beneath the dialog's own parts.
@@ -77,7 +74,7 @@ void int_dialog_video::Hide() {
 
 void int_dialog_video::SkipClick() {
   if (!current_ || skip_func_.is_null()) return;
-  if (const auto h = plat::HandlerFromValue(skip_func_)) plat_.modules().Call(h->module, h->op, h->args);
+  RunBinding(skip_func_);
 }
 
 void int_dialog_video::ShowSubtitle(std::string_view /*message*/, const plat::Value& params) {
@@ -115,13 +112,7 @@ void int_dialog_video::EventAnimEnd(std::string_view event_id) {
     s.SetInput(kSkip, true);
   } else if (event_id == "hide") {
     const std::string& platform = plat_.device().platform;
-    if (current_) {
-      s.Detach(*current_);
-      if (platform == "ios" || platform == "android") {
-        plat_.mobile().UnloadGraphics(*current_);
-        plat_.mobile().ReleaseUnusedResources();
-      }
-    }
+    if (current_) ReleasePicture(*current_);
     if (platform == "android") plat_.video().SetKeepAwake(false);
     current_.reset();
     s.SetActive(Root(), false);

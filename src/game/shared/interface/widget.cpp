@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "game/shared/interface/interface.h"
+#include "platform/mobile.h"
 #include "platform/platform.h"
+#include "platform/scene_data.h"
 
 namespace game {
 
@@ -78,6 +80,31 @@ void WidgetCore::StandardEventAnimEnd(std::string_view event_id) {
   } else if (event_id == "hide") {
     s.SetActive(Root(), false);
     s.SetVisible(Root(), false);
+  }
+}
+
+void WidgetCore::RunBinding(const plat::Value& binding) {
+  if (binding.is_null()) return;
+  // A copy: the binding may show the next line or close the dialog.
+  if (const auto h = plat::HandlerFromValue(binding)) plat_.modules().Call(h->module, h->op, h->args);
+}
+
+void WidgetCore::SizeCaptionButtons(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> button_captions) {
+  plat::Scene& s = plat_.scene();
+  for (const auto& [button, caption] : button_captions) {
+    const plat::Point text = s.DrawnSize(caption);
+    const double w = 10 + text.x;
+    const double h = 10 + text.y;
+    s.SetInputRect(button, plat::Rect{-w, -h / 2, w + 10, h});
+  }
+}
+
+void WidgetCore::ReleasePicture(const std::string& object) {
+  plat_.scene().Detach(object);
+  if (plat_.device().IsMobile()) {
+    plat_.mobile().UnloadGraphics(object);
+    plat_.mobile().ReleaseUnusedResources();
   }
 }
 

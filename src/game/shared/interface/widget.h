@@ -5,9 +5,11 @@
 // animation with an event id; the skin reports the end with the same id to
 // the core's EventAnimEnd, and the core finishes the step with the record it
 // kept in event_anim_end.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/shared/hubs.h"
@@ -65,6 +67,14 @@ class WidgetCore : public plat::Module {
   void StandardShow(std::string_view event_id = "show", plat::Value record = plat::Value());
   void StandardHide(std::string_view event_id = "hide", plat::Value record = plat::Value());
   void StandardEventAnimEnd(std::string_view event_id);
+
+  // Dialog parts. A caller's binding ("module:op" or {call, args}; null runs
+  // nothing). Each button's click area runs from its caption leftwards and a
+  // little past it. A picture hung under the dialog goes back to its caller
+  // (on phones its graphics are freed too).
+  void RunBinding(const plat::Value& binding);
+  void SizeCaptionButtons(std::initializer_list<std::pair<std::string_view, std::string_view>> button_captions);
+  void ReleasePicture(const std::string& object);
 
   // Records the data a finishing step needs, by event id.
   StringMap<plat::Value> event_anim_end;
