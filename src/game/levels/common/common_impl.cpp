@@ -63,6 +63,7 @@ Value common_impl::CustomDefaults() {
 void common_impl::Init() {
   auto* shell = plat_.modules().Get<common>("common");
   if (!shell) return;
+  plat_.LoadModule("assets/levels/common/mod_port");  // the touch hub `port`, fresh at every start
   shell->game() = GameHub{};
   is_in_map = 0;
   for (const CursorEntry& c : kCursors) shell->CursorLoad(c.name, c.path, c.system_cursor);

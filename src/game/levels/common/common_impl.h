@@ -80,6 +80,14 @@ class common_impl : public plat::Module {
 
   // ==== touch devices and the back button (the hub `port` is its own module) ===
   // (common_impl_touch.cpp)
+  // The phone back button: closes what is on top, else leaves the room the
+  // way its own back control would, else opens the in-game menu.
+  void AndroidBackPressed();
+  void EnableAndroidBackButton(bool param) { android_back_enabled_ = param; }
+  // The menu button's receiver: the shell opens the options dialog itself.
+  void ButtonMenu_Click() {}
+  // Position of the first element equal to elem, counting from 1; 0 when none.
+  static std::size_t FindIndex(const std::vector<std::string>& arr, std::string_view elem);
 
  private:
   // Named operations (scene-data bindings and calls by name), one group per file.
@@ -102,6 +110,7 @@ class common_impl : public plat::Module {
   std::string note_;  // the open note, "" none
   // ---- private state: custom -------------------------------------------------
   // ---- private state: touch --------------------------------------------------
+  bool android_back_enabled_ = true;  // on at every start
 };
 
 }  // namespace game

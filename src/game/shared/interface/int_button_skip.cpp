@@ -24,8 +24,8 @@ void int_button_skip::Reload(double fraction, double reload_multiplier) {
 }
 
 void int_button_skip::MouseDown() {
-  // `skip_mg` lives in the gameplay core's touch hub.
-  plat_.modules().Call("common_impl", "SetSkipMg", Value::array({true}));
+  // `skip_mg` lives in the touch hub `port`.
+  plat_.modules().Call("port", "SetSkipMg", Value::array({true}));
   plat_.bus().Send("Event_ButtonSkip_Click", Value{{"skip_ready", !IsCharging()}});
 }
 

@@ -1,0 +1,464 @@
+#include "game/levels/common/port.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/shared/common.h"
+#include "game/shared/hubs.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
+#include "platform/anim.h"
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/mobile.h"
+#include "platform/platform.h"
+#include "platform/scene_data.h"
+#include "platform/touch.h"
+
+namespace game {
+
+namespace {
+
+using plat::Value;
+
+// A scene and the destinations of its gates; "*" marks a gate that starts lit.
+struct GateSpec {
+  std::string_view scene;
+  std::string_view destinations;  // separated by spaces
+};
+
+constexpr GateSpec kGates1[] = {
+    {"ho_debris", "doctorstudy*"},
+    {"ho_infridge", "kitchen*"},
+    {"ho_intohollow", "nearcastle*"},
+    {"ho_inwardrobe", "bedroom*"},
+    {"mg_key", "entrancehall*"},
+    {"mg_memories", "nearhome*"},
+    {"mg_pursuit", "doctorstudy"},
+    {"rm_apartmentlivingroom", "bedroom kitchen nearhome*"},
+    {"rm_bedroom", "apartmentlivingroom*"},
+    {"rm_castlegate", "entrancehall nearcastle*"},
+    {"rm_entrancehall", "castlegate* hall"},
+    {"rm_kitchen", "apartmentlivingroom*"},
+    {"rm_nearcastle", "castlegate*"},
+    {"rm_nearhome", "apartmentlivingroom"},
+};
+
+constexpr GateSpec kGates2[] = {
+    {"ho_hospitalroom", "nearhospital*"},
+    {"ho_incarriage", "forestthicket"},
+    {"ho_medical", "clothesroom*"},
+    {"mg_invendingmachine", "nearhospital*"},
+    {"mg_onmagicstone", "forestthicket*"},
+    {"mg_onposter", "mermaidsward*"},
+    {"rm_atshore", "forestthicket*"},
+    {"rm_clothesroom", "corridor*"},
+    {"rm_corridor", "clothesroom mermaidsward nearhospital*"},
+    {"rm_foresthouse", "house forestthicket*"},
+    {"rm_forestthicket", "foresthouse atshore"},
+    {"rm_mermaidsward", "corridor*"},
+    {"rm_nearhospital", "corridor"},
+};
+
+constexpr GateSpec kGates3[] = {
+    {"ho_charmonlock", "housegarden*"},
+    {"ho_fishermans", "street*"},
+    {"ho_onbasrelief", "castlehall*"},
+    {"mg_darkroom", "relicstorage"},
+    {"mg_fightingqueen", "castlehall"},
+    {"mg_onscroll", "nearpolicedepartment*"},
+    {"mg_safe", "policedepartment*"},
+    {"rm_castlehall", "relicstorage housegarden*"},
+    {"rm_housegarden", "castlehall witchhouse*"},
+    {"rm_nearpolicedepartment", "street* policedepartment"},
+    {"rm_policedepartment", "nearpolicedepartment*"},
+    {"rm_relicstorage", "castlehall* darkroom"},
+    {"rm_street", "nearpolicedepartment"},
+    {"rm_witchhouse", "housegarden foresthouse*"},
+};
+
+constexpr GateSpec kGates4[] = {
+    {"ho_dogarea", "insophiashouse*"},
+    {"ho_honorary", "lvl4corridor*"},
+    {"ho_introllscave", "trollrift*"},
+    {"ho_lvl4memories", "ingingerbreadhouse"},
+    {"ho_pumpkins", "nearnurseshouse*"},
+    {"mg_angels", "nearnurseshouse*"},
+    {"mg_boxdoors", "ward*"},
+    {"mg_trollrift", "neargingerbreadhouse"},
+    {"mg_trollrift2", "extra*"},
+    {"rm_ingingerbreadhouse", "neargingerbreadhouse*"},
+    {"rm_insophiashouse", "nearnurseshouse*"},
+    {"rm_lvl4corridor", "lvl4nearhospital* serviceroom ward"},
+    {"rm_lvl4nearhospital", "lvl4corridor nearnurseshouse"},
+    {"rm_neargingerbreadhouse", "trollrift* ingingerbreadhouse"},
+    {"rm_nearnurseshouse", "insophiashouse lvl4nearhospital*"},
+    {"rm_serviceroom", "lvl4corridor*"},
+    {"rm_ward", "lvl4corridor*"},
+};
+
+template <std::size_t N>
+std::vector<port::GateLight> GateList(const GateSpec (&specs)[N]) {
+  std::vector<port::GateLight> out;
+  for (const GateSpec& g : specs) {
+    const std::string_view short_name = g.scene.substr(g.scene.find('_') + 1);
+    std::string_view rest = g.destinations;
+    while (!rest.empty()) {
+      const auto cut = rest.find(' ');
+      std::string_view dest = rest.substr(0, cut);
+      rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
+      const bool lit = dest.ends_with('*');
+      if (lit) dest.remove_suffix(1);
+      std::string highlight = "grm_";
+      highlight.append(short_name).append("_").append(dest).append("_focus");
+      out.push_back({std::string(g.scene), std::move(highlight), lit ? 1 : 0});
+    }
+  }
+  return out;
+}
+
+std::vector<port::VideoResize> VideoList() {
+  auto row = [](std::string room, std::initializer_list<const char*> videos) {
+    port::VideoResize r{std::move(room), {}};
+    for (const char* v : videos) r.videos.emplace_back(v, "1");
+    return r;
+  };
+  return {
+      row("apartmentlivingroom",
+          {"vid_apartmentlivingroom_dialog_cat_lipsync_2", "vid_apartmentlivingroom_dialog_cat_lipsync_3",
+           "vid_apartmentlivingroom_dialog_cat_lipsync_1", "vid_apartmentlivingroom_dialog_cat_cheshire_morph"}),
+      row("entrancehall", {"vid_aquarium_use_scoopnet"}),
+      row("nearcastle", {"vid_pond_use_fish"}),
+      row("atshore", {"vid_shipwreck_shadow", "vid_shipwreck_use_staff"}),
+      row("witchhouse", {"vid_fireplace_fire"}),
+      row("ingingerbreadhouse", {"vid_ingingerbreadhouse_fire"}),
+      row("intro", {"vid_intro_video"}),
+  };
+}
+
+// A number as text, the way the video list writes its expected scales.
+std::string NumberText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.14g", v);
+  return buf;
+}
+
+// The text of a report's win argument: absent is "close".
+std::string WinText(const Value& win) {
+  if (win.is_null()) return "close";
+  if (win.is_boolean()) return win.get<bool>() ? "true" : "false";
+  if (win.is_number()) return NumberText(win.get<double>());
+  if (win.is_string()) return win.get<std::string>();
+  return plat::DumpSafe(win);
+}
+
+bool IsWin(const Value& win) { return (win.is_boolean() && win.get<bool>()) || (win.is_number() && win == 1); }
+
+void HidePopup(plat::Platform& p) {
+  if (auto* in = p.modules().Get<interface>("interface")) in->PopupHide();
+}
+
+}  // namespace
+
+port::port(plat::Platform& p)
+    : Module(p),
+      list_gates_1(GateList(kGates1)),
+      list_gates_2(GateList(kGates2)),
+      list_gates_3(GateList(kGates3)),
+      list_gates_4(GateList(kGates4)),
+      list_video_resize(VideoList()) {
+  RegisterOps();
+}
+
+port* port::Of(plat::Platform& p) { return p.modules().Get<port>("port"); }
+
+void port::RegisterOps() {
+  Op("isPortable", [this](const Value&) { return Value(isPortable()); });
+  Op("isTablet", [this](const Value&) { return Value(isTablet()); });
+  Op("ios_lang", [this](const Value&) { return Value(ios_lang()); });
+  Op("TapDown", [this](const Value& a) {
+    TapDown(TapTime(plat::At(a, 0)));
+    return Value();
+  });
+  Op("TapDownTimer", [this](const Value& a) {
+    std::function<void()> end;
+    if (auto h = plat::HandlerFromValue(plat::At(a, 1))) {
+      plat::Platform* p = &plat_;
+      end = [p, h = *h] { p->modules().Call(h.module, h.op, h.args); };
+    }
+    TapDownTimer(TapTime(plat::At(a, 0)), std::move(end));
+    return Value();
+  });
+  Op("TapDownLocker", [this](const Value& a) {
+    const Value& v = plat::At(a, 0);
+    TapDownLocker(v.is_number() && v == 1 ? 1 : 0);
+    return Value();
+  });
+  OpVoid("TapDownEnd", [this] { TapDownEnd(); });
+  OpVoid("ShowPopUp", [this] { ShowPopUp(); });
+  OpText("ShowPopUpHO", [this](const std::string& name) { ShowPopUpHO(name); });
+  OpText("InventoryPopupInit", [this](const std::string& name) { InventoryPopupInit(name); });
+  // The press of an inventory item that InventoryPopupInit rebound.
+  OpText("InventoryTap", [this](const std::string& item) { Tap(item); });
+  Op("GetActivePopup", [this](const Value&) { return Value(active_popup); });
+  Op("SetActivePopup", [this](const Value& a) {
+    active_popup = plat::Flag(plat::At(a, 0));
+    return Value();
+  });
+  Op("SetSkipMg", [this](const Value& a) {
+    skip_mg = plat::Flag(plat::At(a, 0));
+    return Value();
+  });
+  Op("GetCurListGates", [this](const Value&) {
+    const std::vector<GateLight>* list = GetCurListGates();
+    if (!list) return Value();
+    Value out = Value::array();
+    for (const GateLight& g : *list) out.push_back(Value::array({g.scene, g.highlight, g.lit}));
+    return out;
+  });
+  OpText("GrmLightOn", [this](const std::string& room) { GrmLightOn(room); });
+  OpText("GrmEventLightOn", [this](const std::string& gate) { GrmEventLightOn(gate); });
+  OpText("GrmEventLightOff", [this](const std::string& gate) { GrmEventLightOff(gate); });
+  OpText("VideoResizeInRoom", [this](const std::string& room) { VideoResizeInRoom(room); });
+  Op("Scale", [this](const Value& a) {
+    const Value& room = plat::At(a, 1);
+    const int enable = plat::Flag(plat::At(a, 0)) ? 1 : 0;
+    if (room.is_string())
+      Scale(enable, room.get_ref<const std::string&>());
+    else
+      Scale(enable);
+    return Value();
+  });
+  Op("LogEvent", [this](const Value& a) {
+    LogEvent(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::At(a, 2));
+    return Value();
+  });
+}
+
+// --- platform tests --------------------------------------------------------------------------
+
+int port::isTablet() const { return plat_.device().tablet ? 1 : 0; }
+
+std::string port::ios_lang() const {
+  const plat::Device& d = plat_.device();
+  if (d.platform != "ios" && d.platform != "android") return "en";
+  const std::string& lang = plat_.mobile().Language();
+  return std::find(lang_array.begin(), lang_array.end(), lang) != lang_array.end() ? lang : "en";
+}
+
+// --- tap guard ---------------------------------------------------------------------------------
+
+std::optional<double> port::TapTime(const Value& tmr) {
+  if (tmr.is_number()) return tmr.get<double>();
+  return std::nullopt;
+}
+
+void port::TapDown(std::optional<double> seconds) {
+  plat::Scene& s = plat_.scene();
+  s.SetInput(kCover, true);
+  port* self = this;
+  s.TimerStart(kTapTimer, seconds.value_or(kTapDefault), [self] { self->TapDownEnd(); });
+}
+
+void port::TapDownTimer(std::optional<double> seconds, std::function<void()> func_end) {
+  plat::Scene& s = plat_.scene();
+  s.SetInput(kCover, true);
+  port* self = this;
+  s.TimerStart(kTapTimer, seconds.value_or(kTapDefault), [self, func_end = std::move(func_end)] {
+    self->TapDownEnd();
+    if (func_end) func_end();
+  });
+}
+
+void port::TapDownLocker(int val) { plat_.scene().SetInput(kCover, val == 1); }
+
+void port::TapDownEnd() { plat_.scene().SetInput(kCover, false); }
+
+// --- tap popups -----------------------------------------------------------------------------------
+
+void port::ShowPopUp() {
+  active_popup = true;
+  const bool in_ho = GetCurrentRoom(plat_).starts_with("ho");
+  port* self = this;
+  plat_.scene().TimerStart(kPopupTimer, in_ho ? kPopupTimeHo : kPopupTime, [self] {
+    self->active_popup = false;
+    HidePopup(self->plat_);
+  });
+}
+
+void port::ShowPopUpHO(std::string_view name) {
+  active_popup = true;
+  if (auto* in = plat_.modules().Get<interface>("interface")) in->PopupShow(name);
+  port* self = this;
+  plat_.scene().TimerStart(kPopupTimer, kPopupTime, [self] {
+    self->active_popup = false;
+    HidePopup(self->plat_);
+  });
+}
+
+void port::InventoryPopupInit(std::string_view name) {
+  plat::Input& in = plat_.input();
+  for (const std::string& child : plat_.scene().Children(name)) {
+    plat::Handler press = in.GetHandler(child, plat::Event::Press);
+    // Bound once: a second call would make the tap run itself.
+    if (press.module == Name() && press.op == "InventoryTap") continue;
+    inventory_taps_.push_back({child, in.GetHandler(child, plat::Event::Enter), std::move(press)});
+    ClearHover(child);
+    in.SetHandler(child, plat::Event::Press, plat::Handler{Name(), "InventoryTap", Value::array({child}), false});
+  }
+}
+
+void port::Tap(std::string_view item) {
+  auto it = std::find_if(inventory_taps_.begin(), inventory_taps_.end(),
+                         [item](const InventoryTap& t) { return t.item == item; });
+  if (it == inventory_taps_.end()) return;
+  // Copies: the handlers run may change the list.
+  const InventoryTap tap = *it;
+  if (!tap.enter.empty()) RunHandler(tap.enter, tap.item);
+  ShowPopUp();
+  if (!tap.press.empty()) RunHandler(tap.press, tap.item);
+}
+
+void port::RunHandler(const plat::Handler& h, const std::string& sender) {
+  Value args = Value::array();
+  if (h.sender) args.push_back(sender);
+  if (h.args.is_array()) {
+    for (const Value& a : h.args) args.push_back(a);
+  } else if (!h.args.is_null()) {
+    args.push_back(h.args);
+  }
+  plat_.modules().Call(h.module, h.op, args);
+}
+
+// --- gate lights ------------------------------------------------------------------------------------
+
+std::vector<port::GateLight>* port::GetCurListGates() {
+  const Hubs* hubs = HubsOf(plat_);
+  if (!hubs || hubs->prg.current.empty()) return nullptr;
+  // Read only: asking must not make a progress table.
+  const Value& common_record = plat::Member(
+      plat::Member(plat::Member(plat_.profile_global(), "progress"), hubs->prg.current), "common");
+  const std::string chapter = plat::Str(plat::Member(common_record, "chapter"));
+  const char last = chapter.empty() ? '\0' : chapter.back();
+  switch (last) {
+    case '2': return &list_gates_2;
+    case '3': return &list_gates_3;
+    case '4': return &list_gates_4;
+    default: return &list_gates_1;
+  }
+}
+
+void port::ClearHover(std::string_view object) {
+  plat::Input& in = plat_.input();
+  in.ClearHandler(object, plat::Event::Enter);
+  in.ClearHandler(object, plat::Event::Leave);
+}
+
+void port::Pulse(const std::string& highlight) {
+  const double d = 1.5 + plat_.random().Fraction();
+  // Each gate draws its own d, so the gates of a room do not blink in step.
+  std::vector<plat::Key> keys = {
+      {0, 0, {0}}, {d / 2, 0, {1}}, {d, 0, {1}}, {1.5 * d, 0, {0}}, {1.8 * d, 0, {0}},
+  };
+  plat_.anim().Start(highlight, plat::Channel::Alpha, std::move(keys), nullptr, true);
+}
+
+void port::GrmLightOn(std::string_view room) {
+  std::vector<GateLight>* list = GetCurListGates();
+  if (!list) return;
+  plat::Scene& s = plat_.scene();
+  for (const GateLight& g : *list) {
+    if (g.scene != room) continue;
+    if (g.lit == 1) {
+      ClearHover(g.highlight);
+      s.SetActive(g.highlight, true);
+      s.SetVisible(g.highlight, true);
+      Pulse(g.highlight);
+    }
+    ClearHover(g.Gate());
+  }
+}
+
+void port::GrmEventLightOn(std::string_view gate) {
+  std::vector<GateLight>* list = GetCurListGates();
+  if (!list) return;
+  for (GateLight& g : *list) {
+    if (g.highlight != gate) continue;
+    ClearHover(g.highlight);
+    plat_.anim().Stop(g.highlight, plat::Channel::Alpha);
+    g.lit = 1;
+    Pulse(g.highlight);
+  }
+}
+
+void port::GrmEventLightOff(std::string_view gate) {
+  std::vector<GateLight>* list = GetCurListGates();
+  if (!list) return;
+  for (GateLight& g : *list) {
+    if (g.highlight != gate) continue;
+    g.lit = 0;
+    ClearHover(g.highlight);
+    plat_.anim().Stop(g.highlight, plat::Channel::Alpha);
+    plat_.anim().To(g.highlight, plat::Channel::Alpha, {0}, 0.1, 0);
+  }
+}
+
+// --- videos, zoom, analytics ----------------------------------------------------------------------------
+
+void port::VideoResizeInRoom(std::string_view room_object) {
+  const std::string_view short_name = room_object.size() > 3 ? room_object.substr(3) : std::string_view{};
+  auto row = std::find_if(list_video_resize.begin(), list_video_resize.end(),
+                          [short_name](const VideoResize& r) { return r.room == short_name; });
+  if (row == list_video_resize.end()) return;
+  plat::Scene& s = plat_.scene();
+  for (const auto& [video, expected] : row->videos) {
+    if (!s.Exists(video)) continue;
+    // An enlarged video reads 2 and is left alone.
+    if (NumberText(s.Get(video, plat::Prop::ScaleX)).substr(0, 3) != expected.substr(0, 3)) continue;
+    s.SetScale(video, s.Get(video, plat::Prop::ScaleX) * 2, s.Get(video, plat::Prop::ScaleY) * 2);
+    if (const double ox = s.Get(video, plat::Prop::OffsetX); ox != 0) s.Set(video, plat::Prop::OffsetX, ox / 2);
+    if (const double oy = s.Get(video, plat::Prop::OffsetY); oy != 0) s.Set(video, plat::Prop::OffsetY, oy / 2);
+  }
+}
+
+void port::Scale(int enable, std::optional<std::string_view> room_object) {
+  std::string room;
+  if (room_object) {
+    room = *room_object;
+  } else if (auto* shell = plat_.modules().Get<common>("common"); shell && shell->GetCurrentRoom()) {
+    room = *shell->GetCurrentRoom();
+  } else {
+    room = "rm_intro";
+  }
+  const bool zoom = enable == 1 && room.starts_with("ho");
+  plat_.touch().SetPinchZoom(zoom);
+  plat_.touch().SetMultiTouch(zoom);
+}
+
+void port::LogEvent(std::string_view event_name, std::string_view status, const Value& win) {
+  std::string key(event_name);
+  key.append(status).append(WinText(win));
+  if (std::find(logevent_array.begin(), logevent_array.end(), key) != logevent_array.end()) return;
+  logevent_array.push_back(std::move(key));
+
+  const std::string name(event_name.size() > 4 ? event_name.substr(4) : std::string_view{});
+  const std::string room = GetCurrentRoom(plat_);
+  const std::string_view kind = std::string_view(room).substr(0, 2);
+  plat::Mobile& bridge = plat_.mobile();
+  if (kind == "mg" || kind == "rm") {
+    if (status == "open") {
+      bridge.Analytics(5, "mg_" + name);
+    } else if (IsWin(win)) {
+      if (skip_mg) {
+        bridge.Analytics(7, "mg_" + name);
+        skip_mg = false;
+      } else {
+        bridge.Analytics(6, "mg_" + name);
+      }
+    }
+  } else if (kind == "ho") {
+    bridge.Analytics(status == "open" ? 12 : 13, "ho_" + name);
+  }
+}
+
+}  // namespace game
