@@ -124,8 +124,24 @@ class CmnHub {
   // start-up, flags, geometry
 
   // items and the lock
+  bool ObjIntersectCheck(std::string_view obj_to_apply, std::string_view obj_to_check,
+                         std::optional<std::string_view> obj_complex_inv = std::nullopt) const;
+  void GetMultyObject(std::string_view mult_name, int count_multobj);
+  bool CheckMultiObject(std::string_view name_obj, int count) const;
+  // params: null, or a record with `interface` and / or `room` set.
+  void Lock(int state, const plat::Value& params = plat::Value());
+  bool ApplyObj(std::string_view item, std::string_view area) const;
+
 
   // gates and popups
+  void GotoRoomMDown(std::string_view sender);
+  void GotoRoomMUp(std::string_view sender, std::string_view room_object);
+  void GotoSubRoomMDown(std::string_view sender);
+  void GotoSubRoomMUp(std::string_view sender, std::string_view subroom_object,
+                      std::optional<plat::Point> pos_end = std::nullopt);
+  void ShowPopupInv(std::string_view name_obj, std::optional<int> cursor_type = std::nullopt);
+  void HidePopupInv();
+
 
   // videos and sound
 

@@ -63,9 +63,60 @@ class common_impl : public plat::Module {
 
   // ==== item use, compound items, multi-piece items, the input lock ==========
   // (common_impl_items.cpp)
+  // The drop of `item` on `area` counts: a hit within the current place, and
+  // no room change, compound item, note, character dialog or full-screen
+  // video in the way.
+  bool ApplyObj(std::string_view item, std::string_view area) const;
+  // A drop inside the open compound item; the view defaults to
+  // "inv_complex_" + the third "_" field of obj_to_check.
+  bool ObjIntersectCheck(std::string_view obj_to_apply, std::string_view obj_to_check,
+                         std::optional<std::string_view> obj_complex_inv = std::nullopt) const;
+  // Tries the use handlers in order until one answers true.
+  static void UseItem(const std::vector<std::function<bool()>>& funcs);
+  // Opens "inv_complex_" + inv_name, or closes the compound item that is open.
+  void ShowComplexItem(std::string_view inv_name);
+  void HideComplexItem();
+  // Into the bar like any item, but undraggable: a press opens it.
+  void InventoryComplexItemAdd(std::string_view inv_objname, std::string_view scene_objname,
+                               std::function<void()> func = nullptr);
+  // Piece k of N is collected when "get_" + N + k is done.
+  void GetMultyObject(std::string_view mult_name, int count_multobj);
+  bool CheckMultiObject(std::string_view name_obj, int count) const;
+  struct LockParams {
+    bool interface = false;  // the interface's input (wins over room)
+    bool room = false;       // the cover, also inside hidden-object scenes
+  };
+  // State 0 releases everything at once; locks do not nest.
+  void Lock(int state, std::optional<LockParams> params = std::nullopt);
+  // A record with `interface` / `room` flags; null: no params.
+  static std::optional<LockParams> LockParamsFrom(const plat::Value& params);
+
 
   // ==== gates and scene popups ================================================
   // (common_impl_gates.cpp)
+  // A gate leads on only when press and release hit the same gate: scene
+  // data binds a gate's press to GotoRoomMDown / GotoSubRoomMDown and its
+  // click (the platform's release over the pressed object) to the MUp
+  // operations. The sender is the gate's name without its prefix.
+  void GotoRm(std::string_view rm_name, int need_fade = 1);
+  void GotoHo(std::string_view ho_name, int need_fade = 1);
+  void GotoMg(std::string_view mg_name, int need_fade = 1);
+  void GotoZz(std::string_view zz_name, std::optional<plat::Point> pos_beg = std::nullopt);
+  void GotoRoomMDown(std::string_view sender);
+  void GotoRoomMUp(std::string_view sender, std::string_view room_object);
+  void GotoSubRoomMDown(std::string_view sender);
+  void GotoSubRoomMUp(std::string_view sender, std::string_view subroom_object,
+                      std::optional<plat::Point> pos_end = std::nullopt);
+  // The pressed gate's sender until the next release, "" none.
+  const std::string& Get_goto_objname() const { return goto_objname_; }
+  void GateMouseEnter(std::string_view sender, std::optional<int> type_cursor = std::nullopt,
+                      std::optional<std::string_view> roomto = std::nullopt);
+  void GateMouseLeave(std::string_view sender);
+  void PopupShow(std::string_view popup_text);
+  void ShowPopupInv(std::string_view name_obj, std::optional<int> cursor_type = std::nullopt);
+  void PopupHide();
+  void HidePopupInv();
+
 
   // ==== videos, cut scenes, sound channels ====================================
   // (common_impl_media.cpp)
@@ -105,6 +156,9 @@ class common_impl : public plat::Module {
   // ---- private state: start-up -----------------------------------------------
   // ---- private state: items --------------------------------------------------
   // ---- private state: gates --------------------------------------------------
+  std::string goto_objname_;
+  // The inventory bar takes no input into a scene not yet won or with a stage left.
+  void LockInventoryForHo(std::string_view ho_name);
   // ---- private state: media --------------------------------------------------
   // ---- private state: captions -----------------------------------------------
   std::string note_;  // the open note, "" none
