@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/levels/common/math.h"
 #include "platform/scene.h"
 #include "platform/value.h"
 
@@ -122,6 +123,18 @@ class CmnHub {
   common_impl* core = nullptr;
 
   // start-up, flags, geometry
+  void SetEventDone(std::string_view name);
+  bool IsEventDone(std::string_view name) const;
+  void SetEventStart(std::string_view name);
+  bool IsEventStart(std::string_view name) const;
+  void DialogWindowShow(std::string_view dlgname, std::optional<std::string> trgparam = std::nullopt,
+                        bool showfromcursor = false);
+  bool IsSubscribersIncluded() const;
+  static constexpr MathHelpers math{};
+  void ShowCursor(std::string_view cur);
+  bool IsFlowersTaken(int num) const;
+  // The core's run-time achievement table; nullptr without a core.
+  plat::Value* achiev() const;
 
   // items and the lock
   bool ObjIntersectCheck(std::string_view obj_to_apply, std::string_view obj_to_check,
@@ -132,7 +145,6 @@ class CmnHub {
   void Lock(int state, const plat::Value& params = plat::Value());
   bool ApplyObj(std::string_view item, std::string_view area) const;
 
-
   // gates and popups
   void GotoRoomMDown(std::string_view sender);
   void GotoRoomMUp(std::string_view sender, std::string_view room_object);
@@ -142,10 +154,28 @@ class CmnHub {
   void ShowPopupInv(std::string_view name_obj, std::optional<int> cursor_type = std::nullopt);
   void HidePopupInv();
 
-
   // videos and sound
+  void PlayFullscreenVideo(std::string_view vidname, std::function<void()> trg = nullptr, std::string_view mus = {},
+                           std::string_view voc = {}, int skipmus = 1, double skiptime = 3.5,
+                           bool no_stripes = false, bool no_mus_after = false, bool dont_stop_mus = false);
+  void PlayAudio(std::string_view type, std::string_view sound, int need_loop = 0, bool dont_stop_mus = false,
+                 std::optional<double> mus_time = std::nullopt);
+  void StopAllEnv(std::string_view sound = {});
+  void StopAllMus(bool no_timer = false);
+  void PauseAllEnv();
+  void UnPauseAllEnv();
+  void PlayCutScene(std::string_view name, std::string_view vidname, std::vector<double> timers = {},
+                    std::function<void()> trg = nullptr, std::string_view mus = {}, std::string_view voc = {},
+                    int skipmus = 1);
 
   // captions and notes
+  void WrongApply();
+  void ShowBbt(std::string_view bbt_text = {});
+  void ShowDlgBbt(std::string_view bbt_text, std::optional<int> character = std::nullopt);
+  void ShowNote(std::string_view note_obj_2, const std::vector<int>& in_diary = {},
+                std::optional<std::string_view> sound = std::nullopt);
+  void HideNote(int hide_anm = 1);
+  std::string GetCurrentNote() const;  // "" when none (or no core)
 
   // cursors and custom mode
 
@@ -188,6 +218,11 @@ struct RelationRecord {
   std::string exitroom;  // where a finished hidden-object scene returns to
 };
 
+struct SecretRoomName {
+  int chapter = 0;
+  std::string room;  // the room object name
+};
+
 // The chapter's run-time table `game`, made by the gameplay core's Init and
 // filled by the chapter module before it loads the chapter.
 struct GameHub {
@@ -199,6 +234,10 @@ struct GameHub {
   // Present only when the chapter keeps relations.
   std::optional<StringMap<RelationRecord>> relations;
   bool play_hint_aud = false;
+  // Filled by the secret-room chapter: its modules in load order (chapter 0
+  // is the folder "secretroom", n the folder "level<n>") and its progress names.
+  std::vector<SecretRoomName> secret_room_names;
+  std::vector<std::string> secret_progress_names;
 };
 
 struct Hubs {

@@ -26,8 +26,10 @@ Value& Common(plat::Platform& p, std::string_view type) { return Obj(Table(p, ty
 
 Value& CurrentCommon(plat::Platform& p) { return Common(p, CurrentType(p)); }
 
-const Value* Find(plat::Platform& p, std::string_view name) {
-  const Value& table = plat::Member(plat::Member(p.profile_global(), "progress"), CurrentType(p));
+const Value* Find(plat::Platform& p, std::string_view name) { return Find(p, CurrentType(p), name); }
+
+const Value* Find(plat::Platform& p, std::string_view type, std::string_view name) {
+  const Value& table = plat::Member(plat::Member(p.profile_global(), "progress"), type);
   if (!table.is_object()) return nullptr;
   auto it = table.find(name);
   return it == table.end() ? nullptr : &*it;

@@ -34,6 +34,9 @@ plat::Value& CurrentCommon(plat::Platform& p);
 const plat::Value* Find(plat::Platform& p, std::string_view name);
 // The same, made {done 0, start 0} when absent.
 plat::Value& Record(plat::Platform& p, std::string_view name);
+// The progress record of `name` in the table of `type`: nullptr when absent
+// (nothing is created on the way).
+const plat::Value* Find(plat::Platform& p, std::string_view type, std::string_view name);
 
 inline bool IsDone(const plat::Value& record) { return plat::Flag(plat::Member(record, "done")); }
 inline bool IsStarted(const plat::Value& record) { return plat::Flag(plat::Member(record, "start")); }

@@ -1,7 +1,16 @@
 #include "game/levels/common/common_impl.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/module_base.h"
 #include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
+#include "game/shared/room.h"
+#include "platform/cursors.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -46,7 +55,48 @@ common_impl::common_impl(plat::Platform& p) : Module(p) {
   RegisterTouchOps();
 }
 
-void common_impl::RegisterStartupOps() {}
+void common_impl::RegisterStartupOps() {
+  using plat::At;
+  OpText("SetEventDone", [this](const std::string& n) { SetEventDone(n); });
+  OpText("SetEventStart", [this](const std::string& n) { SetEventStart(n); });
+  Op("IsEventDone", [this](const Value& a) { return Value(IsEventDone(plat::Str(At(a, 0)))); });
+  Op("IsEventStart", [this](const Value& a) { return Value(IsEventStart(plat::Str(At(a, 0)))); });
+  Op("CheaterKeyPress", [this](const Value& a) {
+    CheaterKeyPress(At(a, 0));
+    return Value();
+  });
+  Op("SecretLevelLoad", [this](const Value& a) {
+    SecretLevelLoad(plat::Str(At(a, 0)), plat::Str(At(a, 1)), plat::Str(At(a, 2)));
+    return Value();
+  });
+  OpText("SetCurrentProgress", [this](const std::string& t) { SetCurrentProgress(t); });
+  OpText("CreateMenuProgress", [this](const std::string& t) { CreateMenuProgress(t); });
+  // Scene data names a cursor; a number is the one registered in that place.
+  Op("ShowCursor", [this](const Value& a) {
+    const Value& cur = At(a, 0);
+    if (cur.is_number()) {
+      const plat::CursorInfo* info = plat_.cursors().Get(static_cast<int>(plat::Num(cur)));
+      if (info) ShowCursor(info->name);
+    } else {
+      ShowCursor(plat::Str(cur));
+    }
+    return Value();
+  });
+  Op("IsFlowersTaken", [this](const Value& a) {
+    const double num = plat::Num(At(a, 0));
+    return Value(num >= 1 && num <= std::numeric_limits<int>::max() && IsFlowersTaken(static_cast<int>(num)));
+  });
+  Op("IsSubscribersIncluded", [](const Value&) { return Value(IsSubscribersIncluded()); });
+  Op("PanelNotification_Click", [this](const Value& a) {
+    const Value& type = At(a, 0);
+    PanelNotification_Click(type.is_string() ? type.get<std::string>() : type.is_null() ? "" : type.dump());
+    return Value();
+  });
+  // The shell calls these around its own steps; the core adds nothing there.
+  for (const char* hook : {"ButtonGuide_Click", "GotoMainMenu", "FullHideWait", "FullBack", "Application_Unpaused",
+                           "Application_Closing", "SaveInterfaceTimers"})
+    OpVoid(hook, [] {});
+}
 
 Value common_impl::Achievements() {
   Value a = Value::object();
@@ -64,6 +114,8 @@ void common_impl::Init() {
   auto* shell = plat_.modules().Get<common>("common");
   if (!shell) return;
   plat_.LoadModule("assets/levels/common/mod_port");  // the touch hub `port`, fresh at every start
+  CmnHub& cmn = shell->cmn();
+  cmn.gamemode_types = {"casual", "advanced", "hardcore", "custom"};
   shell->game() = GameHub{};
   is_in_map = 0;
   for (const CursorEntry& c : kCursors) shell->CursorLoad(c.name, c.path, c.system_cursor);
@@ -87,9 +139,24 @@ void common_impl::Init() {
   g["bonus_tutors_shown"] = TutorsShown();
   g["achiev"] = Achievements();
   g["global_task_first"] = 0;
+  achiev = Value::object();
 
-  shell->cmn().gamemode_types = {"casual", "advanced", "hardcore", "custom"};
-  shell->cmn().core = this;
+  animtime = 0.3;
+  cmn.core = this;
+  InstallDialogHooks();  // also the options' slider length
+  if (plat_.device().IsMobile()) AdjustDialogsForTouch();
+  is_in_map = 0;
+}
+
+void common_impl::AdjustDialogsForTouch() {
+  plat::Scene& s = plat_.scene();
+  // A phone has no window modes and no pointer of its own.
+  for (const char* row : {"dialog_options_fullscreen", "dialog_options_widescreen", "dialog_options_cursor"}) {
+    s.SetVisible(row, false);
+    s.SetActive(row, false);
+  }
+  // Room for the on-screen keyboard.
+  s.Set("spr_dialog_addprofile", plat::Prop::Y, plat_.device().platform == "ios" ? -200 : -120);
 }
 
 void common_impl::ProfileInit() {
@@ -116,9 +183,11 @@ void common_impl::ProfileInit() {
     g[key] = Value::object();
   g["collectable"] = Value::array();
   g["achiev"] = Achievements();
+  achiev = Value::object();
 }
 
 void common_impl::ProgressReset(std::string_view type, const plat::Value* /*kept*/) {
+  is_in_map = 0;
   Value& g = plat_.profile_global();
   // These keys belong to the whole profile, so every type's reset clears them.
   g["map_diary_pages"] = Diary(0);
@@ -153,5 +222,146 @@ void common_impl::GotoRoom(std::string_view /*room_object*/, int /*need_fade*/, 
 }
 
 void common_impl::GotoSubRoom(std::string_view /*zz_object*/, plat::Point /*pos_beg*/, plat::Point /*pos_end*/) {}
+
+void common_impl::PanelNotification_Click(std::string_view notification_type) {
+  if (auto* shell = plat_.modules().Get<common>("common"))
+    shell->LogTrace("Notification Panel Clicked. Notification type: " + std::string(notification_type));
+}
+
+// --- the secret-room chapter, progress types, menu records ------------------------------
+
+void common_impl::SecretLevelLoad(std::string_view level_in, std::string_view prg_type_in,
+                                  std::string_view start_room_in) {
+  auto* shell = plat_.modules().Get<common>("common");
+  if (!shell) return;
+  plat::Modules& m = plat_.modules();
+  const std::string level(level_in), prg_type(prg_type_in), start_room(start_room_in);
+  m.Call("int_loading_impl", "CheckLevel", Value::array({level}));
+
+  GameHub& game = shell->game();
+  const std::vector<SecretRoomName> rooms = game.secret_room_names;
+  std::vector<std::string> loaded;
+  auto* switcher = m.Get<room>("room");
+  for (const SecretRoomName& r : rooms) {
+    const std::string folder = r.chapter == 0 ? "secretroom" : "level" + std::to_string(r.chapter);
+    const std::string_view short_name = common::GetObjectName(r.room).value_or(r.room);
+    const std::string path = "assets/levels/" + folder + "/" + r.room + "/mod_" + std::string(short_name);
+    if (!m.IsRegistered(path)) {
+      plat_.trace().Log("[common_impl] no module at " + path + ": " + r.room + " is left out");
+      continue;
+    }
+    plat::Module* mod = plat_.LoadModule(path);
+    if (!mod) continue;
+    loaded.push_back(r.room);
+    if (switcher)
+      switcher->Define(r.room);
+    else
+      plat_.scene().Attach(r.room, room::kRoomHub);
+    if (game.relations) (*game.relations)[r.room] = RelationRecord{};
+    if (auto* rm = dynamic_cast<RoomModule*>(mod))
+      rm->Init();
+    else
+      mod->Call("Init");
+  }
+
+  const bool profile_loaded = plat_.profiles().Load();
+  if (!profile_loaded) {
+    plat_.trace().Log(std::string(common::kNoSaveLine));
+  } else {
+    Value& g = plat_.profile_global();
+    // Nothing stored yet: the defaults, as the chapter load gives them.
+    if (!g.is_object()) shell->ProfileInit();
+    shell->UpdateGameMode(static_cast<int>(plat::Num(plat::Member(g, "gamemode"), 0)));
+    progress_to_secretroom = progress::CurrentType(plat_);
+    g["currentprogress"] = prg_type;
+    Value& cmn_record = progress::Common(plat_, prg_type);
+    cmn_record["chapter"] = level;
+    if (auto* in = m.Get<interface>("interface")) {
+      in->ButtonHintReload(plat::Num(plat::Member(cmn_record, "hinttimer"), 0));
+      in->WidgetSetVisible(InterfaceWidget_BtnHint, false, false);
+      in->WidgetSetInput(InterfaceWidget_BtnHint, false);
+    }
+    Value& table = progress::Table(plat_, prg_type);
+    for (const std::string& name : game.secret_progress_names) {
+      auto it = table.find(name);
+      if (it == table.end() || !it->is_object())
+        table[name] = progress::NewRecord();
+      else if (progress::IsDone(*it) || progress::IsStarted(*it))
+        shell->AddSubscribersToQueue(name);
+    }
+  }
+  shell->prg().current = prg_type;
+
+  for (const std::string& name : loaded) {
+    if (auto* rm = m.Get<RoomModule>(name))
+      rm->Load();
+    else
+      m.Call(name, "Load");
+  }
+
+  if (plat_.cursors().Number("CURSOR_DEFAULT") >= 0) plat_.cursors().SetCurrent("CURSOR_DEFAULT");
+  // After a failed load the profile in hand is the start-up defaults: saving
+  // them at each room switch would write them over the player's profile.
+  if (auto* r = m.Get<room>("room")) r->SetAutosave(profile_loaded);
+  const Value& saved_common = plat::Member(
+      plat::Member(plat::Member(plat_.profile_global(), "progress"), prg_type), "common");
+  const std::string saved = plat::Str(plat::Member(saved_common, "currentroom"));
+  // A damaged or edited profile may name a room this chapter does not have.
+  const bool known = std::find(loaded.begin(), loaded.end(), saved) != loaded.end();
+  shell->GotoRoom(known ? saved : start_room, 0);
+
+  if (plat_.device().developer) {
+    if (m.IsLoaded("cheater")) m.Call("cheater", "Destroy");
+    if (m.IsRegistered(common::kCheaterPath))
+      if (plat::Module* c = plat_.LoadModule(common::kCheaterPath)) c->Call("Init");
+  }
+}
+
+void common_impl::SetCurrentProgress(std::string_view prg_type) {
+  if (Hubs* h = HubsOf(plat_)) h->prg.current = std::string(prg_type);
+}
+
+void common_impl::CreateMenuProgress(std::string_view prg) {
+  Hubs* h = HubsOf(plat_);
+  if (!h || h->game.progress_names.empty()) return;
+  Value& table = progress::Table(plat_, prg);
+  for (const std::string& name : h->game.progress_names) {
+    auto it = table.find(name);
+    if (it == table.end() || !it->is_object()) table[name] = progress::NewRecord();
+  }
+}
+
+// --- cursor and flowers -------------------------------------------------------------------
+
+void common_impl::ShowCursor(std::string_view cur) {
+  auto* shell = plat_.modules().Get<common>("common");
+  const int mode = shell ? shell->GetGameMode() : 0;
+  const Value& custom = plat::Member(plat_.profile_global(), "custom_gamemode");
+  const bool icons = plat::Num(plat::Member(custom, "icon"), 1) != 0;
+  const bool plain = mode == 2 || (mode == 3 && !icons);
+  plat_.cursors().SetCurrent(plain ? std::string_view("CURSOR_DEFAULT") : cur);
+}
+
+bool common_impl::IsFlowersTaken(int num) const {
+  if (num < 1) return false;
+  const Value& slot = plat::At(plat::Member(plat_.profile_global(), "bonus"), static_cast<std::size_t>(num - 1));
+  return slot.is_number() && plat::Num(slot) == 1;
+}
+
+// --- hub aliases --------------------------------------------------------------------------
+
+void CmnHub::DialogWindowShow(std::string_view dlgname, std::optional<std::string> trgparam, bool showfromcursor) {
+  shell_->DialogWindowShow(dlgname, std::move(trgparam), showfromcursor);
+}
+
+bool CmnHub::IsSubscribersIncluded() const { return core && common_impl::IsSubscribersIncluded(); }
+
+void CmnHub::ShowCursor(std::string_view cur) {
+  if (core) core->ShowCursor(cur);
+}
+
+bool CmnHub::IsFlowersTaken(int num) const { return core && core->IsFlowersTaken(num); }
+
+plat::Value* CmnHub::achiev() const { return core ? &core->achiev : nullptr; }
 
 }  // namespace game

@@ -4,11 +4,16 @@
 // chapter start points, the core's profile defaults and resets, and the
 // hooks the shell runs around room and close-up changes.
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "game/levels/common/math.h"
 #include "platform/modules.h"
 #include "platform/scene.h"
 #include "platform/value.h"
@@ -60,6 +65,34 @@ class common_impl : public plat::Module {
 
   // ==== start-up, story flags, developer keys, profile defaults, geometry ====
   // (common_impl.cpp, common_impl_flags.cpp)
+  // The secret-room chapter's load: the modules of `secret_room_names` of
+  // `game`, the profile with prg_type in use, then its saved room or start_room.
+  void SecretLevelLoad(std::string_view level, std::string_view prg_type, std::string_view start_room);
+  // The run-time progress type (`current` of `prg`); the profile is untouched.
+  void SetCurrentProgress(std::string_view prg_type);
+  // A record {done 0, start 0} in the table of prg for every listed progress
+  // name that has none.
+  void CreateMenuProgress(std::string_view prg);
+  // The pointer look, except that hardcore mode, and custom mode without
+  // icons, keep the default cursor.
+  void ShowCursor(std::string_view cur);
+  // Flower slot num, counting from 1.
+  bool IsFlowersTaken(int num) const;
+  // The developer console asks; every subscriber is always included.
+  static bool IsSubscribersIncluded() { return true; }
+
+  // Story flags in the table of the run-time progress type. A name without a
+  // record, or no type in use, reads false; a set makes the missing record
+  // (logged); with no type in use a set writes nothing (logged).
+  void SetEventDone(std::string_view name);
+  bool IsEventDone(std::string_view name) const;
+  void SetEventStart(std::string_view name);
+  bool IsEventStart(std::string_view name) const;
+  // A developer key: a number, or a text holding one.
+  void CheaterKeyPress(const plat::Value& keycode);
+  void PanelNotification_Click(std::string_view notification_type);
+
+  static constexpr MathHelpers math{};
 
   // ==== item use, compound items, multi-piece items, the input lock ==========
   // (common_impl_items.cpp)
@@ -91,7 +124,6 @@ class common_impl : public plat::Module {
   // A record with `interface` / `room` flags; null: no params.
   static std::optional<LockParams> LockParamsFrom(const plat::Value& params);
 
-
   // ==== gates and scene popups ================================================
   // (common_impl_gates.cpp)
   // A gate leads on only when press and release hit the same gate: scene
@@ -117,17 +149,101 @@ class common_impl : public plat::Module {
   void PopupHide();
   void HidePopupInv();
 
-
   // ==== videos, cut scenes, sound channels ====================================
   // (common_impl_media.cpp)
+  // trg runs at the end or skip, at once: the video still fades out and item
+  // use stays refused for 0.5 s more.
+  void PlayFullscreenVideo(std::string_view vidname, std::function<void()> trg = nullptr, std::string_view mus = {},
+                           std::string_view voc = {}, int skipmus = 1, double skiptime = 3.5,
+                           bool no_stripes = false, bool no_mus_after = false, bool dont_stop_mus = false);
+  // The animation vidname as "cs_<name>" in the video dialog; subtitle i
+  // ("s_cs_<name>_<i>") comes timers[i - 1] seconds after the start.
+  void PlayCutScene(std::string_view name, std::string_view vidname, std::vector<double> timers = {},
+                    std::function<void()> trg = nullptr, std::string_view mus = {}, std::string_view voc = {},
+                    int skipmus = 1);
+  // type "snd", "env", "mus", "vid_mus" or "voc"; any other does nothing.
+  // need_loop and mus_time (150 s when absent) are the "mus" channel's.
+  void PlayAudio(std::string_view type, std::string_view sound, int need_loop = 0, bool dont_stop_mus = false,
+                 std::optional<double> mus_time = std::nullopt);
+  // Stops and forgets every ambient loop but `sound`.
+  void StopAllEnv(std::string_view sound = {});
+  // Stops every music stream still tracked; no_timer keeps the rotation timer.
+  void StopAllMus(bool no_timer = false);
+  void PauseAllEnv();
+  void UnPauseAllEnv();
+  // The next track of the background rotation.
+  void PlayBackgroundMusic();
+  void AddAvailibleMusic(int num);
+  // "assets/levels/common/audio/aud_track<n>_mus_env".
+  static std::string TrackPath(int n);
+  struct Audio {
+    // Ambient path -> 1 playing, 0 paused. A room that stops a loop itself
+    // erases its entry, so the loop counts as not playing.
+    std::map<std::string, int, std::less<>> env;
+    std::string voc;  // the last voice line started
+  };
+  Audio audio;
 
   // ==== character-dialog buttons, wrong use, captions, notes ==================
   // (common_impl_captions.cpp)
+  // The bar beside "obj_<loc>_dialog_<dlg>", which becomes current_dialog;
+  // buttons 1: skip only, else skip and continue. The skip button calls
+  // "skip_dlg_<dlg>" of "rm_<loc>".
+  void CharacterDialogButtonsShow(std::string_view loc, std::string_view dlg, int buttons);
+  // current_dialog is left to the room.
+  void CharacterDialogButtonsHide();
+  void CharacterDialogButtonMouseEnter(std::string_view butt_name);
+  void CharacterDialogButtonMouseLeave(std::string_view butt_name);
+  // The wrong-use caption (which holds plain captions back for 0.3 s) and sound.
+  void WrongApply();
+  // "bbt_<bbt_text>", unless the custom mode has texts off or a wrong use just showed.
+  void ShowBbt(std::string_view bbt_text = {});
+  // Always shown; character: the portrait to show beside it.
+  void ShowDlgBbt(std::string_view bbt_text, std::optional<int> character = std::nullopt);
+  // in_diary: diary notes the note adds; sound: default the paper click.
+  void ShowNote(std::string_view note_obj_2, const std::vector<int>& in_diary = {},
+                std::optional<std::string_view> sound = std::nullopt);
+  // hide_anm 1: a 0.3 s fade, during which the note stays open; 0: at once.
+  void HideNote(int hide_anm = 1);
   // The open note's object name, "" when none.
   const std::string& GetCurrentNote() const { return note_; }
 
   // ==== cursors, dialog button hover, custom game mode, scene effects ==========
   // (common_impl_custom.cpp)
+  // The shell's dialog map: the thanks dialog's handler, the "custom" and
+  // "help" entries and the options' slider length.
+  void InstallDialogHooks();
+  // Every system-dialog button clicks before its own action runs.
+  void DialogButtonMouseDown(std::string_view dialog_name, std::string_view dialog_button, const plat::Value& param);
+  void DialogButtonCreditsMouseDown();
+  // Hover glows fade at one full fade per `animtime`, from wherever they stand.
+  void DialogButtonMouseEnter(std::string_view dialog_name, std::string_view but_side);
+  void DialogButtonMouseLeave(std::string_view dialog_name, std::string_view but_side);
+  void DialogCheckMouseEnter(std::string_view sender_name);
+  void DialogCheckMouseLeave(std::string_view sender_name);
+  // The custom game-mode dialog: each change goes into `custom_gamemode` at once.
+  static constexpr std::array<std::string_view, 9> kCustomSwitches = {
+      "item", "fx", "fx_ho", "icon", "tasks", "tutorial", "texts", "use_hint", "use_skip"};
+  static constexpr double dialog_custom_slider_width = 210;
+  // Knob position (0 .. 210) of a time in whole seconds (15 .. 90), and back.
+  static double CustomSliderPos(double seconds);
+  static int CustomSliderSeconds(double x);
+  void DialogCustomOpen();
+  void DialogCustomCheckDown(std::string_view name);
+  void DialogCustomClose();
+  void DialogCustomScrollDown(std::string_view scroll_name);
+  void DialogCustomScrollDrag(std::string_view scroll_name);
+  void DialogCustomScrollDrop(std::string_view scroll_name);
+  void DialogCustomScrollMouseEnter(std::string_view scroll_name);
+  void DialogCustomScrollMouseLeave(std::string_view scroll_name);
+  // Sparkles on gates and interactive spots as the game mode has them.
+  void DialogCustomUpdate();
+  void DialogOptionsScrollMouseEnter(std::string_view scroll_name);
+  void DialogOptionsScrollMouseLeave(std::string_view scroll_name);
+  void DialogOptionsScrollDown(std::string_view snd_type);
+  // The help dialog shows its scene content as it stands.
+  void DialogHelpOpen() {}
+  void DialogCommonThxPlaying();
 
   // ==== touch devices and the back button (the hub `port` is its own module) ===
   // (common_impl_touch.cpp)
@@ -154,15 +270,58 @@ class common_impl : public plat::Module {
   static plat::Value CustomDefaults();
 
   // ---- private state: start-up -----------------------------------------------
+  // Sets `flag` ("done" or "start") of the record of name; op names the caller in the log.
+  void SetFlag(std::string_view name, std::string_view flag, std::string_view op);
+  // The phone and tablet look of the shell's dialogs.
+  void AdjustDialogsForTouch();
   // ---- private state: items --------------------------------------------------
   // ---- private state: gates --------------------------------------------------
   std::string goto_objname_;
   // The inventory bar takes no input into a scene not yet won or with a stage left.
   void LockInventoryForHo(std::string_view ho_name);
   // ---- private state: media --------------------------------------------------
+  // A full-screen video or cut scene until its end runs (once: the natural
+  // end and the skip may both come).
+  struct MediaRun {
+    bool cutscene = false;
+    std::string object;  // the video object or the cut scene's animation
+    std::string voc;
+    int skipmus = 1;
+    bool no_mus_after = false;
+    std::function<void()> trg;
+  };
+  void EndMedia(std::uint64_t serial, bool skipped);
+  void CutSceneSubtitle(std::size_t i);
+  // Remembers a music stream so that StopAllMus reaches it.
+  void TrackMusic(std::string_view sound, std::uint64_t sound_id);
+  void ArmMusicTimer(double seconds);
+  std::map<std::uint64_t, MediaRun> media_runs_;
+  std::uint64_t media_serial_ = 0;
+  std::uint64_t video_serial_ = 0;  // the latest full-screen video
+  std::vector<double> cs_sub_timers_;
+  std::string cs_name_;
+  std::string mus_;                     // the current music, "" none
+  std::vector<std::uint64_t> mus_ids_;  // every music stream started since the last stop
+  std::vector<int> full_ost_{1, 2, 3, 5, 6, 7, 8};
+  std::vector<int> availible_{1, 2, 3, 5, 6, 7, 8};
+  double ost_time_ = 150;
   // ---- private state: captions -----------------------------------------------
-  std::string note_;  // the open note, "" none
+  bool TextsOff() const;
+  void NoteClosed(const std::string& note, plat::Handler release);
+  std::array<double, 2> character_dlg_buttons_pos_{1134, 914};  // out of view, in view
+  bool wrongapply_bbt_lock_ = false;
+  std::string note_;                       // the open note, "" none
+  std::optional<plat::Handler> note_mup_;  // its own release handler, kept while it closes
   // ---- private state: custom -------------------------------------------------
+  double dialog_custom_slider_offx_ = 0;            // grab offset of the drag in progress
+  bool dialog_custom_is_slider_startdrag_ = false;  // a slider drag is in progress
+  std::vector<std::string> dialog_custom_items_;    // interactive-spot effects of the last update
+  // The profile's custom settings, a missing one at its default.
+  plat::Value& CustomRecord();
+  void DialogCustomRowsRefresh();
+  void DialogCustomSliderSet(std::string_view scroll_name, double x);
+  void HoverEnter(std::string_view glow);
+  void HoverLeave(std::string_view glow);
   // ---- private state: touch --------------------------------------------------
   bool android_back_enabled_ = true;  // on at every start
 };
