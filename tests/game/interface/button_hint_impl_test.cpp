@@ -109,7 +109,7 @@ TEST_F(HintSkipLook, AHiddenButtonsDialCatchesUpWhenItIsShown) {
 
 TEST_F(HintSkipLook, SoundsComeOnlyWithAWholeChargeOrItsEnd) {
   plat::Module* core = P().modules().Find("common_impl");
-  if (!core || !core->Has("PlayAudio")) GTEST_SKIP() << "the gameplay core plays no sounds yet";
+  ASSERT_TRUE(core && core->Has("PlayAudio")) << "the gameplay core plays the sounds";
   plat::Sound& sound = P().sound();
   game::GameHub& g = game::HubsOf(P())->game;
   const std::string use = std::string(game::ChargeButtonLook::kUseSound);

@@ -241,7 +241,7 @@ TEST_F(ButtonSkinsOnAPhone, TheLockStillOpensTheBarWithoutCursorOrGlow) {
 }
 
 TEST_F(ButtonSkins, ClickSoundsPlayOnTheEffectsChannelBeforeOrAfterTheMessage) {
-  if (!CoreHasPlayAudio()) GTEST_SKIP() << "the gameplay core plays no sounds yet";
+  ASSERT_TRUE(CoreHasPlayAudio()) << "the gameplay core plays the sounds";
   struct Case {
     const char* object;
     const char* message;

@@ -124,7 +124,7 @@ TEST_F(StrategyGuideSkin, TheBookFadesInOverSixTenthsAndTakesClicksAtTheEndOnly)
 }
 
 TEST_F(StrategyGuideSkin, EachButtonStepsTheGuideThenPlaysTheClick) {
-  if (!CoreHasPlayAudio()) GTEST_SKIP() << "the gameplay core plays no sounds yet";
+  ASSERT_TRUE(CoreHasPlayAudio()) << "the gameplay core plays the sounds";
   struct Case {
     std::string button;
     int page;
