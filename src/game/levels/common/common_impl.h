@@ -128,8 +128,8 @@ class common_impl : public plat::Module {
   // (common_impl_gates.cpp)
   // A gate leads on only when press and release hit the same gate: scene
   // data binds a gate's press to GotoRoomMDown / GotoSubRoomMDown and its
-  // click (the platform's release over the pressed object) to the MUp
-  // operations. The sender is the gate's name without its prefix.
+  // release (or click) to the MUp operations. The sender is the gate's name
+  // without its prefix.
   void GotoRm(std::string_view rm_name, int need_fade = 1);
   void GotoHo(std::string_view ho_name, int need_fade = 1);
   void GotoMg(std::string_view mg_name, int need_fade = 1);

@@ -1,8 +1,230 @@
 // Gates between rooms and into close-ups, scenes and minigames; scene popups.
+#include <string>
+
 #include "game/levels/common/common_impl.h"
+#include "game/shared/common.h"
+#include "game/shared/hubs.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/progress.h"
+#include "platform/anim.h"
+#include "platform/cursors.h"
+#include "platform/input.h"
+#include "platform/platform.h"
 
 namespace game {
 
-void common_impl::RegisterGateOps() {}
+namespace {
+
+using plat::At;
+using plat::Value;
+
+constexpr double kGateLeaveTime = 1.0;  // a full fade-out of a gate's highlight
+
+std::string Join(std::string_view a, std::string_view b) {
+  std::string s(a);
+  s += b;
+  return s;
+}
+
+// A cursor by number, or by name as scene data may write it.
+std::optional<int> CursorArg(plat::Platform& p, const Value& v) {
+  if (v.is_number()) return static_cast<int>(plat::Num(v));
+  if (v.is_string()) {
+    const int n = p.cursors().Number(v.get<std::string>());
+    if (n >= 0) return n;
+  }
+  return std::nullopt;
+}
+
+std::optional<plat::Point> PointArg(const Value& v) {
+  if (v.is_array() && v.size() >= 2) return plat::Point{plat::Num(v[0]), plat::Num(v[1])};
+  if (v.is_object() && v.contains("x") && v.contains("y"))
+    return plat::Point{plat::Num(plat::Member(v, "x")), plat::Num(plat::Member(v, "y"))};
+  return std::nullopt;
+}
+
+// A gate's release binding gets the release wherever the pointer went (the
+// release goes to the pressed object): it counts only over that gate.
+bool ReleasedOverGate(plat::Platform& p) {
+  const plat::EventInfo& e = p.input().Current();
+  if (e.event != plat::Event::Release || e.sender.empty()) return true;
+  const std::string hit = p.input().HitTest(e.field);
+  return hit == e.sender || p.scene().IsDescendantOf(hit, e.sender);
+}
+
+int FadeArg(const Value& v) { return v.is_null() ? 1 : static_cast<int>(plat::Num(v, 1)); }
+
+void SetCursor(plat::Platform& p, std::optional<int> cursor) {
+  if (cursor) {
+    p.cursors().SetCurrent(*cursor);
+  } else if (p.cursors().Number("CURSOR_DEFAULT") >= 0) {
+    p.cursors().SetCurrent("CURSOR_DEFAULT");
+  }
+}
+
+// Linear fade of `object`'s opacity to `to`; a fade with nothing to go ends at once.
+void FadeTo(plat::Platform& p, const std::string& object, double to, double seconds) {
+  p.anim().Stop(object, plat::Channel::Alpha);
+  if (seconds <= 0) {
+    p.scene().Set(object, plat::Prop::Alpha, to);
+    return;
+  }
+  p.anim().To(object, plat::Channel::Alpha, {to}, seconds, 0);
+}
+
+}  // namespace
+
+void common_impl::RegisterGateOps() {
+  Op("GotoRm", [this](const Value& a) { return GotoRm(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
+  Op("GotoHo", [this](const Value& a) { return GotoHo(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
+  Op("GotoMg", [this](const Value& a) { return GotoMg(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
+  Op("GotoZz", [this](const Value& a) { return GotoZz(plat::Str(At(a, 0)), PointArg(At(a, 1))), Value(); });
+  OpText("GotoRoomMDown", [this](const std::string& sender) { GotoRoomMDown(sender); });
+  Op("GotoRoomMUp", [this](const Value& a) { return GotoRoomMUp(plat::Str(At(a, 0)), plat::Str(At(a, 1))), Value(); });
+  OpText("GotoSubRoomMDown", [this](const std::string& sender) { GotoSubRoomMDown(sender); });
+  Op("GotoSubRoomMUp", [this](const Value& a) {
+    return GotoSubRoomMUp(plat::Str(At(a, 0)), plat::Str(At(a, 1)), PointArg(At(a, 2))), Value();
+  });
+  Op("Get_goto_objname", [this](const Value&) { return Value(goto_objname_); });
+  Op("GateMouseEnter", [this](const Value& a) {
+    const std::string roomto = plat::Str(At(a, 2));
+    GateMouseEnter(plat::Str(At(a, 0)), CursorArg(plat_, At(a, 1)),
+                   At(a, 2).is_string() ? std::optional<std::string_view>(roomto) : std::nullopt);
+    return Value();
+  });
+  OpText("GateMouseLeave", [this](const std::string& sender) { GateMouseLeave(sender); });
+  OpText("PopupShow", [this](const std::string& text) { PopupShow(text); });
+  Op("ShowPopupInv", [this](const Value& a) {
+    return ShowPopupInv(plat::Str(At(a, 0)), CursorArg(plat_, At(a, 1))), Value();
+  });
+  OpVoid("PopupHide", [this] { PopupHide(); });
+  OpVoid("HidePopupInv", [this] { HidePopupInv(); });
+}
+
+void common_impl::GotoRm(std::string_view rm_name, int need_fade) {
+  if (auto* shell = plat_.modules().Get<common>("common")) shell->GotoRoom(Join("rm_", rm_name), need_fade);
+}
+
+void common_impl::GotoHo(std::string_view ho_name, int need_fade) {
+  auto* shell = plat_.modules().Get<common>("common");
+  if (!shell) return;
+  LockInventoryForHo(ho_name);
+  shell->GotoRoom(Join("ho_", ho_name), need_fade);
+}
+
+void common_impl::GotoMg(std::string_view mg_name, int need_fade) {
+  if (auto* shell = plat_.modules().Get<common>("common")) shell->GotoRoom(Join("mg_", mg_name), need_fade);
+}
+
+void common_impl::GotoZz(std::string_view zz_name, std::optional<plat::Point> pos_beg) {
+  if (auto* shell = plat_.modules().Get<common>("common")) shell->GotoSubRoom(Join("zz_", zz_name), pos_beg);
+}
+
+void common_impl::GotoRoomMDown(std::string_view sender) {
+  goto_objname_ = sender;
+  // Any release ends the press, over a gate or not; the gate's own release
+  // operation runs first and still sees the sender.
+  plat::Platform* p = &plat_;
+  plat_.input().OnNextRelease([p] {
+    if (auto* core = p->modules().Get<common_impl>("common_impl")) core->goto_objname_.clear();
+  });
+}
+
+void common_impl::GotoSubRoomMDown(std::string_view sender) { GotoRoomMDown(sender); }
+
+void common_impl::GotoRoomMUp(std::string_view sender, std::string_view room_object) {
+  const bool same = !goto_objname_.empty() && goto_objname_ == sender && ReleasedOverGate(plat_);
+  goto_objname_.clear();
+  auto* shell = plat_.modules().Get<common>("common");
+  if (!same || !shell) return;
+  const std::string target(room_object);
+  if (CmnHub::GetObjectPrefix(target) == "ho") LockInventoryForHo(CmnHub::GetObjectName(target).value_or(""));
+  shell->GotoRoom(target);
+}
+
+void common_impl::GotoSubRoomMUp(std::string_view sender, std::string_view subroom_object,
+                                 std::optional<plat::Point> pos_end) {
+  const bool same = !goto_objname_.empty() && goto_objname_ == sender && ReleasedOverGate(plat_);
+  goto_objname_.clear();
+  auto* shell = plat_.modules().Get<common>("common");
+  if (!same || !shell) return;
+  // From the pointer; the chapter's open point wins over pos_end.
+  shell->GotoSubRoom(std::string(subroom_object), std::nullopt, pos_end);
+}
+
+void common_impl::LockInventoryForHo(std::string_view ho_name) {
+  const Value* record = progress::Find(plat_, Join("win_", ho_name));
+  const bool won = record && progress::IsDone(*record);
+  bool stage_left = false;
+  if (record) {
+    const Value& stage = plat::Member(*record, "stage");  // {current, last}
+    stage_left = stage.is_array() && stage.size() >= 2 && plat::Num(stage[0]) <= plat::Num(stage[1]);
+  }
+  if (won && !stage_left) return;
+  // The scene gives the bar its input back.
+  plat_.scene().SetInput("int_inventory_impl", false);
+  if (auto* m = plat_.modules().Get<interface>("interface")) m->WidgetSetInput(InterfaceWidget_Inventory, false);
+}
+
+void common_impl::GateMouseEnter(std::string_view sender, std::optional<int> type_cursor,
+                                 std::optional<std::string_view> roomto) {
+  SetCursor(plat_, type_cursor);
+  const std::string focus = Join(Join("grm_", sender), "_focus");
+  const double a = plat_.scene().Get(focus, plat::Prop::Alpha);
+  FadeTo(plat_, focus, 1, animtime * (1 - a));
+  if (roomto) {
+    PopupShow(*roomto);
+  } else if (const auto cut = sender.rfind('_'); cut != std::string_view::npos) {
+    PopupShow(sender.substr(cut + 1));
+  }
+}
+
+void common_impl::GateMouseLeave(std::string_view sender) {
+  SetCursor(plat_, std::nullopt);
+  const std::string focus = Join(Join("grm_", sender), "_focus");
+  const double a = plat_.scene().Get(focus, plat::Prop::Alpha);
+  FadeTo(plat_, focus, 0, kGateLeaveTime * a);
+  PopupHide();
+}
+
+void common_impl::PopupShow(std::string_view popup_text) {
+  if (auto* m = plat_.modules().Get<interface>("interface")) m->PopupShow(Join("pop_", popup_text));
+}
+
+void common_impl::ShowPopupInv(std::string_view name_obj, std::optional<int> cursor_type) {
+  SetCursor(plat_, cursor_type);
+  PopupShow(name_obj);
+}
+
+void common_impl::PopupHide() {
+  if (auto* m = plat_.modules().Get<interface>("interface")) m->PopupHide();
+}
+
+void common_impl::HidePopupInv() {
+  SetCursor(plat_, std::nullopt);
+  PopupHide();
+}
+
+// --- the `cmn` aliases ------------------------------------------------------------------
+
+void CmnHub::GotoRoomMDown(std::string_view sender) {
+  if (core) core->GotoRoomMDown(sender);
+}
+void CmnHub::GotoRoomMUp(std::string_view sender, std::string_view room_object) {
+  if (core) core->GotoRoomMUp(sender, room_object);
+}
+void CmnHub::GotoSubRoomMDown(std::string_view sender) {
+  if (core) core->GotoSubRoomMDown(sender);
+}
+void CmnHub::GotoSubRoomMUp(std::string_view sender, std::string_view subroom_object,
+                            std::optional<plat::Point> pos_end) {
+  if (core) core->GotoSubRoomMUp(sender, subroom_object, pos_end);
+}
+void CmnHub::ShowPopupInv(std::string_view name_obj, std::optional<int> cursor_type) {
+  if (core) core->ShowPopupInv(name_obj, cursor_type);
+}
+void CmnHub::HidePopupInv() {
+  if (core) core->HidePopupInv();
+}
 
 }  // namespace game
