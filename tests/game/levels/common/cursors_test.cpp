@@ -29,7 +29,6 @@ class CoreDialogs : public ::testing::Test {
     H().Start("testchapter");
     H().Advance(1);
     Run([&] { P().modules().Get<game::interface>("interface")->WidgetAdd(game::InterfaceWidget_Window); });
-    Core().InstallDialogHooks();
   }
 
   hoatest::Harness& H() { return f_.H(); }
@@ -182,7 +181,6 @@ TEST_F(CoreDialogs, EachKindOfControlFadesItsOwnGlow) {
 }
 
 TEST_F(CoreDialogs, EveryDialogButtonClicksOncePerPressWhateverItDoes) {
-  if (!Core().Has("PlayAudio")) GTEST_SKIP() << "the gameplay core plays no sounds yet";
   Open("gamemode", "newgame");
   Click("dialog_gamemode_advanced_check");
   EXPECT_EQ(Clicks(), 1);
@@ -206,9 +204,7 @@ TEST_F(CoreDialogs, CreditsFromAGameRoomResumePlayAndKeepTheRecordedRoom) {
   EXPECT_EQ(C().GetCurrentRoom(), "rm_hall") << "the credits are a side trip";
   EXPECT_EQ(game::progress::SavedRoom(P()), "rm_hall");
   EXPECT_THAT(Stack(), IsEmpty());
-  if (Core().Has("PlayAudio")) {
-    EXPECT_EQ(Clicks(), 1);
-  }
+  EXPECT_EQ(Clicks(), 1);
 }
 
 TEST_F(CoreDialogs, CreditsFromTheMainMenuOnlyHideTheOptions) {

@@ -28,7 +28,6 @@ class CustomMode : public ::testing::Test {
     H().Start("testchapter");
     H().Advance(1);
     Run([&] { P().modules().Get<game::interface>("interface")->WidgetAdd(game::InterfaceWidget_Window); });
-    Core().InstallDialogHooks();
     testchapter::Log().clear();
   }
 
