@@ -75,6 +75,7 @@ void common_impl::CharacterDialogButtonsShow(std::string_view loc, std::string_v
   in.SetHandler(kSkip, plat::Event::Release, {"rm_" + std::string(loc), "skip_dlg_" + std::string(dlg)});
 
   s.SetInput(kBar, false);
+  s.Set(kBar, plat::Prop::X, offset + character_dlg_buttons_pos_[0]);
   skin_anim::Slide(plat_, kBar, skin_anim::Axis::X,
                    {{0, 2, offset + character_dlg_buttons_pos_[0]}, {kBarSlide, 2, offset + character_dlg_buttons_pos_[1]}},
                    [pp = &plat_] { pp->scene().SetInput(kBar, true); });
@@ -83,6 +84,7 @@ void common_impl::CharacterDialogButtonsShow(std::string_view loc, std::string_v
 void common_impl::CharacterDialogButtonsHide() {
   const double offset = WideOffset(plat_);
   plat_.scene().SetInput(kBar, false);
+  plat_.scene().Set(kBar, plat::Prop::X, offset + character_dlg_buttons_pos_[1]);
   skin_anim::Slide(plat_, kBar, skin_anim::Axis::X,
                    {{0, 1, offset + character_dlg_buttons_pos_[1]}, {kBarSlide, 1, offset + character_dlg_buttons_pos_[0]}},
                    [pp = &plat_] {
@@ -194,7 +196,8 @@ void common_impl::HideNote(int hide_anm) {
   s.Set(kNoteBack, plat::Prop::Alpha, 0);
   s.Detach(kNoteBack);
   s.Set(note_, plat::Prop::Alpha, 0);
-  NoteClosed(note_, std::move(*note_mup_));
+  const std::string note = note_;
+  NoteClosed(note, std::move(*note_mup_));
 }
 
 void common_impl::NoteClosed(const std::string& note, plat::Handler release) {
