@@ -202,7 +202,7 @@ void port::RegisterOps() {
   OpText("InventoryTap", [this](const std::string& item) { Tap(item); });
   Op("GetActivePopup", [this](const Value&) { return Value(active_popup); });
   Op("SetActivePopup", [this](const Value& a) {
-    active_popup = plat::Flag(plat::At(a, 0));
+    SetActivePopup(plat::Flag(plat::At(a, 0)));
     return Value();
   });
   Op("SetSkipMg", [this](const Value& a) {
@@ -284,6 +284,11 @@ void port::ShowPopUp() {
     self->active_popup = false;
     HidePopup(self->plat_);
   });
+}
+
+void port::SetActivePopup(bool on) {
+  active_popup = on;
+  if (!on) plat_.scene().TimerStop(kPopupTimer);
 }
 
 void port::ShowPopUpHO(std::string_view name) {

@@ -78,6 +78,9 @@ class port : public plat::Module {
 
   // --- tap popups ---------------------------------------------------------------------------
   void ShowPopUp();
+  // The shell ends a tap popup at room and close-up changes: its hide timer
+  // goes with it, or it would later hide a popup shown since.
+  void SetActivePopup(bool on);
   void ShowPopUpHO(std::string_view name);
   void InventoryPopupInit(std::string_view name);
 

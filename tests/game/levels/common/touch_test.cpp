@@ -377,11 +377,20 @@ TEST_F(Touch, TheSceneTextPopupShowsItsOwnIdentifierForTwoSecondsEvenInAScene) {
   EXPECT_FALSE(Port()->active_popup);
 }
 
-TEST_F(Touch, ARoomChangeEndsATapPopup) {
+TEST_F(Touch, ARoomChangeEndsATapPopupAndItsTimerWithIt) {
   Start();
-  Run([&] { Port()->ShowPopUp(); });
+  Run([&] { P().modules().Get<game::interface>("interface")->PopupShow("pop_attic"); });
+  H().Advance(game::int_popup::DELAY_TIME + kFrame);
+  ASSERT_TRUE(Port()->active_popup);
   Go("mg_key");
   EXPECT_FALSE(Port()->active_popup);
+  EXPECT_FALSE(PopupUp());
+  // A plain popup shown since outlives the ended one's hide time.
+  Run([&] { P().modules().Get<game::interface>("interface")->PopupShow("str_note"); });
+  H().Advance(game::int_popup::DELAY_TIME + kFrame);
+  ASSERT_TRUE(PopupUp());
+  H().Advance(2);
+  EXPECT_TRUE(PopupUp());
 }
 
 TEST_F(Touch, AnInventoryTapRunsTheHoverThenArmsThePopupThenThePress) {
