@@ -226,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ASSERT_EQ(game::GetCurrentRoom(t.P()), "rm_lab") << "the old room is still on screen";
                 }},
         Refusal{"CompoundItemOpen", [](Items& t) { t.OpenFigurine(); }},
+        Refusal{"NoteOpen", [](Items& t) { t.Run([&] { t.C().ShowNote("spr_lab_note"); }); }},
         Refusal{"CharacterDialog", [](Items& t) { t.C().current_dialog = "dlg_lab_doctor"; }},
         Refusal{"FullscreenVideo", [](Items& t) { t.C().video_inprogress = true; }}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
