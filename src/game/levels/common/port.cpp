@@ -22,12 +22,12 @@ namespace {
 using plat::Value;
 
 // A scene and the destinations of its gates; "*" marks a gate that starts lit.
-struct GateSpec {
+struct GateRow {
   std::string_view scene;
   std::string_view destinations;  // separated by spaces
 };
 
-constexpr GateSpec kGates1[] = {
+constexpr GateRow kGates1[] = {
     {"ho_debris", "doctorstudy*"},
     {"ho_infridge", "kitchen*"},
     {"ho_intohollow", "nearcastle*"},
@@ -44,7 +44,7 @@ constexpr GateSpec kGates1[] = {
     {"rm_nearhome", "apartmentlivingroom"},
 };
 
-constexpr GateSpec kGates2[] = {
+constexpr GateRow kGates2[] = {
     {"ho_hospitalroom", "nearhospital*"},
     {"ho_incarriage", "forestthicket"},
     {"ho_medical", "clothesroom*"},
@@ -60,7 +60,7 @@ constexpr GateSpec kGates2[] = {
     {"rm_nearhospital", "corridor"},
 };
 
-constexpr GateSpec kGates3[] = {
+constexpr GateRow kGates3[] = {
     {"ho_charmonlock", "housegarden*"},
     {"ho_fishermans", "street*"},
     {"ho_onbasrelief", "castlehall*"},
@@ -77,7 +77,7 @@ constexpr GateSpec kGates3[] = {
     {"rm_witchhouse", "housegarden foresthouse*"},
 };
 
-constexpr GateSpec kGates4[] = {
+constexpr GateRow kGates4[] = {
     {"ho_dogarea", "insophiashouse*"},
     {"ho_honorary", "lvl4corridor*"},
     {"ho_introllscave", "trollrift*"},
@@ -98,9 +98,9 @@ constexpr GateSpec kGates4[] = {
 };
 
 template <std::size_t N>
-std::vector<port::GateLight> GateList(const GateSpec (&specs)[N]) {
+std::vector<port::GateLight> GateList(const GateRow (&specs)[N]) {
   std::vector<port::GateLight> out;
-  for (const GateSpec& g : specs) {
+  for (const GateRow& g : specs) {
     const std::string_view short_name = g.scene.substr(g.scene.find('_') + 1);
     std::string_view rest = g.destinations;
     while (!rest.empty()) {
