@@ -255,9 +255,7 @@ TEST_F(Items, CompoundItemOpensTakesItsPartAndYieldsTheProduct) {
 
   ASSERT_TRUE(f_.H().Press("inv_figurine"));
   EXPECT_TRUE(seen_hidden) << "the view's waiting steps ran before it showed";
-  if (C().Has("PlayAudio")) {
-    EXPECT_TRUE(P().sound().IsPlaying("assets/levels/common/audio/aud_take_inventory"));
-  }
+  EXPECT_TRUE(P().sound().IsPlaying("assets/levels/common/audio/aud_take_inventory"));
   f_.H().Advance(0.6);
   ASSERT_EQ(M().GetCurrentComplexInv(), kView);
   EXPECT_FALSE(C().ApplyObj("obj_lab_probe", "obj_lab_lock")) << "no use on the room behind the view";
