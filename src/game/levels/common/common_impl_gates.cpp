@@ -153,14 +153,15 @@ void common_impl::GotoSubRoomMUp(std::string_view sender, std::string_view subro
 }
 
 void common_impl::LockInventoryForHo(std::string_view ho_name) {
-  const Value* record = progress::Find(plat_, Join("win_", ho_name));
-  const bool won = record && progress::IsDone(*record);
+  const std::string win = Join("win_", ho_name);
+  const Hubs* hubs = HubsOf(plat_);
+  const Value* record = hubs ? progress::Find(plat_, hubs->prg.current, win) : nullptr;
   bool stage_left = false;
   if (record) {
     const Value& stage = plat::Member(*record, "stage");  // {current, last}
     stage_left = stage.is_array() && stage.size() >= 2 && plat::Num(stage[0]) <= plat::Num(stage[1]);
   }
-  if (won && !stage_left) return;
+  if (IsEventDone(win) && !stage_left) return;
   // The scene gives the bar its input back.
   plat_.scene().SetInput("int_inventory_impl", false);
   if (auto* m = plat_.modules().Get<interface>("interface")) m->WidgetSetInput(InterfaceWidget_Inventory, false);

@@ -7,7 +7,6 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
-#include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -22,11 +21,6 @@ using plat::Value;
 
 constexpr std::string_view kViewPrefix = "inv_complex_";
 constexpr std::string_view kTakeSound = "assets/levels/common/audio/aud_take_inventory";
-
-bool Done(plat::Platform& p, const std::string& name) {
-  const Value* r = progress::Find(p, name);
-  return r && progress::IsDone(*r);
-}
 
 std::string Piece(std::string_view name, std::string_view middle, int k) {
   std::string s = "inv_";
@@ -156,7 +150,7 @@ void common_impl::GetMultyObject(std::string_view mult_name, int count_multobj) 
   s.Set(Piece(mult_name, "_num", 0), plat::Prop::Alpha, 0);
   int collected = 0;
   for (int k = 1; k <= count_multobj; ++k) {
-    const bool got = Done(plat_, GetPiece(mult_name, k));
+    const bool got = IsEventDone(GetPiece(mult_name, k));
     if (got) ++collected;
     s.Set(Piece(mult_name, "", k), plat::Prop::Alpha, got ? 1 : 0);
     s.Set(Piece(mult_name, "_num", k), plat::Prop::Alpha, 0);
@@ -166,7 +160,7 @@ void common_impl::GetMultyObject(std::string_view mult_name, int count_multobj) 
 
 bool common_impl::CheckMultiObject(std::string_view name_obj, int count) const {
   for (int k = 1; k <= count; ++k)
-    if (!Done(plat_, GetPiece(name_obj, k))) return false;
+    if (!IsEventDone(GetPiece(name_obj, k))) return false;
   return true;
 }
 
