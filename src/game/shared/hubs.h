@@ -238,6 +238,8 @@ struct GameHub {
   // is the folder "secretroom", n the folder "level<n>") and its progress names.
   std::vector<SecretRoomName> secret_room_names;
   std::vector<std::string> secret_progress_names;
+  // Dialog objects that hand over items (their effects follow the game mode); often none.
+  std::vector<std::string> dlg_witems_names;
 };
 
 struct Hubs {

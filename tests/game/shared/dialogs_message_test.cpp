@@ -69,7 +69,7 @@ TEST_F(Dialogs, TheWindowGrowsFromTheCentreOrTheCursorAndShrinksBackThere) {
 }
 
 TEST_F(Dialogs, AnUnknownDialogOrAMissingWindowStackOpensNothing) {
-  Open("custom");  // the gameplay core's, not there yet
+  Open("nosuch");  // no dialog of that name
   EXPECT_THAT(Stack(), IsEmpty());
   Run([&] { M().WidgetRemove(game::InterfaceWidget_Window); });
   Open("common", "quit");

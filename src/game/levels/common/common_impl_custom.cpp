@@ -63,10 +63,7 @@ void SetEffect(plat::Platform& p, std::string_view name, std::string_view effect
 
 // The chapter's item-giving dialogs (`dlg_witems_names` of `game`). `game`
 // carries no such list yet, so until it does none are searched.
-const std::vector<std::string>& DialogsWithItems(const GameHub& /*g*/) {
-  static const std::vector<std::string> none;
-  return none;
-}
+const std::vector<std::string>& DialogsWithItems(const GameHub& g) { return g.dlg_witems_names; }
 
 }  // namespace
 
