@@ -75,8 +75,10 @@ void common_impl::RegisterStartupOps() {
   Op("ShowCursor", [this](const Value& a) {
     const Value& cur = At(a, 0);
     if (cur.is_number()) {
-      const plat::CursorInfo* info = plat_.cursors().Get(static_cast<int>(plat::Num(cur)));
-      if (info) ShowCursor(info->name);
+      const double n = plat::Num(cur);
+      const bool in_range = n >= 0 && n <= std::numeric_limits<int>::max();
+      if (const plat::CursorInfo* info = in_range ? plat_.cursors().Get(static_cast<int>(n)) : nullptr)
+        ShowCursor(info->name);
     } else {
       ShowCursor(plat::Str(cur));
     }

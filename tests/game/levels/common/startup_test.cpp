@@ -53,6 +53,11 @@ TEST(CoreStartup, FillsTheHubAndMakesTheChapterTableAnew) {
   EXPECT_EQ(shell.dialog.options.slider_width, 210);
   EXPECT_NE(shell.dialog.Find("custom"), nullptr);
   EXPECT_NE(shell.dialog.Find("help"), nullptr);
+  // The shell's operations through the hub.
+  EXPECT_EQ(shell.cmn().GetObjectName("ho_debris"), "debris");
+  f.Run([&] { shell.cmn().DialogWindowShow("common", "quit"); });
+  f.H().Advance(1);
+  EXPECT_TRUE(f.H().Visible("wnd_dialog_common"));
 }
 
 TEST(CoreStartup, OnlyF1ToF4SwitchChapters) {
@@ -126,8 +131,10 @@ class Porch : public testchapter::Room {
 class SecretChapter : public game::ChapterModule {
  public:
   using ChapterModule::ChapterModule;
+  static inline bool console_first = false;  // the developer console is up before the load
   void Start(const plat::Value&) override {
     game::common& shell = testchapter::Shell(plat_);
+    if (console_first) plat_.LoadModule(game::common::kCheaterPath);
     game::GameHub& g = shell.game();
     g.secret_room_names = {{0, "rm_vault"}, {1, "rm_porch"}, {0, "rm_later"}};
     g.secret_progress_names = {"win_debris", "win_key", "win_safe", "win_new"};
@@ -262,10 +269,15 @@ TEST_F(SecretLoadDeveloper, TheConsoleIsBuiltAgainLast) {
   EXPECT_THAT(Log(), ElementsAre("secretroom.Start", "vault.Init", "porch.Init", "vault.Load", "porch.Load",
                                  "sub win_debris", "sub win_key", "save", "vault.PreOpen", "cheater.Init",
                                  "secretroom.Start end"));
+
+  SecretChapter::console_first = true;
   Log().clear();
-  f_.Run([&] { Core(f_).SecretLevelLoad("secretroom", "secret", "rm_vault"); });
-  EXPECT_THAT(Log(), Contains("cheater.Destroy"));
-  EXPECT_EQ(Log().back(), "cheater.Init");
+  f_.Run([&] { f_.Common().LevelSwitch("secretroom"); });
+  SecretChapter::console_first = false;
+  // The level switch saves first.
+  EXPECT_THAT(Log(), ElementsAre("save", "secretroom.Start", "vault.Init", "porch.Init", "vault.Load", "porch.Load",
+                                 "sub win_debris", "sub win_key", "save", "vault.PreOpen", "cheater.Destroy",
+                                 "cheater.Init", "secretroom.Start end"));
 }
 
 // --- progress types and menu records -----------------------------------------------------------
