@@ -67,6 +67,12 @@ class EventQueue {
   int running_ = 0;  // scans in progress (nesting depth)
 };
 
+// Options of the input lock (`cmn.Lock`, `common_impl::Lock`).
+struct LockParams {
+  bool interface = false;  // the interface's input (wins over room)
+  bool room = false;       // the cover, also inside hidden-object scenes
+};
+
 struct Size2 {
   double w = 0, h = 0;
   friend bool operator==(const Size2&, const Size2&) = default;
@@ -142,7 +148,7 @@ class CmnHub {
   void GetMultyObject(std::string_view mult_name, int count_multobj);
   bool CheckMultiObject(std::string_view name_obj, int count) const;
   // params: null, or a record with `interface` and / or `room` set.
-  void Lock(int state, const plat::Value& params = plat::Value());
+  void Lock(int state, std::optional<LockParams> params = std::nullopt);
   bool ApplyObj(std::string_view item, std::string_view area) const;
 
   // gates and popups

@@ -1,8 +1,8 @@
 #pragma once
 // The gameplay core `common_impl` ("assets/levels/common/mod_common_impl"):
-// what the shell needs of it — the chapter table `game`, the cursors, the
-// chapter start points, the core's profile defaults and resets, and the
-// hooks the shell runs around room and close-up changes.
+// the rules of play that every room, close-up, scene and inventory module
+// calls, mostly through the `cmn` aliases. One module in several files, one
+// per area (the sections below name them).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/levels/common/math.h"
+#include "game/shared/hubs.h"
 #include "platform/modules.h"
 #include "platform/scene.h"
 #include "platform/value.h"
@@ -115,10 +116,7 @@ class common_impl : public plat::Module {
   // Piece k of N is collected when "get_" + N + k is done.
   void GetMultyObject(std::string_view mult_name, int count_multobj);
   bool CheckMultiObject(std::string_view name_obj, int count) const;
-  struct LockParams {
-    bool interface = false;  // the interface's input (wins over room)
-    bool room = false;       // the cover, also inside hidden-object scenes
-  };
+  using LockParams = game::LockParams;
   // State 0 releases everything at once; locks do not nest.
   void Lock(int state, std::optional<LockParams> params = std::nullopt);
   // A record with `interface` / `room` flags; null: no params.

@@ -204,8 +204,8 @@ void CmnHub::GetMultyObject(std::string_view mult_name, int count_multobj) {
 bool CmnHub::CheckMultiObject(std::string_view name_obj, int count) const {
   return core && core->CheckMultiObject(name_obj, count);
 }
-void CmnHub::Lock(int state, const plat::Value& params) {
-  if (core) core->Lock(state, common_impl::LockParamsFrom(params));
+void CmnHub::Lock(int state, std::optional<LockParams> params) {
+  if (core) core->Lock(state, params);
 }
 bool CmnHub::ApplyObj(std::string_view item, std::string_view area) const {
   return core && core->ApplyObj(item, area);

@@ -406,7 +406,7 @@ TEST_F(Items, PlainLockCoversRoomsButNotHiddenObjectScenes) {
 }
 
 TEST_F(Items, LockWithInterfaceAndRoomLocksTheInterfaceOnly) {
-  Run([&] { Cmn().Lock(1, Value{{"interface", 1}, {"room", 1}}); });
+  Run([&] { Cmn().Lock(1, game::LockParams{.interface = true, .room = true}); });
   EXPECT_FALSE(InterfaceOn());
   EXPECT_FALSE(CoverOn());
   ClickAt("obj_lab_button");
