@@ -126,21 +126,8 @@ void common_impl::Init() {
   // Defaults in hand until a profile load replaces them.
   Value& g = plat_.profile_global();
   if (!g.is_object()) g = Value::object();
-  for (const char* key : {"noskipgames", "nohintho", "collect_found", "playedhops", "playedgames", "replay_time"})
-    g[key] = Value::object();
-  for (const char* key : {"start_room", "collectable", "clues", "clues_found"}) g[key] = Value::array();
-  g["new_hint"] = false;
-  g["current_dialog"] = "";
-  g["map_diary_notes"] = Diary(Value::array());
-  g["map_diary_notes_read"] = Diary(0);
-  g["gamewin_dialog"] = false;
-  g["gamewin_dialog_ext"] = false;
-  g["secretroom_enter"] = "menu";
-  g["secretroom"] = Secretroom();
-  g["lvl1_tutor_skip"] = false;
-  g["bonus_tutors_shown"] = TutorsShown();
-  g["achiev"] = Achievements();
-  g["global_task_first"] = 0;
+  WriteCommonDefaults(g);
+  g["start_room"] = Value::array();
   achiev = Value::object();
 
   animtime = 0.3;
@@ -161,30 +148,32 @@ void common_impl::AdjustDialogsForTouch() {
   s.Set("spr_dialog_addprofile", plat::Prop::Y, plat_.device().platform == "ios" ? -200 : -120);
 }
 
+void common_impl::WriteCommonDefaults(Value& g) {
+  for (const char* key : {"noskipgames", "nohintho", "collect_found", "playedhops", "playedgames", "replay_time"})
+    g[key] = Value::object();
+  for (const char* key : {"collectable", "clues", "clues_found"}) g[key] = Value::array();
+  g["new_hint"] = false;
+  g["current_dialog"] = "";
+  g["map_diary_notes"] = Diary(Value::array());
+  g["map_diary_notes_read"] = Diary(0);
+  g["gamewin_dialog"] = false;
+  g["gamewin_dialog_ext"] = false;
+  g["secretroom_enter"] = "menu";
+  g["secretroom"] = Secretroom();
+  g["lvl1_tutor_skip"] = false;
+  g["bonus_tutors_shown"] = TutorsShown();
+  g["achiev"] = Achievements();
+  g["global_task_first"] = 0;
+}
+
 void common_impl::ProfileInit() {
   Value& g = plat_.profile_global();
-  g["new_hint"] = false;
+  WriteCommonDefaults(g);
   g["custom_gamemode"] = CustomDefaults();
   g["bonus"] = Value::array();
   for (int i = 0; i < 150; ++i) g["bonus"].push_back(0);
   for (const char* key : {"bonus_count", "bonus_count_total", "bonus_count_counter", "bonus_count_current", "show_bonus"})
     g[key] = 0;
-  g["map_diary_notes"] = Diary(Value::array());
-  g["map_diary_notes_read"] = Diary(0);
-  g["current_dialog"] = "";
-  g["secretroom_enter"] = "menu";
-  g["secretroom"] = Secretroom();
-  g["gamewin_dialog"] = false;
-  g["gamewin_dialog_ext"] = false;
-  g["global_task_first"] = 0;
-  g["clues"] = Value::array();
-  g["clues_found"] = Value::array();
-  g["lvl1_tutor_skip"] = false;
-  g["bonus_tutors_shown"] = TutorsShown();
-  for (const char* key : {"noskipgames", "nohintho", "collect_found", "playedhops", "playedgames", "replay_time"})
-    g[key] = Value::object();
-  g["collectable"] = Value::array();
-  g["achiev"] = Achievements();
   achiev = Value::object();
 }
 

@@ -266,6 +266,8 @@ class common_impl : public plat::Module {
 
   static plat::Value Achievements();
   static plat::Value CustomDefaults();
+  // The defaults that both the start of the logic and a new profile write.
+  static void WriteCommonDefaults(plat::Value& g);
 
   // ---- private state: start-up -----------------------------------------------
   // Sets `flag` ("done" or "start") of the record of name; op names the caller in the log.
