@@ -555,9 +555,12 @@ void common::LogTrace(int level, std::string_view text) {
   plat_.trace().Log(LogLine(level, text));
 }
 
+std::string common::CurrentPlace() const {
+  return IsInSubRoom() ? GetCurrentSubRoom() : game::GetCurrentRoom(plat_);
+}
+
 bool common::ApplyObj(std::string_view objname, std::string_view toobjname) const {
-  const std::string place = IsInSubRoom() ? GetCurrentSubRoom() : game::GetCurrentRoom(plat_);
-  return plat_.input().IsOver(objname, toobjname, place);
+  return plat_.input().IsOver(objname, toobjname, CurrentPlace());
 }
 
 int common::CursorLoad(std::string_view cur_name, std::string_view cur_path, int cur_idx) {

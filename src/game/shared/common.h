@@ -70,6 +70,8 @@ class common : public plat::Module {
                    std::optional<plat::Point> pos_end = std::nullopt);
   void CloseSubRoom();
   bool IsInSubRoom() const { return !hubs_->cmn.current_zz.empty(); }
+  // The open close-up, else the room on screen.
+  std::string CurrentPlace() const;
   const std::string& GetCurrentSubRoom() const { return hubs_->cmn.current_zz; }
 
   // --- chapters ------------------------------------------------------------------------

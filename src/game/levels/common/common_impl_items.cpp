@@ -188,7 +188,7 @@ void common_impl::Lock(int state, std::optional<LockParams> params) {
   }
   // Hidden-object scenes stay clickable under a plain lock; they lock with `room`.
   const auto* shell = plat_.modules().Get<common>("common");
-  const std::string place = shell && shell->IsInSubRoom() ? shell->GetCurrentSubRoom() : GetCurrentRoom(plat_);
+  const std::string place = shell ? shell->CurrentPlace() : GetCurrentRoom(plat_);
   if (CmnHub::GetObjectPrefix(place) != "ho") s.SetInput(interface_impl::kLock, true);
 }
 

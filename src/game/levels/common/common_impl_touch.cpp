@@ -3,6 +3,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
+#include "game/shared/interface/int_button_menu.h"
 #include "game/shared/interface/int_window.h"
 #include "game/shared/room.h"
 #include "platform/platform.h"
@@ -15,7 +16,6 @@ namespace {
 using plat::Value;
 
 constexpr std::string_view kLockOverlay = "obj_int_lock";
-constexpr std::string_view kMenuMessage = "Event_ButtonMenu_Click";
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void common_impl::AndroidBackPressed() {
 
   const auto prefix = common::GetObjectPrefix(room);
   if (prefix == "mg" || prefix == "ho") {
-    plat_.bus().Send(kMenuMessage, Value::object());
+    plat_.bus().Send(int_button_menu::kMessage, Value::object());
     return;
   }
   if (prefix != "rm") return;
@@ -76,7 +76,7 @@ void common_impl::AndroidBackPressed() {
     else
       shell->MenuQuit();
   } else if (FindIndex(shell->game().room_names, room) > 0) {
-    plat_.bus().Send(kMenuMessage, Value::object());
+    plat_.bus().Send(int_button_menu::kMessage, Value::object());
   }
 }
 
