@@ -172,6 +172,14 @@ port::port(plat::Platform& p)
 
 port* port::Of(plat::Platform& p) { return p.modules().Get<port>("port"); }
 
+template <class F>
+plat::Action port::Later(F f) const {
+  // Looked up when it runs: the hub is made anew at every start.
+  return [p = &plat_, f = std::move(f)] {
+    if (port* hub = Of(*p)) f(*hub);
+  };
+}
+
 void port::RegisterOps() {
   Op("isPortable", [this](const Value&) { return Value(isPortable()); });
   Op("isTablet", [this](const Value&) { return Value(isTablet()); });
@@ -256,18 +264,16 @@ std::optional<double> port::TapTime(const Value& tmr) {
 void port::TapDown(std::optional<double> seconds) {
   plat::Scene& s = plat_.scene();
   s.SetInput(kCover, true);
-  port* self = this;
-  s.TimerStart(kTapTimer, seconds.value_or(kTapDefault), [self] { self->TapDownEnd(); });
+  s.TimerStart(kTapTimer, seconds.value_or(kTapDefault), Later([](port& hub) { hub.TapDownEnd(); }));
 }
 
 void port::TapDownTimer(std::optional<double> seconds, std::function<void()> func_end) {
   plat::Scene& s = plat_.scene();
   s.SetInput(kCover, true);
-  port* self = this;
-  s.TimerStart(kTapTimer, seconds.value_or(kTapDefault), [self, func_end = std::move(func_end)] {
-    self->TapDownEnd();
-    if (func_end) func_end();
-  });
+  s.TimerStart(kTapTimer, seconds.value_or(kTapDefault), Later([func_end = std::move(func_end)](port& hub) {
+                 hub.TapDownEnd();
+                 if (func_end) func_end();
+               }));
 }
 
 void port::TapDownLocker(int val) { plat_.scene().SetInput(kCover, val == 1); }
@@ -279,11 +285,12 @@ void port::TapDownEnd() { plat_.scene().SetInput(kCover, false); }
 void port::ShowPopUp() {
   active_popup = true;
   const bool in_ho = GetCurrentRoom(plat_).starts_with("ho");
-  port* self = this;
-  plat_.scene().TimerStart(kPopupTimer, in_ho ? kPopupTimeHo : kPopupTime, [self] {
-    self->active_popup = false;
-    HidePopup(self->plat_);
-  });
+  plat_.scene().TimerStart(kPopupTimer, in_ho ? kPopupTimeHo : kPopupTime, Later([](port& hub) { hub.PopupEnd(); }));
+}
+
+void port::PopupEnd() {
+  active_popup = false;
+  HidePopup(plat_);
 }
 
 void port::SetActivePopup(bool on) {
@@ -294,11 +301,7 @@ void port::SetActivePopup(bool on) {
 void port::ShowPopUpHO(std::string_view name) {
   active_popup = true;
   if (auto* in = plat_.modules().Get<interface>("interface")) in->PopupShow(name);
-  port* self = this;
-  plat_.scene().TimerStart(kPopupTimer, kPopupTime, [self] {
-    self->active_popup = false;
-    HidePopup(self->plat_);
-  });
+  plat_.scene().TimerStart(kPopupTimer, kPopupTime, Later([](port& hub) { hub.PopupEnd(); }));
 }
 
 void port::InventoryPopupInit(std::string_view name) {

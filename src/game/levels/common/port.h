@@ -99,6 +99,10 @@ class port : public plat::Module {
   void LogEvent(std::string_view event_name, std::string_view status, const plat::Value& win = plat::Value());
 
  private:
+  // An end action on the hub of the run it fires in.
+  template <class F>
+  plat::Action Later(F f) const;
+  void PopupEnd();
   struct InventoryTap {
     std::string item;
     plat::Handler enter;
