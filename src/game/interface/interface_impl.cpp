@@ -43,7 +43,8 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
   Op("CluesPanelAdd", none(&interface_impl::CluesPanelAdd));
   Op("DialogHintHide", none(&interface_impl::DialogHintHide));
   Op("TaskPanelShow", [this](const Value& a) {
-    TaskPanelShow(plat::At(a, 0), plat::Flag(plat::At(a, 1)));
+    Value tasks = plat::At(a, 0);
+    TaskPanelShow(tasks, plat::Flag(plat::At(a, 1)));
     return Value();
   });
   Op("TaskPanelHide", none(&interface_impl::TaskPanelHide));
@@ -61,7 +62,7 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
 }
 
 // The cover comes with the scene data, inside "int_top", input off.
-void interface_impl::Init() { task_count_ = 0; }
+void interface_impl::Init() { taskpanel_countdown = 0; }
 
 void interface_impl::Add(std::string_view widget_type, std::string_view module, std::optional<int> pos_z) {
   if (interface* m = Manager(plat_))
@@ -77,50 +78,6 @@ void interface_impl::SecretroomAdd() { Add(InterfaceWidget_Secretroom, "int_dial
 void interface_impl::CluesPanelAdd() { Add(InterfaceWidget_CluesPanel, "int_clues_panel", 1); }
 
 void interface_impl::DialogHintHide() { plat_.bus().Send(Command_DialogHint_Hide, Value::object()); }
-
-void interface_impl::TaskPanelShow(const Value& ho_tasks, bool changepanel) {
-  interface* m = Manager(plat_);
-  if (!m) return;
-  if (!changepanel) {
-    m->WidgetSetInput(InterfaceWidget_Inventory, false);
-    m->EnableZoom(true);
-  }
-  task_count_ = ho_tasks.is_array() ? static_cast<int>(ho_tasks.size()) : 0;
-  if (auto* header = m->WidgetAs<int_taskheader>(InterfaceWidget_TaskHeader)) {
-    header->Show();
-    if (auto* bar = m->WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->ShowForTaskHeader();
-    if (plat::Module* panel = m->Widget(InterfaceWidget_TaskPanel))
-      panel->Call("ShowForTaskHeader", Value::array({ho_tasks}));
-  } else if (plat::Module* panel = m->Widget(InterfaceWidget_TaskPanel)) {
-    panel->Call("Show", Value::array({ho_tasks}));
-  }
-}
-
-void interface_impl::TaskPanelHide() {
-  if (interface* m = Manager(plat_)) m->TaskPanelHide();
-}
-
-void interface_impl::ChangeTaskPanelToItemPanel(const Value& ho_items) {
-  interface* m = Manager(plat_);
-  if (!m) return;
-  if (auto* header = m->WidgetAs<int_taskheader>(InterfaceWidget_TaskHeader)) header->Hide();
-  if (plat::Module* panel = m->Widget(InterfaceWidget_TaskPanel)) panel->Call("HideForTaskHeader");
-  ItemPanelShow(ho_items);
-}
-
-void interface_impl::ItemPanelShow(const Value& ho_items) {
-  interface* m = Manager(plat_);
-  if (!m) return;
-  m->ItemPanelShow(ho_items);
-  if (auto* bar = m->WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->ShowForTaskHeader();
-}
-
-void interface_impl::ItemPanelHide() {
-  interface* m = Manager(plat_);
-  if (!m) return;
-  m->ItemPanelHide();
-  if (auto* bar = m->WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->HideForTaskHeader();
-}
 
 void interface_impl::ShowGlobalTask() {
   interface* m = Manager(plat_);

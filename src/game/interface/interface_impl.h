@@ -37,14 +37,26 @@ class interface_impl : public plat::Module {
   void CluesPanelAdd();
   void DialogHintHide();
 
+  // ==== the panels of hidden-object scenes (interface_impl_panels.cpp) ====
   // The panels as this game's scenes open them. changepanel: the panel is
   // only being exchanged, the bar keeps its input.
-  void TaskPanelShow(const plat::Value& ho_tasks, bool changepanel = false);
+  void TaskPanelShow(plat::Value& ho_tasks, bool changepanel = false);
+  void TaskPanelSetNewTask(plat::Value& ho_tasks);
+  void TaskPanelTaskComplete(std::string_view ho_name, std::string_view task_name, std::string_view object_name);
   void TaskPanelHide();
   void ChangeTaskPanelToItemPanel(const plat::Value& ho_items);
+  void ItemPanelItemAdd(plat::Value& ho_items, std::string_view item_name, int item_marked,
+                        std::string_view ho_hint);
   void ItemPanelShow(const plat::Value& ho_items);
+  void ItemPanelSetNewItem(const plat::Value& ho_items);
+  void ItemPanelItemComplete(std::string_view ho_name, std::string_view item_object_name,
+                             std::string_view item_name);
+  void ItemPanelItemEnableToUse(std::string_view item_name);
+  void ItemPanelItemRemove(std::string_view item_name, int countdown, bool trytocomplete = true);
+  void ItemPanelHoHintShow();
   void ItemPanelHide();
-  int TaskCount() const { return task_count_; }
+  void ChangeItemPanelToTaskPanel(plat::Value& ho_tasks);
+  int taskpanel_countdown = 0;
 
   // The bar's two extra buttons.
   void ShowGlobalTask();
@@ -52,7 +64,7 @@ class interface_impl : public plat::Module {
 
  private:
   void Add(std::string_view widget_type, std::string_view module, std::optional<int> pos_z);
-  int task_count_ = 0;
+  // ---- private state: panels ----
 };
 
 }  // namespace game

@@ -185,6 +185,10 @@ class CmnHub {
 
   // cursors and custom mode
 
+  // hidden-object scenes
+
+  // minigames
+
  private:
   friend class common;
   double Kx() const { return screen_size_.w / field_size_.w; }

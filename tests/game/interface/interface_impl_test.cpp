@@ -63,12 +63,12 @@ TEST_F(GameInterface, TheTaskPanelComesWithTheHeaderAndTheBarStandsAside) {
   ASSERT_NE(Header(), nullptr);
   ASSERT_NE(Bar(), nullptr);
   probe::Log().clear();
-  const Value tasks = Value::array({{{"name", "tsk_hall_key"}, {"count", 1}, {"marked", 0}}});
+  Value tasks = Value::array({{{"name", "tsk_hall_key"}, {"count", 1}, {"marked", 0}}});
 
   G().TaskPanelShow(tasks);
   EXPECT_FALSE(f_.P().scene().InputOn("int_inventory"));
   EXPECT_TRUE(f_.P().touch().SceneZoom());
-  EXPECT_EQ(G().TaskCount(), 1);
+  EXPECT_EQ(G().taskpanel_countdown, 1);
   EXPECT_NE(Header()->State(), "hide");
   EXPECT_TRUE(Bar()->IsOpenedForTaskHeader());
   EXPECT_EQ(probe::Of("int_taskpanel").back(), "int_taskpanel.ShowForTaskHeader [" + tasks.dump() + "]");
@@ -91,7 +91,7 @@ TEST_F(GameInterface, AnExchangeOfPanelsLeavesTheBarAlone) {
   M().WidgetAdd(InterfaceWidget_Inventory, 2);
   M().WidgetAdd(InterfaceWidget_TaskPanel, 3, "assets/interface/int_taskpanel");
   probe::Log().clear();
-  const Value tasks = Value::array({{{"name", "tsk_hall_key"}, {"count", 1}, {"marked", 0}}});
+  Value tasks = Value::array({{{"name", "tsk_hall_key"}, {"count", 1}, {"marked", 0}}});
   f_.P().scene().SetInput("int_inventory", true);
   G().TaskPanelShow(tasks, true);
   EXPECT_TRUE(f_.P().scene().InputOn("int_inventory"));

@@ -53,6 +53,8 @@ common_impl::common_impl(plat::Platform& p) : Module(p) {
   RegisterCaptionOps();
   RegisterCustomOps();
   RegisterTouchOps();
+  RegisterHoOps();
+  RegisterMgOps();
 }
 
 void common_impl::RegisterStartupOps() {

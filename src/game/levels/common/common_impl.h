@@ -243,6 +243,12 @@ class common_impl : public plat::Module {
   void DialogHelpOpen() {}
   void DialogCommonThxPlaying();
 
+  // ==== hidden-object scenes ==================================================
+  // (common_impl_ho.cpp)
+
+  // ==== minigames and the minigame buttons =====================================
+  // (common_impl_mg.cpp)
+
   // ==== touch devices and the back button (the hub `port` is its own module) ===
   // (common_impl_touch.cpp)
   // The phone back button: closes what is on top, else leaves the room the
@@ -263,6 +269,8 @@ class common_impl : public plat::Module {
   void RegisterCaptionOps();
   void RegisterCustomOps();
   void RegisterTouchOps();
+  void RegisterHoOps();
+  void RegisterMgOps();
 
   static plat::Value Achievements();
   static plat::Value CustomDefaults();
@@ -322,6 +330,8 @@ class common_impl : public plat::Module {
   void DialogCustomSliderSet(std::string_view scroll_name, double x);
   void HoverEnter(std::string_view glow);
   void HoverLeave(std::string_view glow);
+  // ---- private state: hidden-object scenes ----------------------------------
+  // ---- private state: minigames ----------------------------------------------
   // ---- private state: touch --------------------------------------------------
   bool android_back_enabled_ = true;  // on at every start
 };
