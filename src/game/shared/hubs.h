@@ -186,8 +186,21 @@ class CmnHub {
   // cursors and custom mode
 
   // hidden-object scenes
+  void InitHo(std::string_view ho_name);
+  void HoTaskFind(std::string_view sender, std::string_view task, int show_name = 0);
+  // sender: the found object, or in a colour-fill scene the item's number (with part).
+  void HoItemFind(const plat::Value& sender, int show_name = 0, bool dont_set_ho_item_find = false, int part = 0);
+  void SetHoItemFind(std::string_view ho_name, std::string_view item_object_name,
+                     std::optional<std::string_view> item_name = std::nullopt);
+  void HoItemUse(std::string_view sender);
+  void SetMarkedTask(std::string_view ho_name, std::string_view task);
+  void UnmarkTask(std::string_view ho_name, std::string_view task);
+  void UnmarkItem(std::string_view ho_name, std::string_view item);
+  bool IsUnmarkedTask(std::string_view ho_name, std::string_view task) const;
 
   // minigames
+  bool MiniGameShow(std::optional<std::string_view> minigame_name = std::nullopt, double skip_multiplier = 1);
+  bool MiniGameHide(std::optional<std::string_view> minigame_name = std::nullopt);
 
  private:
   friend class common;

@@ -245,9 +245,72 @@ class common_impl : public plat::Module {
 
   // ==== hidden-object scenes ==================================================
   // (common_impl_ho.cpp)
+  // A scene "ho_<name>" keeps its progress in "win_<name>" of the current
+  // progress table. Its module answers its table's fields as named operations
+  // without arguments ("use_ho_items", "items", "tasks_img", "task_count_show",
+  // "ho_hint_progress_names") and has the operations "HoComplete", "win" and
+  // "stage_<n>" as it needs them. Operations without a scene name work on the
+  // current room.
+  //
+  // Every find takes the found object's input away first, so a second click
+  // while it flies cannot count it again.
+  void InitHo(std::string_view ho_name);
+  // Re-entry after a chapter load: what was found before leaves the scene.
+  void ProcessHoStart(std::string_view ho_name, bool delete_shadows = false);
+  // show_name 1 floats "tsk_<object>", 2 "tsk_<object>_name".
+  void HoTaskFind(std::string_view sender, std::string_view task, int show_name = 0);
+  // sender: the found object; in a colour-fill scene the item's number in
+  // `items` (from 1) with part the part's number.
+  void HoItemFind(const plat::Value& sender, int show_name = 0, bool dont_set_ho_item_find = false, int part = 0);
+  // item_name: default "itm_" + the object's short name.
+  void SetHoItemFind(std::string_view ho_name, std::string_view item_object_name,
+                     std::optional<std::string_view> item_name = std::nullopt);
+  // sender: the step's item ("glove" for "itm_<scene>_glove").
+  void HoItemUse(std::string_view sender);
+  // Appends the colour-fill entry of "spr_<scene>_<item_name>", complete or
+  // not, and lights its fill layer for the parts found.
+  void ItemPanelColorItemAdd(plat::Value& ho_items, std::string_view item_name, int item_parts, int item_marked,
+                             plat::Value ho_hint);
+  // Right after the panel's show: the items found complete leave the count-down.
+  void HoItemCountColor();
+  void SetMarkedTask(std::string_view ho_name, std::string_view task);
+  void UnmarkTask(std::string_view ho_name, std::string_view task);
+  void UnmarkItem(std::string_view ho_name, std::string_view item);
+  bool IsUnmarkedTask(std::string_view ho_name, std::string_view task) const;
+  // The end of a stage or of the scene; the skip (developer key) ends it at once.
+  void DialogHo_Show(bool cheater_skip_ho = false);
+  // The completion dialog was closed: the scene's subscribers, then its exit room.
+  void DialogHo_Hide();
 
   // ==== minigames and the minigame buttons =====================================
   // (common_impl_mg.cpp)
+  // A minigame's record is "win_" + its name in the table of the progress type
+  // in use. Its place is the open close-up, else the open compound item, else
+  // the current room; Reset and Skip live there.
+  //
+  // Entering an unsolved minigame: the record is started (true the first time,
+  // with `skiptimer` 1), the hint button gives way to the info, reset and skip
+  // buttons, and the skip charge restarts from `skiptimer` (a whole charge when
+  // the record has none). No name: the open close-up's, else the current room's.
+  bool MiniGameShow(std::optional<std::string_view> minigame_name = std::nullopt, double skip_multiplier = 1);
+  // Leaving a started, unsolved minigame (or reaching its win): the skip charge
+  // goes back into `skiptimer` and the hint button returns. No name: the
+  // current room's. False, changing nothing, for any other record.
+  bool MiniGameHide(std::optional<std::string_view> minigame_name = std::nullopt);
+  // "info_<name>" in the plain dialog; close-ups and compound items add "_<stage>".
+  void ButtonInfo_Click();
+  void ButtonReset_Click();
+  // Casual, advanced and custom mode with `use_skip` ask "skip_confirmation"
+  // once charged; its yes is the shell's and calls the place's Skip.
+  void ButtonSkip_Click(bool skip_ready);
+  void ButtonMap_Click();
+  // The shell has toggled the bar's auto-hide already.
+  void ButtonLock_Click() {}
+  // The shell has closed the close-up already.
+  void FrameSubroom_Click() {}
+  // At a minigame's win: a win without the skip enters progress_name into
+  // `noskipgames` once and advances the minigame achievements (true then).
+  bool RecordNoSkipWin(std::string_view progress_name);
 
   // ==== touch devices and the back button (the hub `port` is its own module) ===
   // (common_impl_touch.cpp)
@@ -331,7 +394,23 @@ class common_impl : public plat::Module {
   void HoverEnter(std::string_view glow);
   void HoverLeave(std::string_view glow);
   // ---- private state: hidden-object scenes ----------------------------------
+  // The scene record "win_<ho_name>" in the table of `current` of prg (made
+  // when absent); nullptr when no progress type is in use.
+  plat::Value* HoRecord(std::string_view ho_name);
+  // A field of the scene module's table (null when it has none).
+  plat::Value HoModuleField(std::string_view ho_name, std::string_view field);
+  // The floating name of a found object; text_id is the string shown.
+  void ShowFoundName(std::string_view object, std::string_view text_id);
+  // After each find outside replays: the fast-find stopwatch.
+  void HoStopwatchStep(std::string_view ho_name);
+  // Per colour-fill item (its number in `items` - 1): complete when last listed.
+  std::vector<bool> color_item_complete_;
   // ---- private state: minigames ----------------------------------------------
+  // The record in the table of the type in use; nullptr when absent or no type is in use.
+  plat::Value* MinigameRecord(std::string_view progress_name);
+  // Runs op (Reset or Skip) of the place on screen; with only_test, just
+  // tells whether the place has it. False when it has not.
+  bool CallMinigameOp(std::string_view op, bool only_test = false);
   // ---- private state: touch --------------------------------------------------
   bool android_back_enabled_ = true;  // on at every start
 };
