@@ -18,6 +18,8 @@
 #include "game/interface/int_inventory_impl.h"
 #include "game/interface/int_taskheader_inventory_impl.h"
 #include "game/interface/int_taskheader_impl.h"
+#include "game/interface/int_taskpanel_game.h"
+#include "game/interface/int_taskpanel_impl.h"
 #include "game/interface/int_complex_inv_impl.h"
 #include "game/interface/int_effects_impl.h"
 #include "game/interface/int_popup_impl.h"
@@ -40,6 +42,8 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_taskheader_inventory_impl>(modules, "assets/interface/int_taskheader_inventory_impl",
                                                 "int_inventory_impl");
   RegisterModule<int_taskheader_impl>(modules, int_taskheader_impl::kPath, "int_taskheader_impl");
+  RegisterModule<int_taskpanel_game>(modules, int_taskpanel_game::kPath, "int_taskpanel");
+  RegisterModule<int_taskpanel_impl>(modules, int_taskpanel_impl::kPath, "int_taskpanel_impl");
   RegisterModule<int_button_guide_impl>(modules, int_button_guide_impl::kPath, "int_button_guide_impl");
   RegisterModule<int_button_hint_impl>(modules, int_button_hint_impl::kPath, "int_button_hint_impl");
   RegisterModule<int_button_skip_impl>(modules, int_button_skip_impl::kPath, "int_button_skip_impl");
