@@ -133,14 +133,17 @@ void int_taskpanel::DrawTasks(const Value& /*ho_tasks*/) {
     skin->SetTask(slot, task_params[static_cast<std::size_t>(slot - 1)]);
 }
 
-void int_taskpanel::Show(Value& ho_tasks, std::optional<bool> is_for_taskheader, bool changetask) {
+void int_taskpanel::LimitTasks(plat::Platform& p, Value& ho_tasks) {
   if (!ho_tasks.is_array()) ho_tasks = Value::array();
   // Twelve slots: the rest of a longer list has nowhere to go.
-  if (ho_tasks.size() > static_cast<std::size_t>(kMaxTasks)) {
-    plat_.trace().Log("[int_taskpanel] " + std::to_string(ho_tasks.size()) + " tasks, the first " +
-                      std::to_string(kMaxTasks) + " are shown");
-    ho_tasks.erase(ho_tasks.begin() + kMaxTasks, ho_tasks.end());
-  }
+  if (ho_tasks.size() <= static_cast<std::size_t>(kMaxTasks)) return;
+  p.trace().Log("[int_taskpanel] " + std::to_string(ho_tasks.size()) + " tasks: only the first " +
+                std::to_string(kMaxTasks) + " are shown");
+  ho_tasks.erase(ho_tasks.begin() + kMaxTasks, ho_tasks.end());
+}
+
+void int_taskpanel::Show(Value& ho_tasks, std::optional<bool> is_for_taskheader, bool changetask) {
+  LimitTasks(plat_, ho_tasks);
   for (Value& task : ho_tasks) {
     if (!task.is_object()) task = Value::object();
     task["collected"] = 0;

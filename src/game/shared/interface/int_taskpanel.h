@@ -86,6 +86,9 @@ class int_taskpanel : public WidgetCore {
   void ShowHoHint();
   // Brings the task header's task tab forward when there is a header.
   void Switch();
+  // Cuts a list to the kMaxTasks slots (in place, with a trace line), so a
+  // caller can count what the panel will show.
+  static void LimitTasks(plat::Platform& p, plat::Value& ho_tasks);
   // The platform's flight from the scene to a task slot.
   void StdFlyAnimation(std::string_view item_obj_name, std::string_view task_obj_name, plat::Action trigger_end,
                        double reduced_time = 0);

@@ -11,6 +11,7 @@
 #include "game/shared/interface/int_complex_inv.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/int_taskheader.h"
+#include "game/shared/interface/int_taskpanel.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
@@ -123,7 +124,7 @@ void interface::TaskPanelShow(Value& ho_tasks) {
 
   const std::string scene = SceneShortName();
   Value& record = progress::Record(plat_, "win_" + scene);
-  if (!ho_tasks.is_array()) ho_tasks = Value::array();
+  int_taskpanel::LimitTasks(plat_, ho_tasks);
   if (plat::Num(plat::Member(record, "start")) == 1) {
     const Value& found = plat::Member(record, "found");
     const Value& unmark = plat::Member(record, "unmark");
@@ -143,13 +144,16 @@ void interface::TaskPanelShow(Value& ho_tasks) {
   }
   record["start"] = 1;
 
+  // The panel writes its fields into the records and gives the list back.
+  Value shown;
   if (!header) {
-    panel->Call("Show", Args(ho_tasks));
-    return;
+    panel->Call("Show", Args(ho_tasks), &shown);
+  } else {
+    header->Show();
+    if (auto* bar = WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->ShowForTaskHeader();
+    panel->Call("ShowForTaskHeader", Args(ho_tasks), &shown);
   }
-  header->Show();
-  if (auto* bar = WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->ShowForTaskHeader();
-  panel->Call("ShowForTaskHeader", Args(ho_tasks));
+  if (shown.is_array()) ho_tasks = std::move(shown);
 }
 
 void interface::TaskPanelHide() {
