@@ -42,9 +42,21 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
   Op("SecretroomAdd", none(&interface_impl::SecretroomAdd));
   Op("CluesPanelAdd", none(&interface_impl::CluesPanelAdd));
   Op("DialogHintHide", none(&interface_impl::DialogHintHide));
+  // The panels. Operations that fill the caller's list in place answer
+  // with the list, for callers that only know the names.
+  auto S = [](const Value& v) { return plat::Str(v); };
   Op("TaskPanelShow", [this](const Value& a) {
     Value tasks = plat::At(a, 0);
     TaskPanelShow(tasks, plat::Flag(plat::At(a, 1)));
+    return tasks;
+  });
+  Op("TaskPanelSetNewTask", [this](const Value& a) {
+    Value tasks = plat::At(a, 0);
+    TaskPanelSetNewTask(tasks);
+    return tasks;
+  });
+  Op("TaskPanelTaskComplete", [this, S](const Value& a) {
+    TaskPanelTaskComplete(S(plat::At(a, 0)), S(plat::At(a, 1)), S(plat::At(a, 2)));
     return Value();
   });
   Op("TaskPanelHide", none(&interface_impl::TaskPanelHide));
@@ -52,11 +64,40 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
     ChangeTaskPanelToItemPanel(plat::At(a, 0));
     return Value();
   });
+  Op("ItemPanelItemAdd", [this, S](const Value& a) {
+    Value items = plat::At(a, 0);
+    ItemPanelItemAdd(items, S(plat::At(a, 1)), static_cast<int>(plat::Num(plat::At(a, 2))), S(plat::At(a, 3)));
+    return items;
+  });
   Op("ItemPanelShow", [this](const Value& a) {
     ItemPanelShow(plat::At(a, 0));
     return Value();
   });
+  Op("ItemPanelSetNewItem", [this](const Value& a) {
+    ItemPanelSetNewItem(plat::At(a, 0));
+    return Value();
+  });
+  Op("ItemPanelItemComplete", [this, S](const Value& a) {
+    ItemPanelItemComplete(S(plat::At(a, 0)), S(plat::At(a, 1)), S(plat::At(a, 2)));
+    return Value();
+  });
+  Op("ItemPanelItemEnableToUse", [this, S](const Value& a) {
+    ItemPanelItemEnableToUse(S(plat::At(a, 0)));
+    return Value();
+  });
+  Op("ItemPanelItemRemove", [this, S](const Value& a) {
+    const Value& trytocomplete = plat::At(a, 2);
+    ItemPanelItemRemove(S(plat::At(a, 0)), static_cast<int>(plat::Num(plat::At(a, 1))),
+                        trytocomplete.is_null() || plat::Flag(trytocomplete));
+    return Value();
+  });
+  Op("ItemPanelHoHintShow", none(&interface_impl::ItemPanelHoHintShow));
   Op("ItemPanelHide", none(&interface_impl::ItemPanelHide));
+  Op("ChangeItemPanelToTaskPanel", [this](const Value& a) {
+    Value tasks = plat::At(a, 0);
+    ChangeItemPanelToTaskPanel(tasks);
+    return tasks;
+  });
   Op("ShowGlobalTask", none(&interface_impl::ShowGlobalTask));
   Op("ShowCluesPanel", none(&interface_impl::ShowCluesPanel));
 }

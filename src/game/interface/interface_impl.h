@@ -65,6 +65,13 @@ class interface_impl : public plat::Module {
  private:
   void Add(std::string_view widget_type, std::string_view module, std::optional<int> pos_z);
   // ---- private state: panels ----
+  // At the last find of a list: the next stage (held by unused door items
+  // when door_gate is set), or the scene done with its exit room.
+  void LastFind(std::string_view ho_name, bool door_gate);
+  bool AllPanelDoorsUsed(std::string_view ho_name);
+  // The input cover until the panel's stage animation ends.
+  void LockForStageChange();
+  static int ToPanelIds(plat::Value& ho_tasks, std::string_view scene);
 };
 
 }  // namespace game

@@ -63,9 +63,10 @@ TEST_F(GameInterface, TheTaskPanelComesWithTheHeaderAndTheBarStandsAside) {
   ASSERT_NE(Header(), nullptr);
   ASSERT_NE(Bar(), nullptr);
   probe::Log().clear();
-  Value tasks = Value::array({{{"name", "tsk_hall_key"}, {"count", 1}, {"marked", 0}}});
+  Value tasks = Value::array({{{"name", "key"}, {"count", 1}, {"marked", 0}}});
 
   G().TaskPanelShow(tasks);
+  EXPECT_EQ(tasks[0]["name"], "tsk_hall_key");
   EXPECT_FALSE(f_.P().scene().InputOn("int_inventory"));
   EXPECT_TRUE(f_.P().touch().SceneZoom());
   EXPECT_EQ(G().taskpanel_countdown, 1);
@@ -91,7 +92,7 @@ TEST_F(GameInterface, AnExchangeOfPanelsLeavesTheBarAlone) {
   M().WidgetAdd(InterfaceWidget_Inventory, 2);
   M().WidgetAdd(InterfaceWidget_TaskPanel, 3, "assets/interface/int_taskpanel");
   probe::Log().clear();
-  Value tasks = Value::array({{{"name", "tsk_hall_key"}, {"count", 1}, {"marked", 0}}});
+  Value tasks = Value::array({{{"name", "key"}, {"count", 1}, {"marked", 0}}});
   f_.P().scene().SetInput("int_inventory", true);
   G().TaskPanelShow(tasks, true);
   EXPECT_TRUE(f_.P().scene().InputOn("int_inventory"));
