@@ -403,8 +403,10 @@ class common_impl : public plat::Module {
   void ShowFoundName(std::string_view object, std::string_view text_id);
   // After each find outside replays: the fast-find stopwatch.
   void HoStopwatchStep(std::string_view ho_name);
-  // Per colour-fill item (its number in `items` - 1): complete when last listed.
+  // Per colour-fill item of color_scene_ (its number in `items` - 1): complete
+  // when last listed for the panel.
   std::vector<bool> color_item_complete_;
+  std::string color_scene_;
   // ---- private state: minigames ----------------------------------------------
   // The record in the table of the type in use; nullptr when absent or no type is in use.
   plat::Value* MinigameRecord(std::string_view progress_name);
