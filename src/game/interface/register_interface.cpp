@@ -16,6 +16,8 @@
 #include "game/interface/int_dialog_story_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/int_inventory_impl.h"
+#include "game/interface/int_itempanel_game.h"
+#include "game/interface/int_itempanel_impl.h"
 #include "game/interface/int_taskheader_inventory_impl.h"
 #include "game/interface/int_taskheader_impl.h"
 #include "game/interface/int_taskpanel_game.h"
@@ -44,6 +46,8 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_taskheader_impl>(modules, int_taskheader_impl::kPath, "int_taskheader_impl");
   RegisterModule<int_taskpanel_game>(modules, int_taskpanel_game::kPath, "int_taskpanel");
   RegisterModule<int_taskpanel_impl>(modules, int_taskpanel_impl::kPath, "int_taskpanel_impl");
+  RegisterModule<int_itempanel_game>(modules, int_itempanel_game::kPath, "int_itempanel");
+  RegisterModule<int_itempanel_impl>(modules, int_itempanel_impl::kPath, "int_itempanel_impl");
   RegisterModule<int_button_guide_impl>(modules, int_button_guide_impl::kPath, "int_button_guide_impl");
   RegisterModule<int_button_hint_impl>(modules, int_button_hint_impl::kPath, "int_button_hint_impl");
   RegisterModule<int_button_skip_impl>(modules, int_button_skip_impl::kPath, "int_button_skip_impl");

@@ -27,6 +27,7 @@
 #include "game/shared/interface/int_tutorial.h"
 #include "game/shared/interface/int_frame_subroom.h"
 #include "game/shared/interface/int_inventory.h"
+#include "game/shared/interface/int_itempanel.h"
 #include "game/shared/interface/int_taskheader.h"
 #include "game/shared/interface/int_taskpanel.h"
 #include "platform/modules.h"
@@ -40,6 +41,7 @@ void RegisterInterfaceCore(plat::Modules& modules) {
   RegisterModule<int_complex_inv>(modules, int_complex_inv::kPath, "int_complex_inv");
   RegisterModule<int_taskheader>(modules, int_taskheader::kPath, "int_taskheader");
   RegisterModule<int_taskpanel>(modules, int_taskpanel::kPath, "int_taskpanel");
+  RegisterModule<int_itempanel>(modules, int_itempanel::kPath, "int_itempanel");
   RegisterModule<int_button_lock>(modules, int_button_lock::kPath, "int_button_lock");
   RegisterModule<int_button_hint>(modules, int_button_hint::kPath, "int_button_hint");
   RegisterModule<int_button_skip>(modules, int_button_skip::kPath, "int_button_skip");
