@@ -228,7 +228,8 @@ void int_taskpanel::CompleteTask(std::string_view task_name, std::string_view ga
   if (TaskLine* line = Param(slot)) line->count = left;
 
   const std::string event_id = "complete_task_" + std::to_string(slot) + "_" + std::to_string(left);
-  event_anim_end[event_id] = Value{{"name", task_name}, {"game_name", object}, {"open_panel_door", door}};
+  event_anim_end[event_id] =
+      Value{{"name", task_name}, {"game_name", object}, {"open_panel_door", door}, {"left", left}};
   Switch();
   StartCompleteAnim(task_name, object, slot, left, event_id);
 }
@@ -296,9 +297,12 @@ void int_taskpanel::EventAnimEnd(std::string_view event_id) {
                        slot_it == task_id.end() ? 0 : slot_it->second);
     // A list hidden while the object flew is past checking.
     if (!m_tasks_data) return;
+    // Only the find that left nothing closes its task: an earlier find of it
+    // may land after a later one was made.
+    const bool last_of_task = IntOf(plat::Member(payload, "left")) == 0;
     bool complete = true;
     for (Value& task : *m_tasks_data) {
-      if (plat::Str(plat::Member(task, "name")) == name &&
+      if (last_of_task && plat::Str(plat::Member(task, "name")) == name &&
           IntOf(plat::Member(task, "collected")) == IntOf(plat::Member(task, "count")))
         task["completed"] = 1;
       if (IntOf(plat::Member(task, "completed")) != 1) complete = false;
