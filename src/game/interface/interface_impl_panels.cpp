@@ -241,7 +241,9 @@ void interface_impl::ItemPanelSetNewItem(const Value& ho_items) {
   if (!m) return;
   plat::Module* panel = m->Widget(InterfaceWidget_ItemPanel);
   if (panel) LockForStageChange();
-  m->itempanel.countdown = Size(ho_items);
+  interface::ItemPanelRecord record;
+  record.countdown = Size(ho_items);
+  m->itempanel = record;
   if (panel) panel->Call("Show", Value::array({ho_items, true}));
 }
 
