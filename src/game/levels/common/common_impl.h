@@ -281,6 +281,10 @@ class common_impl : public plat::Module {
   void DialogHo_Show(bool cheater_skip_ho = false);
   // The completion dialog was closed: the scene's subscribers, then its exit room.
   void DialogHo_Hide();
+  // The name of a found object floats up from it for 2 s ("obj_<short>_name"
+  // holding "txt_<short>_name"); up to five of one object at once, a sixth
+  // is not shown.
+  void ShowFoundName(std::string_view object, std::string_view text_id);
 
   // ==== minigames and the minigame buttons =====================================
   // (common_impl_mg.cpp)
@@ -399,8 +403,6 @@ class common_impl : public plat::Module {
   plat::Value* HoRecord(std::string_view ho_name);
   // A field of the scene module's table (null when it has none).
   plat::Value HoModuleField(std::string_view ho_name, std::string_view field);
-  // The floating name of a found object; text_id is the string shown.
-  void ShowFoundName(std::string_view object, std::string_view text_id);
   // After each find outside replays: the fast-find stopwatch.
   void HoStopwatchStep(std::string_view ho_name);
   // Per colour-fill item of color_scene_ (its number in `items` - 1): complete
