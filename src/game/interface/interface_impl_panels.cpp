@@ -34,6 +34,13 @@ std::string SceneName(plat::Platform& p) {
   return std::string(CmnHub::GetObjectName(room).value_or(""));
 }
 
+// Shows the list on the task panel; the panel's marks on its records
+// (`collected`, `completed`) come back into the caller's list.
+void ShowTasks(plat::Module* panel, std::string_view op, Value& ho_tasks, Value args) {
+  Value shown;
+  if (panel->Call(op, args, &shown) && shown.is_array() && shown.size() == ho_tasks.size()) ho_tasks = std::move(shown);
+}
+
 bool InHoScene(plat::Platform& p) { return CmnHub::GetObjectPrefix(GetCurrentRoom(p)) == "ho"; }
 
 std::string RecordName(std::string_view scene) { return "win_" + std::string(scene); }
@@ -170,12 +177,12 @@ void interface_impl::TaskPanelShow(Value& ho_tasks, bool changepanel) {
 
   plat::Module* panel = m->Widget(InterfaceWidget_TaskPanel);
   if (!header) {
-    if (panel) panel->Call("Show", Value::array({ho_tasks}));
+    if (panel) ShowTasks(panel, "Show", ho_tasks, Value::array({ho_tasks}));
     return;
   }
   header->Show();
   if (auto* bar = m->WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->ShowForTaskHeader();
-  if (panel) panel->Call("ShowForTaskHeader", Value::array({ho_tasks}));
+  if (panel) ShowTasks(panel, "ShowForTaskHeader", ho_tasks, Value::array({ho_tasks}));
 }
 
 void interface_impl::TaskPanelSetNewTask(Value& ho_tasks) {
@@ -185,7 +192,7 @@ void interface_impl::TaskPanelSetNewTask(Value& ho_tasks) {
   // The panel's stage animation frees the cover; without a panel nothing would.
   if (panel) LockForStageChange();
   taskpanel_countdown = ToPanelIds(ho_tasks, SceneName(plat_));
-  if (panel) panel->Call("Show", Value::array({ho_tasks, true, true}));
+  if (panel) ShowTasks(panel, "Show", ho_tasks, Value::array({ho_tasks, true, true}));
 }
 
 void interface_impl::TaskPanelTaskComplete(std::string_view ho_name, std::string_view task_name,
