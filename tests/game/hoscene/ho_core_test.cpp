@@ -79,46 +79,60 @@ TEST_F(HoCore, TheFirstEntryStartsTheRecordAndReportsTheSceneOnce) {
 
 // --- a find counts once ----------------------------------------------------------------------
 
-// Each kind of find: the object loses its input with the click, so clicks
-// during its flight reach nothing and the find is recorded once.
+// Each kind of find: the object loses its input with the click, before the
+// panels hear of it (the scene's HoComplete, run by a scene's last find
+// before its flight starts, finds it out of play), so clicks during its
+// flight reach nothing and the find is recorded once.
 TEST(HoFind, AFoundObjectTakesNoSecondClickWhileItFlies) {
   struct Case {
     std::string what;
     std::string scene;
-    std::optional<Value> stage;
     std::string object;
+    // Makes the click the scene's last find.
+    std::function<void(Fixture&)> before_entry, last;
     std::function<int(Fixture&)> recorded;
   };
   const std::vector<Case> cases = {
-      {"task", "shed", std::nullopt, "spr_shed_rake",
+      {"task", "shed", "spr_shed_rake",
+       [](Fixture& f) {
+         f.Rec("shed").erase("stage");
+         f.Rec("shed").erase("panel_doors");
+       },
+       [](Fixture& f) { hoscene::Panels(f.P()).taskpanel_countdown = 1; },
        [](Fixture& f) { return static_cast<int>(f.Rec("shed")["found"].size()); }},
-      {"item waiting for use", "shed", Value::array({2, 2}), "spr_shed_oil",
+      {"item", "cellar", "spr_cellar_apple", [](Fixture&) {}, [](Fixture& f) { f.M().itempanel.countdown = 1; },
+       [](Fixture& f) { return static_cast<int>(f.Rec("cellar")["found"].size()); }},
+      {"item waiting for use", "shed", "spr_shed_oil",
+       [](Fixture& f) { f.Rec("shed")["stage"] = Value::array({2, 2}); }, nullptr,
        [](Fixture& f) { return static_cast<int>(f.Rec("shed")["found_items_for_use"].size()); }},
-      {"colour-fill part", "pantry", std::nullopt, "spr_pantry_jar_1",
+      {"colour-fill part", "pantry", "spr_pantry_jar_3",
+       [](Fixture& f) { f.Rec("pantry")["item_parts"] = Value::array({{2, 3}, {2, 2}, {1, 1}}); }, nullptr,
        [](Fixture& f) { return static_cast<int>(plat::Num(f.Rec("pantry")["item_parts"][0][0])); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Fixture f;
     f.Start();
-    if (c.stage) f.Rec(c.scene)["stage"] = *c.stage;
+    c.before_entry(f);
     f.Go("ho_" + c.scene);
     // As an open door or the panel's window would give it.
     f.S().SetInput(c.object, true);
-    const int countdown = f.M().itempanel.countdown;
-    const int tasks_left = hoscene::Panels(f.P()).taskpanel_countdown;
+    if (c.last) c.last(f);
+    std::optional<bool> input_at_end;
+    hoscene::OnHoComplete() = [&] { input_at_end = f.S().InputOn(c.object); };
+    const int recorded = c.recorded(f);
 
     ASSERT_TRUE(f.H().Click(c.object));
     EXPECT_FALSE(f.S().InputOn(c.object));
     EXPECT_FALSE(f.H().Click(c.object));
     f.H().Advance(0.2);
     EXPECT_FALSE(f.H().Click(c.object));
-    EXPECT_EQ(c.recorded(f), 1);
-    EXPECT_EQ(f.M().itempanel.countdown, countdown);
-    if (c.what == "task") {
-      EXPECT_EQ(hoscene::Panels(f.P()).taskpanel_countdown, tasks_left - 1);
-    }
+    EXPECT_EQ(c.recorded(f), recorded + 1);
     EXPECT_TRUE(Heard(f.P(), kFindSound));
+    if (c.what != "item waiting for use") {
+      ASSERT_TRUE(input_at_end.has_value());
+      EXPECT_FALSE(*input_at_end);
+    }
   }
 }
 

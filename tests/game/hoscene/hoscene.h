@@ -1,8 +1,8 @@
 #pragma once
-// A small chapter with two hidden-object scenes, for the tests of the scene
+// A small chapter with three hidden-object scenes, for the tests of the scene
 // protocol. Scene data lives in tests/game/hoscene/assets/.
 //
-// rm_yard: gates into both scenes; each gate goes once its scene is won.
+// rm_yard: a gate into each scene; each gate goes once its scene is won.
 //
 // ho_shed, in two stages:
 //  1. the task panel with twelve tasks under four panel doors. A door opens
@@ -19,10 +19,14 @@
 // ho_pantry: a colour-fill scene: a jar of three parts, a cup of two and a
 // pot of one; its end is the completion dialog.
 //
+// ho_cellar: a plain picture list of thirteen items, seven of them findable
+// at a time.
+//
 // Each scene's re-entry after a chapter load goes through its subscriber,
 // which removes what was found (ProcessHoStart). Every protocol call of the
 // scenes is written to Log().
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,10 +53,17 @@ inline constexpr std::string_view kChapterPath = "assets/levels/hochapter/mod_ho
 inline constexpr std::string_view kYardPath = "assets/levels/hochapter/rm_yard/mod_yard";
 inline constexpr std::string_view kShedPath = "assets/levels/hochapter/ho_shed/mod_shed";
 inline constexpr std::string_view kPantryPath = "assets/levels/hochapter/ho_pantry/mod_pantry";
+inline constexpr std::string_view kCellarPath = "assets/levels/hochapter/ho_cellar/mod_cellar";
 
 inline std::vector<std::string>& Log() {
   static std::vector<std::string> log;
   return log;
+}
+
+// Run by every scene's HoComplete (a test looks at the scene then).
+inline std::function<void()>& OnHoComplete() {
+  static std::function<void()> f;
+  return f;
 }
 
 inline game::common& Shell(plat::Platform& p) { return *p.modules().Get<game::common>("common"); }
@@ -71,8 +82,9 @@ class Chapter : public game::ChapterModule {
   void Start(const Value&) override {
     game::common& shell = Shell(plat_);
     game::GameHub& g = shell.game();
-    g.room_names = {"rm_yard", "ho_shed", "ho_pantry"};
-    g.progress_names = {"win_shed", "use_shed_oil", "use_shed_chisel", "use_shed_plank", "win_pantry"};
+    g.room_names = {"rm_yard", "ho_shed", "ho_pantry", "ho_cellar"};
+    g.progress_names = {"win_shed",   "use_shed_oil", "use_shed_chisel", "use_shed_plank",
+                        "win_pantry", "win_cellar"};
     // Each scene enters its exit room in its Init.
     g.relations.emplace();
     game::interface& m = Manager(plat_);
@@ -92,7 +104,7 @@ class Yard : public game::RoomModule {
   void Init() override {
     game::common& shell = Shell(plat_);
     // Without a room: the gate goes as soon as the scene is won.
-    for (const char* scene : {"shed", "pantry"}) {
+    for (const char* scene : {"shed", "pantry", "cellar"}) {
       const std::string win = std::string("win_") + scene;
       const std::string gate = std::string("grm_yard_") + scene;
       shell.AddSubscriber(win, [this, win, gate] {
@@ -110,6 +122,7 @@ class Scene : public game::RoomModule {
   Scene(plat::Platform& p, std::string short_name) : RoomModule(p), short_(std::move(short_name)) {
     Op("HoComplete", [this](const Value&) {
       Log().push_back(Name() + ".HoComplete");
+      if (OnHoComplete()) OnHoComplete()();
       return Value();
     });
   }
@@ -349,6 +362,32 @@ class Pantry : public Scene {
   }
 };
 
+class Cellar : public Scene {
+ public:
+  static inline const std::vector<std::string> kItems = {"apple", "bottle", "candle", "drum", "egg",
+                                                         "fork",  "glass",  "harp",   "ink",  "jug",
+                                                         "kite",  "lamp",   "mask"};
+
+  explicit Cellar(plat::Platform& p) : Scene(p, "cellar") {}
+
+  void PreOpen() override {
+    Log().push_back("ho_cellar.PreOpen");
+    if (Finished()) {
+      Core(plat_).DialogHo_Show();
+      return;
+    }
+    if (!game::progress::IsStarted(Rec())) game::HubsOf(plat_)->cmn.InitHo("cellar");
+    Value list = Value::array();
+    for (const std::string& i : kItems) Panels(plat_).ItemPanelItemAdd(list, i, 0, "spr_cellar_" + i);
+    Panels(plat_).ItemPanelShow(list);
+  }
+
+  void PreClose() override {
+    Log().push_back("ho_cellar.PreClose");
+    Panels(plat_).ItemPanelHide();
+  }
+};
+
 // Copies the repository's shared assets and this chapter's scene data into
 // the harness's own assets folder.
 inline void CopyAssets(const std::filesystem::path& to) {
@@ -368,10 +407,13 @@ class Fixture {
     testchapter::Add<Yard>(m, kYardPath, "rm_yard");
     testchapter::Add<Shed>(m, kShedPath, "ho_shed");
     testchapter::Add<Pantry>(m, kPantryPath, "ho_pantry");
+    testchapter::Add<Cellar>(m, kCellarPath, "ho_cellar");
     h_.P().profiles().Add("player");
     h_.P().profiles().Choose("player");
     Log().clear();
+    OnHoComplete() = nullptr;
   }
+  ~Fixture() { OnHoComplete() = nullptr; }
 
   hoatest::Harness& H() { return h_; }
   plat::Platform& P() { return h_.P(); }

@@ -211,6 +211,39 @@ TEST_F(HoScenePlay, TheShedIsPlayedThroughItsStagesToItsExitRoom) {
   EXPECT_TRUE(f_.H().Exists("grm_yard_pantry"));
 }
 
+// A plain list of thirteen: seven findable at a time, each find handing
+// input to the next entry; the thirteenth find marks the scene done with
+// the yard as the saved room before any flight has landed, so a quit then
+// resumes in the yard.
+TEST_F(HoScenePlay, APlainListIsDoneWithItsLastFindAndAQuitThenResumesInTheYard) {
+  const std::vector<std::string>& items = hoscene::Cellar::kItems;
+  ASSERT_TRUE(f_.H().Click("grm_yard_cellar"));
+  f_.H().Advance(2);
+  ASSERT_EQ(f_.OnScreen(), "ho_cellar");
+  EXPECT_EQ(f_.M().itempanel.countdown, 13);
+  for (std::size_t k = 0; k < items.size(); ++k)
+    EXPECT_EQ(f_.S().InputOn("spr_cellar_" + items[k]), k < 7) << items[k];
+
+  Find("spr_cellar_apple");
+  EXPECT_EQ(f_.M().itempanel.countdown, 12);
+  EXPECT_FALSE(f_.H().Exists("itm_cellar_apple"));
+  EXPECT_EQ(f_.Rec("cellar")["found"], Value::array({{{"item", "itm_cellar_apple"}, {"object", "spr_cellar_apple"}}}));
+  EXPECT_TRUE(f_.S().InputOn("spr_cellar_harp"));
+  EXPECT_FALSE(f_.S().InputOn("spr_cellar_ink"));
+  for (std::size_t k = 1; k + 1 < items.size(); ++k) Find("spr_cellar_" + items[k]);
+
+  Log().clear();
+  ASSERT_TRUE(f_.H().Click("spr_cellar_mask"));
+  EXPECT_EQ(f_.Rec("cellar")["done"], 1);
+  EXPECT_EQ(game::progress::SavedRoom(f_.P()), "rm_yard");
+  EXPECT_EQ(Log(), std::vector<std::string>{"ho_cellar.HoComplete"});
+  EXPECT_EQ(Dialog().Item(), "");
+
+  Reload();
+  EXPECT_EQ(f_.OnScreen(), "rm_yard");
+  EXPECT_FALSE(f_.H().Exists("grm_yard_cellar"));
+}
+
 // The colour fill: each part flies into its item's picture and lights its
 // next layer; the last part's landing opens the dialog, and each of the
 // dialog's controls leads back to the yard.
@@ -250,6 +283,32 @@ TEST(HoScenePantry, TheColourFillEndsInTheDialogWhoseEveryControlLeadsToTheYard)
     EXPECT_FALSE(f.H().Exists("grm_yard_pantry"));
     // Entered again from a saved game the scene is over at once.
     EXPECT_TRUE(game::progress::IsDone(f.Rec("pantry")));
+  }
+}
+
+// The developer's space key, heard by both panels, ends the scene once: in
+// the shed's task stage (the steps still to do are marked done) and in the
+// pantry's item panel.
+TEST(HoSceneSkip, TheSpaceKeyEndsTheSceneOnce) {
+  for (const char* scene : {"shed", "pantry"}) {
+    SCOPED_TRACE(scene);
+    Fixture f;
+    f.Start();
+    f.Go(std::string("ho_") + scene);
+    f.P().sound().ClearLog();
+    f.Run([&] { f.P().bus().Send(plat::msg::kDeveloperKey, Value{{"key", 32}}); });
+    int win_sounds = 0;
+    for (const std::string& line : f.P().sound().Log())
+      if (line.find(kWinSound) != std::string::npos) ++win_sounds;
+    EXPECT_EQ(win_sounds, 1);
+    EXPECT_TRUE(game::progress::IsDone(f.Rec(scene)));
+    EXPECT_EQ(f.M().WidgetAs<game::int_dialog_ho>(game::InterfaceWidget_DialogHo)->Item(),
+              std::string("spr_") + scene + "_win");
+    EXPECT_EQ(game::HubsOf(f.P())->cmn.IsEventDone("use_shed_plank"), std::string(scene) == "shed");
+    f.H().Advance(1);
+    ASSERT_TRUE(f.H().Click("obj_int_dialog_ho_button"));
+    f.H().Advance(2);
+    EXPECT_EQ(f.OnScreen(), "rm_yard");
   }
 }
 
