@@ -64,9 +64,9 @@ inline void WinEnd(plat::Platform& p, std::string_view prg_name) {
 
 // The gameplay core with the achievement operations that come with their
 // own part of the core: here they only note their calls.
-class Core_ : public game::common_impl {
+class TestCore : public game::common_impl {
  public:
-  explicit Core_(plat::Platform& p) : common_impl(p) {
+  explicit TestCore(plat::Platform& p) : common_impl(p) {
     Op("CheckAchiev", [](const Value& a) {
       Log().push_back("CheckAchiev " + plat::Str(plat::At(a, 0)));
       return Value();
@@ -268,7 +268,7 @@ class Fixture : public ::testing::Test {
  public:
   void SetUp() override {
     plat::Modules& m = P().modules();
-    testchapter::Add<Core_>(m, game::common_impl::kPath, "common_impl");
+    testchapter::Add<TestCore>(m, game::common_impl::kPath, "common_impl");
     testchapter::Add<Chapter>(m, kChapterPath, "level4");
     testchapter::Add<Study>(m, kStudyPath, "rm_study");
     testchapter::Add<Pursuit>(m, kPursuitPath, "mg_pursuit");

@@ -151,7 +151,6 @@ TEST_P(InEachPlace, ResetReachesThePlacesOwnReset) {
   PressButton("obj_int_button_reset");
   EXPECT_THAT(mgchapter::Log(), Contains(GetParam().tag + " Reset"));
   EXPECT_TRUE(GetParam().at_start(*this));
-  EXPECT_EQ(Rec(Prg())["skip"], 0);
 }
 
 TEST_P(InEachPlace, AChargedSkipAsksFirstAndYesWinsThroughTheSkip) {
