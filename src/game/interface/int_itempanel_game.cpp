@@ -1,6 +1,7 @@
 #include "game/interface/int_itempanel_game.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
@@ -80,7 +81,8 @@ void int_itempanel_game::HotKeySkip() {
   // Only the panel on screen answers (the task panel hears the same key),
   // and only in a hidden-object scene, whose record the core's end needs.
   if (!IsShown()) return;
-  const auto prefix = CmnHub::GetObjectPrefix(GetCurrentRoom(plat_));
+  const std::string room = GetCurrentRoom(plat_);
+  const auto prefix = CmnHub::GetObjectPrefix(room);
   if (!prefix || *prefix != "ho") return;
   plat_.modules().Call("common_impl", "DialogHo_Show", Value::array({true}));
 }

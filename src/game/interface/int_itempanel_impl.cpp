@@ -221,7 +221,8 @@ void int_itempanel_impl::HoItemColorFindAnim(std::string_view item_object_name, 
 }
 
 void int_itempanel_impl::ColorFill(std::string_view item_name, int countdown, int cur_fill) {
-  const auto prefix = CmnHub::GetObjectPrefix(GetCurrentRoom(plat_));
+  const std::string room = GetCurrentRoom(plat_);
+  const auto prefix = CmnHub::GetObjectPrefix(room);
   if (!prefix || *prefix != "ho") {
     // The player left the scene while the last part flew: the scene is over.
     if (countdown == 0)
