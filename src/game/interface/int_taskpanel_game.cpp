@@ -30,7 +30,8 @@ int_taskpanel_game::int_taskpanel_game(plat::Platform& p) : int_taskpanel(p) {
 int_taskpanel_impl* int_taskpanel_game::GameSkin() const { return dynamic_cast<int_taskpanel_impl*>(Impl()); }
 
 std::string int_taskpanel_game::CurrentScene(plat::Platform& p) {
-  const auto short_name = CmnHub::GetObjectName(GetCurrentRoom(p));
+  const std::string room = GetCurrentRoom(p);
+  const auto short_name = CmnHub::GetObjectName(room);
   return short_name ? std::string(*short_name) : std::string();
 }
 
