@@ -184,7 +184,9 @@ class Shed : public Scene {
       plat_.modules().Call("int_taskpanel_impl", "PanelDoorsObjStartDrag", Value::array({plat::At(a, 0)}));
       return Value();
     });
-    Op("shape_drop", [this](const Value& a) { return Value(ShapeDrop(plat::Str(plat::At(a, 0)), static_cast<int>(plat::Num(plat::At(a, 1))))); });
+    Op("shape_drop", [this](const Value& a) {
+      return Value(ShapeDrop(plat::Str(plat::At(a, 0)), static_cast<int>(plat::Num(plat::At(a, 1)))));
+    });
     Op("door_item_drag", [this](const Value& a) {
       plat_.modules().Call("int_taskpanel_impl", "PanelDoorsObjStartDrag", Value::array({plat::At(a, 0)}));
       return Value();
@@ -192,7 +194,9 @@ class Shed : public Scene {
     Op("door_item_drop", [this](const Value& a) {
       return Value(DoorItemDrop(plat::Str(plat::At(a, 0)), static_cast<int>(plat::Num(plat::At(a, 1)))));
     });
-    Op("use_item", [this](const Value& a) { return Value(UseItem(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)))); });
+    Op("use_item", [this](const Value& a) {
+      return Value(UseItem(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1))));
+    });
   }
 
   void Load() override {
@@ -273,7 +277,8 @@ class Shed : public Scene {
     plat_.scene().Delete(shape);
     OpenDoor(d);
     // A door gives input only to the tasks listed unmarked.
-    if (d == 4 && game::HubsOf(plat_)->cmn.IsUnmarkedTask("shed", "lamp")) plat_.scene().SetInput("spr_shed_lamp", true);
+    if (d == 4 && game::HubsOf(plat_)->cmn.IsUnmarkedTask("shed", "lamp"))
+      plat_.scene().SetInput("spr_shed_lamp", true);
     return true;
   }
 

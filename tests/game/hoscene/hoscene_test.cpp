@@ -198,7 +198,8 @@ TEST_F(HoScenePlay, TheShedIsPlayedThroughItsStagesToItsExitRoom) {
   EXPECT_TRUE(f_.H().MessagesNamed("Event_DialogHo_Show").empty());
   EXPECT_EQ(Dialog().Item(), "spr_shed_win");
   bool win_sound = false;
-  for (const std::string& line : f_.P().sound().Log()) win_sound = win_sound || line.find(kWinSound) != std::string::npos;
+  for (const std::string& line : f_.P().sound().Log())
+    win_sound = win_sound || line.find(kWinSound) != std::string::npos;
   EXPECT_TRUE(win_sound);
   EXPECT_EQ(f_.Rec("shed")["done"], 1);
   EXPECT_EQ(game::progress::SavedRoom(f_.P()), "rm_yard");

@@ -295,9 +295,9 @@ void common_impl::HoItemFind(const Value& sender, int show_name, bool dont_set_h
   if (parts.size() < i) return;
   Value& pair = parts[i - 1];
   if (!pair.is_array() || pair.size() < 2) return;
-  const double fill = plat::Num(pair[0]) + 1;
+  const int fill = static_cast<int>(plat::Num(pair[0])) + 1;
   pair[0] = fill;
-  if (fill == plat::Num(pair[1])) {
+  if (fill == static_cast<int>(plat::Num(pair[1]))) {
     List(*record, "found").push_back(Value{{"item", item}, {"object", object}});
     LowerCountdown(plat_);
   }
@@ -370,10 +370,10 @@ void common_impl::ItemPanelColorItemAdd(Value& ho_items, std::string_view item_n
       break;
     }
   }
-  if (item_marked == 1 && record && plat::Num(plat::Member(plat::Member(plat::Member(*record, "unmark"), item_name), "done")) == 1)
-    item_marked = 0;
+  if (item_marked == 1 && IsUnmarkedTask(ho, item_name)) item_marked = 0;
   if (!ho_items.is_array()) ho_items = Value::array();
-  ho_items.push_back(Value{{"name", item}, {"count", item_parts}, {"marked", item_marked}, {"hint", std::move(ho_hint)}});
+  ho_items.push_back(
+      Value{{"name", item}, {"count", item_parts}, {"marked", item_marked}, {"hint", std::move(ho_hint)}});
 }
 
 void common_impl::HoItemCountColor() {
