@@ -99,7 +99,8 @@ void int_taskpanel_game::AfterCompleteCheck(int door) {
 
 // Outside a hidden-object scene there is no scene record to finish.
 void int_taskpanel_game::HotKeySkip() {
-  if (!GetCurrentRoom(plat_).starts_with("ho_")) return;
+  // Only the panel on screen answers: an item-panel stage has its own key.
+  if (already_hide != false || !GetCurrentRoom(plat_).starts_with("ho_")) return;
   plat_.modules().Call("common_impl", "DialogHo_Show", Value::array({true}));
 }
 

@@ -11,6 +11,7 @@
 #include "game/interface/interface_impl.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/int_inventory.h"
+#include "game/shared/interface/int_taskpanel.h"
 #include "game/shared/interface/int_taskheader.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
@@ -155,7 +156,8 @@ void interface_impl::TaskPanelShow(Value& ho_tasks, bool changepanel) {
   auto* header = m->WidgetAs<int_taskheader>(InterfaceWidget_TaskHeader);
   if (!header) m->WidgetSetVisible(InterfaceWidget_Inventory, false, true);
 
-  if (!ho_tasks.is_array()) ho_tasks = Value::array();
+  // Only what the panel's twelve slots show is counted.
+  int_taskpanel::LimitTasks(plat_, ho_tasks);
   const std::string scene = SceneName(plat_);
   {
     Value& record = progress::Record(plat_, RecordName(scene));
@@ -188,7 +190,7 @@ void interface_impl::TaskPanelShow(Value& ho_tasks, bool changepanel) {
 void interface_impl::TaskPanelSetNewTask(Value& ho_tasks) {
   interface* m = Manager(plat_);
   plat::Module* panel = m ? m->Widget(InterfaceWidget_TaskPanel) : nullptr;
-  if (!ho_tasks.is_array()) ho_tasks = Value::array();
+  int_taskpanel::LimitTasks(plat_, ho_tasks);
   // The panel's stage animation frees the cover; without a panel nothing would.
   if (panel) LockForStageChange();
   taskpanel_countdown = ToPanelIds(ho_tasks, SceneName(plat_));

@@ -232,6 +232,22 @@ TEST_F(PanelControl, ATaskListIsRestoredFromTheSavedFindsOfAStartedScene) {
   }
 }
 
+TEST_F(PanelControl, OnlyTheTwelveTasksThePanelShowsAreCounted) {
+  // A thirteenth task has no slot: counting its objects would leave the
+  // countdown above 0 when the panel has crossed off everything it shows.
+  for (bool stage_change : {false, true}) {
+    SCOPED_TRACE(stage_change ? "next stage" : "opening");
+    Value tasks = Value::array();
+    for (int i = 1; i <= 13; ++i) interface::TaskPanelTaskAdd(tasks, "t" + std::to_string(i), 2, 0, Value::array());
+    if (stage_change)
+      G().TaskPanelSetNewTask(tasks);
+    else
+      G().TaskPanelShow(tasks);
+    EXPECT_EQ(tasks.size(), 12u);
+    EXPECT_EQ(G().taskpanel_countdown, 24);
+  }
+}
+
 TEST_F(PanelControl, TheLastFindOfAListAdvancesTheStageOrEndsTheScene) {
   struct Case {
     const char* what;
