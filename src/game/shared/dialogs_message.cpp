@@ -6,7 +6,6 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
-#include "game/shared/subroom.h"
 #include "platform/desktop.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
@@ -220,24 +219,11 @@ void MessageDialog::goto_secretroom() {
 
 void MessageDialog::skip_mg() {
   Close();
+  // The core knows the place on screen (close-up, compound item, room) as
+  // its reset button does.
   plat::Modules& m = plat_.modules();
-  const std::string zz = shell_.GetCurrentSubRoom();
-  auto* in = m.Get<interface>("interface");
-  const std::string complex = in ? in->GetCurrentComplexInv() : std::string();
-  if (!zz.empty()) {
-    if (auto* sr = m.Get<subroom>("subroom"))
-      if (CloseUp* c = sr->Find(zz)) c->Call("Skip");
-  } else if (!complex.empty()) {
-    const std::string& type = shell_.prg().current;
-    const std::string chapter =
-        plat::Str(plat::Member(progress::Common(plat_, type.empty() ? progress::CurrentType(plat_) : type), "chapter"));
-    const std::string inventory = "inventory" + (chapter.empty() ? std::string() : chapter.substr(chapter.size() - 1));
-    const std::string record(common::GetObjectName(complex).value_or(complex));
-    m.Call(inventory, record + ".Skip");
-  } else {
-    m.Call(GetCurrentRoom(plat_), "Skip");
-  }
-  if (in) in->ButtonSkipReload(1);
+  if (m.Find("common_impl")) m.Call("common_impl", "MinigameSkip");
+  if (auto* in = m.Get<interface>("interface")) in->ButtonSkipReload(1);
 }
 
 void MessageDialog::Quit() {

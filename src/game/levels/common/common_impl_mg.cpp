@@ -61,6 +61,8 @@ void common_impl::RegisterMgOps() {
   OpVoid("ButtonMap_Click", [this] { ButtonMap_Click(); });
   OpVoid("ButtonLock_Click", [this] { ButtonLock_Click(); });
   OpVoid("FrameSubroom_Click", [this] { FrameSubroom_Click(); });
+  // The skip confirmation's yes.
+  OpVoid("MinigameSkip", [this] { CallMinigameOp("Skip"); });
   Op("RecordNoSkipWin", [this](const Value& a) { return Value(RecordNoSkipWin(plat::Str(At(a, 0)))); });
 }
 
