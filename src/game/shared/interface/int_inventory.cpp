@@ -395,34 +395,18 @@ void int_inventory::EventAnimEnd(std::string_view event_id) {
 
 void int_inventory::StdItemFlyAnimation(std::string_view anim_obj, std::string_view target_obj,
                                         plat::Action trigger_end, bool first_item) {
-  plat::FlightRequest r;
-  r.kind = plat::FlightKind::SceneToInventory;
-  r.obj_name = anim_obj;
-  r.toobj_name = target_obj;
-  r.show = first_item;
-  r.end_trig = std::move(trigger_end);
-  plat_.flights().Fly(std::move(r));
+  StdFlight(plat_, plat::FlightKind::SceneToInventory, anim_obj, target_obj, std::move(trigger_end), first_item);
 }
 
 void int_inventory::StdItemDragAnimation(std::string_view anim_obj, std::string_view target_obj,
                                          plat::Action trigger_end) {
-  plat::FlightRequest r;
-  r.kind = plat::FlightKind::InventoryToCursor;
-  r.obj_name = anim_obj;
-  r.toobj_name = target_obj;
-  r.end_trig = std::move(trigger_end);
-  plat_.flights().Fly(std::move(r));
+  StdFlight(plat_, plat::FlightKind::InventoryToCursor, anim_obj, target_obj, std::move(trigger_end));
 }
 
 void int_inventory::StdItemDropAnimation(std::string_view anim_obj, std::string_view target_obj,
                                          plat::Action trigger_end, double scale_end) {
-  plat::FlightRequest r;
-  r.kind = plat::FlightKind::CursorToInventory;
-  r.obj_name = anim_obj;
-  r.toobj_name = target_obj;
-  r.scale = scale_end;
-  r.end_trig = std::move(trigger_end);
-  plat_.flights().Fly(std::move(r));
+  StdFlight(plat_, plat::FlightKind::CursorToInventory, anim_obj, target_obj, std::move(trigger_end), false,
+            scale_end);
 }
 
 void int_inventory::FlyIn(const Entry& entry, std::string_view game_name, std::function<void()> func) {

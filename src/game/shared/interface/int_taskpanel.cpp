@@ -194,13 +194,8 @@ void int_taskpanel::Switch() {
 
 void int_taskpanel::StdFlyAnimation(std::string_view item_obj_name, std::string_view task_obj_name,
                                     plat::Action trigger_end, double reduced_time) {
-  plat::FlightRequest r;
-  r.kind = plat::FlightKind::SceneToTaskPanel;
-  r.obj_name = std::string(item_obj_name);
-  r.toobj_name = std::string(task_obj_name);
-  r.red_time = reduced_time;
-  r.end_trig = std::move(trigger_end);
-  plat_.flights().Fly(std::move(r));
+  StdFlight(plat_, plat::FlightKind::SceneToTaskPanel, item_obj_name, task_obj_name, std::move(trigger_end), false,
+            std::nullopt, reduced_time);
 }
 
 void int_taskpanel::CompleteTask(std::string_view task_name, std::string_view game_name) {

@@ -3,11 +3,25 @@
 #include <utility>
 
 #include "game/shared/interface/interface.h"
+#include "platform/flights.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
 #include "platform/scene_data.h"
 
 namespace game {
+
+void StdFlight(plat::Platform& p, plat::FlightKind kind, std::string_view obj, std::string_view to,
+               plat::Action end, bool show, std::optional<double> scale, double red_time) {
+  plat::FlightRequest r;
+  r.kind = kind;
+  r.obj_name = obj;
+  r.toobj_name = to;
+  r.show = show;
+  r.scale = scale;
+  r.red_time = red_time;
+  r.end_trig = std::move(end);
+  p.flights().Fly(std::move(r));
+}
 
 namespace {
 interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }

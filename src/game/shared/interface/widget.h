@@ -14,6 +14,7 @@
 
 #include "game/shared/hubs.h"
 #include "platform/bus.h"
+#include "platform/flights.h"
 #include "platform/modules.h"
 #include "platform/scene.h"
 #include "platform/value.h"
@@ -21,6 +22,12 @@
 namespace game {
 
 class WidgetImpl;
+
+// One flight of the platform's flight service, as the bar and the panels
+// start theirs.
+void StdFlight(plat::Platform& p, plat::FlightKind kind, std::string_view obj, std::string_view to,
+               plat::Action end, bool show = false, std::optional<double> scale = std::nullopt,
+               double red_time = 0);
 
 // A widget core. Its root scene object is named like the module and comes
 // with the module's scene data.
