@@ -202,6 +202,12 @@ class CmnHub {
   bool MiniGameShow(std::optional<std::string_view> minigame_name = std::nullopt, double skip_multiplier = 1);
   bool MiniGameHide(std::optional<std::string_view> minigame_name = std::nullopt);
 
+  // hints
+
+  // hint effects
+
+  // scrolling close-ups
+
  private:
   friend class common;
   double Kx() const { return screen_size_.w / field_size_.w; }

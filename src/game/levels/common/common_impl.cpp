@@ -55,6 +55,9 @@ common_impl::common_impl(plat::Platform& p) : Module(p) {
   RegisterTouchOps();
   RegisterHoOps();
   RegisterMgOps();
+  RegisterHintOps();
+  RegisterHintFxOps();
+  RegisterScrollOps();
 }
 
 void common_impl::RegisterStartupOps() {
@@ -133,6 +136,7 @@ void common_impl::Init() {
   achiev = Value::object();
 
   animtime = 0.3;
+  show_hint = ShowHint{};
   cmn.core = this;
   InstallDialogHooks();  // also the options' slider length
   if (plat_.device().IsMobile()) AdjustDialogsForTouch();

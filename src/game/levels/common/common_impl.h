@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,14 @@ class common_impl : public plat::Module {
   plat::Value achiev = plat::Value::object();  // the core's run-time achievement table
   std::string progress_to_secretroom;  // the type in use before the secret room took over
   bool video_inprogress = false;       // a full-screen video plays (and 0.5 s after)
+  // The hint's own marks, afresh at every start: the progress name the
+  // teleport hint dialog was opened for (none while it is not up), and the
+  // inventory items whose hint particles are running.
+  struct ShowHint {
+    std::optional<std::string> dialog;
+    std::set<std::string, std::less<>> items;
+  };
+  ShowHint show_hint;
 
   // ==== start-up, story flags, developer keys, profile defaults, geometry ====
   // (common_impl.cpp, common_impl_flags.cpp)
@@ -316,6 +325,32 @@ class common_impl : public plat::Module {
   // `noskipgames` once and advances the minigame achievements (true then).
   bool RecordNoSkipWin(std::string_view progress_name);
 
+  // ==== hints: selection =======================================================
+  // (common_impl_hint.cpp)
+  void ButtonHint_Click(bool hint_state);
+  void HoHint_NoObjects();
+  // The progress name of an available step at place (a room, close-up,
+  // minigame room, scene or compound-item view), or none.
+  std::optional<std::string> FindCurrentHintPlace(std::string_view place);
+  void CheckRoomState(std::string_view prg_name, std::string_view place, bool scroll = false);
+  void CheckHintType(std::string_view prg_name, bool scroll = false);
+  // The scroll button that reveals place in a scrolling close-up, or none
+  // when place is in view.
+  std::optional<std::string> CheckScrollSubroomHintPos(std::string_view zz_name, int orient, std::string_view place);
+
+  // ==== hints: effects and pair hints ===========================================
+  // (common_impl_hint_fx.cpp)
+  void HintShowPlace(std::string_view place, std::string_view prg_name = {}, bool double_hint = false,
+                     bool no_sound = false);
+  void HintShowAnim(std::string_view item);
+  void HoDoubleHintShow();
+
+  // ==== scrolling close-ups =====================================================
+  // (common_impl_scroll.cpp)
+  int GetScrollSubroomOrient(std::string_view zz_name);
+  void SubroomScrollButtSet(int orient, std::string_view zz_name);
+  void ScrollSubroom();
+
   // ==== touch devices and the back button (the hub `port` is its own module) ===
   // (common_impl_touch.cpp)
   // The phone back button: closes what is on top, else leaves the room the
@@ -338,6 +373,9 @@ class common_impl : public plat::Module {
   void RegisterTouchOps();
   void RegisterHoOps();
   void RegisterMgOps();
+  void RegisterHintOps();
+  void RegisterHintFxOps();
+  void RegisterScrollOps();
 
   static plat::Value Achievements();
   static plat::Value CustomDefaults();
@@ -415,6 +453,9 @@ class common_impl : public plat::Module {
   // Runs op (Reset or Skip) of the place on screen; with only_test, just
   // tells whether the place has it. False when it has not.
   bool CallMinigameOp(std::string_view op, bool only_test = false);
+  // ---- private state: hints -------------------------------------------------
+  // ---- private state: hint effects ------------------------------------------
+  // ---- private state: scrolling close-ups -----------------------------------
   // ---- private state: touch --------------------------------------------------
   bool android_back_enabled_ = true;  // on at every start
 };
