@@ -340,10 +340,19 @@ class common_impl : public plat::Module {
 
   // ==== hints: effects and pair hints ===========================================
   // (common_impl_hint_fx.cpp)
+  // The comet from the hint button to place, or the glow on a navigation
+  // button. One main and one pair slot (double_hint) per place; a busy slot
+  // or a missing place shows nothing and plays nothing. prg_name only picks
+  // the slot: a step inside the open compound item uses its own.
   void HintShowPlace(std::string_view place, std::string_view prg_name = {}, bool double_hint = false,
                      bool no_sound = false);
+  // Particles on an inventory-bar item for 3 s; the bar is then asked to close.
   void HintShowAnim(std::string_view item);
+  // The pair hint of the current scene: one pair, the main pointer on one
+  // object and the pair pointer on the other.
   void HoDoubleHintShow();
+  // The scene (short name) has a pair list to hint from.
+  bool HasDoubleHint(std::string_view ho_short_name) const;
 
   // ==== scrolling close-ups =====================================================
   // (common_impl_scroll.cpp)
