@@ -224,14 +224,29 @@ struct PrgHub {
   std::string current;  // progress type in use: "std", "ext" or "secret"
 };
 
-// A hint record of `game.hint`: what the hint points at for a progress name.
+// A hint record of `game.hint`, written by the module that owns the step:
+// where a pending step is done and what the hint points at. `type` and
+// `room` are in every record; the others may be absent (std::nullopt), and
+// owners may rewrite `use_place` and `inv_obj` as their puzzle advances.
 struct HintRecord {
-  std::string type;  // "get", "use", ...
-  std::string obj;   // the object to take or the place to use on
-  std::string inv_obj;
-  std::string room;
-  std::string zz;
-  std::string zz_gate;
+  std::string type;                      // "get", "use", "click", "clk" or "win"
+  std::optional<std::string> get_obj;    // "get": the object to take
+  std::optional<std::string> use_place;  // where to use the thing, or what to click
+  std::optional<std::string> inv_obj;    // "use": the thing: "inv_<item>", "itm_<scene>_<item>" or a scene object
+  std::string room;                      // the room of the step, or "int_complex_inv"
+  std::optional<std::string> zz;         // the place entered from `room` where the step is done
+  std::optional<std::string> zz_gate;    // what opens `zz`: a gate of `room`, or the item "inv_<x>"
+};
+
+// Hint prerequisites of the chapter data: {step, prerequisite step} and
+// {use step, piece count}. The first entry naming a step counts.
+struct HintPrerequisite {
+  std::string name;
+  std::string prerequisite;
+};
+struct HintPieces {
+  std::string name;
+  int count = 0;
 };
 
 // A room's entry on the map.
@@ -260,14 +275,15 @@ struct GameHub {
   StringMap<MapRoomRecord> map_rooms;
   StringMap<plat::Point> zz_end_pos;  // close-up -> open point (design coordinates)
   StringMap<HintRecord> hint;
+  // The hint's prerequisite lists: a step offered only once another is done;
+  // the step that hands a use step its item (instead of "get_" + the rest);
+  // a use step whose item comes in N pieces "get_<rest>1" .. "get_<rest><N>".
+  std::vector<HintPrerequisite> progress_blockeduse;
+  std::vector<HintPrerequisite> progress_multyuse;
+  std::vector<HintPieces> progress_multyobj;
   // Present only when the chapter keeps relations.
   std::optional<StringMap<RelationRecord>> relations;
   bool play_hint_aud = false;
-  // Pair scenes: the scene's short name -> its pair list `double_hint`, plain
-  // pairs [a, b] or boxed pairs [[item, box], [item, box]], set, replaced or
-  // cleared by the scene module. Only a non-empty list makes a pair scene
-  // (common_impl::HasDoubleHint).
-  StringMap<plat::Value> double_hint;
   // Filled by the secret-room chapter: its modules in load order (chapter 0
   // is the folder "secretroom", n the folder "level<n>") and its progress names.
   std::vector<SecretRoomName> secret_room_names;
