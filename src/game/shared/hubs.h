@@ -284,6 +284,11 @@ struct GameHub {
   // Present only when the chapter keeps relations.
   std::optional<StringMap<RelationRecord>> relations;
   bool play_hint_aud = false;
+  // Pair scenes: the scene's short name -> its pair list `double_hint`, plain
+  // pairs [a, b] or boxed pairs [[item, box], [item, box]], set, replaced or
+  // cleared by the scene module. Only a non-empty list makes a pair scene
+  // (common_impl::HasDoubleHint).
+  StringMap<plat::Value> double_hint;
   // Filled by the secret-room chapter: its modules in load order (chapter 0
   // is the folder "secretroom", n the folder "level<n>") and its progress names.
   std::vector<SecretRoomName> secret_room_names;
