@@ -41,6 +41,7 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
   Op("BonusAdd", none(&interface_impl::BonusAdd));
   Op("SecretroomAdd", none(&interface_impl::SecretroomAdd));
   Op("CluesPanelAdd", none(&interface_impl::CluesPanelAdd));
+  OpText("DialogHintShow", [this](const std::string& room) { DialogHintShow(room); });
   Op("DialogHintHide", none(&interface_impl::DialogHintHide));
   // The panels. Operations that fill the caller's list in place answer
   // with the list, for callers that only know the names.
@@ -118,6 +119,9 @@ void interface_impl::BonusAdd() { Add(InterfaceWidget_Bonus, "int_bonus", 250); 
 void interface_impl::SecretroomAdd() { Add(InterfaceWidget_Secretroom, "int_dialog_secretroom", 260); }
 void interface_impl::CluesPanelAdd() { Add(InterfaceWidget_CluesPanel, "int_clues_panel", 1); }
 
+void interface_impl::DialogHintShow(std::string_view room) {
+  plat_.bus().Send(Command_DialogHint_Show, Value{{"room", room}});
+}
 void interface_impl::DialogHintHide() { plat_.bus().Send(Command_DialogHint_Hide, Value::object()); }
 
 void interface_impl::ShowGlobalTask() {

@@ -35,6 +35,8 @@ class interface_impl : public plat::Module {
   void BonusAdd();
   void SecretroomAdd();
   void CluesPanelAdd();
+  // Shows the teleport hint dialog with the picture of `room`.
+  void DialogHintShow(std::string_view room);
   void DialogHintHide();
 
   // ==== the panels of hidden-object scenes (interface_impl_panels.cpp) ====

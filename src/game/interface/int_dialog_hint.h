@@ -1,0 +1,53 @@
+#pragma once
+// The teleport hint dialog `int_dialog_hint` ("assets/interface/int_dialog_hint"):
+// when the hint's next step lies in another room, it shows a small picture
+// of that room; a press on the picture or on the teleport control takes the
+// player there. One of the game's own widgets, without a skin. Driven by
+// "Command_DialogHint_Show" {room} and "Command_DialogHint_Hide", which
+// interface_impl's DialogHintShow and DialogHintHide send.
+//
+// While the dialog is up and while it fades out, the gameplay core's
+// `show_hint.dialog` stays set (the hint button then opens no second one);
+// the end of the fade-out clears it. A show during the fade-out replaces
+// the fade, so the dialog ends up shown with the mark still set.
+#include <string>
+#include <string_view>
+
+#include "game/shared/interface/widget.h"
+#include "platform/value.h"
+
+namespace game {
+
+class int_dialog_hint : public WidgetCore {
+ public:
+  static constexpr std::string_view kPath = "assets/interface/int_dialog_hint";
+  static constexpr std::string_view kPicture = "spr_int_dialog_hint";
+  static constexpr std::string_view kTeleport = "obj_int_dialog_hint_teleport";
+  static constexpr std::string_view kShowSound = "assets/levels/common/audio/aud_clk_teleport";
+  static constexpr std::string_view kTravelSound = "assets/levels/common/audio/aud_clk_teleport2";
+
+  explicit int_dialog_hint(plat::Platform& p);
+
+  void Init(int pos_z) override;
+
+  // The travel: out of an open close-up, to the room, then the dialog hides.
+  // It does not ask the map, so a room not yet open there is reached too.
+  void MouseDown(std::string_view room);
+  // Hover of the close control: its glow "spr_<name without prefix>_focus".
+  void ButtonCloseMouseEnterAnim(std::string_view sender);
+  void ButtonCloseMouseLeaveAnim(std::string_view sender);
+
+  // The room picture of a room in the chapter of the progress type in use.
+  std::string PicturePath(std::string_view room) const;
+
+  double show_time = 0.3;
+  double hide_time = 1;
+  double hover_time = 0.3;
+
+ private:
+  void OnShow(const plat::Value& payload);
+  void OnHide();
+  static std::string Glow(std::string_view sender);
+};
+
+}  // namespace game
