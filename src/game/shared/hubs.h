@@ -228,14 +228,15 @@ struct PrgHub {
 // where a pending step is done and what the hint points at. `type` and
 // `room` are in every record; the others may be absent (std::nullopt), and
 // owners may rewrite `use_place` and `inv_obj` as their puzzle advances.
+// The defaults let an owner write only the fields its record has.
 struct HintRecord {
-  std::string type;                      // "get", "use", "click", "clk" or "win"
-  std::optional<std::string> get_obj;    // "get": the object to take
-  std::optional<std::string> use_place;  // where to use the thing, or what to click
-  std::optional<std::string> inv_obj;    // "use": the thing: "inv_<item>", "itm_<scene>_<item>" or a scene object
-  std::string room;                      // the room of the step, or "int_complex_inv"
-  std::optional<std::string> zz;         // the place entered from `room` where the step is done
-  std::optional<std::string> zz_gate;    // what opens `zz`: a gate of `room`, or the item "inv_<x>"
+  std::string type = {};                                // "get", "use", "click", "clk" or "win"
+  std::optional<std::string> get_obj = std::nullopt;    // "get": the object to take
+  std::optional<std::string> use_place = std::nullopt;  // where to use the thing, or what to click
+  std::optional<std::string> inv_obj = std::nullopt;    // "use": "inv_<item>", "itm_<scene>_<item>" or a scene object
+  std::string room = {};                                // the room of the step, or "int_complex_inv"
+  std::optional<std::string> zz = std::nullopt;         // the place entered from `room` where the step is done
+  std::optional<std::string> zz_gate = std::nullopt;    // what opens `zz`: a gate of `room`, or the item "inv_<x>"
 };
 
 // Hint prerequisites of the chapter data: {step, prerequisite step} and
