@@ -175,7 +175,7 @@ void int_taskpanel_impl::ShowedTaskCountNumSet(std::string_view ho_name) {
 
 // --- slots ------------------------------------------------------------------------------------
 
-void int_taskpanel_impl::SetTask(int task_id, const TaskLine& task_params) {
+void int_taskpanel_impl::DrawText(int task_id, const TaskLine& task_params) {
   plat::Scene& s = plat_.scene();
   Color c = TASK_COLOR_NORMAL;
   if (task_params.count < 1) c = TASK_COLOR_COMPLETED;
@@ -185,6 +185,11 @@ void int_taskpanel_impl::SetTask(int task_id, const TaskLine& task_params) {
       task_params.count > 1 ? "str_int_taskpanel_pattern_multiple" : "str_int_taskpanel_pattern";
   s.SetText(text, pattern, {c.r, c.g, c.b, plat_.strings().Get(task_params.name), task_params.count});
   s.Set(text, plat::Prop::Alpha, 1);
+}
+
+void int_taskpanel_impl::SetTask(int task_id, const TaskLine& task_params) {
+  DrawText(task_id, task_params);
+  plat::Scene& s = plat_.scene();
   const std::string line = int_taskpanel::SlotLine(task_id);
   if (task_params.count < 1) {
     s.Set(line, plat::Prop::ScaleX, LINE_SCALE_X);
@@ -246,33 +251,37 @@ void int_taskpanel_impl::StrikeOut(int slot, plat::Action on_end) {
   Fade(plat_, line, 0, LINE_ALPHA, 0.3, std::move(on_end));
 }
 
+void int_taskpanel_impl::ShowNumberLeft(plat::Platform& p, int task_id) {
+  const auto* core = p.modules().Get<int_taskpanel>(kCore);
+  const TaskLine* line = core ? core->Param(task_id) : nullptr;
+  plat::Object* text = p.scene().Find(int_taskpanel::SlotText(task_id));
+  if (!line || !text) return;
+  std::vector<Value> params = text->text_params;
+  params.resize(std::max<std::size_t>(params.size(), 5));
+  params[4] = line->count;
+  p.scene().SetText(text->name, text->text, std::move(params));
+}
+
 void int_taskpanel_impl::CompleteTaskAnim(std::string_view task_name, std::string_view item_name, int task_id,
                                           int task_count, std::string_view event_id) {
   plat::Platform* p = &plat_;
-  const std::string slot_obj = int_taskpanel::SlotObject(task_id);
-  const std::string item(item_name);
   plat::Action arrived;
   if (IsTaskImg(task_name)) {
     arrived = ReportTo(std::string(kCore), std::string(event_id));
   } else if (task_count > 0) {
-    // The number left, as the widget keeps it (a later find may have lowered it).
-    arrived = [p, task_id] {
-      const auto* core = p->modules().Get<int_taskpanel>(kCore);
-      const TaskLine* line = core ? core->Param(task_id) : nullptr;
-      plat::Object* text = p->scene().Find(int_taskpanel::SlotText(task_id));
-      if (!line || !text) return;
-      std::vector<Value> params = text->text_params;
-      params.resize(std::max<std::size_t>(params.size(), 5));
-      params[4] = line->count;
-      p->scene().SetText(text->name, text->text, std::move(params));
-    };
+    arrived = [p, task_id] { ShowNumberLeft(*p, task_id); };
   } else {
     plat::Action report = ReportTo(std::string(kCore), std::string(event_id));
     arrived = [this, p, task_id, report = std::move(report)] {
-      if (p->modules().Find(kRoot) == this) StrikeOut(task_id, report);
+      if (p->modules().Find(kRoot) == this) CrossOff(task_id, report);
     };
   }
+  CarryFound(std::string(item_name), task_id, task_count, std::move(arrived));
+}
 
+void int_taskpanel_impl::CarryFound(const std::string& item, int slot, int task_count, plat::Action arrived) {
+  plat::Platform* p = &plat_;
+  const std::string slot_obj = int_taskpanel::SlotObject(slot);
   const std::string effect = item + "_effect_" + std::to_string(task_count);
   const bool with_effect = !item.empty() && plat_.particles().Create(effect, kGetFx, item) != nullptr;
   if (with_effect)

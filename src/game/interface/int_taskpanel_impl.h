@@ -6,8 +6,12 @@
 // strike-out, picture tasks, the stage change, the small counter panel of
 // scenes that show one task at a time, the pair-selection icons, and the
 // panel doors' leaves and drag memory.
+//
+// The layout without a task header (int_taskpanel_plain_impl) is this skin
+// with less: its operations that the game's panel calls are virtual.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/shared/interface/int_taskpanel.h"
 #include "platform/scene.h"
@@ -55,22 +59,22 @@ class int_taskpanel_impl : public TaskPanelSkin {
   void SetTaskImg(int task_id, std::string_view task_name);
   // The task identifier "tsk_<scene>_<task>" names a picture task: <task>
   // is in `tasks_img` of the module "ho_<scene>".
-  bool IsTaskImg(std::string_view task_id) const;
+  virtual bool IsTaskImg(std::string_view task_id) const;
   // Lays out the lines for task_num tasks (1 to 12).
-  void SetTaskPos(int task_num);
+  virtual void SetTaskPos(int task_num);
   // The stage change to the list the widget put in HO_TASK_NEW; frees the
   // input cover at its end.
-  void SetNewTaskAnim();
+  virtual void SetNewTaskAnim();
   // The small panel's count: `task_count_show` of "ho_<ho_name>" minus the
   // finds in its record.
-  void ShowedTaskCountNumSet(std::string_view ho_name);
-  void IconShowAnim();
-  void IconHideAnim();
+  virtual void ShowedTaskCountNumSet(std::string_view ho_name);
+  virtual void IconShowAnim();
+  virtual void IconHideAnim();
 
   // --- panel doors ----------------------------------------------------------------------
   // The animation of door num reaching stage (1, 2 or 3); trg runs at the
   // end of the outer leaf's slide. room_name "" is the current room.
-  void OpenPanelDoorAnim(int num, int stage, std::string_view room_name = {}, plat::Action trg = nullptr);
+  virtual void OpenPanelDoorAnim(int num, int stage, std::string_view room_name = {}, plat::Action trg = nullptr);
   bool IsAllPanelDoorsItmUsed(std::string_view room_name = {}) const;
   // A scene's drag of one of its door objects: lifted above the panel while
   // it is dragged, put back under its parent first thing in the drop.
@@ -116,16 +120,29 @@ class int_taskpanel_impl : public TaskPanelSkin {
   // The scene's picture of a task identifier: "spr_<scene>_<task>_task_img".
   static std::string TaskImage(std::string_view task_name);
 
- private:
+ protected:
   int_taskpanel_game* Core() const;
+  // Colour, pattern and numbers of a text slot, and alpha 1.
+  void DrawText(int task_id, const TaskLine& task_params);
+  // Parameter 4 of slot task_id's text becomes the number left that the
+  // widget keeps (a later find may have lowered it since).
+  static void ShowNumberLeft(plat::Platform& p, int task_id);
+  // How a found object leaves the scene for slot `slot`: the flight with its
+  // particles. `arrived` runs once it is there.
+  virtual void CarryFound(const std::string& item, int slot, int task_count, plat::Action arrived);
+  // A text task's last find has arrived: the strike-out, then `report`.
+  virtual void CrossOff(int slot, plat::Action report) { StrikeOut(slot, std::move(report)); }
+  // The widget's swap of the lists and the end of a stage change.
+  void SwapStage();
+  void EndStage();
+
+ private:
   // Draws the doors for the scene, during the header show.
   void SetPanelDoors(std::string_view room_name);
   void SetPanelForm(std::string_view scene);
   void PlaceIcons(std::string_view scene);
   void StrikeOut(int slot, plat::Action on_end);
   void SlideStage(bool down, plat::Action on_end);
-  void SwapStage();
-  void EndStage();
   // A flight to a slot through the widget.
   void StdFly(std::string_view obj, std::string_view to, plat::Action end, double reduced_time = 0);
 

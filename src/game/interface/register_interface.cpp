@@ -23,6 +23,7 @@
 #include "game/interface/int_taskheader_impl.h"
 #include "game/interface/int_taskpanel_game.h"
 #include "game/interface/int_taskpanel_impl.h"
+#include "game/interface/int_taskpanel_plain_impl.h"
 #include "game/interface/int_complex_inv_impl.h"
 #include "game/interface/int_effects_impl.h"
 #include "game/interface/int_popup_impl.h"
@@ -47,6 +48,7 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_taskheader_impl>(modules, int_taskheader_impl::kPath, "int_taskheader_impl");
   RegisterModule<int_taskpanel_game>(modules, int_taskpanel_game::kPath, "int_taskpanel");
   RegisterModule<int_taskpanel_impl>(modules, int_taskpanel_impl::kPath, "int_taskpanel_impl");
+  RegisterModule<int_taskpanel_plain_impl>(modules, int_taskpanel_plain_impl::kPath, "int_taskpanel_impl");
   RegisterModule<int_itempanel_game>(modules, int_itempanel_game::kPath, "int_itempanel");
   RegisterModule<int_itempanel_impl>(modules, int_itempanel_impl::kPath, "int_itempanel_impl");
   RegisterModule<int_button_guide_impl>(modules, int_button_guide_impl::kPath, "int_button_guide_impl");
