@@ -163,7 +163,8 @@ void common_impl::ButtonHint_Click(bool hint_state) {
     } else {
       in->TaskPanelHoHintShow();
       Value hidden;
-      if (plat::Module* panel = in->Widget(InterfaceWidget_ItemPanel); !panel || !panel->Call("already_hide", Value::array(), &hidden) || !plat::Flag(hidden))
+      plat::Module* panel = in->Widget(InterfaceWidget_ItemPanel);
+      if (panel && !(panel->Call("already_hide", Value::array(), &hidden) && plat::Flag(hidden)))
         in->ItemPanelHoHintShow();
     }
     in->ButtonHintReload(1);
