@@ -101,6 +101,10 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
   });
   Op("ShowGlobalTask", none(&interface_impl::ShowGlobalTask));
   Op("ShowCluesPanel", none(&interface_impl::ShowCluesPanel));
+  RegisterAchievOps();
+  RegisterResultsOps();
+  RegisterBonusOps();
+  RegisterTasksOps();
 }
 
 // The cover comes with the scene data, inside "int_top", input off.

@@ -64,7 +64,23 @@ class interface_impl : public plat::Module {
   void ShowGlobalTask();
   void ShowCluesPanel();
 
+  // ==== achievement notices and the popup (interface_impl_achiev.cpp) ====
+
+  // ==== the replay results window (interface_impl_results.cpp) ====
+
+  // ==== bonus flowers (interface_impl_bonus.cpp) ====
+
+  // ==== global task and clues (interface_impl_tasks.cpp) ====
+
  private:
+  void RegisterAchievOps();
+  void RegisterResultsOps();
+  void RegisterBonusOps();
+  void RegisterTasksOps();
+  // ---- private state: achievement notices ----
+  // ---- private state: results window ----
+  // ---- private state: bonus flowers ----
+  // ---- private state: global task and clues ----
   void Add(std::string_view widget_type, std::string_view module, std::optional<int> pos_z);
   // ---- private state: panels ----
   // At the last find of a list: the next stage (held by unused door items

@@ -208,6 +208,12 @@ class CmnHub {
 
   // scrolling close-ups
 
+  // tutorials
+
+  // achievements and collectables
+
+  // time passing
+
  private:
   friend class common;
   double Kx() const { return screen_size_.w / field_size_.w; }

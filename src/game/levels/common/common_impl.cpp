@@ -58,6 +58,9 @@ common_impl::common_impl(plat::Platform& p) : Module(p) {
   RegisterHintOps();
   RegisterHintFxOps();
   RegisterScrollOps();
+  RegisterTutorOps();
+  RegisterAchievOps();
+  RegisterTimeOps();
 }
 
 void common_impl::RegisterStartupOps() {

@@ -360,6 +360,15 @@ class common_impl : public plat::Module {
   void SubroomScrollButtSet(int orient, std::string_view zz_name);
   void ScrollSubroom();
 
+  // ==== tutorials ==============================================================
+  // (common_impl_tutor.cpp)
+
+  // ==== achievements and collectables ==========================================
+  // (common_impl_achiev.cpp)
+
+  // ==== time passing and the stopwatch =========================================
+  // (common_impl_time.cpp)
+
   // ==== touch devices and the back button (the hub `port` is its own module) ===
   // (common_impl_touch.cpp)
   // The phone back button: closes what is on top, else leaves the room the
@@ -385,6 +394,9 @@ class common_impl : public plat::Module {
   void RegisterHintOps();
   void RegisterHintFxOps();
   void RegisterScrollOps();
+  void RegisterTutorOps();
+  void RegisterAchievOps();
+  void RegisterTimeOps();
 
   static plat::Value Achievements();
   static plat::Value CustomDefaults();
@@ -465,6 +477,9 @@ class common_impl : public plat::Module {
   // ---- private state: hints -------------------------------------------------
   // ---- private state: hint effects ------------------------------------------
   // ---- private state: scrolling close-ups -----------------------------------
+  // ---- private state: tutorials ---------------------------------------------
+  // ---- private state: achievements and collectables -------------------------
+  // ---- private state: time passing ------------------------------------------
   // ---- private state: touch --------------------------------------------------
   bool android_back_enabled_ = true;  // on at every start
 };
