@@ -211,6 +211,9 @@ class CmnHub {
   // tutorials
 
   // achievements and collectables
+  bool IsCollectableAvailible(int num) const;
+  void GetCollectable(int num);
+  void RemoveCollectable();
 
   // time passing
 

@@ -365,6 +365,24 @@ class common_impl : public plat::Module {
 
   // ==== achievements and collectables ==========================================
   // (common_impl_achiev.cpp)
+  // One step of an achievement of `achiev` of the profile; the interface
+  // judges at the announcement whether the count has just reached the
+  // threshold, so a held step is judged at its release. A name that is not
+  // an achievement changes nothing.
+  void CompleteAchiev(std::string_view name);
+  // "mg": the five no-skip achievements, "ho": the five no-hint ones, one step each.
+  void CheckAchiev(std::string_view name);
+  // Any number but 0 holds announcements (holding does not nest); 0 releases
+  // the held ones in the order of their steps.
+  void PauseAchiev(int num);
+  // Collectables (1 to 12) belong to the profile: a progress reset keeps them.
+  bool IsCollectableAvailible(int num) const;
+  // Records and announces collectable num at once (held notices do not hold
+  // it) and plays its take, which deletes "obj_col_<num>" after 1.3 s.
+  void GetCollectable(int num);
+  // Deletes the object of every collectable taken.
+  void RemoveCollectable();
+
 
   // ==== time passing and the stopwatch =========================================
   // (common_impl_time.cpp)
@@ -479,6 +497,8 @@ class common_impl : public plat::Module {
   // ---- private state: scrolling close-ups -----------------------------------
   // ---- private state: tutorials ---------------------------------------------
   // ---- private state: achievements and collectables -------------------------
+  int pause_achiev_ = 0;
+  std::vector<std::string> paused_achiev_tab_;  // held announcements, in step order
   // ---- private state: time passing ------------------------------------------
   // ---- private state: touch --------------------------------------------------
   bool android_back_enabled_ = true;  // on at every start
