@@ -65,8 +65,26 @@ class interface_impl : public plat::Module {
   void ShowCluesPanel();
 
   // ==== achievement notices and the popup (interface_impl_achiev.cpp) ====
+  // A collectable key ("qz_col_<n>") is always announced; an achievement
+  // only at the step that brings its count to its threshold. Then, once per
+  // profile and in the modes with tutorials, the chapter's first-time
+  // tutorial of that kind beside the panel that shows it.
+  void ShowAchiev(std::string_view achiev_name);
+  // The panel whose display time has ended (the widget's close_id) slides out.
+  void HideAchiev();
+  // The bubble "tutor_<tutor_ind>" beside notice panel 1 to 3 (any other
+  // panel: nothing); the pointer on its hot spot holds that panel.
+  void ShowAchieveTutor(int panel, int tutor_ind);
+  // The first queued collectable key moves to the head of the queue.
+  void AchievStackSetCollFirst();
+  // The achievements popup for an entry list after its delay; a second
+  // request replaces the list and waits the whole delay again.
+  void PopupAchievementShow(const plat::Value& table);
+  void PopupAchievementHide();
 
   // ==== the replay results window (interface_impl_results.cpp) ====
+  // Opens the replay results window (its StopTimer has filled it already).
+  void ShowStarsWindow();
 
   // ==== bonus flowers (interface_impl_bonus.cpp) ====
 

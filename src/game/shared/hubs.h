@@ -209,6 +209,8 @@ class CmnHub {
   // scrolling close-ups
 
   // tutorials
+  void TutorialShow(std::string_view prg_name, int input = 0, double pos_x = 512, double pos_y = 384,
+                    const plat::Value& arrows = plat::Value());
 
   // achievements and collectables
   bool IsCollectableAvailible(int num) const;
@@ -216,6 +218,8 @@ class CmnHub {
   void RemoveCollectable();
 
   // time passing
+  void StartTimePassing(std::string_view room_name);
+  void EndTimePassing(std::string_view room_name);
 
  private:
   friend class common;

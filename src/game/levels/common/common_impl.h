@@ -362,6 +362,26 @@ class common_impl : public plat::Module {
 
   // ==== tutorials ==============================================================
   // (common_impl_tutor.cpp)
+  // A tutorial is the progress step of its name: done once answered, so it
+  // shows once per progress type. Its text is "str_" + the name; a blocker
+  // "obj_tutorial_" + the name, when the scene data has one, takes input
+  // while it is up.
+  struct Tutorial {
+    std::string current;  // the last tutorial shown, "" at every start
+  };
+  Tutorial tutorial;
+  // On the way to (or in) the achievements or collectables room; those rooms clear it.
+  bool go_acievements = false;
+  // Shown in casual mode and in custom mode with tutorials on, else marked
+  // done unseen; a done one never shows. input is not used: every bubble
+  // blocks all other input. arrows: null or a list of {pos_x, pos_y, ang}.
+  void TutorialShow(std::string_view prg_name, int input = 0, double pos_x = 512, double pos_y = 384,
+                    const plat::Value& arrows = plat::Value());
+  // The answer to `current`: "yes", "no", "some", "ok", "skip" or "empty".
+  void Tutorial_Click(std::string_view button_id);
+  // The achievement and collectable tutorials' own buttons: close and go to that room.
+  void Tutorial11_Click();
+  void Tutorial15_Click();
 
   // ==== achievements and collectables ==========================================
   // (common_impl_achiev.cpp)
@@ -383,9 +403,26 @@ class common_impl : public plat::Module {
   // Deletes the object of every collectable taken.
   void RemoveCollectable();
 
-
   // ==== time passing and the stopwatch =========================================
   // (common_impl_time.cpp)
+  // The clocks of the timed achievements, in the story only: under the
+  // progress type "secret" the time passing does nothing (the finds skip the
+  // stopwatch themselves). A scene ("ho_" or "mg_" object name) is measured
+  // from its first entry to its win on the one countdown "tmr_common_achiev"
+  // (600 s); `start_room` of the profile counts its entries meanwhile, and a
+  // scene entered twice earns no timed achievement.
+  static constexpr double kTimePassingSeconds = 600;
+  void StartTimePassing(std::string_view room_name);
+  // At the win, right after PauseAchiev(1): the analytics "close", then the
+  // under-one-minute, over-ten-minutes and quick-scene streak rules.
+  void EndTimePassing(std::string_view room_name);
+  // The fast-find stopwatch of the current scene: its timer
+  // "tmr_<short name>_object_achiev" counts up from the last find; each find
+  // appends the interval to `stopwatch` of `achiev` and looks for 3, 5 or 10
+  // consecutive intervals within 3, 5 or 10 s.
+  void StopwatchHoStart();
+  void StopwatchHoEnd();
+  void StopwatchHoClose();
 
   // ==== touch devices and the back button (the hub `port` is its own module) ===
   // (common_impl_touch.cpp)
@@ -500,6 +537,10 @@ class common_impl : public plat::Module {
   int pause_achiev_ = 0;
   std::vector<std::string> paused_achiev_tab_;  // held announcements, in step order
   // ---- private state: time passing ------------------------------------------
+  // The count of an achievement in the profile (0 when absent).
+  int AchievCount(std::string_view name) const;
+  // CompleteAchiev, only while the achievement's count is 0.
+  void CompleteFirst(std::string_view name);
   // ---- private state: touch --------------------------------------------------
   bool android_back_enabled_ = true;  // on at every start
 };
