@@ -1,8 +1,16 @@
 // The replay results window: opening it when a replay is won.
 #include "game/interface/interface_impl.h"
 
+#include "game/shared/interface/interface.h"
+#include "platform/platform.h"
+
 namespace game {
 
-void interface_impl::RegisterResultsOps() {}
+void interface_impl::RegisterResultsOps() { OpVoid("ShowStarsWindow", [this] { ShowStarsWindow(); }); }
+
+void interface_impl::ShowStarsWindow() {
+  const interface* m = plat_.modules().Get<interface>("interface");
+  if (plat::Module* w = m ? m->Widget(InterfaceWidget_Secretroom) : nullptr) w->Call("ShowAnim");
+}
 
 }  // namespace game
