@@ -1,5 +1,6 @@
 #include "game/interface/register_interface.h"
 
+#include "game/interface/int_achiev.h"
 #include "game/interface/int_blackbartext_impl.h"
 #include "game/interface/int_button_guide_impl.h"
 #include "game/interface/int_button_hint_impl.h"
@@ -26,6 +27,7 @@
 #include "game/interface/int_taskpanel_plain_impl.h"
 #include "game/interface/int_complex_inv_impl.h"
 #include "game/interface/int_effects_impl.h"
+#include "game/interface/int_popup_achievements.h"
 #include "game/interface/int_popup_impl.h"
 #include "game/interface/int_tutorial_impl.h"
 #include "game/interface/int_frame_subroom_impl.h"
@@ -61,6 +63,8 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_button_reset_impl>(modules, int_button_reset_impl::kPath, "int_button_reset_impl");
   RegisterModule<int_blackbartext_impl>(modules, int_blackbartext_impl::kPath, "int_blackbartext_impl");
   RegisterModule<int_dialog_hint>(modules, int_dialog_hint::kPath, "int_dialog_hint");
+  RegisterModule<int_achiev>(modules, int_achiev::kPath, "int_achiev");
+  RegisterModule<int_popup_achievements>(modules, int_popup_achievements::kPath, "int_popup_achievements");
   RegisterModule<int_dialog_impl>(modules, int_dialog_impl::kPath, "int_dialog_impl");
   RegisterModule<int_dialog_ho_impl>(modules, int_dialog_ho_impl::kPath, "int_dialog_ho_impl");
   RegisterModule<int_dialog_video_impl>(modules, int_dialog_video_impl::kPath, "int_dialog_video_impl");

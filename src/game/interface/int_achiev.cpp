@@ -1,0 +1,220 @@
+#include "game/interface/int_achiev.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/interface/interface_impl.h"
+#include "game/interface/skin_anim.h"
+#include "game/levels/common/common_impl.h"
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using plat::At;
+using plat::Value;
+
+namespace {
+
+interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
+
+int PanelArg(const Value& a, std::size_t i = 0) { return static_cast<int>(plat::Num(At(a, i))); }
+
+std::string Numbered(std::string_view prefix, int panel, std::string_view suffix = {}) {
+  std::string out(prefix);
+  out += std::to_string(panel);
+  out += suffix;
+  return out;
+}
+
+}  // namespace
+
+std::string int_achiev::PanelName(int panel) { return Numbered("spr_int_achiev_", panel); }
+std::string int_achiev::TitleName(int panel) { return Numbered("txt_int_achiev_", panel); }
+std::string int_achiev::TimerName(int panel) { return Numbered("tmr_ach_", panel); }
+
+int_achiev::int_achiev(plat::Platform& p) : WidgetCore(p) {
+  OpVoid("CheckScreen", [this] { CheckScreen(); });
+  OpText("SetAchiev", [this](const std::string& key) { SetAchiev(key); });
+  auto panel_op = [this](void (int_achiev::*f)(std::string_view, int)) {
+    return [this, f](const Value& a) {
+      (this->*f)(plat::Str(At(a, 0)), PanelArg(a, 1));
+      return Value();
+    };
+  };
+  Op("ShowAnim", panel_op(&int_achiev::ShowAnim));
+  Op("EventAnimEnd", panel_op(&int_achiev::EventAnimEnd));
+  Op("HideAnim", panel_op(&int_achiev::HideAnim));
+  Op("HideAchiev", [this](const Value& a) {
+    HideAchiev(PanelArg(a));
+    return Value();
+  });
+  Op("AchMouseEnter", [this](const Value& a) {
+    AchMouseEnter(PanelArg(a), plat::Flag(At(a, 1)));
+    return Value();
+  });
+  Op("AchMouseLeave", [this](const Value& a) {
+    AchMouseLeave(PanelArg(a), plat::Flag(At(a, 1)));
+    return Value();
+  });
+  Op("AchMouseEnterSet", [this](const Value& a) {
+    AchMouseEnterSet(PanelArg(a));
+    return Value();
+  });
+  OpVoid("GotoAchievements", [this] { GotoAchievements(); });
+  OpVoid("GotoCollectable", [this] { GotoCollectable(); });
+  OpVoid("Destroy", [this] { Destroy(); });
+  // The state, for callers by name.
+  Op("busy_panel", [this](const Value&) { return Value(busy_panel); });
+  Op("stack_name", [this](const Value&) { return Value(stack_name); });
+  Op("close_id", [this](const Value&) { return Value(close_id); });
+  Op("SHOW_ANIM_TIME", [this](const Value&) { return Value(SHOW_ANIM_TIME); });
+  Op("HIDE_ANIM_TIME", [this](const Value&) { return Value(HIDE_ANIM_TIME); });
+  Op("SET_ANIM_TIME", [this](const Value&) { return Value(SET_ANIM_TIME); });
+}
+
+void int_achiev::Init(int /*pos_z*/) {
+  SHOW_ANIM_TIME = 1;
+  HIDE_ANIM_TIME = 1;
+  SET_ANIM_TIME = 4;
+  stack_name.clear();
+  busy_panel.fill(0);
+  close_id = 0;
+  hovered_panel = 0;
+  const interface* m = Manager(plat_);
+  plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
+}
+
+void int_achiev::CheckScreen() {
+  const interface* m = Manager(plat_);
+  const double offset = m ? m->WideScreenOffset() : (plat_.device().AppWidth() - 1024) / 2.0;
+  plat_.scene().Set(Root(), plat::Prop::X, -6 - offset);
+}
+
+void int_achiev::SetAchiev(std::string_view key_in) {
+  const std::string key(key_in);  // may be the queue's head, which goes below
+  int panel = 0;
+  for (int i = 1; i <= kPanels && panel == 0; ++i)
+    if (busy_panel[static_cast<std::size_t>(i - 1)] == 0) panel = i;
+  if (panel == 0) return;
+  busy_panel[static_cast<std::size_t>(panel - 1)] = 1;
+  if (!stack_name.empty()) stack_name.erase(stack_name.begin());
+
+  plat::Scene& s = plat_.scene();
+  const std::string title = TitleName(panel);
+  const std::string count = title + "_collectable";
+  const std::string picture = Numbered("spr_int_achiev_pic_", panel);
+  const bool collectable = IsCollectableKey(key);
+  if (collectable) {
+    s.SetText(title, key);
+    s.SetText(title + "_text", "qz_col_find");
+    s.SetResource(picture, "assets/levels/common/collectable/" + key);
+    const Value& taken = plat::Member(plat_.profile_global(), "collectable");
+    const int found = taken.is_array() ? static_cast<int>(taken.size()) : 0;
+    s.SetText(count, "int_achiev_count", {Value(found), Value(kCollectables)});
+    s.Set(count, plat::Prop::Alpha, 1);
+  } else {
+    const std::string name = std::string(kAchievementPrefix) + key;
+    s.SetText(title, name);
+    s.SetText(title + "_text", name + "_text");
+    s.SetResource(picture, "assets/levels/common/achievement/" + key);
+    s.Set(count, plat::Prop::Alpha, 0);
+  }
+  plat_.input().SetHandler(PanelName(panel), plat::Event::Click,
+                           {std::string(Name()), collectable ? "GotoCollectable" : "GotoAchievements"});
+  ShowAnim("show", panel);
+}
+
+void int_achiev::ShowAnim(std::string_view /*event_id*/, int panel) {
+  if (!ValidPanel(panel)) return;
+  skin_anim::SlideTo(plat_, PanelName(panel), skin_anim::Axis::X, kInViewX, SHOW_ANIM_TIME, 2);
+  if (panel == hovered_panel) {
+    plat_.scene().TimerStop(TimerName(panel));
+    return;
+  }
+  ArmDisplay(panel);
+  skin_anim::PlayAudio(plat_, kSound);
+}
+
+void int_achiev::ArmDisplay(int panel) {
+  plat::Platform* p = &plat_;
+  const std::string name = Name();
+  plat_.scene().TimerStart(TimerName(panel), SET_ANIM_TIME, [p, name, panel] {
+    if (auto* w = p->modules().Get<int_achiev>(name)) w->EventAnimEnd("hide", panel);
+  });
+}
+
+void int_achiev::EventAnimEnd(std::string_view event_id, int panel) {
+  if (event_id != "hide" || !ValidPanel(panel)) return;
+  close_id = panel;
+  if (auto* impl = plat_.modules().Get<interface_impl>("interface_impl")) impl->HideAchiev();
+}
+
+void int_achiev::HideAnim(std::string_view /*event_id*/, int panel) {
+  if (!ValidPanel(panel)) return;
+  const std::string object = PanelName(panel);
+  const double to = plat_.scene().Get(object, plat::Prop::X) - kSlideOut;
+  plat::Platform* p = &plat_;
+  skin_anim::SlideTo(plat_, object, skin_anim::Axis::X, to, HIDE_ANIM_TIME, 2, [p, name = Name(), panel] {
+    if (auto* w = p->modules().Get<int_achiev>(name)) w->HideAchiev(panel);
+  });
+}
+
+void int_achiev::HideAchiev(int panel) {
+  if (!ValidPanel(panel)) return;
+  busy_panel[static_cast<std::size_t>(panel - 1)] = 0;
+  plat::Scene& s = plat_.scene();
+  s.SetText(TitleName(panel), "");
+  s.SetText(TitleName(panel) + "_text", "");
+  if (!stack_name.empty()) SetAchiev(stack_name.front());
+}
+
+void int_achiev::AchMouseEnter(int panel, bool from_tutor) {
+  if (!ValidPanel(panel)) return;
+  if (!from_tutor) skin_anim::SetCursor(plat_, "CURSOR_HAND");
+  hovered_panel = panel;
+  ShowAnim("show", panel);
+}
+
+void int_achiev::AchMouseLeave(int panel, bool from_tutor) {
+  skin_anim::SetCursor(plat_, "CURSOR_DEFAULT");
+  hovered_panel = 0;
+  if (!ValidPanel(panel)) return;
+  if (from_tutor) {
+    plat_.scene().TimerStop(TimerName(panel));
+    EventAnimEnd("hide", panel);
+  } else {
+    ArmDisplay(panel);
+  }
+}
+
+void int_achiev::AchMouseEnterSet(int panel) {
+  if (ValidPanel(panel)) hovered_panel = panel;
+}
+
+void int_achiev::GotoAchievements() { LeaveForRoom("rm_achievements"); }
+void int_achiev::GotoCollectable() { LeaveForRoom("rm_collectable"); }
+
+// The detour room is not recorded as the game's room, so leaving it comes
+// back here; it turns these inputs on again itself.
+void int_achiev::LeaveForRoom(std::string_view room) {
+  plat::Modules& mods = plat_.modules();
+  auto* core = mods.Get<common_impl>("common_impl");
+  if (core) core->go_acievements = true;
+  if (interface* m = Manager(plat_)) {
+    for (std::string_view id : {InterfaceWidget_Achiev, InterfaceWidget_Inventory, InterfaceWidget_BtnHint,
+                                InterfaceWidget_BtnGuide, InterfaceWidget_BtnMap, InterfaceWidget_BtnMenu})
+      m->WidgetSetInput(id, false);
+    m->ComplexInvHide();
+  }
+  plat_.scene().SetInput("int_inventory_impl", false);
+  if (auto* shell = mods.Get<common>("common")) {
+    if (shell->IsInSubRoom()) shell->CloseSubRoom();
+    shell->GotoRoom(room, 1, true);
+  }
+  if (core && core->is_in_map == 1) mods.Call("int_map_impl", "CloseLd");
+}
+
+}  // namespace game
