@@ -12,6 +12,7 @@
 #include "game/interface/int_button_skip_impl.h"
 #include "game/interface/int_dialog_ho_impl.h"
 #include "game/interface/int_dialog_hint.h"
+#include "game/interface/int_dialog_secretroom.h"
 #include "game/interface/int_dialog_impl.h"
 #include "game/interface/int_dialog_video_impl.h"
 #include "game/interface/int_dialog_character_impl.h"
@@ -63,6 +64,7 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_button_reset_impl>(modules, int_button_reset_impl::kPath, "int_button_reset_impl");
   RegisterModule<int_blackbartext_impl>(modules, int_blackbartext_impl::kPath, "int_blackbartext_impl");
   RegisterModule<int_dialog_hint>(modules, int_dialog_hint::kPath, "int_dialog_hint");
+  RegisterModule<int_dialog_secretroom>(modules, int_dialog_secretroom::kPath, "int_dialog_secretroom");
   RegisterModule<int_achiev>(modules, int_achiev::kPath, "int_achiev");
   RegisterModule<int_popup_achievements>(modules, int_popup_achievements::kPath, "int_popup_achievements");
   RegisterModule<int_dialog_impl>(modules, int_dialog_impl::kPath, "int_dialog_impl");
