@@ -129,22 +129,20 @@ bool common_impl::IsCollectableAvailible(int num) const {
 void common_impl::GetCollectable(int num) {
   plat::Scene& s = plat_.scene();
   const std::string object = Numbered("obj_col_", num);
-  // Taken already (the object was left in the scene): a second record would
-  // count it twice.
+  s.SetInput(object, false);
   if (IsCollectableAvailible(num)) {
     Value& g = plat_.profile_global();
     if (!g.is_object()) g = Value::object();
     Value& taken = g["collectable"];
     if (!taken.is_array()) taken = Value::array();
     taken.push_back(Value{{"num", num}, {"first_appearance", true}});
-    s.SetInput(object, false);
     plat::Modules& m = plat_.modules();
     m.Call("interface_impl", "ShowAchiev", Value::array({Numbered("qz_col_", num)}));
     m.Call("int_map_impl", "AddRoomCollectible", Value::array({GetCurrentRoom(plat_)}));
-  } else {
-    s.SetInput(object, false);
   }
-  if (!s.Exists(object)) return;
+  // Taken before: a second record would count it twice; an object left in
+  // the scene still goes, once.
+  if (!s.Exists(object) || plat_.anim().Running(object, plat::Channel::Alpha)) return;
 
   Lock(1);
   plat::Animator& a = plat_.anim();
