@@ -117,7 +117,6 @@ void interface_impl::Add(std::string_view widget_type, std::string_view module, 
 
 void interface_impl::DialogHintAdd(std::optional<int> pos_z) { Add(InterfaceWidget_DialogHint, "int_dialog_hint", pos_z); }
 void interface_impl::GlobalTaskAdd(std::optional<int> pos_z) { Add(InterfaceWidget_GlobalTask, "int_global_task", pos_z); }
-void interface_impl::AchievAdd() { Add(InterfaceWidget_Achiev, "int_achiev", 250); }
 void interface_impl::PopupAchievementAdd() { Add(InterfaceWidget_PopupAchievement, "int_popup_achievements", 0); }
 void interface_impl::BonusAdd() { Add(InterfaceWidget_Bonus, "int_bonus", 250); }
 void interface_impl::SecretroomAdd() { Add(InterfaceWidget_Secretroom, "int_dialog_secretroom", 260); }

@@ -56,6 +56,12 @@ void interface_impl::RegisterAchievOps() {
   OpVoid("PopupAchievementHide", [this] { PopupAchievementHide(); });
 }
 
+// Placed for the screen at once: the shell calls CheckScreen again only when the mode changes.
+void interface_impl::AchievAdd() {
+  Add(InterfaceWidget_Achiev, "int_achiev", 250);
+  if (auto* w = WidgetOf<int_achiev>(plat_, InterfaceWidget_Achiev)) w->CheckScreen();
+}
+
 void interface_impl::ShowAchiev(std::string_view achiev_name) {
   auto* w = WidgetOf<int_achiev>(plat_, InterfaceWidget_Achiev);
   // A chapter without notices (the menu) has no panel to show or point at.
