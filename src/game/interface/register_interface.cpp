@@ -33,6 +33,7 @@
 #include "game/interface/int_tutorial_impl.h"
 #include "game/interface/int_frame_subroom_impl.h"
 #include "game/interface/int_loading_impl.h"
+#include "game/interface/int_map_impl.h"
 #include "game/interface/int_pause_impl.h"
 #include "game/interface/int_panel_notification_impl.h"
 #include "game/interface/int_strategy_guide_impl.h"
@@ -78,6 +79,7 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_tutorial_impl>(modules, int_tutorial_impl::kPath, "int_tutorial_impl");
   RegisterModule<int_complex_inv_impl>(modules, int_complex_inv_impl::kPath, "int_complex_inv_impl");
   RegisterModule<int_loading_impl>(modules, int_loading_impl::kPath, "int_loading_impl");
+  RegisterModule<int_map_impl>(modules, int_map_impl::kPath, "int_map_impl");
   RegisterModule<int_pause_impl>(modules, int_pause_impl::kPath, "int_pause_impl");
   RegisterModule<int_panel_notification_impl>(modules, int_panel_notification_impl::kPath,
                                               "int_panel_notification_impl");
