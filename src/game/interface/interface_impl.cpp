@@ -99,8 +99,6 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
     ChangeItemPanelToTaskPanel(tasks);
     return tasks;
   });
-  Op("ShowGlobalTask", none(&interface_impl::ShowGlobalTask));
-  Op("ShowCluesPanel", none(&interface_impl::ShowCluesPanel));
   RegisterAchievOps();
   RegisterResultsOps();
   RegisterBonusOps();
@@ -116,9 +114,7 @@ void interface_impl::Add(std::string_view widget_type, std::string_view module, 
 }
 
 void interface_impl::DialogHintAdd(std::optional<int> pos_z) { Add(InterfaceWidget_DialogHint, "int_dialog_hint", pos_z); }
-void interface_impl::GlobalTaskAdd(std::optional<int> pos_z) { Add(InterfaceWidget_GlobalTask, "int_global_task", pos_z); }
 void interface_impl::PopupAchievementAdd() { Add(InterfaceWidget_PopupAchievement, "int_popup_achievements", 0); }
-void interface_impl::BonusAdd() { Add(InterfaceWidget_Bonus, "int_bonus", 250); }
 void interface_impl::SecretroomAdd() { Add(InterfaceWidget_Secretroom, "int_dialog_secretroom", 260); }
 void interface_impl::CluesPanelAdd() { Add(InterfaceWidget_CluesPanel, "int_clues_panel", 1); }
 
@@ -126,15 +122,5 @@ void interface_impl::DialogHintShow(std::string_view room) {
   plat_.bus().Send(Command_DialogHint_Show, Value{{"room", room}});
 }
 void interface_impl::DialogHintHide() { plat_.bus().Send(Command_DialogHint_Hide, Value::object()); }
-
-void interface_impl::ShowGlobalTask() {
-  interface* m = Manager(plat_);
-  if (plat::Module* w = m ? m->Widget(InterfaceWidget_GlobalTask) : nullptr) w->Call("Show");
-}
-
-void interface_impl::ShowCluesPanel() {
-  interface* m = Manager(plat_);
-  if (plat::Module* w = m ? m->Widget(InterfaceWidget_CluesPanel) : nullptr) w->Call("Show");
-}
 
 }  // namespace game

@@ -60,10 +60,6 @@ class interface_impl : public plat::Module {
   void ChangeItemPanelToTaskPanel(plat::Value& ho_tasks);
   int taskpanel_countdown = 0;
 
-  // The bar's two extra buttons.
-  void ShowGlobalTask();
-  void ShowCluesPanel();
-
   // ==== achievement notices and the popup (interface_impl_achiev.cpp) ====
   // A collectable key ("qz_col_<n>") is always announced; an achievement
   // only at the step that brings its count to its threshold. Then, once per
@@ -87,8 +83,38 @@ class interface_impl : public plat::Module {
   void ShowStarsWindow();
 
   // ==== bonus flowers (interface_impl_bonus.cpp) ====
+  // Takes flower num (worth count): it flies into the counter, the counts
+  // grow at once, the digits roll when it lands; then the first-time flower
+  // tutorial and the flower achievements. The find is recorded for the map.
+  void GetBonus(int num, int count);
+  // The three digit strips show bonus_count at once.
+  void SetBonus();
+  void AnimBonusObj(std::string_view sender);
+  void AnimBonusObjEnd(std::string_view bonus_obj);
+  // The counter in, showing bonus_count (the achievements room's entry).
+  void ShowBonus();
+  void HideBonus();
+  // Nothing changes when fewer than count are held.
+  void SpendBonus(int count);
+  // Deletes the taken flowers from the loaded rooms.
+  void RemoveFlowersTotal();
 
   // ==== global task and clues (interface_impl_tasks.cpp) ====
+  // Bindings (trg_after, func_after...): "module:op" or {call, args}; null for none.
+  void SetCurrentGlobalTask(int task_num);
+  // The goal panel for 5 s; nothing while it is out already.
+  void ShowGlobalTask(const plat::Value& trg_after = plat::Value());
+  void HideGlobalTask();
+  void CluesPanelActivate(const plat::Value& func_after_anim = plat::Value());
+  // Clues not yet in the profile's list join it and wait for ShowNewClues; a
+  // line is laid out for every clue given.
+  void AddNewClues(const plat::Value& clues);
+  void ShowNewClues(const plat::Value& func_after = plat::Value());
+  void SetCompleteClues(const plat::Value& clues);
+  void CompleteClues(const plat::Value& clues, const plat::Value& func_after = plat::Value());
+  // Opens the clues panel, or closes it when it stands still in view.
+  void ShowCluesPanel(const plat::Value& trg_after = plat::Value());
+  void HideCluesPanel();
 
  private:
   void RegisterAchievOps();

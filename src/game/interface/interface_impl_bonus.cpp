@@ -1,8 +1,226 @@
 // Bonus flowers: taking them, their counts, the counter.
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "game/interface/int_bonus.h"
 #include "game/interface/interface_impl.h"
+#include "game/interface/skin_anim.h"
+#include "game/levels/common/common_impl.h"
+#include "game/shared/common.h"
+#include "game/shared/hubs.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/progress.h"
+#include "game/shared/room.h"
+#include "platform/particles.h"
+#include "platform/platform.h"
 
 namespace game {
 
-void interface_impl::RegisterBonusOps() {}
+using plat::Value;
+
+namespace {
+
+constexpr std::string_view kFlowerSound = "assets/levels/common/audio/aud_clk_flower";
+constexpr std::string_view kFlightFx = "assets/interface/resources/fx/ho_get_obj";
+constexpr int kFlowers = 150;
+constexpr double kFlightTime = 2;
+constexpr double kLandingX = -176;
+
+// Each is completed by the pick that takes the total past its limit.
+constexpr std::array<std::pair<std::string_view, int>, 6> kFlowerAchievements = {{
+    {"collect_1_flower", 0},
+    {"collect_5_flowers", 4},
+    {"collect_15_flowers", 14},
+    {"collect_30_flowers", 29},
+    {"collect_100_flowers", 99},
+    {"collect_200_flowers", 142},  // the game has 150 flowers
+}};
+
+int_bonus* Counter(plat::Platform& p) { return p.modules().Get<int_bonus>("int_bonus"); }
+
+Value& Global(plat::Platform& p) {
+  Value& g = p.profile_global();
+  if (!g.is_object()) g = Value::object();
+  return g;
+}
+int Count(plat::Platform& p, const char* key) { return static_cast<int>(plat::Num(plat::Member(p.profile_global(), key))); }
+
+int AchievCount(plat::Platform& p, std::string_view name) {
+  return static_cast<int>(plat::Num(plat::At(plat::Member(plat::Member(p.profile_global(), "achiev"), name), 0)));
+}
+
+// The chapter's flower tutorial.
+std::string_view FlowerTutor(std::string_view chapter) {
+  if (chapter == "level2") return "tutor_21";
+  if (chapter == "level3") return "tutor_24";
+  if (chapter == "level4") return "tutor_27";
+  return "tutor_14";
+}
+
+}  // namespace
+
+void interface_impl::RegisterBonusOps() {
+  auto I = [](const Value& v) { return static_cast<int>(plat::Num(v)); };
+  Op("GetBonus", [this, I](const Value& a) {
+    GetBonus(I(plat::At(a, 0)), I(plat::At(a, 1)));
+    return Value();
+  });
+  OpVoid("SetBonus", [this] { SetBonus(); });
+  OpText("AnimBonusObj", [this](const std::string& s) { AnimBonusObj(s); });
+  OpText("AnimBonusObjEnd", [this](const std::string& s) { AnimBonusObjEnd(s); });
+  OpVoid("ShowBonus", [this] { ShowBonus(); });
+  OpVoid("HideBonus", [this] { HideBonus(); });
+  Op("SpendBonus", [this, I](const Value& a) {
+    SpendBonus(I(plat::At(a, 0)));
+    return Value();
+  });
+  OpVoid("RemoveFlowersTotal", [this] { RemoveFlowersTotal(); });
+}
+
+// Placed for the screen width at once: the shell re-places it only when the mode changes.
+void interface_impl::BonusAdd() {
+  Add(InterfaceWidget_Bonus, "int_bonus", 250);
+  if (int_bonus* w = Counter(plat_)) w->CheckScreen();
+}
+
+void interface_impl::GetBonus(int num, int count) {
+  plat::Modules& mods = plat_.modules();
+  skin_anim::PlayAudio(plat_, kFlowerSound);
+  AnimBonusObj("spr_bonus_" + std::to_string(num));
+  Value& g = Global(plat_);
+  const int held = Count(plat_, "bonus_count");
+  if (int_bonus* w = Counter(plat_)) {
+    if (w->show_bonus == 0) {
+      SetBonus();  // the count before this flower
+      w->ShowAnim("show");
+      w->show_bonus = 1;
+      w->iter = 0;
+      w->state = 0;
+      w->fly = 0;
+      g["bonus_count_current"] = Count(plat_, "bonus_count_counter");
+      g["bonus_count_counter"] = held + count;
+    } else {
+      w->WaitAnim("show");
+      // With no earlier flower in the air the next landing must roll to this
+      // one too, also while a roll is under way: that roll's target was
+      // fixed at its own landing, and this flower lands after it has ended.
+      if (w->fly < 1) g["bonus_count_counter"] = held + count;
+    }
+  }
+  Value& taken = g["bonus"];
+  if (taken.is_array() && num >= 1 && static_cast<std::size_t>(num) <= taken.size())
+    taken[static_cast<std::size_t>(num - 1)] = 1;
+  g["bonus_count"] = held + count;
+  const int total = Count(plat_, "bonus_count_total") + count;
+  g["bonus_count_total"] = total;
+  // The room's find count covers its flowers as well as its collectables.
+  mods.Call("int_map_impl", "AddRoomCollectible", Value::array({GetCurrentRoom(plat_)}));
+
+  auto due = [&](const std::pair<std::string_view, int>& a) {
+    return total > a.second && AchievCount(plat_, a.first) == 0;
+  };
+  bool hold_notice = false;
+  auto* core = mods.Get<common_impl>("common_impl");
+  Value& tutors = progress::Obj(g, "bonus_tutors_shown");
+  auto* shell = mods.Get<common>("common");
+  const int mode = shell ? shell->GetGameMode() : 0;
+  const bool tutorials =
+      mode == 0 || (mode == 3 && plat::Num(plat::Member(plat::Member(g, "custom_gamemode"), "tutorial")) == 1);
+  const Hubs* h = HubsOf(plat_);
+  const std::string chapter =
+      h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
+  const std::string_view tutor = FlowerTutor(chapter);
+  if (tutorials && !plat::Flag(plat::Member(g, "lvl1_tutor_skip")) && plat::Num(plat::Member(tutors, "bonus")) == 0 &&
+      core && !core->IsEventDone(tutor)) {
+    tutors["bonus"] = 1;
+    if (int_bonus* w = Counter(plat_)) w->BonusMouseEnter(true);
+    const bool wide = plat_.device().wide_screen;
+    mods.Call("common_impl", "TutorialShow",
+              Value::array({tutor, 0, wide ? 620 : 480, 340,
+                            Value::array({Value{{"pos_x", 320}, {"pos_y", 0}, {"ang", -1.57}}})}));
+    if (plat::Num(plat::Member(tutors, "ach")) == 0)
+      for (const auto& a : kFlowerAchievements) hold_notice = hold_notice || due(a);
+  }
+  for (const auto& a : kFlowerAchievements)
+    if (due(a)) mods.Call("common_impl", "CompleteAchiev", Value::array({a.first}));
+  if (!hold_notice) return;
+  plat::Scene& s = plat_.scene();
+  for (int panel = 1; panel <= 3; ++panel) {
+    if (s.GetText("txt_int_achiev_" + std::to_string(panel)).rfind("qz_ach_", 0) != 0) continue;
+    mods.Call("int_achiev", "AchMouseEnter", Value::array({panel, true}));
+    break;
+  }
+}
+
+void interface_impl::SetBonus() {
+  if (int_bonus* w = Counter(plat_)) w->SetDigits(Count(plat_, "bonus_count"));
+}
+
+void interface_impl::AnimBonusObj(std::string_view sender_in) {
+  const std::string sender(sender_in);
+  int_bonus* w = Counter(plat_);
+  if (w) ++w->fly;
+  plat::Scene& s = plat_.scene();
+  s.SetInput(sender, false);
+  if (!w || !s.Exists(sender)) return;
+  const std::string root = w->Root();
+  const plat::Point at = s.FromField(root, s.ToField(sender));
+  const std::string fx = "fx_" + sender;
+  plat_.particles().Create(fx, kFlightFx, root, at.x, at.y);
+  s.Attach(sender, root, true);
+  plat::Animator& a = plat_.anim();
+  plat::Platform* p = &plat_;
+  a.Start(sender, plat::Channel::Pos, {{0, 0, {}}, {kFlightTime, 3, {kLandingX, 0.0}}},
+          [p, sender] { p->modules().Call("interface_impl", "AnimBonusObjEnd", Value::array({sender})); });
+  a.Start(fx, plat::Channel::X, {{0, 0, {}}, {kFlightTime, 3, {kLandingX}}});
+  a.Start(fx, plat::Channel::Y, {{0, 0, {}}, {kFlightTime, 0, {0.0}}});
+}
+
+void interface_impl::AnimBonusObjEnd(std::string_view bonus_obj) {
+  const std::string flower(bonus_obj);
+  const std::string fx = "fx_" + flower;
+  int_bonus* w = Counter(plat_);
+  if (w) --w->fly;
+  plat::Animator& a = plat_.anim();
+  plat::Platform* p = &plat_;
+  a.Start(flower, plat::Channel::Scale, {{0, 0, {1.0, 1.0}}, {0.3, 0, {0.0, 0.0}}},
+          [p, flower] { p->scene().Delete(flower); });
+  plat_.particles().AlphaTrack(fx, {{0, 0, {1.0}}, {0.3, 0, {1.0}}, {0.6, 0, {0.0}}},
+                               [p, fx] { p->particles().Delete(fx); });
+  if (w) w->CountTotal("increase");
+}
+
+void interface_impl::ShowBonus() {
+  int_bonus* w = Counter(plat_);
+  if (!w) return;
+  if (w->show_bonus == 0) {
+    Global(plat_)["bonus_count_counter"] = Count(plat_, "bonus_count");
+    SetBonus();
+    w->ShowAnim("show");
+  }
+  w->show_bonus = 1;
+}
+
+void interface_impl::HideBonus() {
+  if (int_bonus* w = Counter(plat_)) w->HideAnim("show");
+}
+
+void interface_impl::SpendBonus(int count) {
+  const int left = Count(plat_, "bonus_count") - count;
+  if (left < 0) return;
+  Value& g = Global(plat_);
+  g["bonus_count"] = left;
+  g["bonus_count_counter"] = left;
+}
+
+void interface_impl::RemoveFlowersTotal() {
+  const Value& taken = plat::Member(plat_.profile_global(), "bonus");
+  if (!taken.is_array()) return;
+  plat::Scene& s = plat_.scene();
+  for (int i = 1; i <= kFlowers && static_cast<std::size_t>(i) <= taken.size(); ++i)
+    if (plat::Num(taken[static_cast<std::size_t>(i - 1)]) == 1) s.Delete("spr_bonus_" + std::to_string(i));
+}
 
 }  // namespace game

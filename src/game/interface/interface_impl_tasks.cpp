@@ -1,8 +1,149 @@
 // The global task and the clues panel: the game's control.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/interface/int_clues_panel.h"
+#include "game/interface/int_global_task.h"
 #include "game/interface/interface_impl.h"
+#include "game/shared/interface/interface.h"
+#include "platform/platform.h"
+#include "platform/scene_data.h"
 
 namespace game {
 
-void interface_impl::RegisterTasksOps() {}
+using plat::Value;
+
+namespace {
+
+int_global_task* GoalPanel(plat::Platform& p) { return p.modules().Get<int_global_task>("int_global_task"); }
+int_clues_panel* CluesPanel(plat::Platform& p) { return p.modules().Get<int_clues_panel>("int_clues_panel"); }
+
+// A binding as a callback for the panel (none for null).
+std::function<void()> Callback(plat::Platform& p, const Value& binding) {
+  if (binding.is_null()) return nullptr;
+  const auto h = plat::HandlerFromValue(binding);
+  if (!h) return nullptr;
+  return [&p, module = h->module, op = h->op, args = h->args] { p.modules().Call(module, op, args); };
+}
+
+// Appends the clues of `given` not yet in `list` (each once) and returns them.
+std::vector<int> AppendNew(Value& list, const Value& given) {
+  std::vector<int> added;
+  if (!given.is_array()) return added;
+  for (const Value& v : given) {
+    const int c = static_cast<int>(plat::Num(v));
+    const bool known = std::any_of(list.begin(), list.end(), [c](const Value& x) { return plat::Num(x) == c; });
+    if (known) continue;
+    list.push_back(c);
+    added.push_back(c);
+  }
+  return added;
+}
+
+}  // namespace
+
+void interface_impl::RegisterTasksOps() {
+  Op("SetCurrentGlobalTask", [this](const Value& a) {
+    SetCurrentGlobalTask(static_cast<int>(plat::Num(plat::At(a, 0))));
+    return Value();
+  });
+  Op("ShowGlobalTask", [this](const Value& a) {
+    ShowGlobalTask(plat::At(a, 0));
+    return Value();
+  });
+  OpVoid("HideGlobalTask", [this] { HideGlobalTask(); });
+  Op("CluesPanelActivate", [this](const Value& a) {
+    CluesPanelActivate(plat::At(a, 0));
+    return Value();
+  });
+  Op("AddNewClues", [this](const Value& a) {
+    AddNewClues(plat::At(a, 0));
+    return Value();
+  });
+  Op("ShowNewClues", [this](const Value& a) {
+    ShowNewClues(plat::At(a, 0));
+    return Value();
+  });
+  Op("SetCompleteClues", [this](const Value& a) {
+    SetCompleteClues(plat::At(a, 0));
+    return Value();
+  });
+  Op("CompleteClues", [this](const Value& a) {
+    CompleteClues(plat::At(a, 0), plat::At(a, 1));
+    return Value();
+  });
+  Op("ShowCluesPanel", [this](const Value& a) {
+    ShowCluesPanel(plat::At(a, 0));
+    return Value();
+  });
+  OpVoid("HideCluesPanel", [this] { HideCluesPanel(); });
+}
+
+// Placed for the screen width at once: the shell re-places it only when the mode changes.
+void interface_impl::GlobalTaskAdd(std::optional<int> pos_z) {
+  Add(InterfaceWidget_GlobalTask, "int_global_task", pos_z);
+  if (int_global_task* w = GoalPanel(plat_)) w->CheckScreen();
+}
+
+void interface_impl::SetCurrentGlobalTask(int task_num) {
+  Value& g = plat_.profile_global();
+  if (!g.is_object()) g = Value::object();
+  g["global_task_first"] = task_num;
+}
+
+void interface_impl::ShowGlobalTask(const Value& trg_after) {
+  if (int_global_task* w = GoalPanel(plat_)) w->ShowAnim(trg_after);
+}
+
+void interface_impl::HideGlobalTask() {
+  if (int_global_task* w = GoalPanel(plat_)) w->HideAnim();
+}
+
+void interface_impl::CluesPanelActivate(const Value& func_after_anim) {
+  if (int_clues_panel* w = CluesPanel(plat_)) w->ActivateAnim(Callback(plat_, func_after_anim));
+}
+
+void interface_impl::AddNewClues(const Value& clues) {
+  Value& g = plat_.profile_global();
+  if (!g.is_object() || !g.contains("clues") || !g["clues"].is_array()) return;
+  std::vector<int> added = AppendNew(g["clues"], clues);
+  if (int_clues_panel* w = CluesPanel(plat_)) {
+    w->clues_pull = std::move(added);
+    w->AddCluesToPanel(clues);
+  }
+}
+
+void interface_impl::ShowNewClues(const Value& func_after) {
+  if (int_clues_panel* w = CluesPanel(plat_)) w->ShowNewClues(w->clues_pull, Callback(plat_, func_after));
+}
+
+void interface_impl::SetCompleteClues(const Value& clues) {
+  Value& g = plat_.profile_global();
+  if (!g.is_object() || !g.contains("clues_found") || !g["clues_found"].is_array()) return;
+  std::vector<int> added = AppendNew(g["clues_found"], clues);
+  if (int_clues_panel* w = CluesPanel(plat_)) {
+    w->clues_pull = std::move(added);
+    w->SetCrossedClues(clues);
+  }
+}
+
+void interface_impl::CompleteClues(const Value& clues, const Value& func_after) {
+  if (int_clues_panel* w = CluesPanel(plat_)) {
+    std::vector<int> list;
+    if (clues.is_array())
+      for (const Value& v : clues) list.push_back(static_cast<int>(plat::Num(v)));
+    w->CrossClues(list, Callback(plat_, func_after));
+  }
+}
+
+void interface_impl::ShowCluesPanel(const Value& trg_after) {
+  if (int_clues_panel* w = CluesPanel(plat_)) w->ShowAnim(Callback(plat_, trg_after));
+}
+
+void interface_impl::HideCluesPanel() {
+  if (int_clues_panel* w = CluesPanel(plat_)) w->HideAnim();
+}
 
 }  // namespace game

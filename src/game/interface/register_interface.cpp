@@ -2,6 +2,9 @@
 
 #include "game/interface/int_achiev.h"
 #include "game/interface/int_blackbartext_impl.h"
+#include "game/interface/int_bonus.h"
+#include "game/interface/int_clues_panel.h"
+#include "game/interface/int_global_task.h"
 #include "game/interface/int_button_guide_impl.h"
 #include "game/interface/int_button_hint_impl.h"
 #include "game/interface/int_button_info_impl.h"
@@ -84,6 +87,9 @@ void RegisterInterface(plat::Modules& modules) {
   RegisterModule<int_panel_notification_impl>(modules, int_panel_notification_impl::kPath,
                                               "int_panel_notification_impl");
   RegisterModule<int_strategy_guide_impl>(modules, int_strategy_guide_impl::kPath, "int_strategy_guide_impl");
+  RegisterModule<int_bonus>(modules, int_bonus::kPath, "int_bonus");
+  RegisterModule<int_global_task>(modules, int_global_task::kPath, "int_global_task");
+  RegisterModule<int_clues_panel>(modules, int_clues_panel::kPath, "int_clues_panel");
 }
 
 }  // namespace game

@@ -1,0 +1,225 @@
+#include "game/interface/int_clues_panel.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "game/interface/skin_anim.h"
+#include "game/shared/interface/interface.h"
+#include "platform/anim.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using plat::Value;
+
+namespace {
+
+constexpr double kInk[3] = {0.239216, 0.117647, 0.0431373};
+constexpr double kLineFade = 0.5;
+constexpr double kTextFade = 0.3;
+constexpr double kActivateFade = 0.5;
+
+std::vector<int> Numbers(const Value& list) {
+  std::vector<int> out;
+  if (list.is_array())
+    for (const Value& v : list) out.push_back(static_cast<int>(plat::Num(v)));
+  return out;
+}
+
+}  // namespace
+
+std::string int_clues_panel::Line(int c) { return "obj_int_clues_panel_text_" + std::to_string(c); }
+std::string int_clues_panel::Number(int c) { return Text(c) + "_num"; }
+std::string int_clues_panel::Text(int c) { return "txt_int_clues_panel_text_" + std::to_string(c); }
+std::string int_clues_panel::Icon(int c) { return "spr_int_clues_panel_crossed_" + std::to_string(c); }
+
+int_clues_panel::int_clues_panel(plat::Platform& p) : WidgetCore(p) {
+  OpVoid("SetCluesPanelActive", [this] { SetCluesPanelActive(); });
+  Op("ActivateAnim", [this](const Value& a) {
+    ActivateAnim(Binding(plat::At(a, 0)));
+    return Value();
+  });
+  Op("AddCluesToPanel", [this](const Value& a) {
+    AddCluesToPanel(plat::At(a, 0));
+    return Value();
+  });
+  Op("ShowNewClues", [this](const Value& a) {
+    ShowNewClues(Numbers(plat::At(a, 0)), Binding(plat::At(a, 1)));
+    return Value();
+  });
+  Op("SetCrossedClues", [this](const Value& a) {
+    SetCrossedClues(plat::At(a, 0));
+    return Value();
+  });
+  Op("CrossClues", [this](const Value& a) {
+    CrossClues(Numbers(plat::At(a, 0)), Binding(plat::At(a, 1)));
+    return Value();
+  });
+  Op("ShowAnim", [this](const Value& a) {
+    ShowAnim(Binding(plat::At(a, 0)), Binding(plat::At(a, 1)));
+    return Value();
+  });
+  Op("HideAnim", [this](const Value& a) {
+    HideAnim(Binding(plat::At(a, 0)));
+    return Value();
+  });
+  OpVoid("Destroy", [this] { Destroy(); });
+  Op("clues_pull", [this](const Value&) { return Value(clues_pull); });
+  Op("shown", [this](const Value&) { return Value(shown); });
+  Op("moving", [this](const Value&) { return Value(moving); });
+}
+
+std::function<void()> int_clues_panel::Binding(const Value& binding) {
+  if (binding.is_null()) return nullptr;
+  return [this, binding] { RunBinding(binding); };
+}
+
+void int_clues_panel::Init(int /*pos_z*/) {
+  SLIDE_TIME = 0.6;
+  DISPLAY_TIME = 3;
+  IN_Y = 558;
+  OUT_Y = 1015;
+  HEAD_Y = -233;
+  LINE_X = -276;
+  LINE_GAP = 12;
+  TEXT_X = 22;
+  ICON_GAP = 25;
+  shown = false;
+  moving = false;
+  clues_pull.clear();
+  const auto* m = plat_.modules().Get<interface>("interface");
+  plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
+}
+
+void int_clues_panel::SetCluesPanelActive() {
+  plat::Scene& s = plat_.scene();
+  s.Set(kButton, plat::Prop::Alpha, 1);
+  s.SetInput(kButton, true);
+}
+
+void int_clues_panel::ActivateAnim(std::function<void()> func_after_anim) {
+  plat_.anim().Start(kButton, plat::Channel::Alpha, {{0, 0, {0.0}}, {kActivateFade, 0, {1.0}}},
+                     [this, func = std::move(func_after_anim)] {
+                       SetCluesPanelActive();
+                       if (func) func();
+                     });
+}
+
+void int_clues_panel::AddCluesToPanel(const Value& clues) {
+  plat::Scene& s = plat_.scene();
+  int place = 0;
+  for (const int c : Numbers(clues)) {
+    ++place;
+    const std::string line = Line(c);
+    // A line already built keeps its state: a solved clue stays solved.
+    if (s.Exists(line)) {
+      s.SetText(Number(c), std::to_string(place));
+      continue;
+    }
+    if (!s.Create(line, plat::Kind::Object, kLines)) continue;
+    s.Set(line, plat::Prop::X, LINE_X);
+    s.SetInput(line, false);
+    auto ink = [&](const std::string& text, double size, double limit) {
+      s.Create(text, plat::Kind::Text, line);
+      s.SetFont(text, kFont, size);
+      s.Set(text, plat::Prop::WidthLimit, limit);
+      s.SetColor(text, kInk[0], kInk[1], kInk[2]);
+      s.SetInput(text, false);
+    };
+    const std::string number = Number(c);
+    ink(number, 20, 20);
+    s.SetText(number, std::to_string(place));
+    const std::string text = Text(c);
+    ink(text, 18, 110);
+    s.SetPos(text, TEXT_X, 0);
+    s.SetText(text, "str_int_clues_panel_text_" + std::to_string(c));
+    s.Set(text, plat::Prop::Alpha, 0);
+    const std::string icon = Icon(c);
+    s.Create(icon, plat::Kind::Sprite, text);
+    s.SetResource(icon, "assets/interface/resources/clues_panel/icon_" + std::to_string(c));
+    s.SetInput(icon, false);
+  }
+  Layout();
+}
+
+// The drawn size of a clue text counts while it is still transparent.
+void int_clues_panel::Layout() {
+  plat::Scene& s = plat_.scene();
+  const Value& clues = plat::Member(plat_.profile_global(), "clues");
+  const std::size_t count = clues.is_array() ? clues.size() : 0;
+  double b = HEAD_Y + std::floor(s.DrawnSize(kHead).y / 2);
+  for (std::size_t i = 1; i <= count; ++i) {
+    const int c = static_cast<int>(i);
+    const plat::Point text = s.DrawnSize(Text(c));
+    s.Set(Line(c), plat::Prop::Y, b + LINE_GAP);
+    b += text.y + LINE_GAP;
+    s.Set(Icon(c), plat::Prop::X, text.x + ICON_GAP);
+  }
+}
+
+void int_clues_panel::ShowNewClues(const std::vector<int>& new_clues, std::function<void()> func) {
+  std::vector<std::string> lines;
+  for (const int c : new_clues) lines.push_back(Line(c));
+  ShowFaded(std::move(lines), kLineFade, std::move(func));
+}
+
+void int_clues_panel::CrossClues(const std::vector<int>& new_clues, std::function<void()> func) {
+  std::vector<std::string> texts;
+  for (const int c : new_clues) texts.push_back(Text(c));
+  ShowFaded(std::move(texts), kTextFade, std::move(func));
+}
+
+void int_clues_panel::ShowFaded(std::vector<std::string> objects, double fade, std::function<void()> func) {
+  if (objects.empty()) {
+    if (func) func();
+    return;
+  }
+  plat::Scene& s = plat_.scene();
+  for (const std::string& o : objects) s.Set(o, plat::Prop::Alpha, 0);
+  auto fade_in = [this, objects, fade] {
+    for (const std::string& o : objects) plat_.anim().Start(o, plat::Channel::Alpha, {{0, 0, {0.0}}, {fade, 0, {1.0}}});
+  };
+  if (!shown) {
+    ShowAnim(fade_in, std::move(func));
+    return;
+  }
+  fade_in();
+  s.TimerStart(kTimer, DISPLAY_TIME, [this, func = std::move(func)] { HideAnim(func); });
+}
+
+void int_clues_panel::SetCrossedClues(const Value& clues) {
+  for (const int c : Numbers(clues)) plat_.scene().Set(Text(c), plat::Prop::Alpha, 1);
+}
+
+void int_clues_panel::ShowAnim(std::function<void()> func_after_anim, std::function<void()> func_after_hide) {
+  if (shown) {
+    if (!moving) HideAnim();
+    return;
+  }
+  skin_anim::PlayAudio(plat_, kSound);
+  shown = true;
+  moving = true;
+  plat::Scene& s = plat_.scene();
+  s.Set(kSheet, plat::Prop::Alpha, 1);
+  s.TimerStart(kTimer, DISPLAY_TIME, [this, func = std::move(func_after_hide)] { HideAnim(func); });
+  skin_anim::SlideTo(plat_, kSheet, skin_anim::Axis::Y, IN_Y, SLIDE_TIME, 2,
+                     [this, func = std::move(func_after_anim)] {
+                       moving = false;
+                       if (func) func();
+                     });
+}
+
+void int_clues_panel::HideAnim(std::function<void()> func_after_hide) {
+  if (!shown) return;
+  shown = false;
+  moving = true;
+  skin_anim::SlideTo(plat_, kSheet, skin_anim::Axis::Y, OUT_Y, SLIDE_TIME, 2,
+                     [this, func = std::move(func_after_hide)] {
+                       moving = false;
+                       plat_.scene().Set(kSheet, plat::Prop::Alpha, 0);
+                       if (func) func();
+                     });
+}
+
+}  // namespace game
