@@ -132,9 +132,12 @@ void common_impl::Tutorial_Click(std::string_view button_id) {
   plat::Modules& mods = plat_.modules();
   auto* m = mods.Get<interface>("interface");
   const std::string current = tutorial.current;
+  // A bubble the core did not show (none since the start) is no tutorial of
+  // the story: its answer must not mark, skip or chain anything.
+  if (current.empty()) return;
   const std::string blocker = Blocker(current);
   if (s.Exists(blocker)) s.SetInput(blocker, false);
-  if (!current.empty()) SetEventDone(current);
+  SetEventDone(current);
 
   auto hide = [m] {
     if (m) m->TutorialHide();

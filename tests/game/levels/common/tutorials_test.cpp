@@ -351,6 +351,21 @@ TEST_F(Tutorials, SkipMarksTheRangeOfTheChapterAndSetsTheSkipFlag) {
   }
 }
 
+// A bubble shown straight through the interface is no tutorial of the story.
+TEST_F(Tutorials, AnAnswerToABubbleTheCoreDidNotShowChangesNothing) {
+  for (const char* button : {"no", "yes"}) {
+    SCOPED_TRACE(button);
+    SetUp();
+    Run([&] { M().TutorialShow("str_tutor_9", true, 512, 384); });
+    f_->H().Advance(kShowTime);
+    Answer(button);
+    f_->H().Advance(1);
+    EXPECT_EQ(DoneTutors(), std::set<int>{});
+    EXPECT_FALSE(plat::Flag(G()["lvl1_tutor_skip"]));
+    EXPECT_EQ(C().tutorial.current, "");
+  }
+}
+
 TEST_F(Tutorials, BlockerTakesInputOnlyWhileItsTutorialIsUp) {
   Show("tutor_5");
   EXPECT_TRUE(S().InputOn("obj_tutorial_tutor_5"));
