@@ -96,9 +96,30 @@ void int_map_impl::CreateRooms(std::string_view level) {
   plat_.scene().Attach(Cat("spr_int_map_back_", level), Name());
   const Hubs* h = HubsOf(plat_);
   if (!h) return;
-  for (const auto& [room, record] : h->game.map_rooms)
-    plat_.input().SetHandler(RoomObject("spr_int_map_", room), plat::Event::Click,
-                             {Name(), "ShowCaption", Value::array({"wrong_map_clk"})});
+  // A room the chapter's table starts open (or blocked) is bound as its open
+  // step would bind it: the start room would otherwise answer "not yet
+  // explored" to the player standing in it.
+  for (const auto& [room, record] : h->game.map_rooms) {
+    if (record.open) BindTravel(room);
+    if (record.blocked)
+      BindCaption(room, "blocked_map_clk");
+    else if (!record.open)
+      BindCaption(room, "wrong_map_clk");
+  }
+}
+
+void int_map_impl::BindCaption(std::string_view room, std::string_view caption) {
+  plat_.input().SetHandler(RoomObject("spr_int_map_", room), plat::Event::Click,
+                           {Name(), "ShowCaption", Value::array({std::string(caption)})});
+}
+
+void int_map_impl::BindTravel(std::string_view room) {
+  const std::string picture = RoomObject("spr_int_map_", room);
+  const Value arg = Value::array({std::string(room)});
+  plat::Input& in = plat_.input();
+  in.SetHandler(picture, plat::Event::Click, {Name(), "ClkMapRoom", arg});
+  in.SetHandler(picture, plat::Event::Enter, {Name(), "MouseEnterMapIcon", arg});
+  in.SetHandler(picture, plat::Event::Leave, {Name(), "MouseLeaveMapIcon", arg});
 }
 
 void int_map_impl::OpenRoom(std::string_view room) {
@@ -106,13 +127,8 @@ void int_map_impl::OpenRoom(std::string_view room) {
   if (!r) return;
   r->open = true;
   r->blocked = false;
-  const std::string picture = RoomObject("spr_int_map_", room);
-  const Value arg = Value::array({std::string(room)});
-  plat::Input& in = plat_.input();
-  in.SetHandler(picture, plat::Event::Click, {Name(), "ClkMapRoom", arg});
-  in.SetHandler(picture, plat::Event::Enter, {Name(), "MouseEnterMapIcon", arg});
-  in.SetHandler(picture, plat::Event::Leave, {Name(), "MouseLeaveMapIcon", arg});
-  plat_.scene().Set(picture, plat::Prop::Alpha, 1);
+  BindTravel(room);
+  plat_.scene().Set(RoomObject("spr_int_map_", room), plat::Prop::Alpha, 1);
   plat_.scene().Set(RoomObject("spr_int_map_", room, "_icon"), plat::Prop::Alpha, 1);
 }
 
@@ -120,8 +136,7 @@ void int_map_impl::BlockRoom(std::string_view room) {
   MapRoomRecord* r = Record(room);
   if (!r) return;
   r->blocked = true;
-  plat_.input().SetHandler(RoomObject("spr_int_map_", room), plat::Event::Click,
-                           {Name(), "ShowCaption", Value::array({"blocked_map_clk"})});
+  BindCaption(room, "blocked_map_clk");
 }
 
 void int_map_impl::DecreaseRoomTasks(std::string_view room) {

@@ -65,7 +65,8 @@ class int_map_impl : public WidgetImpl {
 
   // --- rooms ------------------------------------------------------------------------
   // Hangs the chapter's map picture in and makes every room's click show
-  // "bbt_wrong_map_clk". After `map_rooms` is filled, before the rooms load.
+  // "bbt_wrong_map_clk", but for rooms the table starts open (travel) or
+  // blocked. After `map_rooms` is filled, before the rooms load.
   void CreateRooms(std::string_view level);
   // A room without a record in `map_rooms` is left alone (no record is made).
   void OpenRoom(std::string_view room);
@@ -110,6 +111,9 @@ class int_map_impl : public WidgetImpl {
  private:
   void RegisterDiaryOps();
   MapRoomRecord* Record(std::string_view room);
+  void BindCaption(std::string_view room, std::string_view caption);
+  // Click to travel, pointer enter and leave to the hover.
+  void BindTravel(std::string_view room);
   void SetRoomMarks(const std::string& room, const MapRoomRecord& r, bool marks_on);
   std::string PlaceHereMarker();
   // The close and back controls' click: CloseLd (map) or HideDiary (diary).
