@@ -235,7 +235,6 @@ bool common_impl::RecordNoSkipWin(std::string_view progress_name) {
   Value& noskip = progress::Obj(g, "noskipgames");
   if (noskip.contains(progress_name)) return false;
   noskip[std::string(progress_name)] = 1;
-  // The achievements come with their own part of the core; until then nothing counts.
   Call("CheckAchiev", Value::array({"mg"}));
   return true;
 }
