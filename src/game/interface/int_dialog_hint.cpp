@@ -33,9 +33,7 @@ void int_dialog_hint::Init(int pos_z) {
 }
 
 std::string int_dialog_hint::PicturePath(std::string_view room) const {
-  const Hubs* h = HubsOf(plat_);
-  const std::string type = h && !h->prg.current.empty() ? h->prg.current : progress::CurrentType(plat_);
-  const std::string chapter = plat::Str(plat::Member(progress::Common(plat_, type), "chapter"));
+  const std::string chapter = plat::Str(plat::Member(progress::CommonInUse(plat_), "chapter"));
   std::string path = "assets/levels/";
   path += chapter;
   path += '/';

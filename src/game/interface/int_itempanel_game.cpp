@@ -40,7 +40,7 @@ std::vector<int> int_itempanel_game::HintCandidates() const {
   if (!m_objects) return out;
   const std::string scene = SceneName();
   const int count = static_cast<int>(m_objects->size());
-  const Value* record = progress::Find(plat_, "win_" + scene);
+  const Value* record = progress::FindInUse(plat_, "win_" + scene);
   if (record && plat::Member(*record, "item_parts").is_array()) {
     const Value& parts = plat::Member(*record, "item_parts");
     // Colour fill: entries never leave, so entry i is the scene's item i;

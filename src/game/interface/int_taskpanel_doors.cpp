@@ -24,7 +24,7 @@ std::string RecordName(std::string_view room_name) {
 
 std::optional<std::array<int, int_taskpanel_game::kDoors>> int_taskpanel_game::PanelDoors(
     plat::Platform& p, std::string_view room_name) {
-  const Value* record = progress::Find(p, RecordName(room_name.empty() ? CurrentScene(p) : std::string(room_name)));
+  const Value* record = progress::FindInUse(p, RecordName(room_name.empty() ? CurrentScene(p) : std::string(room_name)));
   if (!record) return std::nullopt;
   const Value& doors = plat::Member(*record, "panel_doors");
   if (!doors.is_array()) return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<std::array<int, int_taskpanel_game::kDoors>> int_taskpanel_game::P
 }
 
 void int_taskpanel_game::SaveDoors(std::string_view room_name, const std::array<int, kDoors>& doors) {
-  progress::Record(plat_, RecordName(room_name))["panel_doors"] = Value(doors);
+  progress::RecordInUse(plat_, RecordName(room_name))["panel_doors"] = Value(doors);
 }
 
 bool int_taskpanel_game::IsAllPanelDoorsItmUsed(std::string_view room_name) const {
@@ -122,7 +122,7 @@ void int_taskpanel_game::OpenPanelDoor(int num, plat::Action trg) {
 
   if (skin)
     for (int d = 1; d <= kDoors; ++d) skin->OpenPanelDoorAnim(d, 3, room);
-  Value& record = progress::Record(plat_, RecordName(room));
+  Value& record = progress::RecordInUse(plat_, RecordName(room));
   const auto stage = record.find("stage");
   if (stage == record.end() || !stage->is_array() || stage->size() < 2) return;
   const int next = static_cast<int>(plat::Num((*stage)[0])) + 1;

@@ -34,7 +34,7 @@ Value SceneField(plat::Platform& p, std::string_view scene, std::string_view fie
 }
 
 int FoundCount(plat::Platform& p, std::string_view scene) {
-  const Value* record = progress::Find(p, "win_" + std::string(scene));
+  const Value* record = progress::FindInUse(p, "win_" + std::string(scene));
   if (!record) return 0;
   const Value& found = plat::Member(*record, "found");
   return found.is_array() ? static_cast<int>(found.size()) : 0;

@@ -91,7 +91,7 @@ bool interface_impl::AllPanelDoorsUsed(std::string_view ho_name) {
                            &answer))
     return plat::Flag(answer);
   // No door skin loaded: the record tells.
-  const Value* record = progress::Find(plat_, RecordName(ho_name));
+  const Value* record = progress::FindInUse(plat_, RecordName(ho_name));
   if (!record) return false;
   const Value& doors = plat::Member(*record, "panel_doors");
   if (!doors.is_array()) return false;
@@ -105,7 +105,7 @@ void interface_impl::LastFind(std::string_view ho_name, bool door_gate) {
   int current = 0, last = 0;
   bool staged = false, doors = false;
   {
-    const Value& record = progress::Record(plat_, record_name);
+    const Value& record = progress::RecordInUse(plat_, record_name);
     const Value& stage = plat::Member(record, "stage");
     if (stage.is_array() && stage.size() >= 2) {
       current = Int(stage[0]);
@@ -117,14 +117,14 @@ void interface_impl::LastFind(std::string_view ho_name, bool door_gate) {
   if (staged) {
     // Door items still to use hold the stage: their last use advances it.
     if (door_gate && doors && !AllPanelDoorsUsed(ho_name)) return;
-    progress::Record(plat_, record_name)["stage"][0] = current + 1;
+    progress::RecordInUse(plat_, record_name)["stage"][0] = current + 1;
     if (current + 1 > last) plat_.modules().Call(SceneModule(ho_name), "HoComplete");
     return;
   }
-  progress::Record(plat_, record_name)["done"] = 1;
+  progress::RecordInUse(plat_, record_name)["done"] = 1;
   if (Hubs* hubs = HubsOf(plat_); hubs && hubs->game.relations) {
     auto it = hubs->game.relations->find(SceneModule(ho_name));
-    if (it != hubs->game.relations->end()) progress::CurrentCommon(plat_)["currentroom"] = it->second.exitroom;
+    if (it != hubs->game.relations->end()) progress::CommonInUse(plat_)["currentroom"] = it->second.exitroom;
   }
   plat_.modules().Call(SceneModule(ho_name), "HoComplete");
 }
@@ -160,7 +160,7 @@ void interface_impl::TaskPanelShow(Value& ho_tasks, bool changepanel) {
   int_taskpanel::LimitTasks(plat_, ho_tasks);
   const std::string scene = SceneName(plat_);
   {
-    Value& record = progress::Record(plat_, RecordName(scene));
+    Value& record = progress::RecordInUse(plat_, RecordName(scene));
     if (Int(plat::Member(record, "start")) == 1) {
       const Value& found = plat::Member(record, "found");
       for (Value& task : ho_tasks) {
@@ -226,7 +226,7 @@ void interface_impl::ItemPanelItemAdd(Value& ho_items, std::string_view item_nam
   std::string name = "itm_" + scene + "_";
   name.append(item_name);
   int marked = item_marked;
-  if (const Value* record = progress::Find(plat_, RecordName(scene))) {
+  if (const Value* record = progress::FindInUse(plat_, RecordName(scene))) {
     const Value& found = plat::Member(*record, "found");
     if (found.is_array())
       for (const Value& f : found)

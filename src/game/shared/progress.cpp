@@ -1,5 +1,6 @@
 #include "game/shared/progress.h"
 
+#include "game/shared/hubs.h"
 #include "platform/platform.h"
 
 namespace game::progress {
@@ -35,12 +36,26 @@ const Value* Find(plat::Platform& p, std::string_view type, std::string_view nam
   return it == table.end() ? nullptr : &*it;
 }
 
-Value& Record(plat::Platform& p, std::string_view name) {
-  Value& table = CurrentTable(p);
+namespace {
+Value& RecordIn(Value& table, std::string_view name) {
   auto it = table.find(name);
   if (it == table.end() || !it->is_object()) return table[std::string(name)] = NewRecord();
   return *it;
 }
+}  // namespace
+
+Value& Record(plat::Platform& p, std::string_view name) { return RecordIn(CurrentTable(p), name); }
+
+std::string TypeInUse(plat::Platform& p) {
+  const Hubs* h = HubsOf(p);
+  return h && !h->prg.current.empty() ? h->prg.current : CurrentType(p);
+}
+
+const Value* FindInUse(plat::Platform& p, std::string_view name) { return Find(p, TypeInUse(p), name); }
+
+Value& RecordInUse(plat::Platform& p, std::string_view name) { return RecordIn(Table(p, TypeInUse(p)), name); }
+
+Value& CommonInUse(plat::Platform& p) { return Common(p, TypeInUse(p)); }
 
 std::string SavedRoom(plat::Platform& p) {
   const Value& table = plat::Member(plat::Member(p.profile_global(), "progress"), CurrentType(p));

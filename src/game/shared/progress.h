@@ -38,6 +38,15 @@ plat::Value& Record(plat::Platform& p, std::string_view name);
 // (nothing is created on the way).
 const plat::Value* Find(plat::Platform& p, std::string_view type, std::string_view name);
 
+// The progress type in use: `current` of `prg` while the shell runs one (the
+// extras room switches it for a replay while the profile still names the
+// story's type), else the profile's currentprogress.
+std::string TypeInUse(plat::Platform& p);
+// Find, Record and Common on the table of the type in use.
+const plat::Value* FindInUse(plat::Platform& p, std::string_view name);
+plat::Value& RecordInUse(plat::Platform& p, std::string_view name);
+plat::Value& CommonInUse(plat::Platform& p);
+
 inline bool IsDone(const plat::Value& record) { return plat::Flag(plat::Member(record, "done")); }
 inline bool IsStarted(const plat::Value& record) { return plat::Flag(plat::Member(record, "start")); }
 inline plat::Value NewRecord(int v = 0) { return plat::Value{{"done", v}, {"start", v}}; }

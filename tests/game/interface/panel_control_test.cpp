@@ -294,6 +294,28 @@ TEST_F(PanelControl, TheLastFindOfAListAdvancesTheStageOrEndsTheScene) {
   }
 }
 
+TEST_F(PanelControl, AReplayReadsAndEndsItsOwnRecordAndLeavesTheStorysAlone) {
+  // The extras room runs a replay under "secret" while the profile still
+  // names the story's type: the scene's finds and its end belong to the
+  // replay's table, as the core's own find operations see it.
+  const std::string story_room = SavedRoom();
+  HubsOf(f_.P())->prg.current = "secret";
+  Value& replay = progress::Table(f_.P(), "secret")["win_desk"];
+  replay = {{"done", 0}, {"start", 1}, {"unmark", Value::object()},
+            {"found", Value::array({{{"task", "lamp"}, {"object", "spr_desk_lamp"}}})}};
+  Record()["found"] = Value::array();
+  Value tasks = Value::array();
+  interface::TaskPanelTaskAdd(tasks, "lamp", 2, 0, Value::array());
+  G().TaskPanelShow(tasks);
+  EXPECT_EQ(tasks[0]["count"], 1) << "restored from the replay's finds";
+
+  G().TaskPanelTaskComplete("desk", "lamp", "spr_desk_lamp");
+  EXPECT_EQ(progress::Table(f_.P(), "secret")["win_desk"]["done"], 1);
+  EXPECT_EQ(progress::Common(f_.P(), "secret")["currentroom"], "rm_porch");
+  EXPECT_EQ(Record()["done"], 0) << "the story's record is not touched";
+  EXPECT_EQ(SavedRoom(), story_room) << "nor the story's saved room";
+}
+
 TEST_F(PanelControl, TheDoorSkinDecidesWhetherTheDoorItemsAreUsed) {
   f_.P().LoadModule("test/int_taskpanel_impl");
   Record()["stage"] = {1, 2};

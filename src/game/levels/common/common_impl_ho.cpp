@@ -306,7 +306,7 @@ void common_impl::HoItemFind(const Value& sender, int show_name, bool dont_set_h
   if (countdown == 0) {
     if ((record = HoRecord(ho))) (*record)["done"] = 1;
     const std::string exit = ExitRoom(plat_, ho);
-    if (!exit.empty()) progress::CurrentCommon(plat_)["currentroom"] = exit;
+    if (!exit.empty()) progress::CommonInUse(plat_)["currentroom"] = exit;
     plat_.modules().Call(Cat("ho_", ho), "HoComplete");
   }
   plat_.modules().Call("int_itempanel_impl", "HoItemColorFindAnim",
@@ -513,7 +513,7 @@ void common_impl::DialogHo_Show(bool cheater_skip_ho) {
   if (interface* m = Manager(plat_)) m->DialogHoShow();
   set_done();
   const std::string exit = ExitRoom(plat_, ho);
-  if (!exit.empty()) progress::CurrentCommon(plat_)["currentroom"] = exit;
+  if (!exit.empty()) progress::CommonInUse(plat_)["currentroom"] = exit;
 }
 
 void common_impl::DialogHo_Hide() {

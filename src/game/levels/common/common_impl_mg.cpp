@@ -157,9 +157,7 @@ bool common_impl::CallMinigameOp(std::string_view op, bool only_test) {
   plat::Module* holder = nullptr;
   std::string full_op;
   if (!view.empty()) {
-    Hubs* h = HubsOf(plat_);
-    const std::string type = h && !h->prg.current.empty() ? h->prg.current : progress::CurrentType(plat_);
-    const std::string chapter = plat::Str(plat::Member(progress::Common(plat_, type), "chapter"));
+    const std::string chapter = plat::Str(plat::Member(progress::CommonInUse(plat_), "chapter"));
     if (chapter.empty()) return false;
     holder = m.Find("inventory" + chapter.substr(chapter.size() - 1));
     // The view's name after its prefix: "complex_" + the item.
