@@ -2,6 +2,7 @@
 
 #include "game/interface/register_interface.h"
 #include "game/levels/common/register_levels_common.h"
+#include "game/levels/menu/register_levels_menu.h"
 #include "game/shared/interface/register_interface_core.h"
 #include "game/shared/register_shared.h"
 #include "platform/modules.h"
@@ -13,6 +14,7 @@ void RegisterAll(plat::Modules& modules) {
   RegisterInterfaceCore(modules);
   RegisterInterface(modules);
   RegisterLevelsCommon(modules);
+  RegisterLevelsMenu(modules);
 }
 
 }  // namespace game

@@ -309,6 +309,18 @@ struct GameHub {
   std::vector<std::string> secret_progress_names;
   // Dialog objects that hand over items (their effects follow the game mode); often none.
   std::vector<std::string> dlg_witems_names;
+  // ---- the menu chapter ----
+  // The extras room's current picks (1-based), set by its Init; the shell's
+  // save dialogs read the wallpaper, concept art and track.
+  int wallp_scr = 1;
+  int cart_scr = 1;
+  int screen_scr = 1;
+  int num_track = 1;
+  int hop_scr = 1;
+  int minigame_scr = 1;
+  // The achievement names in the achievements room's display order (its Init
+  // writes them; the core counts earned achievements over them).
+  std::vector<std::string> rm_achievements_array;
 };
 
 struct Hubs {

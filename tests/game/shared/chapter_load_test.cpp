@@ -91,9 +91,11 @@ TEST(ChapterLoad, ASavedRoomThatIsNotALoadedRoomOfTheChapterFallsBackToTheStartR
 }
 
 TEST(ChapterLoad, AProfileThatDoesNotLoadWritesNothingAndGoesToTheMenu) {
-  for (bool with_menu : {false, true}) {
-    SCOPED_TRACE(with_menu);
-    testchapter::Fixture f({.with_menu = with_menu});
+  // The stand-in menu notes its start; the real one then sets the profile
+  // anew, and the damaged file stays aside.
+  for (bool stub_menu : {true, false}) {
+    SCOPED_TRACE(stub_menu);
+    testchapter::Fixture f({.with_menu = stub_menu});
     StoreProfile(f, {{"get_key", Rec(1, 1)}}, "rm_attic");
     // Damage the stored file.
     for (const auto& e : std::filesystem::directory_iterator(f.H().Profiles()))
@@ -102,14 +104,16 @@ TEST(ChapterLoad, AProfileThatDoesNotLoadWritesNothingAndGoesToTheMenu) {
         std::ofstream(e.path(), std::ios::trunc) << "{ not json";
     f.H().Start("testchapter");
     EXPECT_TRUE(f.H().TraceHas("FATAL ERROR!!! Save doesn't exist!"));
-    EXPECT_THAT(Log(), Not(Contains("save")));
     EXPECT_THAT(Log(), Not(Contains("hall.PreOpen")));
-    if (with_menu) {
+    if (stub_menu) {
+      EXPECT_THAT(Log(), Not(Contains("save")));
       EXPECT_EQ(Log().back(), "menu.Start -");
     } else {
-      EXPECT_TRUE(f.H().TraceHas("[common] chapter testchapter stopped"));
-      EXPECT_EQ(game::GetCurrentRoom(f.P()), "");
-      EXPECT_FALSE(f.P().modules().Get<game::room>("room")->IsAutosave());
+      EXPECT_EQ(game::GetCurrentRoom(f.P()), "rm_intro");
+      bool kept = false;
+      for (const auto& e : std::filesystem::directory_iterator(f.H().Profiles()))
+        kept = kept || e.path().filename().string().find(".damaged-") != std::string::npos;
+      EXPECT_TRUE(kept);
     }
   }
 }

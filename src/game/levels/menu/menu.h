@@ -1,0 +1,16 @@
+#pragma once
+// The menu chapter: the widgets the menu rooms and replays need, then the shell's menu load.
+#include <string_view>
+
+#include "game/module_base.h"
+
+namespace game {
+
+class menu : public ChapterModule {
+ public:
+  static constexpr std::string_view kPath = "assets/levels/menu/mod_menu";
+  explicit menu(plat::Platform& p);
+  void Start(const plat::Value& param) override;
+};
+
+}  // namespace game
