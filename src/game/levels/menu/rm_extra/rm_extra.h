@@ -11,6 +11,9 @@ class rm_extra : public RoomModule {
   static constexpr std::string_view kPath = "assets/levels/menu/rm_extra/mod_extra";
   explicit rm_extra(plat::Platform& p);
   void Init() override;
+
+  // Whole minutes of the running replay.
+  int count_timer = 0;
 };
 
 }  // namespace game
