@@ -14,6 +14,8 @@ std::string_view MobilePageName(MobilePage p) {
     case MobilePage::Policy: return "policy";
     case MobilePage::Rating: return "rating";
     case MobilePage::Feedback: return "feedback";
+    case MobilePage::Forum: return "forum";
+    case MobilePage::MoreGames: return "moregames";
   }
   return "terms";
 }
@@ -53,6 +55,23 @@ void Mobile::Advertising(int arg) {
 }
 
 const std::string& Mobile::Language() const { return plat_.device().language; }
+
+void Mobile::SetOnline(bool on) {
+  online_ = on;
+  Note(std::string("[mobile] ") + (on ? "online" : "offline"));
+}
+
+void Mobile::OpenPromotion() {
+  promotion_pressed_ = true;
+  Note("[mobile] promotion opened");
+}
+
+void Mobile::SetPromotionPressed(bool on) { promotion_pressed_ = on; }
+
+void Mobile::SetRated(bool on) {
+  rated_ = on;
+  if (on) Note("[mobile] rated");
+}
 
 void Mobile::Exit() {
   exit_ = true;

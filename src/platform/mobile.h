@@ -20,8 +20,8 @@ namespace plat {
 
 class Platform;
 
-enum class MobilePage : std::uint8_t { Terms, Support, Policy, Rating, Feedback };
-// "terms", "support", "policy", "rating", "feedback".
+enum class MobilePage : std::uint8_t { Terms, Support, Policy, Rating, Feedback, Forum, MoreGames };
+// "terms", "support", "policy", "rating", "feedback", "forum", "moregames".
 std::string_view MobilePageName(MobilePage p);
 
 struct AnalyticsEvent {
@@ -54,6 +54,17 @@ class Mobile : public Service {
   // The device language (the bridge's answer).
   const std::string& Language() const;
 
+  // --- online state, promotion, rating (set by the front end and the tests) ------
+  // Online unless set otherwise.
+  bool IsOnline() const { return online_; }
+  void SetOnline(bool on);
+  // Opening the promotion counts as its press.
+  void OpenPromotion();
+  bool PromotionPressed() const { return promotion_pressed_; }
+  void SetPromotionPressed(bool on);
+  bool Rated() const { return rated_; }
+  void SetRated(bool on);
+
   // --- application ---------------------------------------------------------------
   void Exit();
   bool ExitRequested() const { return exit_; }
@@ -79,6 +90,9 @@ class Mobile : public Service {
   int back_presses_ = 0;
   std::vector<std::string> unloaded_;
   int releases_ = 0;
+  bool online_ = true;
+  bool promotion_pressed_ = false;
+  bool rated_ = false;
 };
 
 }  // namespace plat

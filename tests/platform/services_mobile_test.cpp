@@ -43,4 +43,24 @@ TEST(Mobile, RecordsWhatTheLogicAsks) {
   EXPECT_TRUE(h.TraceHas("[mobile] page rating"));
 }
 
+TEST(Mobile, OnlineStatePromotionAndRating) {
+  hoatest::Harness h;
+  plat::Mobile& m = h.P().mobile();
+  EXPECT_TRUE(m.IsOnline());
+  EXPECT_FALSE(m.PromotionPressed());
+  EXPECT_FALSE(m.Rated());
+  m.SetOnline(false);
+  EXPECT_FALSE(m.IsOnline());
+  // The player's press of the promotion is what the bridge reports afterwards.
+  m.OpenPromotion();
+  EXPECT_TRUE(m.PromotionPressed());
+  m.SetRated(true);
+  EXPECT_TRUE(m.Rated());
+  m.OpenPage(plat::MobilePage::Forum);
+  m.OpenPage(plat::MobilePage::MoreGames);
+  EXPECT_TRUE(h.TraceHas("[mobile] page forum"));
+  EXPECT_TRUE(h.TraceHas("[mobile] page moregames"));
+  EXPECT_TRUE(h.TraceHas("[mobile] promotion opened"));
+}
+
 }  // namespace
