@@ -1,11 +1,50 @@
 #include "platform/mobile.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/platform.h"
 
 namespace plat {
 
 namespace {
+
+constexpr std::pair<int, std::string_view> kDownloadStates[] = {
+    {1, "OBB_STATE_IDLE"},
+    {2, "OBB_STATE_FETCHING_URL"},
+    {3, "OBB_STATE_CONNECTING"},
+    {4, "OBB_STATE_DOWNLOADING"},
+    {5, "OBB_STATE_COMPLETED"},
+    {6, "OBB_STATE_PAUSED_NETWORK_UNAVAILABLE"},
+    {7, "OBB_STATE_PAUSED_BY_REQUEST"},
+    {8, "OBB_STATE_PAUSED_WIFI_DISABLED_NEED_CELLULAR_PERMISSION"},
+    {9, "OBB_STATE_PAUSED_NEED_CELLULAR_PERMISSION"},
+    {10, "OBB_STATE_PAUSED_WIFI_DISABLED"},
+    {11, "OBB_STATE_PAUSED_NEED_WIFI"},
+    {12, "OBB_STATE_PAUSED_ROAMING"},
+    {13, "OBB_STATE_PAUSED_NETWORK_SETUP_FAILURE"},
+    {14, "OBB_STATE_PAUSED_SDCARD_UNAVAILABLE"},
+    {16, "OBB_STATE_FAILED_FETCHING_URL"},
+    {17, "OBB_STATE_FAILED_SDCARD_FULL"},
+    {18, "OBB_STATE_FAILED_CANCELED"},
+    {19, "OBB_STATE_FAILED"},
+};
+
+// Whole numbers without a fraction, for the log.
+std::string NumText(double v) {
+  std::string t = std::to_string(v);
+  t.erase(t.find_last_not_of('0') + 1);
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
+}
+
 }  // namespace
+
+std::string_view DownloadStateName(int state_code) {
+  for (const auto& [code, name] : kDownloadStates)
+    if (code == state_code) return name;
+  return "OBB_STATE_UNKOWN";
+}
 
 std::string_view MobilePageName(MobilePage p) {
   switch (p) {
@@ -37,6 +76,18 @@ void Mobile::CompleteDownload() {
   expansion_ = "ready";
   Note("[mobile] expansion download completed");
   plat_.bus().Post(msg::kDownloadCompleted);
+}
+
+void Mobile::ReportDownloadProgress(double total, double progress, double remaining_time, double speed) {
+  Note("[mobile] download progress " + NumText(progress) + " of " + NumText(total));
+  plat_.bus().Post(msg::kDownloadProgress,
+                   Value{{"total", total}, {"progress", progress}, {"remainingTime", remaining_time}, {"speed", speed}});
+}
+
+void Mobile::ReportDownloadState(int state_code) {
+  const std::string_view name = DownloadStateName(state_code);
+  Note("[mobile] download state " + std::to_string(state_code) + " " + std::string(name));
+  plat_.bus().Post(msg::kDownloadState, Value{{"stateCode", state_code}, {"state", name}});
 }
 
 void Mobile::Analytics(int number, std::string_view text) {

@@ -6,6 +6,9 @@
 // - PrepareExpansion answers the expansion file's state: "ready" by default,
 //   or what SetExpansionState set ("download", "error" or any other text).
 //   CompleteDownload makes it "ready" and posts msg::kDownloadCompleted.
+//   While it downloads, the front end and the tests report its progress
+//   (msg::kDownloadProgress) and its states (msg::kDownloadState, the state
+//   named by DownloadStateName).
 // - Analytics events (number, text), pages opened, advertising calls, exit
 //   requests, back-button presses and graphics unloading are recorded in
 //   order.
@@ -23,6 +26,10 @@ class Platform;
 enum class MobilePage : std::uint8_t { Terms, Support, Policy, Rating, Feedback, Forum, MoreGames };
 // "terms", "support", "policy", "rating", "feedback", "forum", "moregames".
 std::string_view MobilePageName(MobilePage p);
+
+// The downloader's name of a state code ("OBB_STATE_DOWNLOADING" for 4);
+// "OBB_STATE_UNKOWN" for a code it does not know.
+std::string_view DownloadStateName(int state_code);
 
 struct AnalyticsEvent {
   int number = 0;
@@ -42,6 +49,10 @@ class Mobile : public Service {
   // The download has ended: state "ready", and the completion message is
   // posted (delivered at the end of the frame, or the next one).
   void CompleteDownload();
+  // Posts the download's progress {total, progress, remainingTime, speed}.
+  void ReportDownloadProgress(double total, double progress, double remaining_time = 0, double speed = 0);
+  // Posts the download's state {stateCode, state}.
+  void ReportDownloadState(int state_code);
 
   // --- reports and pages ---------------------------------------------------------
   void Analytics(int number, std::string_view text = {});

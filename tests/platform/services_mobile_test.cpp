@@ -1,6 +1,8 @@
-// Mobile bridge: the expansion file's answers and its completion message,
+// Mobile bridge: the expansion file's answers, its download reports and completion message,
 // and the records of analytics, pages, advertising and exit.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "harness/harness.h"
 #include "platform/mobile.h"
@@ -24,6 +26,39 @@ TEST(Mobile, ExpansionFileAnswersAndCompletion) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(m.PrepareExpansion(), "ready");
   EXPECT_EQ(m.PrepareCount(), 5);
+}
+
+TEST(Mobile, DownloadProgressAndStateArePosted) {
+  hoatest::Harness h;
+  plat::Mobile& m = h.P().mobile();
+  std::vector<plat::Value> progress, states;
+  h.P().bus().Subscribe(plat::msg::kDownloadProgress, [&](const plat::Value& v) { progress.push_back(v); });
+  h.P().bus().Subscribe(plat::msg::kDownloadState, [&](const plat::Value& v) { states.push_back(v); });
+  m.ReportDownloadProgress(100, 50, 12, 3.5);
+  m.ReportDownloadState(4);
+  m.ReportDownloadState(15);  // no state of the downloader's
+  EXPECT_TRUE(progress.empty());  // posted: delivered by the clock
+  h.Advance(h.P().FrameTime());
+  ASSERT_EQ(progress.size(), 1u);
+  EXPECT_EQ(progress[0], (plat::Value{{"total", 100.0}, {"progress", 50.0}, {"remainingTime", 12.0}, {"speed", 3.5}}));
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0], (plat::Value{{"stateCode", 4}, {"state", "OBB_STATE_DOWNLOADING"}}));
+  EXPECT_EQ(states[1], (plat::Value{{"stateCode", 15}, {"state", "OBB_STATE_UNKOWN"}}));
+  EXPECT_TRUE(h.TraceHas("[mobile] download progress 50 of 100"));
+  EXPECT_TRUE(h.TraceHas("[mobile] download state 4 OBB_STATE_DOWNLOADING"));
+}
+
+TEST(Mobile, DownloadStateNames) {
+  struct Case {
+    int code;
+    const char* name;
+  };
+  for (const Case c : {Case{1, "OBB_STATE_IDLE"}, Case{5, "OBB_STATE_COMPLETED"},
+                       Case{6, "OBB_STATE_PAUSED_NETWORK_UNAVAILABLE"}, Case{14, "OBB_STATE_PAUSED_SDCARD_UNAVAILABLE"},
+                       Case{16, "OBB_STATE_FAILED_FETCHING_URL"}, Case{19, "OBB_STATE_FAILED"},
+                       Case{0, "OBB_STATE_UNKOWN"}, Case{15, "OBB_STATE_UNKOWN"}, Case{20, "OBB_STATE_UNKOWN"},
+                       Case{-1, "OBB_STATE_UNKOWN"}})
+    EXPECT_EQ(plat::DownloadStateName(c.code), c.name) << c.code;
 }
 
 TEST(Mobile, RecordsWhatTheLogicAsks) {
