@@ -51,6 +51,8 @@ constexpr Row kTable[] = {
     {"extcontent", {kNone, {"ok", "Close"}, kNone}},
     {"dlg_open_bonusroom", {{{"secretroom_now", "goto_secretroom"}, kNone, {"secretroom_later", "Close"}}}},
     {"skip_confirmation", {{{"yes", "skip_mg"}, kNone, {"no", "Close"}}}},
+    // The expansion download failed; rm_obb binds the handler (close and quit).
+    {"downloaderror", {{{"ok", "DownloadErrorQuit"}, kNone, {"cancel", "DownloadErrorQuit"}}}},
 };
 
 std::size_t PositionIndex(std::string_view position) {
