@@ -1,11 +1,224 @@
 #include "game/levels/menu/rm_achievements/rm_achievements.h"
 
+#include <string>
+
+#include "game/interface/int_popup_achievements.h"
+#include "game/interface/interface_impl.h"
+#include "game/levels/common/common_impl.h"
+#include "game/levels/menu/rm_achievements/over_game.h"
+#include "game/shared/common.h"
+#include "game/shared/hubs.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
+#include "platform/anim.h"
+#include "platform/particles.h"
 #include "platform/platform.h"
 
 namespace game {
 
-rm_achievements::rm_achievements(plat::Platform& p) : RoomModule(p) {}
+namespace {
 
-void rm_achievements::Init() {}
+using plat::Value;
+
+std::string SlotName(std::string_view prefix, int n, std::string_view suffix = {}) {
+  std::string out(prefix);
+  out += std::to_string(n);
+  out += suffix;
+  return out;
+}
+
+std::string Look(int n) { return SlotName("anm_achievements_", n); }
+std::string OutLook(int n) { return SlotName("spr_achievements_", n, "_out"); }
+std::string Fx(int n) { return SlotName("fx_achievements_", n); }
+
+interface_impl* Impl(plat::Platform& p) { return p.modules().Get<interface_impl>("interface_impl"); }
+
+}  // namespace
+
+rm_achievements::rm_achievements(plat::Platform& p) : RoomModule(p) {
+  OpVoid("Exit", [this] { Exit(); });
+  OpVoid("Hide", [this] { Hide(); });
+  Op("AreaEnter", [this](const Value& a) {
+    AreaEnter(static_cast<int>(plat::Num(plat::At(a, 0))), static_cast<int>(plat::Num(plat::At(a, 1))));
+    return Value();
+  });
+  OpVoid("MouseEnterBack", [this] { MouseEnterBack(); });
+  OpVoid("MouseLeaveBack", [this] { MouseLeaveBack(); });
+  Op("SetFromIntBonus", [this](const Value& a) {
+    from_int_bonus = plat::Flag(plat::At(a, 0));
+    return Value();
+  });
+  Op("in_rm_acievements", [this](const Value& a) {
+    if (!plat::At(a, 0).is_null()) in_rm_acievements = plat::Flag(plat::At(a, 0));
+    return Value(in_rm_acievements);
+  });
+  Op("from_int_bonus", [this](const Value&) { return Value(from_int_bonus); });
+}
+
+void rm_achievements::Init() {
+  if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
+  if (Hubs* h = HubsOf(plat_)) h->game.rm_achievements_array.assign(kNames.begin(), kNames.end());
+  in_rm_acievements = false;
+  from_int_bonus = false;
+  // The effects start only when a slot is revealed or pointed out.
+  for (int n = 1; n <= kSlots; ++n) {
+    plat_.particles().SetEmitting(Fx(n), false);
+    plat_.scene().SetActive(Fx(n), false);
+  }
+}
+
+bool rm_achievements::InChapter() const {
+  const Hubs* h = HubsOf(plat_);
+  return h && !h->cmn.is_inmenunow;
+}
+
+Value* rm_achievements::Record(int slot) const {
+  if (slot < 1 || slot > kSlots) return nullptr;
+  Value& g = plat_.profile_global();
+  if (!g.is_object()) return nullptr;
+  auto table = g.find("achiev");
+  if (table == g.end() || !table->is_object()) return nullptr;
+  auto r = table->find(std::string(kNames[static_cast<std::size_t>(slot - 1)]));
+  if (r == table->end() || !r->is_array() || r->size() < 3) return nullptr;
+  return &*r;
+}
+
+bool rm_achievements::Earned(int slot) const {
+  const Value* r = Record(slot);
+  return r && plat::Num((*r)[0]) >= plat::Num((*r)[2]);
+}
+
+void rm_achievements::SetPopupEnabled(bool on) {
+  auto* m = plat_.modules().Get<interface>("interface");
+  if (!m) return;
+  if (auto* popup = m->WidgetAs<int_popup_achievements>(InterfaceWidget_PopupAchievement))
+    popup->enable_popup_achivements = on;
+}
+
+void rm_achievements::StartFx(int slot) {
+  plat_.scene().SetActive(Fx(slot), true);
+  plat_.particles().SetEmitting(Fx(slot), true);
+}
+
+void rm_achievements::PreOpen() {
+  in_rm_acievements = true;
+  interface_impl* impl = Impl(plat_);
+  if (impl) {
+    impl->DialogHintHide();
+    impl->ShowBonus();
+  }
+  if (Hubs* h = HubsOf(plat_)) {
+    h->cmn.StopAllEnv();
+    h->cmn.PlayAudio("env", kEnvSound);
+  }
+  if (InChapter()) over_game::Enter(plat_, false);
+
+  plat::Scene& s = plat_.scene();
+  plat::Animator& a = plat_.anim();
+  for (int n = 1; n <= kSlots; ++n) {
+    a.Stop(OutLook(n), plat::Channel::Alpha);
+    s.Set(Look(n), plat::Prop::Alpha, 0);
+    s.Set(OutLook(n), plat::Prop::Alpha, 0);
+    // Nothing of the last visit's marks survives.
+    plat_.particles().SetEmitting(Fx(n), false);
+    s.SetActive(Fx(n), false);
+  }
+  for (int n = 1; n <= kSlots; ++n) {
+    if (Earned(n)) {
+      s.Set(Look(n), plat::Prop::Alpha, 1);
+      a.PlayClip(Look(n), "play");
+    } else {
+      s.Set(OutLook(n), plat::Prop::Alpha, 1);
+    }
+  }
+
+  SetPopupEnabled(false);
+  plat::Platform* p = &plat_;
+  s.TimerStart(kInputTimer, kPopupHold, [p] {
+    if (auto* r = p->modules().Get<rm_achievements>(kRoom)) r->SetPopupEnabled(true);
+  });
+}
+
+void rm_achievements::Open() {
+  bool revealed = false;
+  for (int n = 1; n <= kSlots; ++n) {
+    Value* r = Record(n);
+    if (!r || !Earned(n) || plat::Num((*r)[1]) != 0) continue;
+    (*r)[1] = 1;
+    StartFx(n);
+    revealed = true;
+  }
+  Hubs* h = HubsOf(plat_);
+  if (revealed && h) h->cmn.PlayAudio("snd", kNewSound);
+
+  if (!from_int_bonus) return;
+  for (int n = kFirstFlowerSlot; n <= kSlots; ++n) {
+    if (Earned(n)) continue;
+    StartFx(n);
+    if (h) h->cmn.PlayAudio("snd", kNewSound);
+    break;
+  }
+}
+
+void rm_achievements::AreaEnter(int num, int inside) {
+  interface_impl* impl = Impl(plat_);
+  if (!impl || num < 1 || num > kSlots) return;
+  if (inside != 1) {
+    impl->PopupAchievementHide();
+    return;
+  }
+  const std::string header = "qz_ach_" + std::string(kNames[static_cast<std::size_t>(num - 1)]);
+  impl->PopupAchievementShow(Value::array({Value{{"str_1", header},
+                                                 {"str_2", header + "_text"},
+                                                 {"color_r_1", 1},
+                                                 {"color_g_1", 1},
+                                                 {"color_b_1", 1},
+                                                 {"color_r_2", 1},
+                                                 {"color_g_2", 1},
+                                                 {"color_b_2", 1}}}));
+}
+
+void rm_achievements::MouseEnterBack() {
+  plat_.anim().To(kExitFocus, plat::Channel::Alpha, {1}, 0.3);
+  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_HAND");
+}
+
+void rm_achievements::MouseLeaveBack() {
+  plat_.anim().To(kExitFocus, plat::Channel::Alpha, {0}, 0.3);
+  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_DEFAULT");
+}
+
+void rm_achievements::PreClose() {
+  if (interface_impl* impl = Impl(plat_)) {
+    impl->PopupAchievementHide();
+    impl->HideBonus();
+  }
+  if (InChapter()) over_game::FadeBack(plat_);
+}
+
+void rm_achievements::Close() {
+  if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->go_acievements = false;
+  from_int_bonus = false;
+  // The suppression belongs to this visit: a timer frozen with the room
+  // would otherwise keep the popup off in the collectables room too.
+  if (plat_.scene().TimerRunning(kInputTimer)) {
+    plat_.scene().TimerStop(kInputTimer);
+    SetPopupEnabled(true);
+  }
+  if (InChapter()) over_game::Release(plat_);
+}
+
+void rm_achievements::Exit() {
+  auto* r = plat_.modules().Get<room>("room");
+  if (!r) return;
+  if (!InChapter()) {
+    // in_rm_acievements stays: the extras room reads it.
+    r->Switch("rm_extra");
+    return;
+  }
+  in_rm_acievements = false;
+  auto* shell = plat_.modules().Get<common>("common");
+  if (shell && shell->GetCurrentRoom()) r->Switch(*shell->GetCurrentRoom());
+}
 
 }  // namespace game
