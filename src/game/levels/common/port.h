@@ -60,6 +60,11 @@ class port : public plat::Module {
   std::vector<std::string> logevent_array;  // keys reported since the start
   std::vector<GateLight> list_gates_1, list_gates_2, list_gates_3, list_gates_4;
   std::vector<VideoResize> list_video_resize;
+  // The sequel teaser's enlarged screenshot: 0 until one is first enlarged in
+  // this run, then 1 to 3, so a later visit finds the page it left.
+  struct Sequel {
+    int screen_curr = 0;
+  } sequel;
 
   // --- platform tests -------------------------------------------------------------------
   int isPortable() const { return 1; }

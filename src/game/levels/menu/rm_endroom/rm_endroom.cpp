@@ -1,11 +1,63 @@
 #include "game/levels/menu/rm_endroom/rm_endroom.h"
 
+#include <array>
+
+#include "game/shared/hubs.h"
+#include "game/shared/interface/interface.h"
+#include "platform/anim.h"
 #include "platform/platform.h"
 
 namespace game {
 
-rm_endroom::rm_endroom(plat::Platform& p) : RoomModule(p) {}
+namespace {
+
+// The notices lose their input too, but are never faded: they hide themselves.
+constexpr std::array<std::string_view, 6> kInputWidgets = {
+    InterfaceWidget_Achiev, InterfaceWidget_Inventory, InterfaceWidget_BtnHint,
+    InterfaceWidget_BtnGuide, InterfaceWidget_BtnMap,   InterfaceWidget_BtnMenu};
+constexpr std::array<std::string_view, 5> kShownWidgets = {InterfaceWidget_Inventory, InterfaceWidget_BtnHint,
+                                                           InterfaceWidget_BtnGuide, InterfaceWidget_BtnMap,
+                                                           InterfaceWidget_BtnMenu};
+
+}  // namespace
+
+rm_endroom::rm_endroom(plat::Platform& p) : RoomModule(p) {
+  OpVoid("Exit", [this] { Exit(); });
+  OpVoid("MouseEnterBack", [this] { MouseEnterBack(); });
+  OpVoid("MouseLeaveBack", [this] { MouseLeaveBack(); });
+}
 
 void rm_endroom::Init() {}
+
+void rm_endroom::SetWidgets(bool on) {
+  plat::Scene& s = plat_.scene();
+  if (auto* in = plat_.modules().Get<interface>("interface")) {
+    for (std::string_view w : kInputWidgets) in->WidgetSetInput(w, on);
+    for (std::string_view w : kShownWidgets) in->WidgetSetVisible(w, on, true);
+  }
+  s.Set(kInventory, plat::Prop::Alpha, on ? 1 : 0);
+  s.SetInput(kInventory, on);
+}
+
+void rm_endroom::PreOpen() {
+  if (Hubs* h = HubsOf(plat_)) h->cmn.StopAllEnv();
+  SetWidgets(false);
+}
+
+void rm_endroom::PreClose() { SetWidgets(true); }
+
+void rm_endroom::Exit() {
+  if (Hubs* h = HubsOf(plat_)) h->cmn.LevelSwitch("menu", "game");
+}
+
+void rm_endroom::MouseEnterBack() {
+  plat_.anim().To(kExitFocus, plat::Channel::Alpha, {1}, 0.3);
+  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_HAND");
+}
+
+void rm_endroom::MouseLeaveBack() {
+  plat_.anim().To(kExitFocus, plat::Channel::Alpha, {0}, 0.3);
+  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_DEFAULT");
+}
 
 }  // namespace game

@@ -1,11 +1,98 @@
 #include "game/levels/menu/rm_moregames/rm_moregames.h"
 
+#include <algorithm>
+
+#include "game/shared/hubs.h"
+#include "game/shared/room.h"
+#include "platform/anim.h"
+#include "platform/desktop.h"
 #include "platform/platform.h"
+#include "platform/strings.h"
 
 namespace game {
 
-rm_moregames::rm_moregames(plat::Platform& p) : RoomModule(p) {}
+namespace {
+
+using plat::Channel;
+using plat::Value;
+
+}  // namespace
+
+rm_moregames::rm_moregames(plat::Platform& p) : RoomModule(p) {
+  auto image_op = [this](std::string name, void (rm_moregames::*fn)(int)) {
+    Op(std::move(name), [this, fn](const Value& a) {
+      (this->*fn)(static_cast<int>(plat::Num(plat::At(a, 0))));
+      return Value();
+    });
+  };
+  image_op("ClickImage", &rm_moregames::ClickImage);
+  image_op("MEnterImage", &rm_moregames::MEnterImage);
+  image_op("MLeaveImage", &rm_moregames::MLeaveImage);
+  OpVoid("MouseEnterBack", [this] { MouseEnterBack(); });
+  OpVoid("MouseLeaveBack", [this] { MouseLeaveBack(); });
+  OpVoid("Exit", [this] { Exit(); });
+}
 
 void rm_moregames::Init() {}
+
+std::string rm_moregames::LinkKey(int n) const {
+  // Phones take the "_pc" address too.
+  const std::string_view part = plat_.device().platform == "mac" ? "_mac" : "_pc";
+  return "str_moregames_img_" + std::to_string(n) + std::string(part) + "_qz";
+}
+
+void rm_moregames::PreOpen() {
+  plat::Scene& s = plat_.scene();
+  for (int n = 1; n <= kImages; ++n) {
+    const std::string image = ImageName(n);
+    plat_.anim().Stop(image, Channel::Scale);
+    s.SetScale(image, 1, 1);
+  }
+  s.Set(kBadge, plat::Prop::Alpha, 1);
+  for (int n = 1; n <= kCaptions; ++n) s.Set(ImageName(n) + "_text_qz", plat::Prop::Alpha, 1);
+}
+
+void rm_moregames::MEnterImage(int n) {
+  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_HAND");
+  const std::string image = ImageName(n);
+  const double s = plat_.scene().Get(image, plat::Prop::ScaleX);
+  // One speed whatever the start.
+  const double t = std::max(0.0, (kMaxScale - s) / (kMaxScale - 1) * kGrowTime);
+  plat_.anim().Start(image, Channel::Scale, {{0, 0, {s, s}}, {t, 0, {kMaxScale, kMaxScale}}});
+}
+
+void rm_moregames::MLeaveImage(int n) {
+  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_DEFAULT");
+  const std::string image = ImageName(n);
+  const double s = plat_.scene().Get(image, plat::Prop::ScaleX);
+  const double t = std::max(0.0, (s - 1) / (kMaxScale - 1) * kGrowTime);
+  plat_.anim().Start(image, Channel::Scale, {{0, 0, {s, s}}, {t, 0, {1, 1}}});
+}
+
+void rm_moregames::ClickImage(int n) {
+  const std::string key = LinkKey(n);
+  // An unknown key would hand its own name to the browser as an address.
+  if (!plat_.strings().Has(key)) {
+    plat_.trace().Log("[rm_moregames] no address for " + key);
+    return;
+  }
+  plat_.desktop().OpenWebPage(plat_.strings().Get(key));
+}
+
+void rm_moregames::MouseEnterBack() {
+  // Always the full 0.3 s, unlike the pictures' growth.
+  plat_.anim().To(kExitFocus, Channel::Alpha, {1}, 0.3);
+  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_HAND");
+}
+
+void rm_moregames::MouseLeaveBack() {
+  plat_.anim().To(kExitFocus, Channel::Alpha, {0}, 0.3);
+  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_DEFAULT");
+}
+
+void rm_moregames::Exit() {
+  // Straight through the switcher: no bookkeeping of the shell's GotoRoom.
+  if (auto* switcher = plat_.modules().Get<room>("room")) switcher->Switch("rm_menu");
+}
 
 }  // namespace game
