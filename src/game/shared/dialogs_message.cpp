@@ -61,10 +61,29 @@ std::size_t PositionIndex(std::string_view position) {
   return kDialogButtonPositions.size();
 }
 
-// The wallpaper, concept-art picture and track chosen in the extras room.
-// That room keeps its choices in `game`; until it is built every choice is
-// its starting number 1.
-std::string ExtrasNumber(plat::Platform&, std::string_view /*key*/) { return "1"; }
+// The wallpaper, concept-art picture or track chosen in the extras room (its
+// picks in `game`). Only a pick the room offers forms a file name; any other
+// copies nothing.
+std::optional<std::string> ExtrasNumber(plat::Platform& p, std::string_view key) {
+  const Hubs* h = HubsOf(p);
+  int pick = 0;
+  int last = 0;
+  if (h && key == "wallp_scr") {
+    pick = h->game.wallp_scr;
+    last = 10;
+  } else if (h && key == "cart_scr") {
+    pick = h->game.cart_scr;
+    last = 10;
+  } else if (h && key == "num_track") {
+    pick = h->game.num_track;
+    last = 5;
+  }
+  if (pick < 1 || pick > last) {
+    p.trace().Log("[common] " + std::string(key) + " " + std::to_string(pick) + " is no extra: nothing copied");
+    return std::nullopt;
+  }
+  return std::to_string(pick);
+}
 
 }  // namespace
 
@@ -241,18 +260,20 @@ void MessageDialog::Setscr() {
 }
 
 void MessageDialog::Setwlp() {
-  plat_.desktop().CopyToDocuments("assets/levels/menu/rm_extra/wallpaper/wall_" + ExtrasNumber(plat_, "wallp_scr"));
+  if (const auto n = ExtrasNumber(plat_, "wallp_scr"))
+    plat_.desktop().CopyToDocuments("assets/levels/menu/rm_extra/wallpaper/wall_" + *n);
   Close();
 }
 
 void MessageDialog::Savecart() {
-  plat_.desktop().CopyToDocuments("assets/levels/menu/rm_extra/concept_art/concept_" + ExtrasNumber(plat_, "cart_scr"));
+  if (const auto n = ExtrasNumber(plat_, "cart_scr"))
+    plat_.desktop().CopyToDocuments("assets/levels/menu/rm_extra/concept_art/concept_" + *n);
   Close();
 }
 
 void MessageDialog::Savemusic() {
-  plat_.desktop().CopyToDocuments("assets/levels/menu/rm_extra/music/soundtrack_" + ExtrasNumber(plat_, "num_track") +
-                                  ".mp3");
+  if (const auto n = ExtrasNumber(plat_, "num_track"))
+    plat_.desktop().CopyToDocuments("assets/levels/menu/rm_extra/music/soundtrack_" + *n + ".mp3");
   Close();
 }
 
