@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/session.h"
+#include "platform/desktop.h"
+#include "platform/mobile.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -180,6 +182,11 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
       out << "error: " << error << '\n';
     }
     session.ShowChanges();
+    // The player quit through the game (its quit dialog).
+    if (p.desktop().QuitRequested() || p.mobile().ExitRequested()) {
+      out << "the game has quit\n";
+      return 0;
+    }
     out.flush();
   }
   return 0;

@@ -64,6 +64,7 @@ void Session::PrintHelp(std::ostream& out) {
          "  leave NAME            move the pointer off an object\n"
          "  drag ITEM TARGET      drag an item onto a target and drop it\n"
          "  key CODE              a key press (code as number or text)\n"
+         "  back                  the phone's back button\n"
          "  wait SECONDS          let game time pass\n"
          "  state NAME            an object's properties\n"
          "  flags                 the progress flags in use\n"
@@ -156,6 +157,11 @@ Session::Result Session::Execute(std::string_view line, bool script) {
       plat_.input().Key(code);
       plat_.DeveloperKey(key);
     });
+    return Result::Ok;
+  }
+  if (verb == "back") {
+    if (!rest.empty()) return Fail("usage: back");
+    plat_.Run([&] { plat_.BackButton(); });
     return Result::Ok;
   }
   if (verb == "wait") {

@@ -32,6 +32,8 @@ std::string JoinOrNone(const std::vector<std::string>& names) {
 void AddVideoLines(plat::Platform& p, View& view) {
   std::vector<std::string> playing;
   for (const plat::VideoInfo* v : p.video().Playing()) {
+    // A hidden widget's video (the hint button's dial) is not on screen.
+    if (!SeenVisible(p.scene(), v->name)) continue;
     std::string line = v->name;
     if (v->paused) line += " (paused)";
     if (!v->subtitle.empty()) line += " subtitle \"" + OneLine(p.strings().Get(v->subtitle)) + "\"";
@@ -117,22 +119,26 @@ View Capture(plat::Platform& p) {
     bool seen;
     bool in_level;  // the level layer or under it
     bool in_iface;  // the interface layer or under it
+    bool in_wnd;    // inside a window (its parts are not windows of their own)
   };
   std::vector<Frame> path;
   std::vector<std::string> closeups, windows, inventory;
   std::vector<ViewLine> texts;
   scene.ForEachInDrawOrder([&](const plat::Object& o, int depth) {
     path.resize(static_cast<std::size_t>(depth));
-    const Frame parent = depth > 0 ? path.back() : Frame{true, false, false};
+    const Frame parent = depth > 0 ? path.back() : Frame{true, false, false, false};
     // A faded-out object (alpha 0, itself or an ancestor) is not seen either.
     const bool shown = o.visible && o.Get(plat::Prop::Alpha) > 0;
-    const Frame me{parent.seen && shown, parent.in_level || o.self == level, parent.in_iface || o.self == iface};
+    const bool wnd = o.name.starts_with("wnd_");
+    const Frame me{parent.seen && shown, parent.in_level || o.self == level, parent.in_iface || o.self == iface,
+                   parent.in_wnd || wnd};
     path.push_back(me);
     if (!me.seen) return;
     if (parent.in_level && o.name.starts_with("zz_")) closeups.push_back(o.name);
-    if (o.name.starts_with("wnd_")) windows.push_back(o.name);
-    if (parent.in_iface) {
-      if (o.name.starts_with("inv_")) inventory.push_back(o.name);
+    if (wnd && !parent.in_wnd) windows.push_back(o.name);
+    if (parent.in_iface && o.name.starts_with("inv_")) inventory.push_back(o.name);
+    // Texts of the interface and of the room or close-up on screen.
+    if (parent.in_iface || parent.in_level) {
       if (o.kind == plat::Kind::Text || o.kind == plat::Kind::TextEntry) {
         std::string shown = scene.ShownText(o.name);
         if (!shown.empty()) texts.push_back({"text " + o.name, "\"" + OneLine(shown) + "\""});

@@ -5,9 +5,10 @@
 // A view is a list of "key: value" lines in a fixed order:
 //   room: <room on screen>|none
 //   closeup: <zz_* names>|none
-//   windows: <wnd_* names>|none
-//   text <name>: "<shown text>"      one per visible text under the interface layer
-//   video: <vid_* playing, each with its subtitle text>|none
+//   windows: <wnd_* names>|none       (windows, not the wnd_ parts inside them)
+//   text <name>: "<shown text>"      one per visible text of the interface and
+//                                    of the room or close-up on screen
+//   video: <vid_* playing and seen, each with its subtitle text>|none
 //   inventory: <inv_* names>|none
 //   hint: ready|charging, <n> s to go   (each button on screen)
 //   skip: ready|charging, <n> s to go

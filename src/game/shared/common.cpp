@@ -635,6 +635,8 @@ void common::ProfileSet(std::string_view name, bool fresh) {
   ProfileInit();
   if (!fresh) ProfileCheck();
   plat_.profiles().Save();
+  // The main menu shows the profile now in use (a new one, or one chosen in the list).
+  plat_.modules().Call("rm_menu", "SetProfileText", Value::array({plat_.profiles().Current()}));
 }
 
 void common::ProfileCheck() {
