@@ -54,7 +54,9 @@ class Room {
     return ok;
   }
 
-  bool Shown(std::string_view name) { return S().Visible(name) && S().Active(name) && S().Get(name, plat::Prop::Alpha) == 1; }
+  bool Shown(std::string_view name) {
+    return S().Visible(name) && S().Active(name) && S().Get(name, plat::Prop::Alpha) == 1;
+  }
   bool Live(std::string_view name) { return P().input().TakesInput(name); }
 
   // The common message dialog on top of the window stack ("" when none).

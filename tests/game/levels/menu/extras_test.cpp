@@ -219,8 +219,7 @@ TEST_F(ExtrasSave, YesCopiesExactlyTheChosenFileUnderItsOwnName) {
     std::string file;
   };
   const std::vector<Case> cases = {
-      {"wallpaper", "setwlp", {"spr_extra_arr_wallpaper_right", "spr_extra_arr_wallpaper_right"},
-       "wallpaper/wall_3"},
+      {"wallpaper", "setwlp", {"spr_extra_arr_wallpaper_right", "spr_extra_arr_wallpaper_right"}, "wallpaper/wall_3"},
       {"conceptart", "savecart", {"spr_extra_arr_conceptart_right"}, "concept_art/concept_2"},
       // The paused track is the one saved.
       {"music", "savemusic", {"spr_extra_music_play_4", "spr_extra_music_pause_4"}, "music/soundtrack_4.mp3"},

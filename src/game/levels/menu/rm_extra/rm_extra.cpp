@@ -70,10 +70,8 @@ rm_extra::rm_extra(plat::Platform& p) : RoomModule(p) {
 
 const rm_extra::Browse* rm_extra::FindBrowse(std::string_view section) {
   static const Browse kBrowse[] = {
-      {"wallpaper", &GameHub::wallp_scr, "wall", 10},
-      {"conceptart", &GameHub::cart_scr, "concept", 10},
-      {"screensaver", &GameHub::screen_scr, "screensaver", 2},
-      {"hop", &GameHub::hop_scr, "ho", 15},
+      {"wallpaper", &GameHub::wallp_scr, "wall", 10},          {"conceptart", &GameHub::cart_scr, "concept", 10},
+      {"screensaver", &GameHub::screen_scr, "screensaver", 2}, {"hop", &GameHub::hop_scr, "ho", 15},
       {"minigame", &GameHub::minigame_scr, "mg", 13},
   };
   for (const Browse& b : kBrowse)

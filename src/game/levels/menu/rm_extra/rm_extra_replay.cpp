@@ -47,19 +47,19 @@ const rm_extra::ReplayScene* SceneAt(bool hop, int pos) {
 
 const std::vector<rm_extra::ReplayScene>& rm_extra::HoScenes() {
   static const std::vector<ReplayScene> list = {
-      {"debris", 1, 1},       {"inwardrobe", 1, 4},   {"infridge", 1, 2},   {"intohollow", 1, 3},
-      {"incarriage", 2, 6},   {"hospitalroom", 2, 7}, {"medical", 2, 5},    {"fishermans", 3, 9},
-      {"charmonlock", 3, 8},  {"onbasrelief", 3, 10}, {"introllscave", 4, 13}, {"honorary", 4, 12},
-      {"pumpkins", 4, 14},    {"dogarea", 4, 11},     {"lvl4memories", 4, 15},
+      {"debris", 1, 1},      {"inwardrobe", 1, 4},   {"infridge", 1, 2},      {"intohollow", 1, 3},
+      {"incarriage", 2, 6},  {"hospitalroom", 2, 7}, {"medical", 2, 5},       {"fishermans", 3, 9},
+      {"charmonlock", 3, 8}, {"onbasrelief", 3, 10}, {"introllscave", 4, 13}, {"honorary", 4, 12},
+      {"pumpkins", 4, 14},   {"dogarea", 4, 11},     {"lvl4memories", 4, 15},
   };
   return list;
 }
 
 const std::vector<rm_extra::ReplayScene>& rm_extra::MgScenes() {
   static const std::vector<ReplayScene> list = {
-      {"pursuit", 1, 1},      {"memories", 1, 2},         {"key", 1, 3},       {"onmagicstone", 2, 5},
-      {"invendingmachine", 2, 6}, {"onposter", 2, 4},     {"onscroll", 3, 8},  {"safe", 3, 7},
-      {"fightingqueen", 3, 9}, {"darkroom", 3, 10},       {"trollrift2", 4, 13}, {"boxdoors", 4, 11},
+      {"pursuit", 1, 1},          {"memories", 1, 2},  {"key", 1, 3},         {"onmagicstone", 2, 5},
+      {"invendingmachine", 2, 6}, {"onposter", 2, 4},  {"onscroll", 3, 8},    {"safe", 3, 7},
+      {"fightingqueen", 3, 9},    {"darkroom", 3, 10}, {"trollrift2", 4, 13}, {"boxdoors", 4, 11},
       {"angels", 4, 12},
   };
   return list;
@@ -127,8 +127,7 @@ void rm_extra::StartReplay(bool hop) {
   }
   const std::string type = hop ? "ho" : "mg";
   const std::string room_object = type + "_" + name;
-  const std::string path =
-      "assets/levels/level" + std::to_string(sc->chapter) + "/" + room_object + "/mod_" + name;
+  const std::string path = "assets/levels/level" + std::to_string(sc->chapter) + "/" + room_object + "/mod_" + name;
   plat::Modules& m = plat_.modules();
   const bool loaded = CheckForLoad(name);
   // A scene this build does not have: entering it would leave the player in
@@ -188,8 +187,7 @@ void rm_extra::GoToReplay(std::string_view type, std::string_view name) {
 void rm_extra::StartChallengeTimer() {
   plat::Platform* p = &plat_;
   // By name: the timer may outlive nothing, but a module is never captured.
-  plat_.scene().TimerStart(kChallengeTimer, kMinute,
-                           [p] { p->modules().Call(kRoom, "ResetChallengeTimer"); });
+  plat_.scene().TimerStart(kChallengeTimer, kMinute, [p] { p->modules().Call(kRoom, "ResetChallengeTimer"); });
 }
 
 void rm_extra::ResetChallengeTimer() {
@@ -218,8 +216,8 @@ void rm_extra::GoToSecretroom_end() {
 
 void rm_extra::GateMouseEnter(std::string_view sender, const Value& type_cursor, std::string_view dest) {
   // The core's gate hover, with the extras room's popup.
-  plat_.modules().Call("common_impl", "GateMouseEnter", Value::array({std::string(sender), type_cursor,
-                                                                      std::string(dest)}));
+  plat_.modules().Call("common_impl", "GateMouseEnter",
+                       Value::array({std::string(sender), type_cursor, std::string(dest)}));
 }
 
 // --- minigames ---------------------------------------------------------------------------------
