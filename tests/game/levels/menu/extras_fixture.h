@@ -30,12 +30,13 @@ class Room {
   game::rm_extra& Extra() { return *P().modules().Get<game::rm_extra>("rm_extra"); }
   Value& Profile() { return P().profile_global(); }
 
-  // The menu chapter from a chapter, then the extras room.
+  // The menu chapter from a chapter, then the main menu's extras button.
   void Enter() {
     f_.FromGame();
     H().Advance(2);
-    f_.Run([&] { f_.Common().MenuExtra(); });
-    H().Advance(2);
+    ASSERT_EQ(f_.OnScreen(), "rm_menu");
+    ASSERT_TRUE(H().Press("menu_but_extra"));
+    H().Advance(3);
     ASSERT_EQ(f_.OnScreen(), "rm_extra");
   }
   // Leaves for room and comes back to the extras room, each switch to its end.
