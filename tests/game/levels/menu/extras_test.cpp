@@ -169,19 +169,24 @@ TEST_F(Extras, TheAchievementsRoomKeepsTheTrackTheCollectablesRoomStopsIt) {
   EXPECT_THAT(r_.TracksPlaying(), ElementsAre(3));
 }
 
-TEST_F(Extras, TheMainMenuRestartsItsThemeAfterTheRoom) {
+TEST_F(Extras, TheRoomStopsTheMainThemeAndTheMainMenuRestartsIt) {
+  const std::string theme(game::rm_menu::kMainTheme);
   auto* menu_room = r_.P().modules().Get<game::rm_menu>("rm_menu");
-  menu_room->playing_main_theme = true;
-  r_.Visit("rm_menu");
-  r_.Visit("rm_extra");
+  EXPECT_FALSE(r_.P().sound().IsPlaying(theme));
   EXPECT_FALSE(menu_room->playing_main_theme);
   EXPECT_THAT(r_.TracksPlaying(), ElementsAre(3));
   EXPECT_EQ(r_.Profile()["isinextra"], 1);
+
   ASSERT_TRUE(r_.H().Click("obj_extra_btn_back"));
   r_.H().Advance(2);
   EXPECT_EQ(r_.F().OnScreen(), "rm_menu");
   EXPECT_EQ(r_.Profile()["isinextra"], 0);
-  for (int n = 1; n <= rm_extra::kTracks; ++n) EXPECT_FALSE(r_.TrackPlays(n)) << n;
+  EXPECT_THAT(r_.TracksPlaying(), IsEmpty());
+  EXPECT_TRUE(r_.P().sound().IsPlaying(theme));
+
+  r_.Visit("rm_extra");
+  EXPECT_FALSE(r_.P().sound().IsPlaying(theme));
+  EXPECT_FALSE(menu_room->playing_main_theme);
 }
 
 // --- the save dialogs --------------------------------------------------------------------------
