@@ -113,7 +113,7 @@ void int_achiev::SetAchiev(std::string_view key_in) {
     s.SetResource(picture, "assets/levels/common/collectable/" + key);
     const Value& taken = plat::Member(plat_.profile_global(), "collectable");
     const int found = taken.is_array() ? static_cast<int>(taken.size()) : 0;
-    s.SetText(count, "int_achiev_count", {Value(found), Value(kCollectables)});
+    s.SetText(count, "int_achiev_count", {Value(found), Value(CollectablesTotal())});
     s.Set(count, plat::Prop::Alpha, 1);
   } else {
     const std::string name = std::string(kAchievementPrefix) + key;
@@ -192,6 +192,13 @@ void int_achiev::AchMouseLeave(int panel, bool from_tutor) {
 
 void int_achiev::AchMouseEnterSet(int panel) {
   if (ValidPanel(panel)) hovered_panel = panel;
+}
+
+int int_achiev::CollectablesTotal() const {
+  Value state;
+  if (plat_.modules().Call("rm_collectable", "rm_collectable_state", Value::array(), &state) && state.is_array())
+    return static_cast<int>(state.size());
+  return kCollectables;
 }
 
 void int_achiev::GotoAchievements() { LeaveForRoom("rm_achievements"); }

@@ -37,7 +37,7 @@ class int_achiev : public WidgetCore {
   static constexpr std::string_view kSound = "assets/levels/common/audio/aud_achivement";
   static constexpr std::string_view kCollectablePrefix = "qz_col_";
   static constexpr std::string_view kAchievementPrefix = "qz_ach_";
-  // The collectables of the game (slots of the collectables room).
+  // The collectables of the game, while the collectables room is not loaded.
   static constexpr int kCollectables = 12;
 
   explicit int_achiev(plat::Platform& p);
@@ -71,6 +71,8 @@ class int_achiev : public WidgetCore {
   static std::string PanelName(int panel);
   static std::string TitleName(int panel);
   static std::string TimerName(int panel);
+  // The total of the collectable notice: the collectables room's slots.
+  int CollectablesTotal() const;
 
   double SHOW_ANIM_TIME = 1;
   double HIDE_ANIM_TIME = 1;
