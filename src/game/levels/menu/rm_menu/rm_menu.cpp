@@ -162,8 +162,11 @@ void rm_menu::PreClose() { plat_.scene().TimerStop(kGearTimer); }
 
 void rm_menu::SetProfileText(std::string_view name) {
   const bool marker = name == plat::ProfileStore::kNoProfiles || name == plat::ProfileStore::kCorruptList;
-  // A player's name is shown as typed, never looked up as a string id.
-  plat_.scene().SetText(kProfileText, marker ? std::string() : std::string(name));
+  // A player's name goes in as a parameter: shown as typed, never looked up as a string id.
+  if (marker)
+    plat_.scene().SetText(kProfileText, "");
+  else
+    plat_.scene().SetText(kProfileText, "%1", {Value(std::string(name))});
 }
 
 void rm_menu::ButtonSetPos() {
