@@ -8,6 +8,7 @@
 
 #include "game/levels/menu/menu.h"
 #include "game/levels/menu/rm_intro/rm_intro.h"
+#include "game/shared/interface/interface.h"
 #include "menu_steps.h"
 #include "platform/video.h"
 
@@ -70,6 +71,27 @@ TEST(MenuChapter, LaunchRunsTheStartUpChecksWhenTheMainMenuFirstOpens) {
   ASSERT_GE(AdvanceUntil(f, [&] { return MenuOpen(f); }), 0);
   EXPECT_TRUE(f.Common().IsSoundDeviceChecked());
   EXPECT_EQ(f.H().Text("txt_menu_but_profile"), "player");
+}
+
+// The interface layers outlive a level switch; a room that hid them (the
+// credits do, and leave by a switch) must not leave the next menu without
+// dialogs.
+TEST(MenuChapter, TheMenuStartsWithTheInterfaceShown) {
+  Fixture f;
+  f.FromGame();
+  ASSERT_GE(AdvanceUntil(f, [&] { return MenuOpen(f); }, 3), 0);
+  f.Run([&] {
+    auto* in = f.P().modules().Get<game::interface>("interface");
+    in->InterfaceSetVisible(false);
+    in->InterfaceSetInput(false);
+    f.P().LevelSwitch("common.Start('menu','game');");
+  });
+  ASSERT_GE(AdvanceUntil(f, [&] { return MenuOpen(f); }, 3), 0);
+  ASSERT_TRUE(f.H().Click("menu_but_options"));
+  f.H().Advance(1.5);
+  EXPECT_TRUE(f.H().Visible("layer_interface"));
+  EXPECT_DOUBLE_EQ(f.H().Get("layer_interface", plat::Prop::Alpha), 1);
+  EXPECT_TRUE(f.P().input().TakesInput("dialog_options_button_center"));
 }
 
 // Every "secret" name gets its record when the main menu first opens, also in
