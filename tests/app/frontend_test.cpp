@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "platform/desktop.h"
 #include "platform/platform.h"
+#include "platform/video.h"
 #include "test_game.h"
 
 namespace {
@@ -235,6 +237,51 @@ TEST_F(FrontEnd, WithoutAShellItSaysSoAndStillTakesCommands) {
             "room: none\ncloseup: none\nwindows: none\nvideo: none\ninventory: none\ninput: none\n"
             "flags: none\n"
             "error: unknown object 'obj_box'\n");
+}
+
+// A shell that only builds a few things to look at: a room with a sign, a
+// window with a part named like a window, a video on screen and one inside a
+// hidden widget, and a button that quits the game.
+class LookShell : public plat::Module {
+ public:
+  explicit LookShell(plat::Platform& p) : Module(p) {
+    OpVoid("Start", [this] { Build(); });
+    OpVoid("Quit", [this] { plat_.desktop().Quit(); });
+  }
+
+ private:
+  void Build() {
+    plat::Scene& s = plat_.scene();
+    const std::string level(plat::LayerName(plat::Layer::LevelInternal));
+    const std::string iface(plat::LayerName(plat::Layer::Interface));
+    s.Create("rm_look", plat::Kind::Object, level);
+    s.SetText(s.Create("txt_look_sign", plat::Kind::Text, "rm_look")->name, "A sign.");
+    s.Create("rm_away", plat::Kind::Object);  // waiting off screen
+    s.SetText(s.Create("txt_away_sign", plat::Kind::Text, "rm_away")->name, "Not here.");
+    s.Create("wnd_box", plat::Kind::Object, iface);
+    s.Create("wnd_box_key", plat::Kind::Object, "wnd_box");
+    s.Create("vid_look_tv", plat::Kind::Video, "rm_look");
+    s.Create("int_hidden", plat::Kind::Object, iface);
+    s.SetVisible("int_hidden", false);
+    s.Create("vid_hidden_dial", plat::Kind::Video, "int_hidden");
+    plat_.video().Loop("vid_look_tv");
+    plat_.video().Loop("vid_hidden_dial");
+    plat::Object* quit = s.Create("obj_quit", plat::Kind::Object, "rm_look");
+    quit->input_rect = plat::Rect{0, 0, 10, 10};
+    s.SetInput("obj_quit", true);
+    plat_.input().SetHandler("obj_quit", plat::Event::Click, plat::Handler{"common", "Quit"});
+  }
+};
+
+TEST_F(FrontEnd, ShowsWhatIsOnScreenAndEndsWhenTheGameQuits) {
+  const auto modules = [](plat::Modules& m) { demo::Add<LookShell>(m, "assets/shared/mod_common", "common"); };
+  const Outcome o = Run({}, "look\nclick obj_quit\nlook\n", modules);
+  EXPECT_EQ(o.code, 0);
+  EXPECT_THAT(o.out, StartsWith("room: rm_look\ncloseup: none\nwindows: wnd_box\ntext txt_look_sign: \"A sign.\"\n"
+                                "video: vid_look_tv\n"));
+  EXPECT_THAT(o.out, Not(HasSubstr("Not here.")));
+  // The look after the quit never runs.
+  EXPECT_THAT(o.out, EndsWith("input: obj_quit\n* [desktop] quit\nthe game has quit\n"));
 }
 
 TEST_F(FrontEnd, EndOfInputEndsTheRun) { EXPECT_EQ(Run({}, "look").code, 0); }
