@@ -140,6 +140,25 @@ TEST(MainMenu, GearSubmenuOpensAfterTheBlockAndClosesAtOnce) {
   EXPECT_DOUBLE_EQ(f.H().Get(sub, plat::Prop::Alpha), 0);
 }
 
+void AddSideRoom(Fixture& f);
+void Visit(Fixture& f, std::string_view room);
+
+// Left open on the way to another room, the submenu is closed on the way
+// back, and the flag the phone's back button reads says so.
+TEST(MainMenu, SubmenuLeftOpenIsClosedOnReturn) {
+  Fixture f;
+  OpenFromGame(f);
+  AddSideRoom(f);
+  Menu(f).openGearSubMenu();
+  f.H().Advance(0.6);
+  ASSERT_TRUE(Menu(f).sub_menu_active);
+  Visit(f, "rm_side");
+  Visit(f, "rm_menu");
+  EXPECT_FALSE(Menu(f).sub_menu_active);
+  EXPECT_FALSE(f.H().Visible(rm_menu::kSubMenu));
+  EXPECT_FALSE(f.P().input().TakesInput("menu_but_support"));
+}
+
 TEST(MainMenu, PagesOfTheSubmenuAndTheEdges) {
   struct Case {
     const char* button;
@@ -400,6 +419,24 @@ TEST(MainMenu, PressedPromotionAndRatedGameHideTheirButtonsWithoutPolls) {
   EXPECT_FALSE(Shown(f, "menu_but_sequel"));
   EXPECT_FALSE(f.S().TimerRunning(rm_menu::kSave50Timer));
   EXPECT_FALSE(f.S().TimerRunning(rm_menu::kSneakpeakTimer));
+}
+
+TEST(MainMenu, PhoneBackClosesTheSubmenuFirstThenAsksToQuit) {
+  plat::Device d;
+  d.platform = "android";
+  Fixture f(menutest::Options{d});
+  OpenFromGame(f);
+  Menu(f).openGearSubMenu();
+  f.H().Advance(0.6);
+  ASSERT_TRUE(Menu(f).sub_menu_active);
+  f.Run([&] { f.P().BackButton(); });
+  EXPECT_FALSE(Menu(f).sub_menu_active);
+  EXPECT_FALSE(f.H().Visible(rm_menu::kSubMenu));
+  EXPECT_TRUE(menutest::Windows(f).empty());
+  f.Run([&] { f.P().BackButton(); });
+  SettleWindows(f);
+  EXPECT_EQ(menutest::Windows(f), std::vector<std::string>{"wnd_dialog_common"});
+  EXPECT_EQ(f.S().GetText("txt_dialog_common"), "str_dialog_common_quit");
 }
 
 TEST(MainMenu, SequelButtonGoesToTheTeaser) {
