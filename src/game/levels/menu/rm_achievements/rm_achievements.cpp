@@ -60,11 +60,6 @@ void rm_achievements::Init() {
   if (Hubs* h = HubsOf(plat_)) h->game.rm_achievements_array.assign(kNames.begin(), kNames.end());
   in_rm_acievements = false;
   from_int_bonus = false;
-  // The effects start only when a slot is revealed or pointed out.
-  for (int n = 1; n <= kSlots; ++n) {
-    plat_.particles().SetEmitting(Fx(n), false);
-    plat_.scene().SetActive(Fx(n), false);
-  }
 }
 
 bool rm_achievements::InChapter() const {
@@ -120,7 +115,7 @@ void rm_achievements::PreOpen() {
     s.Set(Look(n), plat::Prop::Alpha, 0);
     s.Set(OutLook(n), plat::Prop::Alpha, 0);
     // Nothing of the last visit's marks survives.
-    plat_.particles().SetEmitting(Fx(n), false);
+    if (plat_.particles().Emitting(Fx(n))) plat_.particles().SetEmitting(Fx(n), false);
     s.SetActive(Fx(n), false);
   }
   for (int n = 1; n <= kSlots; ++n) {

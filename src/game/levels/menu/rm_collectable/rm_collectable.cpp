@@ -54,11 +54,6 @@ void rm_collectable::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   rm_collectable_state.assign(kCollectables, 0);
   popup_enabled_ = false;
-  // The effects start only for a first appearance.
-  for (int n = 1; n <= kCollectables; ++n) {
-    plat_.particles().SetEmitting(Fx(n), false);
-    plat_.scene().SetActive(Fx(n), false);
-  }
 }
 
 bool rm_collectable::InChapter() const {
@@ -82,7 +77,7 @@ void rm_collectable::PreOpen() {
 
   for (int n = 1; n <= kCollectables; ++n) {
     // Nothing of the last visit's greetings survives.
-    plat_.particles().SetEmitting(Fx(n), false);
+    if (plat_.particles().Emitting(Fx(n))) plat_.particles().SetEmitting(Fx(n), false);
     s.SetActive(Fx(n), false);
   }
   rm_collectable_state.assign(kCollectables, 0);
