@@ -45,10 +45,6 @@ class rm_obb : public RoomModule {
   void PreClose() override;
   void Close() override;
 
-  // The expansion service's answer at the last entry ("ready" until the first).
-  const std::string& answer() const { return answer_; }
-  bool shown() const { return shown_; }
-
   // The platform's three messages.
   void OnProgress(const plat::Value& msg);
   void OnState(const plat::Value& msg);
@@ -70,6 +66,7 @@ class rm_obb : public RoomModule {
   void Unsubscribe(plat::SubscriptionId& id);
   void Trace(std::string_view what);
 
+  // The expansion service's answer at the last entry ("ready" until the first).
   std::string answer_ = "ready";
   bool shown_ = false;
   plat::SubscriptionId state_sub_ = 0;
