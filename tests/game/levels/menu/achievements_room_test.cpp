@@ -124,9 +124,11 @@ TEST_F(AchievementsRoom, NewOnesLightUpOnceWithOneSound) {
   EXPECT_EQ(Record("one_ho_without_hint")[1], 1);
   EXPECT_EQ(Record("one_mg_less_one_min")[1], 1);
 
-  LeaveRoom();
+  ASSERT_TRUE(H().Click("obj_achievements_exit"));
+  H().Advance(0.45);
+  EXPECT_TRUE(Room().in_rm_acievements) << "left for the extras room to read";
+  H().Advance(0.75);
   EXPECT_EQ(f_.OnScreen(), "rm_extra");
-  EXPECT_TRUE(Room().in_rm_acievements) << "the extras room reads it";
   Enter();
   EXPECT_EQ(FxStarted(), std::vector<int>{}) << "nothing of the last visit's marks survives";
   EXPECT_EQ(NewSounds(), 0);
