@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
 #include "platform/platform.h"
 
 namespace game::over_game {
@@ -18,6 +20,22 @@ constexpr std::array<std::string_view, 5> kFaded = {InterfaceWidget_Inventory, I
 interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 }  // namespace
+
+bool InChapter(plat::Platform& p) {
+  const Hubs* h = HubsOf(p);
+  return h && !h->cmn.is_inmenunow;
+}
+
+void Leave(plat::Platform& p) {
+  auto* r = p.modules().Get<room>("room");
+  if (!r) return;
+  if (!InChapter(p)) {
+    r->Switch("rm_extra");
+    return;
+  }
+  auto* shell = p.modules().Get<common>("common");
+  if (shell && shell->GetCurrentRoom()) r->Switch(*shell->GetCurrentRoom());
+}
 
 void Enter(plat::Platform& p, bool bonus_input) {
   if (interface* m = Manager(p)) {

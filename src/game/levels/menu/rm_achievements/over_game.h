@@ -10,6 +10,12 @@ class Platform;
 
 namespace game::over_game {
 
+// The room is open over a chapter, not in the menu chapter.
+bool InChapter(plat::Platform& p);
+// Back where the room was entered from: the extras room in the menu chapter,
+// else the game room recorded as current (the detour never recorded itself).
+void Leave(plat::Platform& p);
+
 // The widgets fade out (0.6 s) and, like the notices, take no input; the
 // flower counter keeps its input when bonus_input is set.
 void Enter(plat::Platform& p, bool bonus_input);

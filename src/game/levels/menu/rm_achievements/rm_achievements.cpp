@@ -5,6 +5,7 @@
 #include "game/interface/int_popup_achievements.h"
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/menu/menu_rooms.h"
 #include "game/levels/menu/rm_achievements/over_game.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
@@ -20,16 +21,9 @@ namespace {
 
 using plat::Value;
 
-std::string SlotName(std::string_view prefix, int n, std::string_view suffix = {}) {
-  std::string out(prefix);
-  out += std::to_string(n);
-  out += suffix;
-  return out;
-}
-
-std::string Look(int n) { return SlotName("anm_achievements_", n); }
-std::string OutLook(int n) { return SlotName("spr_achievements_", n, "_out"); }
-std::string Fx(int n) { return SlotName("fx_achievements_", n); }
+std::string Look(int n) { return menu_rooms::Numbered("anm_achievements_", n); }
+std::string OutLook(int n) { return menu_rooms::Numbered("spr_achievements_", n, "_out"); }
+std::string Fx(int n) { return menu_rooms::Numbered("fx_achievements_", n); }
 
 interface_impl* Impl(plat::Platform& p) { return p.modules().Get<interface_impl>("interface_impl"); }
 
@@ -62,10 +56,7 @@ void rm_achievements::Init() {
   from_int_bonus = false;
 }
 
-bool rm_achievements::InChapter() const {
-  const Hubs* h = HubsOf(plat_);
-  return h && !h->cmn.is_inmenunow;
-}
+bool rm_achievements::InChapter() const { return over_game::InChapter(plat_); }
 
 Value* rm_achievements::Record(int slot) const {
   if (slot < 1 || slot > kSlots) return nullptr;
@@ -173,15 +164,9 @@ void rm_achievements::AreaEnter(int num, int inside) {
                                                  {"color_b_2", 1}}}));
 }
 
-void rm_achievements::MouseEnterBack() {
-  plat_.anim().To(kExitFocus, plat::Channel::Alpha, {1}, 0.3);
-  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_HAND");
-}
+void rm_achievements::MouseEnterBack() { menu_rooms::BackGlow(plat_, kExitFocus, true); }
 
-void rm_achievements::MouseLeaveBack() {
-  plat_.anim().To(kExitFocus, plat::Channel::Alpha, {0}, 0.3);
-  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_DEFAULT");
-}
+void rm_achievements::MouseLeaveBack() { menu_rooms::BackGlow(plat_, kExitFocus, false); }
 
 void rm_achievements::PreClose() {
   if (interface_impl* impl = Impl(plat_)) {
@@ -204,16 +189,9 @@ void rm_achievements::Close() {
 }
 
 void rm_achievements::Exit() {
-  auto* r = plat_.modules().Get<room>("room");
-  if (!r) return;
-  if (!InChapter()) {
-    // in_rm_acievements stays: the extras room reads it.
-    r->Switch("rm_extra");
-    return;
-  }
-  in_rm_acievements = false;
-  auto* shell = plat_.modules().Get<common>("common");
-  if (shell && shell->GetCurrentRoom()) r->Switch(*shell->GetCurrentRoom());
+  // In the menu chapter the flag stays: the extras room reads it.
+  if (over_game::InChapter(plat_)) in_rm_acievements = false;
+  over_game::Leave(plat_);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/menu/menu_rooms.h"
 #include "game/levels/menu/rm_achievements/over_game.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
@@ -19,16 +20,9 @@ namespace {
 
 using plat::Value;
 
-std::string SlotName(std::string_view prefix, int n, std::string_view suffix = {}) {
-  std::string out(prefix);
-  out += std::to_string(n);
-  out += suffix;
-  return out;
-}
-
-std::string Picture(int n) { return SlotName("spr_collectable_", n); }
-std::string Mirror(int n) { return SlotName("spr_collectable_", n, "_mirror"); }
-std::string Fx(int n) { return SlotName("fx_collectable_", n); }
+std::string Picture(int n) { return menu_rooms::Numbered("spr_collectable_", n); }
+std::string Mirror(int n) { return menu_rooms::Numbered("spr_collectable_", n, "_mirror"); }
+std::string Fx(int n) { return menu_rooms::Numbered("fx_collectable_", n); }
 
 interface_impl* Impl(plat::Platform& p) { return p.modules().Get<interface_impl>("interface_impl"); }
 
@@ -56,10 +50,7 @@ void rm_collectable::Init() {
   popup_enabled_ = false;
 }
 
-bool rm_collectable::InChapter() const {
-  const Hubs* h = HubsOf(plat_);
-  return h && !h->cmn.is_inmenunow;
-}
+bool rm_collectable::InChapter() const { return over_game::InChapter(plat_); }
 
 bool rm_collectable::Taken(int num) const {
   return num >= 1 && num <= kCollectables && rm_collectable_state[static_cast<std::size_t>(num - 1)] == 1;
@@ -104,7 +95,7 @@ void rm_collectable::PreOpen() {
     s.Set(Picture(n), plat::Prop::Alpha, on ? 1 : 0);
     s.SetInput(Picture(n), on);
     if (n == kTwoPictures && on) {
-      const std::string second = SlotName("spr_collectable_", n, "_2");
+      const std::string second = menu_rooms::Numbered("spr_collectable_", n, "_2");
       s.Set(second, plat::Prop::Alpha, 1);
       s.SetInput(second, true);
     }
@@ -117,7 +108,7 @@ void rm_collectable::AreaEnter(int num, int inside) {
   interface_impl* impl = Impl(plat_);
   if (inside == 1) {
     if (h) h->cmn.ShowCursor("CURSOR_QUESTION");
-    const std::string header = SlotName("qz_col_", num);
+    const std::string header = menu_rooms::Numbered("qz_col_", num);
     if (impl)
       impl->PopupAchievementShow(Value::array({Value{{"str_1", header},
                                                      {"str_2", Taken(num) ? header + "_text" : std::string()},
@@ -134,15 +125,9 @@ void rm_collectable::AreaEnter(int num, int inside) {
   if (!Taken(num)) plat_.anim().To(Mirror(num), plat::Channel::Alpha, {kMirrorHint * (inside == 1 ? 1 : 0)}, kMirrorTime);
 }
 
-void rm_collectable::MouseEnterBack() {
-  plat_.anim().To(kExitFocus, plat::Channel::Alpha, {1}, 0.3);
-  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_HAND");
-}
+void rm_collectable::MouseEnterBack() { menu_rooms::BackGlow(plat_, kExitFocus, true); }
 
-void rm_collectable::MouseLeaveBack() {
-  plat_.anim().To(kExitFocus, plat::Channel::Alpha, {0}, 0.3);
-  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_DEFAULT");
-}
+void rm_collectable::MouseLeaveBack() { menu_rooms::BackGlow(plat_, kExitFocus, false); }
 
 void rm_collectable::PreClose() {
   if (interface_impl* impl = Impl(plat_)) impl->PopupAchievementHide();
@@ -155,15 +140,6 @@ void rm_collectable::Close() {
   if (InChapter()) over_game::Release(plat_);
 }
 
-void rm_collectable::Exit() {
-  auto* r = plat_.modules().Get<room>("room");
-  if (!r) return;
-  if (!InChapter()) {
-    r->Switch("rm_extra");
-    return;
-  }
-  auto* shell = plat_.modules().Get<common>("common");
-  if (shell && shell->GetCurrentRoom()) r->Switch(*shell->GetCurrentRoom());
-}
+void rm_collectable::Exit() { over_game::Leave(plat_); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/levels/menu/menu_rooms.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
 #include "platform/anim.h"
@@ -50,14 +51,8 @@ void rm_endroom::Exit() {
   if (Hubs* h = HubsOf(plat_)) h->cmn.LevelSwitch("menu", "game");
 }
 
-void rm_endroom::MouseEnterBack() {
-  plat_.anim().To(kExitFocus, plat::Channel::Alpha, {1}, 0.3);
-  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_HAND");
-}
+void rm_endroom::MouseEnterBack() { menu_rooms::BackGlow(plat_, kExitFocus, true); }
 
-void rm_endroom::MouseLeaveBack() {
-  plat_.anim().To(kExitFocus, plat::Channel::Alpha, {0}, 0.3);
-  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_DEFAULT");
-}
+void rm_endroom::MouseLeaveBack() { menu_rooms::BackGlow(plat_, kExitFocus, false); }
 
 }  // namespace game

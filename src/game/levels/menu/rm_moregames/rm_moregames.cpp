@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/levels/menu/menu_rooms.h"
 #include "game/shared/hubs.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
@@ -79,16 +80,9 @@ void rm_moregames::ClickImage(int n) {
   plat_.desktop().OpenWebPage(plat_.strings().Get(key));
 }
 
-void rm_moregames::MouseEnterBack() {
-  // Always the full 0.3 s, unlike the pictures' growth.
-  plat_.anim().To(kExitFocus, Channel::Alpha, {1}, 0.3);
-  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_HAND");
-}
+void rm_moregames::MouseEnterBack() { menu_rooms::BackGlow(plat_, kExitFocus, true); }
 
-void rm_moregames::MouseLeaveBack() {
-  plat_.anim().To(kExitFocus, Channel::Alpha, {0}, 0.3);
-  if (Hubs* h = HubsOf(plat_)) h->cmn.ShowCursor("CURSOR_DEFAULT");
-}
+void rm_moregames::MouseLeaveBack() { menu_rooms::BackGlow(plat_, kExitFocus, false); }
 
 void rm_moregames::Exit() {
   // Straight through the switcher: no bookkeeping of the shell's GotoRoom.
