@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/shared/common.h"
-#include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "platform/cursors.h"
 #include "platform/platform.h"
@@ -80,12 +79,6 @@ void common::MenuLoad(std::optional<std::string> from_game, const std::vector<st
     if (current != plat::ProfileStore::kNoProfiles) ProfileSet(current, true);
   }
   menu_from_game_ = from_game.has_value();
-  // The interface layers outlive a level switch: a room of the last run that
-  // hid them (the credits do) would leave every dialog unseen and deaf.
-  if (auto* in = plat_.modules().Get<interface>("interface")) {
-    in->InterfaceSetVisible(true);
-    in->InterfaceSetInput(true);
-  }
   InitLevelModules("menu", &rooms);
   if (plat_.cursors().Number("CURSOR_DEFAULT") >= 0) plat_.cursors().SetCurrent("CURSOR_DEFAULT");
   hubs_->cmn.is_inmenunow = true;

@@ -70,6 +70,12 @@ void interface::Init() {
   tutorial_arrows_show.clear();
 
   plat::Scene& s = plat_.scene();
+  // The interface layers outlive a level switch: a room of the last run that
+  // hid them (the credits do) would leave every widget unseen and deaf.
+  plat_.anim().Stop(interfacehub, plat::Channel::Alpha);
+  s.SetVisible(interfacehub, true);
+  s.Set(interfacehub, plat::Prop::Alpha, 1);
+  s.SetInput(originhub, true);
   if (!s.Exists(InterfaceWidget_Top_Name)) s.Create(InterfaceWidget_Top_Name, plat::Kind::Object);
   s.Attach(InterfaceWidget_Top_Name, interfacehub);
   s.Set(InterfaceWidget_Top_Name, plat::Prop::Z, kTopZ);
