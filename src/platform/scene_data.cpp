@@ -335,7 +335,44 @@ SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& fil
   Value doc;
   std::string why;
   if (!ParseValue(text.str(), doc, &why)) return fail(file + ": malformed JSON: " + why);
-  return LoadSceneDataValue(scene, trace, doc, file);
+  res = LoadSceneDataValue(scene, trace, doc, file);
+  // A big room keeps its close-ups in files of their own beside it, loaded
+  // after its own objects (so they may hang under them). A part is a plain
+  // file name in the same folder: never a path.
+  const Value& parts = Member(doc, "parts");
+  if (parts.is_null()) return res;
+  if (!parts.is_array()) {
+    fail(file + ": \"parts\" must be a list of file names");
+    return res;
+  }
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  for (const Value& part : parts) {
+    const std::string name = part.is_string() ? part.get<std::string>() : std::string();
+    const bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+    if (!plain) {
+      fail(file + ": part " + part.dump() + " is not a plain file name (skipped)");
+      continue;
+    }
+    const std::string part_file = (folder / (name + ".json")).string();
+    if (!std::filesystem::exists(part_file, ec)) {
+      fail(file + ": part '" + name + "' does not exist (skipped)");
+      continue;
+    }
+    // Parts list no parts of their own: one level keeps the layout plain.
+    std::ifstream pin(part_file, std::ios::binary);
+    std::ostringstream ptext;
+    ptext << pin.rdbuf();
+    Value pdoc;
+    if (!ParseValue(ptext.str(), pdoc, &why)) {
+      fail(part_file + ": malformed JSON: " + why);
+      continue;
+    }
+    SceneDataResult sub = LoadSceneDataValue(scene, trace, pdoc, part_file);
+    res.ok = res.ok && sub.ok;
+    res.created.insert(res.created.end(), sub.created.begin(), sub.created.end());
+    res.errors.insert(res.errors.end(), sub.errors.begin(), sub.errors.end());
+  }
+  return res;
 }
 
 }  // namespace plat

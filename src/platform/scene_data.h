@@ -32,6 +32,9 @@ struct SceneDataResult {
   std::vector<std::string> errors;   // "file: object 'x': what is wrong"
 };
 
+// A file may name "parts": [file names without ".json"] in its own folder,
+// loaded after its objects (a room's close-ups in files of their own).
+//
 // Loads a file; a missing file is no error (ok, nothing created). A
 // malformed file or object is reported (and logged) and skipped object by
 // object; it never throws.

@@ -241,6 +241,26 @@ TEST_F(SceneDataFile, ReadsAFile) {
   EXPECT_EQ(scene.ParentName("spr_x"), "rm_x");
 }
 
+TEST_F(SceneDataFile, PartsLoadAfterTheFileFromItsOwnFolderOnly) {
+  Write("zz_box.json", R"({"objects": [{"name": "zz_box", "parent": "rm_x"}, {"name": "spr_box", "parent": "zz_box"}]})");
+  Write("zz_lid.json", R"({"objects": [{"name": "zz_lid"}], "parts": ["zz_box"]})");
+  std::filesystem::create_directories(dir / "sub");
+  auto res = LoadSceneData(
+      scene, trace,
+      Write("rm.json", R"({"objects": [{"name": "rm_x", "parent": "layer_room"}],
+                          "parts": ["zz_box", "zz_lid", "../rm", "sub/zz_box", "", 7, "zz_none"]})"));
+  // A part's objects hang under the room's; a part's own parts are not followed.
+  EXPECT_EQ(res.created, (Names{"rm_x", "zz_box", "spr_box", "zz_lid"}));
+  EXPECT_EQ(scene.ParentName("spr_box"), "zz_box");
+  EXPECT_FALSE(res.ok);
+  ASSERT_EQ(res.errors.size(), 5u);
+  EXPECT_NE(res.errors[0].find("part \"../rm\" is not a plain file name"), std::string::npos) << res.errors[0];
+  EXPECT_NE(res.errors[4].find("part 'zz_none' does not exist"), std::string::npos) << res.errors[4];
+  // Not a list.
+  auto bad = LoadSceneData(scene, trace, Write("rm2.json", R"({"objects": [], "parts": "zz_box"})"));
+  EXPECT_EQ(bad.errors.size(), 1u);
+}
+
 TEST(SceneDataHandler, WritesTheShortFormWhenItCanAndReadsBothBack) {
   Handler plain{"rm_a", "clk_a", Value::array(), false};
   Handler full{"rm_a", "use_b", Value::array({1, "x"}), true};
