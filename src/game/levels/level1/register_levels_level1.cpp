@@ -1,0 +1,17 @@
+#include "game/levels/level1/register_levels_level1.h"
+
+#include "game/levels/level1/inventory1.h"
+#include "game/levels/level1/level1.h"
+#include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
+#include "game/register.h"
+#include "platform/modules.h"
+
+namespace game {
+
+void RegisterLevelsLevel1(plat::Modules& modules) {
+  RegisterModule<level1>(modules, level1::kPath, "level1");
+  RegisterModule<inventory1>(modules, inventory1::kPath, "inventory1");
+  RegisterModule<rm_doctorstudy>(modules, rm_doctorstudy::kPath, "rm_doctorstudy");
+}
+
+}  // namespace game
