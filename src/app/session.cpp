@@ -243,7 +243,7 @@ Session::Result Session::Expect(std::string_view args) {
     const std::string_view name = NextWord(args);
     if (name.empty() || !args.empty()) return Fail("usage: expect room NAME");
     const std::string room = CurrentRoom(plat_);
-    if (room == name) return Result::Ok;
+    if (room == name || (room.empty() && name == "none")) return Result::Ok;
     return Fail("expected room " + std::string(name) + ", the room is " + (room.empty() ? "none" : room));
   }
   if (what == "visible" || what == "hidden") {
