@@ -2,6 +2,8 @@
 // The doctor's study, chapter 1's start room: the intro, the hanger fight,
 // the three close-ups with their item steps, the card register puzzle, the
 // dialog with the doctor and the escape.
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,18 +29,68 @@ class rm_doctorstudy : public RoomModule {
   // ==== close-ups and item steps (rm_doctorstudy_closeups.cpp) ====
   // Defines the three close-ups and registers their steps (Init, first).
   void InitCloseUps();
+  // Bound by scene data (the drops are called wherever the item is dropped).
+  void use_hygeacup();
+  void use_cardregistercypher();
+  void use_cane();
+  void use_closetroom();
+  void get_goldenring();
+  void get_cardregistercypher();
+  void get_hygeacup();
+  void get_folder();
+  void get_cane();
+  void clk_closetroom();
+  void clk_folder1();
+  void clk_folder2();
+  void touch_drawer(int num);
+  void touch_hygea_cup();
+  void touch_closet_door();
+  void touch_snake();
+  // The cane's tutorial: the bar held open, an arrow at the cane's slot.
+  void ShowTutor4();
+  // The folder's tutorial, 1 s after the folder was taken.
+  void ShowTutor8();
 
   // ==== card register puzzle (rm_doctorstudy_cardregister.cpp) ====
   // The puzzle's fixed data and its win subscriber (from InitCloseUps).
   void InitCardRegister();
   // Restores the puzzle from its record (Load).
   void LoadCardRegister();
+  // Bound by scene data to a figurine's click and hover (inout 1 enter, 0 leave).
+  void ChooseFigurine(int num);
+  void FocusFigurine(int num, int inout);
+  // The minigame buttons' calls (also in the close-up table's ops).
+  void Reset();
+  void Skip();
+  // The figurine standing in each slot, slot 1 first, as the record holds it.
+  std::array<int, 5> CardRegisterState();
+  int SelectedFigurine() const { return cr_selected_; }
 
  private:
   StorySteps steps_;
   // ---- private state: the room ----
   // ---- private state: close-ups ----
+  void RegisterCloseUpOps();
+  void InitCloseUpSteps();
+  void DefineCardRegister();
+  void DefineClosetDoor();
+  void SetTextSizes();
+  // The frame's scroll button that brings `place` of the card register into
+  // view, none while it is in view.
+  std::optional<std::string> CardRegisterScroll(std::string_view place);
+  bool CardRegisterOpen() const;
+  bool TutorialsOn() const;
+  // Closes "tutor_4" when it is the bubble on screen.
+  void CloseTutor4();
+  void ShowTutor13();
   // ---- private state: card register ----
+  plat::Value& CardRecord();
+  void CardStartConditions();
+  void CardDraw();
+  void CardSwap(int a, int b);
+  void CardPlaceTest(int slot_a, int slot_b);
+  void CardCheckWin();
+  int cr_selected_ = 0;  // figurine 1 to 5 selected, 0 none; not saved
 };
 
 }  // namespace game
