@@ -3,6 +3,10 @@
 // game loaded with the hunter already beaten (and any further steps done),
 // the close-ups opened through their gates, items dragged from the bar.
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +36,7 @@ enum Mode { kCasual = 0, kAdvanced = 1 };
 
 class Driver {
  public:
+  explicit Driver(level1test::Options o = {}) : f_(o) {}
   level1test::Fixture& F() { return f_; }
   hoatest::Harness& H() { return f_.H(); }
   plat::Scene& S() { return f_.S(); }
@@ -76,7 +81,37 @@ class Driver {
     f_.Run([&] { Core().ScrollSubroom(); });
     H().Advance(1.1);
   }
+  // The half of the card register with the drawer in view.
+  void LowerHalf() {
+    if (RegisterScrolled()) ScrollRegister();
+  }
+  // An item dragged from the bar and dropped on target; a missed drop
+  // flies back.
+  void Drop(std::string_view item, std::string_view target) {
+    ASSERT_TRUE(H().Drag(item, target)) << item << " onto " << target;
+  }
+  // Figurines a and b chosen in turn: they change places (0.5 s), and the
+  // place test runs (0.2 s more when a glow changes).
+  void Swap(int a, int b) {
+    ASSERT_TRUE(H().Click("spr_cardregister_figure_" + std::to_string(a)));
+    ASSERT_TRUE(H().Click("spr_cardregister_figure_" + std::to_string(b)));
+    H().Advance(0.8);
+  }
+  // The stated solution from the start state.
+  void Solve() {
+    Swap(1, 4);
+    Swap(2, 4);
+    Swap(3, 5);
+    Swap(4, 5);
+  }
   bool RegisterScrolled() { return S().Get("obj_cardregister_background", plat::Prop::Y) != 0; }
+
+  // The bubble on screen answered with its OK button once it has come in.
+  void AnswerOk() {
+    H().Advance(0.6);
+    ASSERT_TRUE(H().Click("obj_int_tutorial_buttons_left"));
+    H().Advance(0.6);
+  }
 
   // ---- reading the game --------------------------------------------------------------------
   bool Done(std::string_view step) { return game::progress::IsDone(H().Progress(step)); }
@@ -98,6 +133,68 @@ class Driver {
   bool WrongUse() { return Played("assets/levels/common/audio/aud_wrong_apply"); }
   void ClearSounds() { P().sound().ClearLog(); }
   double Alpha(std::string_view o) { return S().Get(o, plat::Prop::Alpha); }
+  // Everything the close-ups and the steps' room parts show, as flags: what
+  // a live step leaves must be what its subscribers rebuild. The zoomed
+  // close-up roots, the plane's scroll, timers, tutorial blockers and the
+  // figurines (drawn from the puzzle's state when the register opens) are
+  // left out.
+  std::map<std::string, std::string> Look() {
+    std::map<std::string, std::string> look;
+    for (const std::string& o : LookObjects()) {
+      if (!S().Exists(o)) {
+        look[o] = "gone";
+        continue;
+      }
+      char buf[96];
+      std::snprintf(buf, sizeof buf, "v%d a%d i%d alpha %.2f frame %.0f", S().Visible(o) ? 1 : 0,
+                    S().Active(o) ? 1 : 0, S().InputOn(o) ? 1 : 0, S().Get(o, plat::Prop::Alpha),
+                    S().Get(o, plat::Prop::Frame));
+      look[o] = buf;
+    }
+    std::set<std::string> items;
+    for (const auto& e : Bar().Objects()) items.insert(e.name);
+    for (const std::string& i : items) look["bar " + i] = "in";
+    return look;
+  }
+  // "name: before -> after" for each entry that differs.
+  static std::vector<std::string> Differences(const std::map<std::string, std::string>& before,
+                                              const std::map<std::string, std::string>& after) {
+    std::vector<std::string> d;
+    auto get = [](const std::map<std::string, std::string>& m, const std::string& k) {
+      auto it = m.find(k);
+      return it == m.end() ? std::string("-") : it->second;
+    };
+    std::set<std::string> keys;
+    for (const auto& [k, v] : before) keys.insert(k);
+    for (const auto& [k, v] : after) keys.insert(k);
+    for (const std::string& k : keys)
+      if (get(before, k) != get(after, k)) d.push_back(k + ": " + get(before, k) + " -> " + get(after, k));
+    return d;
+  }
+  static const std::vector<std::string>& LookObjects() {
+    static const std::vector<std::string> objects = [] {
+      std::vector<std::string> v = {"spr_doctorstudy_closet_cane",  "spr_doctorstudy_register_cup",
+                                    "spr_doctorstudy_hygea_cup",    "spr_doctorstudy_register_case",
+                                    "spr_doctorstudy_register_drawer", "spr_doctorstudy_closet_open",
+                                    "gho_doctorstudy_debris",       "gzz_doctorstudy_hygeastatuette",
+                                    "gzz_doctorstudy_closetdoor",   "gzz_doctorstudy_cardregister"};
+      for (const char* file : {"zz_hygeastatuette", "zz_closetdoor", "zz_cardregister"}) {
+        std::ifstream in(hoatest::RepoAssets() / "levels/level1/rm_doctorstudy" / (std::string(file) + ".json"));
+        const Value data = Value::parse(in, nullptr, false);
+        for (const Value& o : plat::Member(data, "objects")) {
+          const std::string name = plat::Str(plat::Member(o, "name"));
+          const std::string parent = plat::Str(plat::Member(o, "parent"));
+          if (name.starts_with("zz_") || name.starts_with("tmr_") || name.starts_with("obj_tutorial_") ||
+              name == "obj_cardregister_background" || name.starts_with("spr_cardregister_figure_"))
+            continue;
+          v.push_back(name);
+        }
+      }
+      return v;
+    }();
+    return objects;
+  }
+
   bool Locked() { return S().InputOn("obj_int_top_lock"); }
   std::string Tutorial() { return Core().tutorial.current; }
   bool TutorialUp() { return S().Visible("int_tutorial") && S().Active("int_tutorial"); }

@@ -266,7 +266,7 @@ void rm_doctorstudy::DefineCardRegister() {
   CloseUp& zz = sr->Define(kRegister);
   zz.PreOpen = [this] {
     steps_.Lock(true);
-    if (!steps_.Done("win_cardregister")) CardDraw();
+    CardDraw();
     if (steps_.Done("tutor_1") && !steps_.Done("tutor_4") && !TutorialsOn())
       steps_.SetDone("opn_cardregister");
     else if (steps_.Done("tutor_4") && !steps_.Done("opn_cardregister"))
