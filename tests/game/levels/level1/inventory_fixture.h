@@ -211,7 +211,7 @@ class Fixture : public ::testing::Test {
   int Played(std::string_view path) {
     int n = 0;
     for (const std::string& line : P().sound().Log())
-      if (line.find("] play ") != std::string::npos && line.find(path) != std::string::npos) ++n;
+      if (line.find("] play ") != std::string::npos && line.find(std::string(path) + " on ") != std::string::npos) ++n;
     return n;
   }
 
