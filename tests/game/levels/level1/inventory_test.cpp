@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/levels/common/common_impl.h"
+#include "game/shared/interface/int_blackbartext.h"
 #include "inventory_fixture.h"
 
 namespace {
@@ -352,6 +353,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "obj_complex_diary_use_lettera"},
         WrongCase{"PartOnTheRoom", {"get_line", "win_infridge"}, "", "inv_hook", "rm_doctorstudy"}),
     [](const auto& info) { return info.param.name; });
+
+// The house front's toy gun is a room of a later build: a stand-in target on the study.
+TEST_F(Fixture, TheGemOnTheToyGunHasItsOwnCaption) {
+  LoadWith({"win_inwardrobe", "get_shard", "use_shardpurse", "get_gem"});
+  F().Run([&] {
+    S().Create("obj_nearhome_use_toygun", plat::Kind::Object, "rm_doctorstudy");
+    S().SetPos("obj_nearhome_use_toygun", 300, 300);
+    S().SetInputRect("obj_nearhome_use_toygun", plat::Rect{-50, -50, 100, 100});
+  });
+  ClearSounds();
+  ASSERT_TRUE(H().Drag("inv_gem", "obj_nearhome_use_toygun"));
+  EXPECT_TRUE(Locked());
+  auto* bbt = P().modules().Get<game::int_blackbartext>("int_blackbartext");
+  ASSERT_TRUE(bbt && bbt->IsShown());
+  EXPECT_EQ(S().GetText("txt_int_blackbartext"), "bbt_nearhome_gem_wrong_apply");
+  EXPECT_EQ(Played(kWrongSound), 0);
+  H().Advance(0.35);
+  EXPECT_FALSE(Locked());
+  EXPECT_TRUE(Holds("inv_gem"));
+}
 
 // ---- views rebuilt after a load --------------------------------------------------------------------------
 
