@@ -25,6 +25,21 @@ class rm_doctorstudy : public RoomModule {
   void PreClose() override;
 
   // ==== the room (rm_doctorstudy.cpp) ====
+  // Bound by scene data: the hanger on its hook, the hunter's touch area, the
+  // empty area around him while the hanger is held, the third blow (bound to
+  // the touch area after two blows) and the character dialog's skip.
+  void clk_hangerget();
+  void clk_hunter();
+  void clk_hangerempty();
+  void clk_hanger();
+  void skip_dlg_doctor();
+  // Phase n (1 to 4) of the dialog with the doctor; 5 ends it. The dialog
+  // timer and the continue button both lead to the next phase.
+  void DialogPhase(int n);
+  // The dialog video whose lips move with the voice line ("" none), and
+  // whether the dialog is over (false only while it runs).
+  const std::string& lipsync() const { return lipsync_; }
+  bool dialog_finished() const { return dialog_finished_; }
 
   // ==== close-ups and item steps (rm_doctorstudy_closeups.cpp) ====
   // Defines the three close-ups and registers their steps (Init, first).
@@ -69,6 +84,18 @@ class rm_doctorstudy : public RoomModule {
  private:
   StorySteps steps_;
   // ---- private state: the room ----
+  void RegisterRoomOps();
+  void InitRoomSteps();
+  void HangerDrag();
+  void BlowEnd(int n);
+  void DefeatEnd();
+  void MorphLoop();
+  void DialogStart();
+  void Escape();
+  void StopVoice(double fade);
+  std::string room_name_{kRoom};
+  std::string lipsync_;
+  bool dialog_finished_ = true;
   // ---- private state: close-ups ----
   void RegisterCloseUpOps();
   void InitCloseUpSteps();
