@@ -315,6 +315,23 @@ TEST_F(CloseUps, TheCypherOnTheLowerScrollGateScrollsTowardsItsHiddenPlace) {
   EXPECT_FALSE(Done("use_cardregistercypher"));
 }
 
+// The scroll drop belongs to the card register: elsewhere the frame has no
+// plane to move, and a scroll there would leave the input locked for good.
+TEST_F(CloseUps, TheCypherScrollsOnlyTheCardRegister) {
+  LoadWith({"get_cane", "use_cane", "get_hygeacup", "use_hygeacup", "get_goldenring", "get_cardregistercypher"});
+  Open("zz_cardregister");
+  ScrollRegister();
+  Close();
+  Open("zz_closetdoor");
+  ClearSounds();
+  Drop("inv_cardregistercypher", "obj_int_frame_subroom_frame_gate_bot");
+  EXPECT_TRUE(WrongUse());
+  H().Advance(1.2);
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(F().CloseUp(), "zz_closetdoor");
+  EXPECT_TRUE(RegisterScrolled());
+}
+
 TEST_F(CloseUps, TheCaneHasNoScrollGateDrop) {
   LoadWith({"get_cane"});
   Open("zz_cardregister");
@@ -350,6 +367,28 @@ TEST_F(CloseUps, TheCypherStartsThePuzzle) {
 }
 
 // ---- tutorials (casual mode) ------------------------------------------------------------------
+
+// The puzzle's tutorial beside the minigame buttons, placed for the screen.
+TEST(CloseUpTutorials, ThePuzzlesTutorialFollowsTheScreenWidth) {
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide" : "4:3");
+    level1test::Options o;
+    o.device.wide_screen = wide;
+    closeups::Driver d(o);
+    d.LoadWith({"get_cane", "use_cane", "get_hygeacup", "use_hygeacup", "get_goldenring", "get_cardregistercypher",
+                "tutor_enable", "tutor_1", "tutor_2", "tutor_3", "tutor_4"},
+               kCasual);
+    d.Open("zz_cardregister");
+    d.Drop("inv_cardregistercypher", "obj_cardregister_use_cardregistercypher");
+    d.H().Advance(0.4);
+    EXPECT_EQ(d.Tutorial(), "tutor_13");
+    EXPECT_DOUBLE_EQ(d.S().Get("obj_tutorial_tutor_13", plat::Prop::X), wide ? -600 : -512);
+    EXPECT_DOUBLE_EQ(d.S().Get("obj_tutorial_tutor_13_1", plat::Prop::X), wide ? 1127 : 956);
+    EXPECT_TRUE(d.S().InputOn("obj_tutorial_tutor_13"));
+    d.AnswerOk();
+    EXPECT_EQ(d.Tutorial(), "tutor_12") << "the skip button's comes next";
+  }
+}
 
 // The first opening teaches the scroll; its OK scrolls up to the cup, where
 // the cane's tutorial holds the bar open, and the cane's use closes it.
