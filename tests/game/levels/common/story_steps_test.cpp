@@ -1,0 +1,287 @@
+// The shared step helper on a small room of its own: the order of a step's
+// parts, the lock around a live step, the item into and out of the bar, a
+// chapter load rebuilding the room's look, and animations that are missing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/levels/common/common_impl.h"
+#include "game/levels/common/story_steps.h"
+#include "game/interface/interface_impl.h"
+#include "game/module_base.h"
+#include "game/register.h"
+#include "game/shared/common.h"
+#include "game/shared/hubs.h"
+#include "game/shared/interface/int_inventory.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/progress.h"
+#include "game/shared/room.h"
+#include "game/shared/subroom.h"
+#include "harness/harness.h"
+#include "platform/platform.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using plat::Value;
+
+constexpr std::string_view kChapter = "stepchapter";
+constexpr std::string_view kChapterPath = "assets/levels/stepchapter/mod_stepchapter";
+constexpr std::string_view kDenPath = "assets/levels/stepchapter/rm_den/mod_den";
+constexpr std::string_view kLock = game::interface_impl::kLock;
+
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+class Chapter : public game::ChapterModule {
+ public:
+  using ChapterModule::ChapterModule;
+  void Start(const Value&) override {
+    game::common& shell = *plat_.modules().Get<game::common>("common");
+    game::GameHub& g = shell.game();
+    g.room_names = {"rm_den"};
+    // The key is taken before it is used: the load adds it, then takes it away.
+    g.progress_names = {"get_key", "use_key", "clk_lamp"};
+    g.zz_end_pos["zz_box"] = {512, 384};
+    auto& in = *plat_.modules().Get<game::interface>("interface");
+    in.WidgetAdd(game::InterfaceWidget_FrameSubroom, 0);
+    in.WidgetAdd(game::InterfaceWidget_Inventory, 2);
+    in.WidgetAdd(game::InterfaceWidget_BlackBarText, 1500);
+    shell.LevelLoad(kChapter, "std", "rm_den");
+  }
+};
+
+// A key in the room, a door it opens and a lamp whose animation the scene
+// data does not have.
+class Den : public game::RoomModule {
+ public:
+  explicit Den(plat::Platform& p) : RoomModule(p), steps_(p, "rm_den") {
+    OpVoid("get_key", [this] { steps_.Take("get_key"); });
+    OpVoid("use_key", [this] {
+      steps_.DropOn({.item = "inv_key", .place = "obj_den_use_key", .gate = "gzz_den_box", .zz = "zz_box"}, [this] {
+        steps_.RunUse("use_key", "", [this](game::StorySteps::Part done) {
+          Log().push_back("play use_key");
+          steps_.PlayAnim("anm_den_use_key", std::move(done));
+        });
+      });
+    });
+    OpVoid("clk_lamp", [this] {
+      steps_.RunClick("clk_lamp", "", [this](game::StorySteps::Part done) {
+        steps_.PlayAnim("anm_den_lamp", std::move(done));
+      });
+    });
+    OpVoid("touch_door", [this] { steps_.Touch("obj_den_use_key", "", "anm_den_door_touch"); });
+  }
+
+  void Init() override {
+    plat_.modules().Get<game::subroom>("subroom")->Define("zz_box");
+    steps_.Get("get_key", {.item = "inv_key", .from = "spr_den_key", .room = [this] {
+                             Log().push_back("get_key room");
+                             steps_.Delete("gfx_den_key");
+                           }});
+    steps_.Use("use_key", {.item = "inv_key",
+                           .beg = [this] {
+                             Log().push_back("use_key beg");
+                             steps_.Delete("obj_den_use_key");
+                           },
+                           .inv = [] { Log().push_back("use_key inv"); },
+                           .end = [this] {
+                             Log().push_back("use_key end");
+                             steps_.Show("spr_den_door_open", true);
+                           }});
+    steps_.Click("clk_lamp",
+                 [this] {
+                   Log().push_back("clk_lamp beg");
+                   steps_.Delete("obj_den_clk_lamp");
+                 },
+                 [this] {
+                   Log().push_back("clk_lamp end");
+                   steps_.Show("spr_den_lamp_on");
+                 });
+    steps_.Hint("use_key", {.type = "use", .use_place = "obj_den_use_key", .inv_obj = "inv_key"});
+  }
+
+ private:
+  game::StorySteps steps_;
+};
+
+Value Sprite(std::string name, std::string parent, Value extra = Value::object()) {
+  Value o = {{"name", std::move(name)}, {"kind", "sprite"}, {"width", 60}, {"height", 60}};
+  if (!parent.empty()) o["parent"] = std::move(parent);
+  for (auto& [k, v] : extra.items()) o[k] = v;
+  return o;
+}
+
+Value DenScene() {
+  Value objects = Value::array();
+  objects.push_back({{"name", "rm_den"}, {"kind", "object"}});
+  objects.push_back(Sprite("spr_den_key", "rm_den", {{"x", 100}, {"y", 300}, {"events", {{"click", "rm_den:get_key"}}}}));
+  objects.push_back(Sprite("gfx_den_key", "rm_den", {{"x", 100}, {"y", 300}, {"input", false}}));
+  objects.push_back({{"name", "obj_den_use_key"},
+                     {"kind", "object"},
+                     {"parent", "rm_den"},
+                     {"x", 600},
+                     {"y", 300},
+                     {"input_rect", {-50, -50, 100, 100}},
+                     {"events", {{"click", "rm_den:touch_door"}}}});
+  objects.push_back(Sprite("spr_den_door_open", "rm_den", {{"x", 600}, {"y", 300}, {"alpha", 0}, {"input", false}}));
+  objects.push_back({{"name", "anm_den_use_key"},
+                     {"kind", "animation"},
+                     {"parent", "rm_den"},
+                     {"alpha", 0},
+                     {"input", false},
+                     {"frame_count", 10},
+                     {"clips", {{"play", {{"first", 0}, {"last", 9}, {"fps", 10}}}}}});
+  objects.push_back({{"name", "obj_den_clk_lamp"},
+                     {"kind", "object"},
+                     {"parent", "rm_den"},
+                     {"x", 300},
+                     {"y", 200},
+                     {"input_rect", {-30, -30, 60, 60}},
+                     {"events", {{"click", "rm_den:clk_lamp"}}}});
+  objects.push_back(Sprite("spr_den_lamp_on", "rm_den", {{"x", 300}, {"y", 200}, {"alpha", 0}, {"input", false}}));
+  objects.push_back({{"name", "gzz_den_box"},
+                     {"kind", "object"},
+                     {"parent", "rm_den"},
+                     {"x", 850},
+                     {"y", 300},
+                     {"input_rect", {-50, -50, 100, 100}}});
+  objects.push_back({{"name", "zz_box"}, {"kind", "object"}, {"x", 512}, {"y", 384}});
+  // The inventory item, as the chapter's inventory hub would hold it.
+  objects.push_back(Sprite("inv_key", "", {{"events", {{"drop", "rm_den:use_key"}}}}));
+  return {{"objects", objects}};
+}
+
+class Fixture {
+ public:
+  Fixture() {
+    namespace fs = std::filesystem;
+    fs::copy(hoatest::RepoAssets(), h_.Assets(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    game::RegisterAll(h_.P().modules());
+    h_.Register<Chapter>(std::string(kChapterPath), std::string(kChapter));
+    h_.Register<Den>(std::string(kDenPath), "rm_den");
+    h_.WriteAsset("levels/stepchapter/rm_den/mod_den.json", DenScene());
+    h_.P().profiles().Add("player");
+    h_.P().profiles().Choose("player");
+    Log().clear();
+    Start();
+  }
+
+  void Start() {
+    h_.Start(std::string(kChapter));
+    h_.Advance(1.5);
+  }
+  // A chapter load from what was saved.
+  void Reload() {
+    h_.P().profiles().Save();
+    Log().clear();
+    Start();
+  }
+
+  hoatest::Harness& H() { return h_; }
+  plat::Scene& S() { return h_.S(); }
+  game::int_inventory& Bar() {
+    return *h_.P().modules().Get<game::interface>("interface")->WidgetAs<game::int_inventory>(
+        game::InterfaceWidget_Inventory);
+  }
+  bool Locked() { return S().InputOn(kLock); }
+  bool IsDone(std::string_view step) { return game::progress::IsDone(h_.Progress(step)); }
+  // Opens the bar and drags the key onto `target`.
+  bool DragKey(std::string_view target) {
+    h_.Enter("spr_int_inventory");
+    h_.Advance(0.7);
+    return h_.Drag("inv_key", target);
+  }
+
+ private:
+  hoatest::Harness h_;
+};
+
+TEST(StorySteps, ALiveUseRunsItsPartsInOrderUnderTheLock) {
+  Fixture f;
+  ASSERT_TRUE(f.H().Click("spr_den_key"));
+  f.H().Advance(1.5);
+  EXPECT_TRUE(f.IsDone("get_key"));
+  EXPECT_EQ(f.Bar().Count("inv_key"), 1);
+  EXPECT_FALSE(f.S().Exists("gfx_den_key"));
+  EXPECT_THAT(Log(), ElementsAre("get_key room"));
+
+  Log().clear();
+  ASSERT_TRUE(f.DragKey("obj_den_use_key"));
+  // The item leaves and the place goes at the drop; the end waits for the animation.
+  EXPECT_THAT(Log(), ElementsAre("use_key inv", "use_key beg", "play use_key"));
+  EXPECT_EQ(f.Bar().Count("inv_key"), 0);
+  EXPECT_FALSE(f.S().Exists("obj_den_use_key"));
+  EXPECT_TRUE(f.Locked());
+  EXPECT_FALSE(f.IsDone("use_key"));
+
+  f.H().Advance(1.2);
+  EXPECT_THAT(Log(), ElementsAre("use_key inv", "use_key beg", "play use_key", "use_key end"));
+  EXPECT_FALSE(f.Locked());
+  EXPECT_TRUE(f.IsDone("use_key"));
+  EXPECT_EQ(f.S().Get("spr_den_door_open", plat::Prop::Alpha), 1);
+}
+
+TEST(StorySteps, ADropOnTheGateOpensTheCloseUpAndKeepsTheItem) {
+  Fixture f;
+  ASSERT_TRUE(f.H().Click("spr_den_key"));
+  f.H().Advance(1.5);
+  Log().clear();
+  ASSERT_TRUE(f.DragKey("gzz_den_box"));
+  f.H().Advance(1);
+  EXPECT_EQ(game::HubsOf(f.H().P())->cmn.current_zz, "zz_box");
+  EXPECT_FALSE(f.IsDone("use_key"));
+  EXPECT_TRUE(Log().empty()) << "no part runs";
+  EXPECT_EQ(f.Bar().Count("inv_key"), 1) << "the key stays in the bar";
+}
+
+TEST(StorySteps, AMissingAnimationNeverLeavesTheLockOn) {
+  Fixture f;
+  // The lamp's animation is not in the scene data: the click ends at once.
+  ASSERT_TRUE(f.H().Click("obj_den_clk_lamp"));
+  EXPECT_THAT(Log(), ElementsAre("clk_lamp beg", "clk_lamp end"));
+  EXPECT_TRUE(f.IsDone("clk_lamp"));
+  EXPECT_FALSE(f.Locked());
+  EXPECT_EQ(f.S().Get("spr_den_lamp_on", plat::Prop::Alpha), 1);
+
+  // A touch whose animation is gone shows its caption and unlocks too.
+  ASSERT_TRUE(f.H().Click("obj_den_use_key"));
+  EXPECT_FALSE(f.Locked());
+}
+
+TEST(StorySteps, AChapterLoadRebuildsTheLookFromTheDoneSteps) {
+  Fixture f;
+  ASSERT_TRUE(f.H().Click("spr_den_key"));
+  f.H().Advance(1.5);
+  ASSERT_TRUE(f.DragKey("obj_den_use_key"));
+  f.H().Advance(1.2);
+  ASSERT_TRUE(f.H().Click("obj_den_clk_lamp"));
+  ASSERT_TRUE(f.IsDone("use_key") && f.IsDone("clk_lamp"));
+
+  f.Reload();
+  // The bare names replay in list order and, within a step, in registration
+  // order; the suffixed names do not run again.
+  EXPECT_THAT(Log(), ElementsAre("get_key room", "use_key beg", "use_key inv", "use_key end", "clk_lamp beg",
+                                 "clk_lamp end"));
+  EXPECT_EQ(f.Bar().Count("inv_key"), 0) << "added by its get, taken away by its use";
+  EXPECT_FALSE(f.S().Exists("gfx_den_key"));
+  EXPECT_FALSE(f.S().Exists("obj_den_use_key"));
+  EXPECT_FALSE(f.S().Exists("obj_den_clk_lamp"));
+  EXPECT_EQ(f.S().Get("spr_den_door_open", plat::Prop::Alpha), 1);
+  EXPECT_EQ(f.S().Get("spr_den_lamp_on", plat::Prop::Alpha), 1);
+  EXPECT_FALSE(f.Locked());
+}
+
+TEST(StorySteps, AHintRecordWithoutARoomTakesThePlace) {
+  Fixture f;
+  const game::HintRecord& r = game::HubsOf(f.H().P())->game.hint.at("use_key");
+  EXPECT_EQ(r.room, "rm_den");
+  EXPECT_EQ(r.inv_obj, "inv_key");
+}
+
+}  // namespace
