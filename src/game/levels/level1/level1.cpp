@@ -88,6 +88,9 @@ void level1::Start(const plat::Value& param) {
   std::optional<std::string> key;
   if (param.is_string()) key = param.get<std::string>();
   shell->LevelLoad(kLevel, "std", kStartRoom, key);
+  // A profile that could not be loaded stops the load; writing into it now
+  // would put a half-made profile where the stored one is.
+  if (HubsOf(plat_)->prg.current.empty()) return;
 
   progress::Common(plat_, "std")["gamestart"] = true;
   core->PlayBackgroundMusic();

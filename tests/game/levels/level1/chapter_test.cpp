@@ -246,3 +246,19 @@ TEST(Chapter1Start, TheButtonsKeepTheSecondLookOfTheProfile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shell stops the load when the profile cannot be read; the chapter must
+// then leave the profile in memory alone, or a later save puts it over the
+// stored one.
+TEST(Chapter1Start, WritesNothingIntoAProfileThatDidNotLoad) {
+  level1test::Fixture f({.with_profile = false});
+  f.Start();
+  EXPECT_TRUE(f.H().TraceHas(game::common::kNoSaveLine));
+  const Value& g = f.H().Profile();
+  EXPECT_FALSE(g.is_object() && g.contains("progress")) << g.dump();
+  EXPECT_FALSE(G(f).play_hint_aud);
+}
+
+}  // namespace
