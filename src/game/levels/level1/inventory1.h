@@ -40,7 +40,7 @@ class inventory1 : public plat::Module {
   void use_gem();
   void use_wings();
   void use_rubyheart();
-  // get_<product>: see kCompounds in inventory1.cpp.
+  // A product's step "get_<p>" (bound per product; see kProducts in inventory1.cpp).
   void Get(std::string_view step);
   void clk_opencase();
   void clk_unwrapparcel();
@@ -58,8 +58,8 @@ class inventory1 : public plat::Module {
 
   // ---- the knot puzzle, table complex_brokenscoopnet (inventory1_scoopnet.cpp) ----
   struct PuzzleState {
-    int stage = 1;                   // 1..4 played, 5 mended
-    std::array<int, 3> chosen{};     // knots 1..10, 0 empty; filled slots first
+    int stage = 1;                // 1..4 played, 5 mended
+    std::array<int, 3> chosen{};  // knots 1..10, 0 empty; filled slots first
   };
   void FocusStart(int inout);
   void FocusNod(int nod, int inout);
@@ -73,7 +73,6 @@ class inventory1 : public plat::Module {
  private:
   StorySteps& Steps(std::string_view x);
   void RegisterOps();
-  void InitView(std::string_view x);
   void InitGet(std::string_view step);
   void InitUse(std::string_view step);
   void InitClick(std::string_view step);
@@ -85,7 +84,7 @@ class inventory1 : public plat::Module {
   void HeartCompletedLook();
   void MinigameButtons(bool up);
   void PlayFlashback();
-  // Fade with an interpolation mode; `done` at the end (at once when missing).
+  // Alpha keys on an object; `done` at the end (at once when it is missing).
   void Fade(std::string_view object, std::vector<plat::Key> keys, StorySteps::Part done = nullptr);
   void Alpha(std::string_view object, double a);
 
