@@ -139,7 +139,9 @@ void rm_doctorstudy::InitCardRegister() {
 }
 
 void rm_doctorstudy::LoadCardRegister() {
-  if (!IsState(plat::Member(CardRecord(), "state"))) CardStartConditions();
+  // No record: the profile did not load, and nothing may be written into it.
+  const Value* record = progress::FindInUse(plat_, kRecord);
+  if (record && !IsState(plat::Member(*record, "state"))) CardStartConditions();
 }
 
 Value& rm_doctorstudy::CardRecord() { return progress::RecordInUse(plat_, kRecord); }
