@@ -4,6 +4,7 @@
 // "win_brokenscoopnet" of the progress type in use; it is read from the
 // record at every step and written back at once, so the profile always holds
 // the position and nothing here refers to a table that a reset or skip replaces.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -64,10 +65,7 @@ std::vector<plat::Key> Held(double a, double b, double t1, double t2) {
   return {{0, 0, {a}}, {t1, 0, {a}}, {t2, 0, {b}}};
 }
 
-int Clamp(double v, int lo, int hi) {
-  const int i = static_cast<int>(v);
-  return i < lo ? lo : (i > hi ? hi : i);
-}
+int Clamp(double v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : static_cast<int>(v)); }
 
 }  // namespace
 
@@ -79,8 +77,15 @@ inventory1::PuzzleState inventory1::ReadState() const {
   if (!record) return st;
   const Value& state = plat::Member(*record, "state");
   st.stage = Clamp(plat::Num(plat::At(state, 0), 1), 1, kMended);
+  // Filled slots first, each knot once: what a hand-edited profile breaks is left out.
   const Value& chosen = plat::At(state, 1);
-  for (std::size_t i = 0; i < st.chosen.size(); ++i) st.chosen[i] = Clamp(plat::Num(plat::At(chosen, i)), 0, kKnots);
+  std::size_t filled = 0;
+  for (std::size_t i = 0; i < st.chosen.size(); ++i) {
+    const double v = plat::Num(plat::At(chosen, i));
+    const int knot = v >= 1 && v <= kKnots ? static_cast<int>(v) : 0;
+    if (knot == 0 || std::find(st.chosen.begin(), st.chosen.end(), knot) != st.chosen.end()) continue;
+    st.chosen[filled++] = knot;
+  }
   return st;
 }
 

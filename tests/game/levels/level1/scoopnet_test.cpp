@@ -343,6 +343,21 @@ TEST_F(Scoopnet, AfterAReloadTheWonPuzzleShowsOnlyTheMendedNet) {
   EXPECT_TRUE(H().Click("spr_complex_brokenscoopnet_scoopnet"));
 }
 
+// A hand-edited profile: the state is read as far as it makes sense, never indexed blindly.
+TEST_F(Scoopnet, ADamagedSavedStateKeepsOnlyWhatMakesSense) {
+  LoadWith(kTools);
+  SetState(-3, {0, 12, 3});
+  Open("brokenscoopnet");
+  EXPECT_EQ(State().stage, 1);
+  EXPECT_EQ(Chosen(), (std::array<int, 3>{3, 0, 0}));
+  EXPECT_EQ(Alpha("spr_complex_brokenscoopnet_net_1"), 1);
+  EXPECT_EQ(Alpha(Counter(2)), 1);
+  Pick({1, 5});
+  Try();
+  H().Advance(5.1);
+  EXPECT_EQ(State().stage, 2);
+}
+
 TEST_F(Scoopnet, TheUntreatedNetNamesTheTools) {
   LoadWith({"get_brokenscoopnet"});
   Open("brokenscoopnet");
