@@ -2,6 +2,7 @@
 
 #include "game/levels/level1/inventory1.h"
 #include "game/levels/level1/level1.h"
+#include "game/levels/level1/mg_pursuit/mg_pursuit.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -12,6 +13,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<level1>(modules, level1::kPath, "level1");
   RegisterModule<inventory1>(modules, inventory1::kPath, "inventory1");
   RegisterModule<rm_doctorstudy>(modules, rm_doctorstudy::kPath, "rm_doctorstudy");
+  RegisterModule<mg_pursuit>(modules, mg_pursuit::kPath, "mg_pursuit");
 }
 
 }  // namespace game

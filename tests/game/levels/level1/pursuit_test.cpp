@@ -1,0 +1,194 @@
+// The car chase on the real game: the start screen, the traffic pairs with
+// one lane always free, hits and lives, the reset, the win to the street
+// before the home, the skip and the no-skip record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/interface/interface_impl.h"
+#include "game/levels/common/common_impl.h"
+#include "game/levels/level1/mg_pursuit/mg_pursuit.h"
+#include "game/shared/hubs.h"
+#include "game/shared/progress.h"
+#include "level1_fixture.h"
+#include "platform/anim.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+
+namespace {
+
+using game::mg_pursuit;
+namespace tune = game::mg_pursuit_tuning;
+
+constexpr std::string_view kRoom = "mg_pursuit";
+constexpr std::string_view kGo = "txt_pursuit_start";
+
+class Pursuit : public ::testing::Test {
+ protected:
+  level1test::Fixture f_;
+  hoatest::Harness& H() { return f_.H(); }
+  plat::Scene& S() { return f_.S(); }
+  mg_pursuit& Room() { return *f_.P().modules().Get<mg_pursuit>(kRoom); }
+  game::common_impl& Core() { return *f_.P().modules().Get<game::common_impl>("common_impl"); }
+  bool Done(std::string_view step) { return game::progress::IsDone(H().Progress(step)); }
+  plat::Value& Global() { return f_.P().profile_global(); }
+
+  // The chase entered after its arrival video (already seen).
+  void Enter() {
+    f_.Start();
+    H().Advance(1);
+    f_.Run([&] { Core().SetEventDone("opn_pursuit"); });
+    f_.Run([&] { f_.Common().GotoRoom(kRoom); });
+    H().Advance(2);
+    ASSERT_EQ(f_.OnScreen(), kRoom);
+  }
+  void Go() {
+    ASSERT_TRUE(H().Click(kGo));
+    H().Advance(tune::kTick / 2);
+  }
+  int FreeLane() {
+    for (int l = 1; l <= 3; ++l)
+      if (Room().lanes()[static_cast<std::size_t>(l)].kind == 0) return l;
+    return 0;
+  }
+  int FreeLanes() {
+    int n = 0;
+    for (int l = 1; l <= 3; ++l) n += Room().lanes()[static_cast<std::size_t>(l)].kind == 0;
+    return n;
+  }
+  // One tick; with steer, a click towards the free lane whenever the controls take it.
+  void Tick(bool steer) {
+    if (steer) {
+      const int free = FreeLane();
+      if (free != 0 && free != Room().road_pos())
+        H().Click(free < Room().road_pos() ? "spr_pursuit_btn_left_1" : "spr_pursuit_btn_right_1");
+    }
+    H().Advance(tune::kTick);
+  }
+};
+
+TEST_F(Pursuit, TheStartScreenWaitsForGoWithTwoCarsPlacedAndHidden) {
+  Enter();
+  EXPECT_FALSE(Room().in_move());
+  EXPECT_TRUE(S().InputOn(kGo));
+  EXPECT_EQ(FreeLanes(), 1);
+  for (int l = 1; l <= 3; ++l) {
+    const auto& lane = Room().lanes()[static_cast<std::size_t>(l)];
+    if (lane.kind == 0) continue;
+    EXPECT_EQ(lane.pos, mg_pursuit::kCarStartSegment);
+    EXPECT_EQ(S().Get("obj_pursuit_car_" + std::to_string(lane.kind), plat::Prop::Alpha), 0);
+  }
+  EXPECT_FALSE(S().TimerRunning(mg_pursuit::kMoveTimer));
+  // The controls do nothing before Go: their faces take no input.
+  EXPECT_FALSE(H().Click("spr_pursuit_btn_left_1"));
+  Go();
+  EXPECT_TRUE(Room().in_move());
+  EXPECT_FALSE(S().InputOn(kGo));
+  EXPECT_TRUE(S().TimerRunning(mg_pursuit::kMoveTimer));
+  EXPECT_GT(Room().move_speed(), tune::kStartSpeed);
+}
+
+TEST_F(Pursuit, ExactlyOneLaneStaysFreeAndEachPairMovesInStep) {
+  Enter();
+  Go();
+  int passes_seen = 0;
+  for (int i = 0; i < 2500 && !Room().in_win(); ++i) {
+    const int before = Room().car_gone();
+    Tick(true);
+    if (Room().in_reset() || Room().in_win()) break;
+    ASSERT_EQ(FreeLanes(), 1) << "tick " << i;
+    std::vector<double> pos;
+    for (int l = 1; l <= 3; ++l)
+      if (Room().lanes()[static_cast<std::size_t>(l)].kind != 0) pos.push_back(Room().lanes()[static_cast<std::size_t>(l)].pos);
+    ASSERT_EQ(pos.size(), 2u);
+    EXPECT_DOUBLE_EQ(pos[0], pos[1]) << "tick " << i;
+    passes_seen += Room().car_gone() - before;
+  }
+  EXPECT_GE(passes_seen, 2);
+}
+
+TEST_F(Pursuit, ALaneChangeOutOfTheRoadIsIgnored) {
+  Enter();
+  Go();
+  ASSERT_TRUE(H().Click("spr_pursuit_btn_left_1"));
+  H().Advance(1.1);
+  EXPECT_EQ(Room().road_pos(), 1);
+  EXPECT_FALSE(S().InputOn("spr_pursuit_btn_left_1"));
+  f_.Run([&] { Room().BtnClick(-1); });
+  EXPECT_EQ(Room().road_pos(), 1);
+  EXPECT_FALSE(f_.P().anim().Running("spr_pursuit_wheel", plat::Channel::Angle));
+  // Not locked: the other control still takes the click.
+  EXPECT_TRUE(H().Click("spr_pursuit_btn_right_1"));
+}
+
+TEST_F(Pursuit, ThreeHitsResetTheRunAndGoStartsItAgain) {
+  Enter();
+  Go();
+  // Stay in a taken lane: every pair in the player's lane is a hit.
+  int lives = 3;
+  for (int i = 0; i < 4000 && !Room().in_reset(); ++i) {
+    Tick(false);
+    if (Room().life() < lives) {
+      EXPECT_EQ(Room().life(), lives - 1);
+      EXPECT_EQ(Room().in_crash(), 1);
+      lives = Room().life();
+    }
+  }
+  ASSERT_TRUE(Room().in_reset());
+  for (int i = 0; i < 2000 && S().TimerRunning(mg_pursuit::kMoveTimer); ++i) H().Advance(tune::kTick);
+  H().Advance(0.5);
+  EXPECT_EQ(Room().life(), 3);
+  EXPECT_EQ(Room().car_gone(), 0);
+  EXPECT_EQ(Room().move_speed(), tune::kStartSpeed);
+  EXPECT_EQ(plat::Num(H().Progress("win_pursuit")["skip"]), 0);
+  EXPECT_TRUE(Room().in_move());
+  EXPECT_EQ(FreeLanes(), 1);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(S().Get("spr_pursuit_life_" + std::to_string(n), plat::Prop::Alpha), 1);
+  EXPECT_TRUE(S().InputOn(kGo));
+  // The reset button is ignored while the start screen waits.
+  f_.Run([&] { Room().Reset(); });
+  EXPECT_TRUE(S().InputOn(kGo));
+  Go();
+  EXPECT_FALSE(Room().in_reset());
+  EXPECT_TRUE(S().TimerRunning(mg_pursuit::kMoveTimer));
+}
+
+TEST_F(Pursuit, TheResetButtonDoesNothingBeforeTheFirstGo) {
+  Enter();
+  f_.Run([&] { Room().Reset(); });
+  EXPECT_FALSE(Room().in_reset());
+}
+
+// Drives to the win: the steering player dodges every pair.
+TEST_F(Pursuit, TwentyPassesWinOpenTheStreetAndRecordTheWinWithoutSkip) {
+  Enter();
+  Go();
+  for (int i = 0; i < 6000 && Room().in_win() == 0; ++i) Tick(true);
+  ASSERT_EQ(Room().car_gone(), 20);
+  EXPECT_EQ(Room().life(), 3) << "a player steering into the free lane is never hit";
+  for (int i = 0; i < 6000 && !Done("win_pursuit"); ++i) H().Advance(tune::kTick);
+  ASSERT_TRUE(Done("win_pursuit"));
+  EXPECT_EQ(Room().road_pos(), 1);
+  EXPECT_EQ(plat::Num(Global()["noskipgames"]["win_pursuit"]), 1);
+  H().Advance(3);
+  // The street before the home is not built yet: the player stays in the
+  // chase, which stands still with input free.
+  EXPECT_FALSE(S().TimerRunning(mg_pursuit::kMoveTimer));
+  EXPECT_FALSE(S().InputOn(game::interface_impl::kLock));
+}
+
+TEST_F(Pursuit, ASkipWinsWithoutTheNoSkipRecord) {
+  Enter();
+  Go();
+  H().Advance(1);
+  f_.Run([&] { Room().Skip(); });
+  EXPECT_EQ(Room().in_win(), 1);
+  EXPECT_EQ(plat::Num(H().Progress("win_pursuit")["skip"]), 1);
+  for (int i = 0; i < 6000 && !Done("win_pursuit"); ++i) H().Advance(tune::kTick);
+  ASSERT_TRUE(Done("win_pursuit"));
+  EXPECT_FALSE(Global()["noskipgames"].is_object() && Global()["noskipgames"].contains("win_pursuit"));
+}
+
+}  // namespace
