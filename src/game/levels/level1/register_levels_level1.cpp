@@ -1,5 +1,6 @@
 #include "game/levels/level1/register_levels_level1.h"
 
+#include "game/levels/level1/ho_debris/ho_debris.h"
 #include "game/levels/level1/inventory1.h"
 #include "game/levels/level1/level1.h"
 #include "game/levels/level1/mg_pursuit/mg_pursuit.h"
@@ -13,6 +14,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<level1>(modules, level1::kPath, "level1");
   RegisterModule<inventory1>(modules, inventory1::kPath, "inventory1");
   RegisterModule<rm_doctorstudy>(modules, rm_doctorstudy::kPath, "rm_doctorstudy");
+  RegisterModule<ho_debris>(modules, ho_debris::kPath, "ho_debris");
   RegisterModule<mg_pursuit>(modules, mg_pursuit::kPath, "mg_pursuit");
 }
 

@@ -1,0 +1,430 @@
+// The debris scene's frame: entering and leaving, the pair stage, the stage
+// change, the win and the replay's restore.
+#include "game/levels/level1/ho_debris/ho_debris.h"
+
+#include "game/interface/interface_impl.h"
+#include "game/levels/common/common_impl.h"
+#include "game/shared/common.h"
+#include "game/shared/hubs.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/progress.h"
+#include "game/shared/room.h"
+#include "platform/anim.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+
+namespace game {
+
+namespace {
+
+using plat::Value;
+
+constexpr std::string_view kFly = "obj_debris_items_fly";
+constexpr std::string_view kExit = "grm_debris_doctorstudy";
+constexpr std::string_view kExitRoom = "rm_doctorstudy";
+constexpr std::string_view kSelectSound = "assets/levels/common/audio/aud_menter_ho";
+constexpr std::string_view kEnv = "assets/levels/common/audio/aud_debris_env";
+constexpr std::string_view kMusic = "assets/levels/common/audio/aud_ho_music_theme";
+
+// Halves and items that the scene data gives a shadow.
+constexpr std::array<std::string_view, 7> kShadows = {"spr_debris_brush2", "spr_debris_ship1", "spr_debris_feather2",
+                                                      "spr_debris_boots2", "spr_debris_umbrella2",
+                                                      "spr_debris_bandage", "spr_debris_bottle"};
+// What each use step changes, restored when a replay starts over.
+const std::array<std::vector<std::string_view>, 6> kActionObjects = {{
+    {"obj_debris_use_glove", "anm_debris_use_glove", "obj_debris_knife"},
+    {"obj_debris_use_knife", "anm_debris_use_knife", "anm_debris_doctor_breath", "anm_debris_doctor_breath_2"},
+    {"obj_debris_use_amulet", "anm_debris_touch_cover", "anm_debris_touch_firstaidkit", "spr_debris_cover_open",
+     "spr_debris_amulet_in_cover"},
+    {"obj_debris_use_bandage", "spr_debris_hand1", "spr_debris_hand2"},
+    {"obj_debris_use_zip", "spr_debris_first_aid_kit_open", "spr_debris_zip2"},
+    {"obj_debris_use_bottle"},
+}};
+constexpr std::array<std::string_view, 7> kStageItems = {"spr_debris_glove",   "spr_debris_knife", "obj_debris_amulet",
+                                                         "anm_debris_amulet",  "spr_debris_bandage",
+                                                         "spr_debris_zip",     "spr_debris_bottle"};
+
+std::string Half(std::string_view pair, int k) { return "spr_debris_" + std::string(pair) + std::to_string(k); }
+std::string Shadow(std::string_view object) { return std::string(object) + "_shadow"; }
+
+CmnHub* Cmn(plat::Platform& p) {
+  Hubs* h = HubsOf(p);
+  return h ? &h->cmn : nullptr;
+}
+common_impl* Core(plat::Platform& p) { return p.modules().Get<common_impl>("common_impl"); }
+interface_impl* Panels(plat::Platform& p) { return p.modules().Get<interface_impl>("interface_impl"); }
+interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
+
+Value Arrow(double x, double y, double ang) { return Value{{"pos_x", x}, {"pos_y", y}, {"ang", ang}}; }
+
+}  // namespace
+
+ho_debris::ho_debris(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) {
+  Op("use_ho_items", [](const Value&) { return Value(true); });
+  Op("changed_name", [this](const Value&) { return Value::array({changed_name_[0], changed_name_[1]}); });
+  Op("ho_hint_progress_names", [](const Value&) {
+    Value v = Value::array();
+    for (std::string_view i : kItems) v.push_back("use_ho" + std::string(i));
+    return v;
+  });
+  Op("ItemFound", [this](const Value& a) {
+    ItemFound(plat::Str(plat::At(a, 0)), static_cast<int>(plat::Num(plat::At(a, 1))));
+    return Value();
+  });
+  OpVoid("stage_2", [this] { stage_2(); });
+  OpVoid("HoComplete", [this] { HoComplete(); });
+  OpVoid("win", [this] { win(); });
+  RegisterItemOps();
+}
+
+Value& ho_debris::Rec() { return progress::RecordInUse(plat_, kWin); }
+
+int ho_debris::Stage() { return static_cast<int>(plat::Num(plat::At(plat::Member(Rec(), "stage"), 0))); }
+
+void ho_debris::Init() {
+  Hubs* h = HubsOf(plat_);
+  if (!h) return;
+  if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
+  GameHub& g = h->game;
+  if (g.relations) (*g.relations)[std::string(kRoom)].exitroom = std::string(kExitRoom);
+  InitMarked();
+  changed_name_ = {"", ""};
+  selected_item_.clear();
+  cur_progress_ = "std";
+  Value pairs = Value::array();
+  for (std::string_view p : kPairs) pairs.push_back(Value::array({Half(p, 1), Half(p, 2)}));
+  g.double_hint["debris"] = std::move(pairs);
+  g.hint[std::string(kWin)] = HintRecord{.type = "win",
+                                         .room = std::string(kExitRoom),
+                                         .zz = std::string(kRoom),
+                                         .zz_gate = std::string("gho_doctorstudy_debris")};
+
+  CmnHub& shell = h->cmn;
+  shell.AddSubscriber(kWin, [this] {
+    if (!progress::IsDone(Rec())) return;
+    plat_.scene().Delete("gho_doctorstudy_debris");
+    plat_.scene().Delete("spr_doctorstudy_closet_therapist");
+  });
+  shell.AddSubscriber(
+      kWin,
+      [this] {
+        if (progress::IsStarted(Rec()))
+          if (common_impl* core = Core(plat_)) core->ProcessHoStart("debris", true);
+      },
+      kRoom);
+  TakeRestoreLists();
+}
+
+void ho_debris::TakeRestoreLists() {
+  plat::Scene& s = plat_.scene();
+  auto snap = [&s](std::vector<Value>& into, std::string_view name) {
+    if (s.Exists(name)) into.push_back(s.Snapshot(name));
+  };
+  start_actions_.assign(kActionObjects.size(), {});
+  for (std::size_t k = 0; k < kActionObjects.size(); ++k)
+    for (std::string_view o : kActionObjects[k]) snap(start_actions_[k], o);
+  start_.clear();
+  start_sh_.clear();
+  start_items_.clear();
+  start_items2_.clear();
+  for (std::string_view p : kPairs)
+    for (int k = 1; k <= 2; ++k) snap(start_, Half(p, k));
+  for (std::string_view o : kStageItems) snap(start_, o);
+  for (std::string_view o : kShadows) snap(start_sh_, Shadow(o));
+  for (std::string_view i : kItems) {
+    const std::string item(i);
+    snap(start_items_, "itm_debris_" + item);
+    snap(start_items2_, "spr_debris_" + item + "_1");
+    snap(start_items2_, "spr_debris_" + item + "_2");
+    if (i != "glove") snap(start_items2_, "spr_debris_" + item + "_lock");
+  }
+}
+
+void ho_debris::Load() {
+  Value& r = Rec();
+  const bool fresh = progress::TypeInUse(plat_) != "std";
+  if (fresh || !r.contains("stage")) r["stage"] = Value::array({1, 2});
+  if (fresh || !r.contains("complete")) r["complete"] = Value::array({0, 0, 0, 0, 0, 0});
+}
+
+void ho_debris::PreOpen() {
+  CmnHub* cmn = Cmn(plat_);
+  Hubs* h = HubsOf(plat_);
+  if (!cmn || !h) return;
+  const bool story = progress::TypeInUse(plat_) == "std";
+  if (story) {
+    cur_progress_ = "std";
+    if (auto* shell = plat_.modules().Get<common>("common")) shell->SetPreviousRoom(std::string(kExitRoom));
+    if (common_impl* core = Core(plat_)) core->StartTimePassing(kRoom);
+  } else {
+    cur_progress_ = "secret";
+    Value& r = Rec();
+    r["stage"] = Value::array({1, 2});
+    r["complete"] = Value::array({0, 0, 0, 0, 0, 0});
+    CreateNewObjects();
+    if (interface* m = Manager(plat_)) {
+      m->WidgetSetInput(InterfaceWidget_BtnHint, true);
+      m->WidgetSetVisible(InterfaceWidget_BtnHint, true, true);
+    }
+    BindReplayExit();
+  }
+  if (common_impl* core = Core(plat_)) {
+    core->StopAllEnv(kEnv);
+    core->PlayAudio("env", kEnv);
+  }
+  DrawScene();
+  if (!progress::IsStarted(Rec())) {
+    cmn->InitHo("debris");
+    for (std::string_view i : kItems) cmn->SetMarkedTask("debris", i);
+  }
+  const Value stage = plat::Member(Rec(), "stage");
+  const int cur = Stage();
+  const int count = static_cast<int>(plat::Num(plat::At(stage, 1)));
+  if (progress::IsDone(Rec()) || cur > count) {
+    win();
+    return;
+  }
+  interface_impl* panels = Panels(plat_);
+  if (!panels) return;
+  if (cur == 1) {
+    Value tasks = stages_task(1);
+    panels->TaskPanelShow(tasks);
+  } else {
+    panels->ItemPanelShow(stages_task(2));
+  }
+}
+
+void ho_debris::Open() {
+  common_impl* core = Core(plat_);
+  if (!core) return;
+  core->PlayAudio("mus", kMusic, 1);
+  if (Secret()) return;
+  if (!steps_.Done("tutor_6")) core->TutorialShow("tutor_6", 0, 512, 450, Value::array({Arrow(0, 150, 3.14)}));
+  if (Stage() == 2) ShowTutor17();
+}
+
+void ho_debris::ShowTutor17() {
+  if (Secret() || steps_.Done("tutor_17")) return;
+  if (common_impl* core = Core(plat_)) core->TutorialShow("tutor_17", 0, 512, 450, Value::array({Arrow(0, 150, 3.14)}));
+}
+
+void ho_debris::PreClose() {
+  if (interface_impl* panels = Panels(plat_)) {
+    panels->TaskPanelHide();
+    panels->ItemPanelHide();
+  }
+  common_impl* core = Core(plat_);
+  if (core) core->StopAllMus();
+  if (!Secret()) {
+    if (core) {
+      core->PlayBackgroundMusic();
+      core->StopwatchHoClose();
+    }
+    if (interface* m = Manager(plat_)) m->WidgetSetInput(InterfaceWidget_Inventory, true);
+    if (core) core->PauseAchiev(0);
+    return;
+  }
+  plat_.scene().SetInput(kExit, false);
+  if (!changed_name_[0].empty()) plat_.anim().Stop(changed_name_[0], plat::Channel::Scale);
+  if (interface* m = Manager(plat_)) {
+    m->WidgetSetInput(InterfaceWidget_BtnHint, false);
+    m->WidgetSetVisible(InterfaceWidget_BtnHint, false, true);
+  }
+}
+
+void ho_debris::Close() {
+  if (!Secret()) return;
+  // A replay leaves nothing lifted for the next one.
+  if (!changed_name_[0].empty()) {
+    plat::Scene& s = plat_.scene();
+    if (s.Exists(changed_name_[0])) {
+      s.Attach(changed_name_[0], kRoom, true);
+      s.Set(changed_name_[0], plat::Prop::ScaleX, 1);
+      s.Set(changed_name_[0], plat::Prop::ScaleY, 1);
+    }
+  }
+  changed_name_ = {"", ""};
+  selected_item_.clear();
+}
+
+void ho_debris::DrawScene() {
+  if (Secret()) return;
+  const Value complete = plat::Member(Rec(), "complete");
+  plat::Scene& s = plat_.scene();
+  for (std::size_t n = 0; n < kPairs.size(); ++n) {
+    if (plat::Num(plat::At(complete, n)) != 1) continue;
+    for (int k = 1; k <= 2; ++k) {
+      s.Delete(Half(kPairs[n], k));
+      s.Delete(Shadow(Half(kPairs[n], k)));
+    }
+  }
+}
+
+Value ho_debris::stages_task(int stage) {
+  if (stage == 2) return ItemList();
+  Value hint = Value::array();
+  for (std::string_view p : kPairs) hint.push_back(Value::array({Half(p, 1)}));
+  Value tasks = Value::array();
+  interface::TaskPanelTaskAdd(tasks, "pairs", static_cast<int>(kPairs.size()), 0, std::move(hint));
+  return tasks;
+}
+
+// ---- the pair rule ----
+
+void ho_debris::ItemFound(std::string_view half, int pair) {
+  if (pair < 1 || pair > static_cast<int>(kPairs.size())) return;
+  ChooseItem(std::string(half), pair);
+}
+
+void ho_debris::ChooseItem(const std::string& half, int pair) {
+  const std::string name(kPairs[static_cast<std::size_t>(pair - 1)]);
+  if (selected_item_.empty()) {
+    steps_.Sound(kSelectSound);
+    changed_name_[0] = half;
+    selected_item_ = name;
+    SelectAnim(half, true);
+    return;
+  }
+  if (half == changed_name_[0]) {
+    const std::string former = changed_name_[0];
+    changed_name_[0].clear();
+    selected_item_.clear();
+    SelectAnim(former, false);
+    return;
+  }
+  steps_.Sound(kSelectSound);
+  if (selected_item_ != name) {
+    const std::string former = changed_name_[0];
+    changed_name_[0] = half;
+    selected_item_ = name;
+    SelectAnim(former, false);
+    SelectAnim(half, true);
+    return;
+  }
+  changed_name_[1] = half;
+  FounPairAnim(pair);
+}
+
+void ho_debris::SelectAnim(const std::string& half, bool on, bool attach_back) {
+  plat::Scene& s = plat_.scene();
+  if (!s.Exists(half)) return;
+  plat::Animator& a = plat_.anim();
+  if (on) {
+    s.Attach(half, kFly, true);
+    a.Start(half, plat::Channel::Scale, {{0, 2, {1, 1}}, {0.4, 2, {1.2, 1.2}}, {0.8, 1, {1, 1}}}, nullptr, true);
+    return;
+  }
+  if (attach_back) s.Attach(half, kRoom, true);
+  a.Stop(half, plat::Channel::Scale);
+  a.To(half, plat::Channel::Scale, {1, 1}, 0.15);
+}
+
+void ho_debris::FounPairAnim(int pair) {
+  const std::string first = changed_name_[0];
+  const std::string second = changed_name_[1];
+  selected_item_.clear();
+  SelectAnim(first, false, false);
+  plat::Scene& s = plat_.scene();
+  const plat::Point p1 = s.GetPos(first);
+  const plat::Point p2 = s.GetPos(second);
+  const plat::Point m{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
+  s.Attach(second, kFly, true);
+  s.SetInput(first, false);
+  s.SetInput(second, false);
+  const std::string joined = "obj_debris_" + std::string(kPairs[static_cast<std::size_t>(pair - 1)]) + "_fly";
+  s.SetPos(joined, m.x, m.y);
+  plat::Animator& a = plat_.anim();
+  for (const std::string& h : {first, second}) {
+    const plat::Point from = s.GetPos(h);
+    a.Start(h, plat::Channel::Alpha, {{0, 0, {1}}, {0.4, 0, {1}}, {0.6, 0, {0}}});
+    a.Start(Shadow(h), plat::Channel::Alpha, {{0, 0, {1}}, {0.2, 0, {0}}});
+    plat::Action end = nullptr;
+    if (h == first)
+      end = [pp = &plat_, pair] {
+        if (auto* d = pp->modules().Get<ho_debris>(kRoom)) d->Fly(pair);
+      };
+    a.Start(h, plat::Channel::Pos, {{0, 0, {from.x, from.y}}, {0.5, 0, {m.x, m.y}}}, std::move(end));
+  }
+  changed_name_ = {"", ""};
+}
+
+void ho_debris::Fly(int pair) {
+  const std::string name(kPairs[static_cast<std::size_t>(pair - 1)]);
+  if (CmnHub* cmn = Cmn(plat_)) cmn->HoTaskFind("obj_debris_" + name + "_fly", "pairs", 1);
+  Value& complete = Rec()["complete"];
+  if (complete.is_array() && complete.size() >= static_cast<std::size_t>(pair))
+    complete[static_cast<std::size_t>(pair - 1)] = 1;
+}
+
+void ho_debris::stage_2() {
+  if (interface_impl* panels = Panels(plat_)) panels->ChangeTaskPanelToItemPanel(stages_task(2));
+  ShowTutor17();
+}
+
+// ---- the end ----
+
+void ho_debris::HoComplete() {
+  common_impl* core = Core(plat_);
+  if (Secret()) {
+    plat_.scene().SetInput(kExit, false);
+    return;
+  }
+  if (!core) return;
+  core->PauseAchiev(1);
+  core->EndTimePassing(kRoom);
+  Value& profile = plat_.profile_global();
+  const bool hinted = plat::Num(plat::Member(Rec(), "is_hint")) == 1;
+  Value& nohint = profile["nohintho"];
+  if (!hinted && !(nohint.is_object() && nohint.contains(kWin))) {
+    if (!nohint.is_object()) nohint = Value::object();
+    nohint[std::string(kWin)] = 1;
+    core->CheckAchiev("ho");
+  }
+  Value& played = profile["playedhops"];
+  if (played.is_object() && !played.contains(kWin)) played[std::string(kWin)] = 1;
+}
+
+void ho_debris::win() {
+  Hubs* h = HubsOf(plat_);
+  if (!h) return;
+  if (Secret()) {
+    h->cmn.SetEventDone(kWin);
+    plat_.modules().Call("int_dialog_secretroom", "StopTimer");
+    plat_.modules().Call("int_dialog_secretroom", "ShowAnim");
+    return;
+  }
+  h->cmn.CallEventHandler(kWin, GetCurrentRoom(plat_));
+  h->cmn.GotoRoom(kExitRoom);
+}
+
+// ---- the replay ----
+
+void ho_debris::CreateNewObjects() {
+  plat::Scene& s = plat_.scene();
+  CmnHub* cmn = Cmn(plat_);
+  for (std::size_t k = 0; k < kItems.size() && k < start_actions_.size(); ++k) {
+    const std::string step = "use_ho" + std::string(kItems[k]);
+    if (!cmn || !cmn->IsEventDone(step)) continue;
+    Value& r = progress::RecordInUse(plat_, step);
+    r["done"] = 0;
+    r["start"] = 0;
+    for (const Value& snap : start_actions_[k]) s.Restore(snap);
+  }
+  for (const auto* list : {&start_, &start_sh_, &start_items_, &start_items2_})
+    for (const Value& snap : *list) s.Restore(snap);
+}
+
+void ho_debris::BindReplayExit() {
+  plat::Input& in = plat_.input();
+  const std::string exit(kExit);
+  in.ClearHandler(exit, plat::Event::Press);
+  in.SetHandler(exit, plat::Event::Release, plat::Handler{"rm_extra", "GoToSecretroom", Value::array(), false});
+  in.SetHandler(exit, plat::Event::Enter,
+                plat::Handler{"rm_extra", "GateMouseEnter", Value::array({"debris_doctorstudy", "CURSOR_DOWN", "extra"}),
+                              false});
+  in.SetHandler(exit, plat::Event::Leave,
+                plat::Handler{"common_impl", "GateMouseLeave", Value::array({"debris_doctorstudy"}), false});
+  plat_.scene().SetInput(exit, true);
+}
+
+}  // namespace game

@@ -1,0 +1,169 @@
+// The debris scene: the pair stage, the six-item chain to the win and back
+// to the study, the touches' locks, re-entry mid-scene and a chapter reload.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/interface/interface_impl.h"
+#include "game/levels/common/common_impl.h"
+#include "game/levels/level1/ho_debris/ho_debris.h"
+#include "game/shared/interface/int_blackbartext.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/progress.h"
+#include "level1_fixture.h"
+
+namespace {
+
+using game::ho_debris;
+using plat::Value;
+
+constexpr std::string_view kScene = "ho_debris";
+const std::vector<std::string> kPairs = {"plate", "brush", "ship", "feather", "boots", "umbrella"};
+const std::vector<std::string> kItems = {"glove", "knife", "amulet", "bandage", "zip", "bottle"};
+// The study up to its open closet, the debris scene's gate shown.
+const std::vector<std::string> kBefore = {"beg_level1", "clk_hangerget", "clk_hunterhit1", "clk_hunterhit2",
+                                          "clk_hanger", "tutor_6",       "tutor_7",        "tutor_17"};
+
+std::string Half(const std::string& pair, int k) { return "spr_debris_" + pair + std::to_string(k); }
+
+class Debris : public ::testing::Test {
+ protected:
+  level1test::Fixture f_;
+  hoatest::Harness& H() { return f_.H(); }
+  plat::Scene& S() { return f_.S(); }
+  game::CmnHub& Cmn() { return f_.Hubs().cmn; }
+  ho_debris& Scene() { return *f_.P().modules().Get<ho_debris>(kScene); }
+  Value Rec() { return H().Progress("win_debris"); }
+  bool Done(std::string_view step) { return game::progress::IsDone(H().Progress(step)); }
+  bool Locked() { return S().InputOn(game::interface_impl::kLock); }
+  std::string Caption() {
+    auto* bbt = f_.P().modules().Get<game::int_blackbartext>("int_blackbartext");
+    return bbt && bbt->IsShown() ? S().GetText("txt_int_blackbartext") : std::string();
+  }
+
+  // A saved game with `done`, loaded, then the scene entered.
+  void Enter(const std::vector<std::string>& done = kBefore) {
+    f_.Start();
+    H().Advance(0.1);
+    f_.Run([&] {
+      for (const std::string& step : done) Cmn().SetEventDone(step);
+    });
+    f_.Reload();
+    H().Advance(1);
+    Go(kScene);
+  }
+  void Go(std::string_view room) {
+    f_.Run([&] { Cmn().GotoRoom(room); });
+    H().Advance(2);
+    ASSERT_EQ(f_.OnScreen(), room);
+  }
+  void Join(const std::string& pair) {
+    ASSERT_TRUE(H().Click(Half(pair, 1))) << pair;
+    ASSERT_TRUE(H().Click(Half(pair, 2))) << pair;
+    H().Advance(0.7);
+  }
+  void AllPairs() {
+    for (const std::string& p : kPairs) Join(p);
+    H().Advance(4);  // the task panel's completion, then the panels switch
+  }
+  // Finds the item (the knife comes with the glove's use) and uses it.
+  void UseItem(const std::string& item) {
+    if (item != "knife") {
+      const std::string object = item == "amulet" ? "obj_debris_amulet" : "spr_debris_" + item;
+      ASSERT_TRUE(H().Click(object)) << object;
+    }
+    H().Advance(1.5);
+    ASSERT_TRUE(H().Drag("itm_debris_" + item, "obj_debris_use_" + item)) << item;
+    H().Advance(3);
+    ASSERT_TRUE(Done("use_ho" + item)) << item;
+  }
+  int Complete() {
+    int n = 0;
+    const Value r = Rec();
+    for (const Value& c : r["complete"]) n += static_cast<int>(plat::Num(c));
+    return n;
+  }
+};
+
+TEST_F(Debris, FirstEntryShowsThePairTaskAndMarksEveryItem) {
+  Enter();
+  const Value r = Rec();
+  EXPECT_TRUE(game::progress::IsStarted(r));
+  EXPECT_EQ(r["stage"], Value::array({1, 2}));
+  EXPECT_EQ(Complete(), 0);
+  for (const std::string& i : kItems) EXPECT_EQ(plat::Num(r["unmark"][i]["done"]), 0) << i;
+  EXPECT_TRUE(f_.Hubs().game.double_hint.contains("debris"));
+  EXPECT_EQ(f_.Hubs().game.hint.at("win_debris").zz_gate, "gho_doctorstudy_debris");
+}
+
+TEST_F(Debris, SelectionMovesToAnotherPairAndAClickOnTheSelectedHalfCancels) {
+  Enter();
+  ASSERT_TRUE(H().Click("spr_debris_plate1"));
+  EXPECT_EQ(Scene().changed_name()[0], "spr_debris_plate1");
+  ASSERT_TRUE(H().Click("spr_debris_brush2"));
+  EXPECT_EQ(Scene().changed_name()[0], "spr_debris_brush2");
+  EXPECT_EQ(Scene().selected_item(), "brush");
+  ASSERT_TRUE(H().Click("spr_debris_brush2"));
+  EXPECT_EQ(Scene().changed_name()[0], "");
+  EXPECT_EQ(Scene().selected_item(), "");
+  H().Advance(0.3);
+  EXPECT_DOUBLE_EQ(S().Get("spr_debris_brush2", plat::Prop::ScaleX), 1);
+  EXPECT_EQ(S().ParentName("spr_debris_brush2"), kScene);
+  ASSERT_TRUE(H().Click("spr_debris_plate1"));
+  ASSERT_TRUE(H().Click("spr_debris_brush2"));
+  ASSERT_TRUE(H().Click("spr_debris_brush1"));
+  H().Advance(0.7);
+  EXPECT_EQ(plat::Num(Rec()["complete"][1]), 1);
+  EXPECT_EQ(plat::Num(Rec()["complete"][0]), 0);
+  EXPECT_FALSE(S().InputOn("spr_debris_brush1"));
+}
+
+TEST_F(Debris, SixPairsInAnyOrderRaiseTheStageAndOpenTheItemPanel) {
+  Enter();
+  for (auto it = kPairs.rbegin(); it != kPairs.rend(); ++it) Join(*it);
+  const Value r = Rec();
+  EXPECT_EQ(Complete(), 6);
+  EXPECT_EQ(r["stage"], Value::array({2, 2}));
+  int pairs = 0;
+  for (const Value& e : r["found"]) pairs += plat::Str(e["task"]) == "pairs";
+  EXPECT_EQ(pairs, 6);
+  H().Advance(4);
+  EXPECT_FALSE(f_.Hubs().game.double_hint.contains("debris"));
+  // Only the glove can be found; the places of the bandage and the zip wait.
+  EXPECT_TRUE(S().InputOn("spr_debris_glove"));
+  for (std::string_view o : {"spr_debris_knife", "obj_debris_amulet", "spr_debris_bandage", "spr_debris_zip",
+                             "spr_debris_bottle"})
+    EXPECT_FALSE(S().InputOn(o)) << o;
+  for (std::string_view i : {"glove", "knife", "amulet", "bottle"}) EXPECT_TRUE(S().InputOn("obj_debris_use_" + std::string(i)));
+  for (std::string_view i : {"bandage", "zip"}) EXPECT_FALSE(S().InputOn("obj_debris_use_" + std::string(i)));
+}
+
+TEST_F(Debris, TheChainWinsAndTheStudyGoesOnToTheDialog) {
+  Enter();
+  AllPairs();
+  for (const std::string& item : kItems) {
+    UseItem(item);
+    if (item == "glove") {
+      // The knife came to the panel by the glove's use alone.
+      bool waiting = false;
+      const Value r = Rec();
+      for (const Value& e : r["found_items_for_use"]) waiting |= plat::Str(e["item"]) == "itm_debris_knife";
+      EXPECT_TRUE(waiting);
+    }
+    if (item == "bottle") break;
+    EXPECT_FALSE(Locked()) << item;
+  }
+  H().Advance(3);
+  EXPECT_TRUE(Done("win_debris"));
+  EXPECT_EQ(f_.OnScreen(), "rm_doctorstudy");
+  EXPECT_FALSE(S().Exists("gho_doctorstudy_debris"));
+  EXPECT_FALSE(S().Exists("spr_doctorstudy_closet_therapist"));
+  EXPECT_EQ(plat::Num(f_.P().profile_global()["playedhops"]["win_debris"]), 1);
+  EXPECT_EQ(plat::Num(f_.P().profile_global()["nohintho"]["win_debris"]), 1);
+  H().Advance(2);
+  EXPECT_TRUE(Done("opn_doctorstudyafterho"));
+}
+
+}  // namespace
