@@ -58,6 +58,20 @@ class Pursuit : public ::testing::Test {
     for (int l = 1; l <= 3; ++l) n += Room().lanes()[static_cast<std::size_t>(l)].kind == 0;
     return n;
   }
+  // During a change from lane 2 to lane 1, a car put in `lane` reaches the player.
+  void HitDuringChange(int lane) {
+    Enter();
+    Go();
+    ASSERT_TRUE(H().Click("spr_pursuit_btn_left_1"));
+    H().Advance(0.2);
+    f_.Run([&] {
+      for (int l = 1; l <= 3; ++l) Room().PlaceForTest(l, 0, 0);
+      Room().PlaceForTest(lane, 1, mg_pursuit::kRoadSegments - 0.5);
+    });
+    H().Advance(tune::kTick);
+    EXPECT_EQ(Room().life(), 2);
+    EXPECT_EQ(Room().car_gone(), 0);
+  }
   // One tick; with steer, a click towards the free lane whenever the controls take it.
   void Tick(bool steer) {
     if (steer) {
@@ -173,10 +187,67 @@ TEST_F(Pursuit, TwentyPassesWinOpenTheStreetAndRecordTheWinWithoutSkip) {
   EXPECT_EQ(Room().road_pos(), 1);
   EXPECT_EQ(plat::Num(Global()["noskipgames"]["win_pursuit"]), 1);
   H().Advance(3);
-  // The street before the home is not built yet: the player stays in the
-  // chase, which stands still with input free.
+  auto& map = f_.Hubs().game.map_rooms;
+  EXPECT_TRUE(map["rm_nearhome"].open);
+  EXPECT_TRUE(map["rm_doctorstudy"].blocked);
+  // The street before the home has no module in this build: the shell
+  // records the move, and the player goes on seeing the chase, which stands
+  // still with input free.
+  EXPECT_EQ(f_.OnScreen(), "rm_nearhome");
+  EXPECT_FALSE(S().Exists("rm_nearhome"));
+  EXPECT_TRUE(S().Visible(kRoom) && S().Active(kRoom));
   EXPECT_FALSE(S().TimerRunning(mg_pursuit::kMoveTimer));
   EXPECT_FALSE(S().InputOn(game::interface_impl::kLock));
+  // A chapter load puts the map back as the win left it.
+  f_.Reload();
+  H().Advance(2);
+  auto& again = f_.Hubs().game.map_rooms;
+  EXPECT_TRUE(again["rm_nearhome"].open);
+  EXPECT_TRUE(again["rm_doctorstudy"].blocked);
+}
+
+TEST_F(Pursuit, ACarInTheLaneBeingLeftIsAHit) { HitDuringChange(2); }
+TEST_F(Pursuit, ACarInTheLaneBeingEnteredIsAHit) { HitDuringChange(1); }
+
+TEST_F(Pursuit, TwoHitsInOneTickCostTwoLivesWithOneCrashSoundAndRecoverToTheFirstSpeed) {
+  Enter();
+  Go();
+  H().Advance(2);
+  ASSERT_TRUE(H().Click("spr_pursuit_btn_left_1"));
+  H().Advance(0.2);  // the change from 2 to 1 is under way: both lanes hit
+  const double speed = Room().move_speed();
+  f_.Run([&] {
+    for (int l = 1; l <= 3; ++l) Room().PlaceForTest(l, 0, 0);
+    Room().PlaceForTest(1, 1, mg_pursuit::kRoadSegments - 0.1);
+    Room().PlaceForTest(2, 2, mg_pursuit::kRoadSegments - 0.1);
+  });
+  int crash_sounds = 0;
+  H().Advance(tune::kTick);
+  for (const plat::SoundInfo* snd : f_.P().sound().OnChannel(plat::SoundChannel::Effects))
+    crash_sounds += snd->path == "assets/levels/level1/mg_pursuit/audio/aud_crash3";
+  EXPECT_EQ(Room().life(), 1);
+  EXPECT_EQ(crash_sounds, 1);
+  EXPECT_EQ(Room().in_crash(), 1);
+  // Braking to the crash speed, then back up to exactly the stored speed.
+  bool braked = false;
+  for (int i = 0; i < 3000 && Room().in_crash() != 0; ++i) {
+    H().Advance(tune::kTick);
+    braked = braked || Room().move_speed() <= tune::kCrashSpeed;
+  }
+  EXPECT_TRUE(braked);
+  EXPECT_EQ(Room().in_crash(), 0);
+  EXPECT_GE(Room().move_speed(), speed);
+  EXPECT_LE(Room().move_speed(), speed * (1 + tune::kSpeedInc) * 1.0001);
+}
+
+TEST_F(Pursuit, ATreePairPastTheEndRestartsAtTheFarEndHidden) {
+  Enter();
+  Go();
+  const auto& trees = Room().trees();
+  for (int i = 0; i < 200 && trees[1] > mg_pursuit::kStartSegment + 50; ++i) H().Advance(tune::kTick);
+  EXPECT_GE(trees[1], mg_pursuit::kStartSegment);
+  EXPECT_LT(trees[1], mg_pursuit::kStartSegment + 10);
+  EXPECT_EQ(S().Get("obj_pursuit_tree_11", plat::Prop::Alpha), 0);
 }
 
 TEST_F(Pursuit, ASkipWinsWithoutTheNoSkipRecord) {
