@@ -166,4 +166,84 @@ TEST_F(Debris, TheChainWinsAndTheStudyGoesOnToTheDialog) {
   EXPECT_TRUE(Done("opn_doctorstudyafterho"));
 }
 
+TEST_F(Debris, TheWaitingPlacesLockUntilTheirTouchEndsAndGoWithTheirUse) {
+  Enter();
+  AllPairs();
+  ASSERT_TRUE(H().Click("obj_debris_use_glove"));
+  EXPECT_TRUE(Locked());
+  EXPECT_FALSE(Caption().empty());
+  H().Advance(1.5);
+  EXPECT_FALSE(Locked());
+  UseItem("glove");
+  EXPECT_FALSE(S().Exists("obj_debris_use_glove"));
+  EXPECT_FALSE(S().Exists("anm_debris_use_glove"));
+  // A touch whose animation is gone never leaves the scene locked.
+  f_.Run([&] { Scene().touch_knife(); });
+  H().Advance(0.1);
+  EXPECT_FALSE(Locked());
+}
+
+TEST_F(Debris, AMissedDropChangesNothing) {
+  Enter();
+  AllPairs();
+  ASSERT_TRUE(H().Click("spr_debris_glove"));
+  H().Advance(1.5);
+  ASSERT_TRUE(H().Drag("itm_debris_glove", "obj_debris_use_bottle"));
+  H().Advance(1);
+  EXPECT_FALSE(Done("use_hoglove"));
+  EXPECT_FALSE(Locked());
+  const Value r = Rec();
+  ASSERT_EQ(r["found_items_for_use"].size(), 1u);
+  EXPECT_EQ(plat::Str(r["found_items_for_use"][0]["item"]), "itm_debris_glove");
+}
+
+TEST_F(Debris, LeavingMidPairsAndComingBackKeepsTheJoinedPairsGone) {
+  Enter();
+  for (int k = 0; k < 3; ++k) Join(kPairs[static_cast<std::size_t>(k)]);
+  Go("rm_doctorstudy");
+  Go(kScene);
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(S().Exists(Half(kPairs[static_cast<std::size_t>(k)], 1)));
+  EXPECT_TRUE(S().InputOn(Half("feather", 1)));
+  f_.Reload();
+  H().Advance(1);
+  Go(kScene);
+  for (int k = 0; k < 3; ++k) {
+    const std::string& p = kPairs[static_cast<std::size_t>(k)];
+    EXPECT_FALSE(S().Exists(Half(p, 2))) << p;
+    EXPECT_FALSE(S().Exists("obj_debris_" + p + "_fly")) << p;
+  }
+  EXPECT_FALSE(S().Exists("spr_debris_brush2_shadow"));
+  EXPECT_EQ(Complete(), 3);
+  for (int k = 3; k < 6; ++k) Join(kPairs[static_cast<std::size_t>(k)]);
+  EXPECT_EQ(Rec()["stage"], Value::array({2, 2}));
+}
+
+TEST_F(Debris, AChapterLoadMidChainRestoresTheUsesDone) {
+  Enter();
+  AllPairs();
+  for (std::string_view item : {"glove", "knife", "amulet"}) UseItem(std::string(item));
+  f_.Reload();
+  H().Advance(1);
+  Go(kScene);
+  for (std::string_view o : {"spr_debris_cover_open", "anm_debris_touch_firstaidkit", "spr_debris_bandage"})
+    EXPECT_DOUBLE_EQ(S().Get(o, plat::Prop::Alpha), 1) << o;
+  EXPECT_FALSE(S().Exists("anm_debris_touch_cover"));
+  EXPECT_TRUE(S().InputOn("spr_debris_bandage"));
+  EXPECT_TRUE(S().InputOn("obj_debris_use_zip"));
+  for (std::string_view i : {"glove", "knife", "amulet"}) EXPECT_FALSE(S().Exists("itm_debris_" + std::string(i))) << i;
+  UseItem("bandage");
+  UseItem("zip");
+  f_.Reload();
+  H().Advance(1);
+  Go(kScene);
+  // The zip the use faded in is back too.
+  EXPECT_DOUBLE_EQ(S().Get("spr_debris_zip2", plat::Prop::Alpha), 1);
+  EXPECT_DOUBLE_EQ(S().Get("spr_debris_first_aid_kit_open", plat::Prop::Alpha), 1);
+  EXPECT_DOUBLE_EQ(S().Get("spr_debris_hand2", plat::Prop::Alpha), 1);
+  EXPECT_TRUE(S().InputOn("spr_debris_bottle"));
+  UseItem("bottle");
+  H().Advance(3);
+  EXPECT_EQ(f_.OnScreen(), "rm_doctorstudy");
+}
+
 }  // namespace
