@@ -12,6 +12,8 @@
 #include "game/levels/level1/mg_pursuit/mg_pursuit.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
+#include "../menu/extras_fixture.h"
+#include "game/interface/int_dialog_secretroom.h"
 #include "level1_fixture.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -260,6 +262,44 @@ TEST_F(Pursuit, ASkipWinsWithoutTheNoSkipRecord) {
   for (int i = 0; i < 6000 && !Done("win_pursuit"); ++i) H().Advance(tune::kTick);
   ASSERT_TRUE(Done("win_pursuit"));
   EXPECT_FALSE(Global()["noskipgames"].is_object() && Global()["noskipgames"].contains("win_pursuit"));
+}
+
+// A replay from the extras room under "secret", won twice in one start of the game.
+TEST(PursuitReplay, EndsInTheResultsWindowAndASecondReplayStartsAfresh) {
+  extratest::Room r;
+  r.Enter();
+  r.Profile()["playedgames"]["win_pursuit"] = 1;
+  r.Visit("rm_menu");
+  r.Visit("rm_extra");
+  plat::Scene& s = r.S();
+  const std::string window = "int_dialog_secretroom";
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    r.Section("minigame");
+    ASSERT_TRUE(r.Play());
+    r.H().Advance(2);
+    ASSERT_EQ(r.F().OnScreen(), "mg_pursuit");
+    EXPECT_EQ(game::HubsOf(r.P())->prg.current, "secret");
+    auto& room = *r.P().modules().Get<mg_pursuit>("mg_pursuit");
+    EXPECT_FALSE(room.in_move());
+    EXPECT_EQ(room.car_gone(), 0);
+    EXPECT_EQ(room.road_pos(), 2);
+    EXPECT_TRUE(s.Visible("grm_pursuit_doctorstudy") && s.InputOn("grm_pursuit_doctorstudy"));
+    ASSERT_TRUE(r.H().Click("txt_pursuit_start"));
+    for (int i = 0; i < 8000 && !(s.Visible(window) && s.InputOn(window)); ++i) {
+      int free = 0;
+      for (int l = 1; l <= 3; ++l)
+        if (room.lanes()[static_cast<std::size_t>(l)].kind == 0) free = l;
+      if (room.in_win() == 0 && free != 0 && free != room.road_pos())
+        r.H().Click(free < room.road_pos() ? "spr_pursuit_btn_left_1" : "spr_pursuit_btn_right_1");
+      r.H().Advance(tune::kTick);
+    }
+    ASSERT_TRUE(s.Visible(window) && s.InputOn(window));
+    EXPECT_FALSE(r.G().map_rooms["rm_nearhome"].open) << "a replay leaves the map alone";
+    ASSERT_TRUE(r.H().Release(std::string(game::int_dialog_secretroom::kButton)));
+    r.H().Advance(2);
+    ASSERT_EQ(r.F().OnScreen(), "rm_extra");
+  }
 }
 
 }  // namespace
