@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/interface/int_dialog_secretroom.h"
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level1/ho_debris/ho_debris.h"
 #include "game/shared/interface/int_blackbartext.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
+#include "game/levels/menu/extras_fixture.h"
 #include "level1_fixture.h"
 
 namespace {
@@ -244,6 +246,50 @@ TEST_F(Debris, AChapterLoadMidChainRestoresTheUsesDone) {
   UseItem("bottle");
   H().Advance(3);
   EXPECT_EQ(f_.OnScreen(), "rm_doctorstudy");
+}
+
+// The replay from the extras room: a fresh secret record each time, the
+// whole scene back, the results window at the end, the story untouched.
+TEST(DebrisReplay, RunsOnTheSecretRecordAndEndsInTheResultsWindow) {
+  extratest::Room r;
+  r.Enter();
+  r.Profile()["playedhops"]["win_debris"] = 1;
+  hoatest::Harness& h = r.H();
+  plat::Scene& s = r.S();
+  auto play_to_win = [&] {
+    r.Section("hop");
+    ASSERT_TRUE(r.Play());
+    h.Advance(1.5);
+    ASSERT_EQ(r.F().OnScreen(), kScene);
+    EXPECT_EQ(r.Profile()["progress"]["secret"]["win_debris"]["stage"], Value::array({1, 2}));
+    for (const std::string& p : kPairs) {
+      ASSERT_TRUE(s.Exists(Half(p, 1)) && s.InputOn(Half(p, 1))) << p;
+      ASSERT_TRUE(h.Click(Half(p, 1))) << p;
+      ASSERT_TRUE(h.Click(Half(p, 2))) << p;
+      h.Advance(0.7);
+    }
+    h.Advance(4);
+    for (const std::string& item : kItems) {
+      if (item != "knife") {
+        ASSERT_TRUE(h.Click(item == "amulet" ? "obj_debris_amulet" : "spr_debris_" + item)) << item;
+      }
+      h.Advance(1.5);
+      ASSERT_TRUE(h.Drag("itm_debris_" + item, "obj_debris_use_" + item)) << item;
+      h.Advance(3);
+    }
+    EXPECT_TRUE(s.Visible("int_dialog_secretroom") && s.InputOn("int_dialog_secretroom"));
+    EXPECT_EQ(plat::Num(r.Profile()["progress"]["secret"]["win_debris"]["done"]), 1);
+    ASSERT_TRUE(h.Release(std::string(game::int_dialog_secretroom::kButton)));
+    h.Advance(2);
+    EXPECT_EQ(r.F().OnScreen(), "rm_extra");
+  };
+  r.Visit("rm_menu");
+  r.Visit("rm_extra");
+  play_to_win();
+  // A second replay in the same run starts over with every half and item.
+  play_to_win();
+  const Value& story = plat::Member(r.Profile()["progress"]["std"], "win_debris");
+  EXPECT_FALSE(story.is_object() && story.contains("stage"));
 }
 
 }  // namespace
