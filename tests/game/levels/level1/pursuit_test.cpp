@@ -264,6 +264,32 @@ TEST_F(Pursuit, ASkipWinsWithoutTheNoSkipRecord) {
   EXPECT_FALSE(Global()["noskipgames"].is_object() && Global()["noskipgames"].contains("win_pursuit"));
 }
 
+// Lost three times over, then skipped at the start screen of the reset: the
+// car starts again and drives into the win; seven left trees around the
+// winning house lose their picture, the right ones stay.
+TEST_F(Pursuit, ASkipAtTheResetsStartScreenDrivesIntoTheWin) {
+  Enter();
+  Go();
+  for (int i = 0; i < 4000 && !Room().in_reset(); ++i) Tick(false);
+  for (int i = 0; i < 2000 && S().TimerRunning(mg_pursuit::kMoveTimer); ++i) H().Advance(tune::kTick);
+  ASSERT_TRUE(S().InputOn(kGo));
+  f_.Run([&] { Room().Skip(); });
+  EXPECT_FALSE(Room().in_reset());
+  EXPECT_TRUE(S().TimerRunning(mg_pursuit::kMoveTimer));
+  EXPECT_EQ(Room().in_win(), 1);
+  for (int i = 0; i < 6000 && !Done("win_pursuit"); ++i) H().Advance(tune::kTick);
+  ASSERT_TRUE(Done("win_pursuit"));
+  int left_hidden = 0;
+  for (int i = 1; i <= mg_pursuit::kTrees; ++i) {
+    left_hidden += !S().Visible("spr_pursuit_tree_1" + std::to_string(i));
+    EXPECT_TRUE(S().Visible("spr_pursuit_tree_2" + std::to_string(i))) << i;
+  }
+  EXPECT_EQ(left_hidden, 7);
+  bool win_house = false;
+  for (const auto& h : Room().houses(1)) win_house = win_house || h.kind == mg_pursuit::kWinHouse;
+  EXPECT_TRUE(win_house) << "the car stands before the winning house";
+}
+
 // A replay from the extras room under "secret", won twice in one start of the game.
 TEST(PursuitReplay, EndsInTheResultsWindowAndASecondReplayStartsAfresh) {
   extratest::Room r;
