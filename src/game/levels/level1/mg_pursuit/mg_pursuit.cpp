@@ -558,10 +558,10 @@ void mg_pursuit::Reset() {
   ArrowTo(1);
 }
 
-void mg_pursuit::ResetComplete() {
+// Every car off the road, unseen.
+void mg_pursuit::ClearCars() {
   plat::Scene& s = plat_.scene();
   plat::Animator& an = plat_.anim();
-  s.TimerStop(kMoveTimer);
   for (int l = 1; l <= 3; ++l) {
     Lane& c = pos_car_[static_cast<std::size_t>(l)];
     if (c.kind == 0) continue;
@@ -571,6 +571,13 @@ void mg_pursuit::ResetComplete() {
     car_alp_[static_cast<std::size_t>(c.kind)] = 0;
     c = Lane{};
   }
+}
+
+void mg_pursuit::ResetComplete() {
+  plat::Scene& s = plat_.scene();
+  plat::Animator& an = plat_.anim();
+  s.TimerStop(kMoveTimer);
+  ClearCars();
   for (int n = life_ + 1; n <= 3; ++n) an.Start(LifeIcon(n), Channel::Alpha, {{0, 0, {0}}, {0.3, 0, {1}}});
   StartConditions();
   CheckFreeRoad();
@@ -596,15 +603,7 @@ void mg_pursuit::DrawSceneExtraRoom() {
   plat::Scene& s = plat_.scene();
   plat::Animator& an = plat_.anim();
   s.TimerStop(kMoveTimer);
-  for (int l = 1; l <= 3; ++l) {
-    Lane& c = pos_car_[static_cast<std::size_t>(l)];
-    if (c.kind == 0) continue;
-    an.StopAll(Car(c.kind));
-    s.Set(Car(c.kind), plat::Prop::Alpha, 0);
-    s.SetScale(Car(c.kind), 0, 0);
-    car_alp_[static_cast<std::size_t>(c.kind)] = 0;
-    c = Lane{};
-  }
+  ClearCars();
   an.Stop(kRoad2, Channel::Alpha);
   an.Stop(kArrow, Channel::Angle);
   an.Stop(kArrow, Channel::Pos);

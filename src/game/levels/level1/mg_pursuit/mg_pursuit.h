@@ -132,6 +132,7 @@ class mg_pursuit : public RoomModule {
   void WinEnd();
   void EndOfRoad(int lane);
   void ResetComplete();
+  void ClearCars();
   void TurnEnd();
   void MoveArrow(plat::Point target, double angle, double seconds);
   void ArrowTo(int point);
