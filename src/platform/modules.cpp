@@ -18,6 +18,10 @@ bool Module::Call(std::string_view op, const Value& args, Value* result) {
   return true;
 }
 
+bool Module::CallIfDefined(std::string_view op, const Value& args, Value* result) {
+  return Has(op) && Call(op, args, result);
+}
+
 std::vector<std::string> Module::Operations() const {
   std::vector<std::string> out;
   out.reserve(ops_.size());
@@ -123,6 +127,11 @@ std::vector<std::string> Modules::Loaded() const {
 bool Modules::Call(std::string_view public_name, std::string_view op, const Value& args, Value* result) {
   Module* m = Find(public_name);
   return m != nullptr && m->Call(op, args, result);
+}
+
+bool Modules::CallIfDefined(std::string_view public_name, std::string_view op, const Value& args, Value* result) {
+  Module* m = Find(public_name);
+  return m != nullptr && m->CallIfDefined(op, args, result);
 }
 
 }  // namespace plat

@@ -33,6 +33,9 @@ class Module {
   // built at run time). Call returns false when the operation is absent.
   bool Has(std::string_view op) const;
   bool Call(std::string_view op, const Value& args = Value::array(), Value* result = nullptr);
+  // For a caller to whom the operation is optional ("if the module offers
+  // it"): finding nothing is no fault.
+  bool CallIfDefined(std::string_view op, const Value& args = Value::array(), Value* result = nullptr);
   std::vector<std::string> Operations() const;
 
  protected:
@@ -86,6 +89,10 @@ class Modules {
   // Calls `op` of module `public_name` when both exist.
   bool Call(std::string_view public_name, std::string_view op, const Value& args = Value::array(),
             Value* result = nullptr);
+  // The same where the module or the operation is optional: finding nothing
+  // is no fault.
+  bool CallIfDefined(std::string_view public_name, std::string_view op, const Value& args = Value::array(),
+                     Value* result = nullptr);
 
  private:
   struct Entry {

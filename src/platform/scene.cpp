@@ -713,10 +713,10 @@ void Scene::Restore(const Value& snapshot) {
     if (clips.is_object())
       for (auto it = clips.begin(); it != clips.end(); ++it) {
         const Value& c = it.value();
-        o->clips[it.key()] = Clip{static_cast<int>(Num(Member(c, "first"))), static_cast<int>(Num(Member(c, "last"))),
+        o->clips[it.key()] = Clip{ToInt(Member(c, "first")), ToInt(Member(c, "last")),
                                   Num(Member(c, "fps"), 25.0), Flag(Member(c, "loop"))};
       }
-    o->frame_count = static_cast<int>(Num(Member(e, "frame_count"), 1));
+    o->frame_count = ToInt(Member(e, "frame_count"), 1);
     const Value& mesh = Member(e, "mesh");
     o->mesh.clear();
     if (mesh.is_array())

@@ -166,7 +166,7 @@ void ApplyValue(Object& o, const KeyInfo& info, const Value& v) {
     case Key::Clips:
       for (auto it = v.begin(); it != v.end(); ++it) {
         const Value& c = it.value();
-        o.clips[it.key()] = Clip{static_cast<int>(Num(Member(c, "first"))), static_cast<int>(Num(Member(c, "last"))),
+        o.clips[it.key()] = Clip{ToInt(Member(c, "first")), ToInt(Member(c, "last")),
                                  Num(Member(c, "fps"), 25.0), Flag(Member(c, "loop"))};
       }
       break;

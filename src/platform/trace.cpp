@@ -10,6 +10,13 @@ void Trace::Log(std::string_view line) {
   if (observer_) observer_(line);
 }
 
+void Trace::Seam(std::string_view what) {
+  if (seen_seams_.find(what) != seen_seams_.end()) return;
+  seen_seams_.emplace(what);
+  seams_.emplace_back(what);
+  Log(std::string(kSeamPrefix) + std::string(what));
+}
+
 bool Trace::Contains(std::string_view needle) const {
   for (const auto& l : lines_)
     if (l.find(needle) != std::string::npos) return true;

@@ -2,6 +2,7 @@
 // The debug trace: one sink for every log line of the platform and the game.
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,19 @@ class Trace {
   // An extra observer of every line (the front end's trace view).
   void SetObserver(std::function<void(std::string_view)> f) { observer_ = std::move(f); }
 
+  // A seam: something the logic asked for that is not there (an operation,
+  // a binding's target, a text, a clip, a media path, a scene object).
+  // Writes one line "seam: <what>" per distinct text; the play-throughs and
+  // the whole-game check fail on them.
+  static constexpr std::string_view kSeamPrefix = "seam: ";
+  void Seam(std::string_view what);
+  // Distinct seams since the start (not cleared by Clear).
+  const std::vector<std::string>& Seams() const { return seams_; }
+
  private:
   std::vector<std::string> lines_;
+  std::vector<std::string> seams_;
+  std::set<std::string, std::less<>> seen_seams_;
   bool echo_ = false;
   std::function<void(std::string_view)> observer_;
 };

@@ -1,5 +1,7 @@
 #include "platform/value.h"
 
+#include <limits>
+
 namespace plat {
 
 namespace {
@@ -40,6 +42,18 @@ double Num(const Value& v, double def) {
   if (v.is_number()) return v.get<double>();
   if (v.is_boolean()) return v.get<bool>() ? 1.0 : 0.0;
   return def;
+}
+
+int ToInt(double d, int def) {
+  if (d != d) return def;
+  if (d >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (d <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(d);
+}
+
+int ToInt(const Value& v, int def) {
+  if (!v.is_number() && !v.is_boolean()) return def;
+  return ToInt(Num(v), def);
 }
 
 std::string Str(const Value& v, std::string_view def) {

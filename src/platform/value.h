@@ -14,6 +14,11 @@ using Value = nlohmann::json;
 bool Flag(const Value& v);
 // A number, or `def` when v is not a number (booleans count as 0/1).
 double Num(const Value& v, double def = 0.0);
+// A whole number: a number is truncated toward zero and clamped to the range
+// of int (NaN gives `def`), so an out-of-range value in a file or a profile
+// can never make an undefined conversion; not a number gives `def`.
+int ToInt(const Value& v, int def = 0);
+int ToInt(double d, int def = 0);
 // A text, or `def` when v is not a text.
 std::string Str(const Value& v, std::string_view def = {});
 // Member `key` of an object value, or a shared null when absent / not an object.

@@ -20,7 +20,7 @@ namespace {
 
 interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
-int PanelArg(const Value& a, std::size_t i = 0) { return static_cast<int>(plat::Num(At(a, i))); }
+int PanelArg(const Value& a, std::size_t i = 0) { return plat::ToInt(At(a, i)); }
 
 std::string Numbered(std::string_view prefix, int panel, std::string_view suffix = {}) {
   std::string out(prefix);

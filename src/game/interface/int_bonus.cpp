@@ -22,7 +22,7 @@ namespace {
 interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 int Count(plat::Platform& p, const char* key) {
-  return static_cast<int>(plat::Num(plat::Member(p.profile_global(), key)));
+  return plat::ToInt(plat::Member(p.profile_global(), key));
 }
 void SetCount(plat::Platform& p, const char* key, int v) {
   Value& g = p.profile_global();

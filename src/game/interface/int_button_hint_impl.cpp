@@ -181,7 +181,7 @@ void ChargeButtonLook::SetHardcore(bool /*flag*/) {
   // The look follows the profile: in the custom mode its switches decide,
   // whatever mode the notice names.
   const Value& g = plat_.profile_global();
-  const int mode = static_cast<int>(plat::Num(plat::Member(g, "gamemode")));
+  const int mode = plat::ToInt(plat::Member(g, "gamemode"));
   const std::string use_key = std::string("use_") + std::string(variant_.button);
   const bool hardcore =
       mode == 2 || (mode == 3 && !plat::Flag(plat::Member(plat::Member(g, "custom_gamemode"), use_key)));

@@ -23,7 +23,7 @@ constexpr double kActivateFade = 0.5;
 std::vector<int> Numbers(const Value& list) {
   std::vector<int> out;
   if (list.is_array())
-    for (const Value& v : list) out.push_back(static_cast<int>(plat::Num(v)));
+    for (const Value& v : list) out.push_back(plat::ToInt(v));
   return out;
 }
 

@@ -33,8 +33,8 @@ plat::Action Report(plat::Platform& p, std::string core, std::string event_id) {
 // A stored best time {hours, minutes, seconds}; none when it is not one.
 std::optional<int_dialog_secretroom::Time> StoredTime(const Value& v) {
   if (!v.is_array() || v.size() < 3) return std::nullopt;
-  return int_dialog_secretroom::Time{static_cast<int>(plat::Num(v[0])), static_cast<int>(plat::Num(v[1])),
-                                     static_cast<int>(plat::Num(v[2]))};
+  return int_dialog_secretroom::Time{plat::ToInt(v[0]), plat::ToInt(v[1]),
+                                     plat::ToInt(v[2])};
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void int_dialog_secretroom::StopTimer() {
   s.TimerStop(kChallengeTimer);
   Value minutes;
   plat_.modules().Call(kExtras, "count_timer", Value::array(), &minutes);
-  run.minutes = static_cast<int>(plat::Num(minutes));
+  run.minutes = plat::ToInt(minutes);
   if (run.minutes > 59) {
     run.hours = run.minutes / 60;
     run.minutes %= 60;

@@ -41,7 +41,7 @@ void int_global_task::ShowAnim(const Value& func_after_anim) {
   if (shown) return;
   shown = true;
   plat::Scene& s = plat_.scene();
-  const int task = static_cast<int>(plat::Num(plat::Member(plat_.profile_global(), "global_task_first")));
+  const int task = plat::ToInt(plat::Member(plat_.profile_global(), "global_task_first"));
   s.SetText(kText, "str_global_task_" + std::to_string(task));
   s.TimerStart(kTimer, DISPLAY_TIME, [this] { HideAnim(); });
   skin_anim::SlideTo(plat_, kSheet, skin_anim::Axis::X, IN_X, SLIDE_TIME, 2,

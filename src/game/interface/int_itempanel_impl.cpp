@@ -35,13 +35,13 @@ int_itempanel_impl::int_itempanel_impl(plat::Platform& p) : ItemPanelSkin(p) {
   OpText("SetNewItemAnim", [this](const std::string& text) { SetNewItemAnim(text); });
   Op("HoItemContourFindAnim", [this](const Value& a) {
     HoItemContourFindAnim(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)),
-                          static_cast<int>(plat::Num(plat::At(a, 2))), plat::Flag(plat::At(a, 3)));
+                          plat::ToInt(plat::At(a, 2)), plat::Flag(plat::At(a, 3)));
     return Value();
   });
   Op("HoItemColorFindAnim", [this](const Value& a) {
     HoItemColorFindAnim(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)),
-                        static_cast<int>(plat::Num(plat::At(a, 2))), static_cast<int>(plat::Num(plat::At(a, 3))),
-                        static_cast<int>(plat::Num(plat::At(a, 4))));
+                        plat::ToInt(plat::At(a, 2)), plat::ToInt(plat::At(a, 3)),
+                        plat::ToInt(plat::At(a, 4)));
     return Value();
   });
 }

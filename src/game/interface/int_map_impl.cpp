@@ -84,7 +84,7 @@ MapRoomRecord* int_map_impl::Record(std::string_view room) {
 
 bool int_map_impl::TaskMarksOn() const {
   const Value& g = plat_.profile_global();
-  const int mode = static_cast<int>(plat::Num(plat::Member(g, "gamemode"), 0));
+  const int mode = plat::ToInt(plat::Member(g, "gamemode"), 0);
   if (mode == 0) return true;
   if (mode != 3) return false;
   return plat::Num(plat::Member(plat::Member(g, "custom_gamemode"), "tasks"), 1) != 0;
@@ -153,7 +153,7 @@ void int_map_impl::AddRoomCollectible(std::string_view room) {
   auto it = g.find("collect_found");
   if (it == g.end() || !it->is_object()) return;
   Value& count = (*it)[std::string(room)];
-  count = static_cast<int>(plat::Num(count, 0)) + 1;
+  count = plat::ToInt(count, 0) + 1;
 }
 
 // --- opening and closing ----------------------------------------------------------------

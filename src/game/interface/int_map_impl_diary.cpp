@@ -48,17 +48,17 @@ struct Diary {
     return n;
   }
   int Count() { return static_cast<int>(Notes().size()); }
-  int Number(std::string_view key) { return static_cast<int>(plat::Num(Field(key), 0)); }
+  int Number(std::string_view key) { return plat::ToInt(Field(key), 0); }
   // Page count: the stored one (the list's length after every addition);
   // never more than the list holds.
   int Pages() {
     const Value& stored = Field("map_diary_pages");
-    return std::min(stored.is_number() ? static_cast<int>(plat::Num(stored)) : Count(), Count());
+    return std::min(stored.is_number() ? plat::ToInt(stored) : Count(), Count());
   }
   int Current() { return Number("map_diary_current_page"); }
   int Read() { return Number("map_diary_notes_read"); }
   // Note number of page `page` (from 1).
-  int Note(int page) { return static_cast<int>(plat::Num(Notes()[static_cast<std::size_t>(page - 1)], 0)); }
+  int Note(int page) { return plat::ToInt(Notes()[static_cast<std::size_t>(page - 1)], 0); }
 };
 
 Diary CurrentDiary(plat::Platform& p) { return Diary{p, progress::CurrentType(p)}; }
@@ -67,7 +67,7 @@ Diary CurrentDiary(plat::Platform& p) { return Diary{p, progress::CurrentType(p)
 
 void int_map_impl::RegisterDiaryOps() {
   Op("AddDiarypage", [this](const Value& a) {
-    AddDiarypage(static_cast<int>(plat::Num(plat::At(a, 0), 0)));
+    AddDiarypage(plat::ToInt(plat::At(a, 0), 0));
     return Value();
   });
   OpVoid("ShowDiary", [this] { ShowDiary(); });
@@ -77,11 +77,11 @@ void int_map_impl::RegisterDiaryOps() {
   OpText("MouseEnterBtnDiary", [this](const std::string& side) { MouseEnterBtnDiary(side); });
   OpText("MouseLeaveBtnDiary", [this](const std::string& side) { MouseLeaveBtnDiary(side); });
   Op("FocusDiary", [this](const Value& a) {
-    FocusDiary(static_cast<int>(plat::Num(plat::At(a, 0), 0)));
+    FocusDiary(plat::ToInt(plat::At(a, 0), 0));
     return Value();
   });
   Op("ShowGlobalTask", [this](const Value& a) {
-    ShowGlobalTask(static_cast<int>(plat::Num(plat::At(a, 0), 0)));
+    ShowGlobalTask(plat::ToInt(plat::At(a, 0), 0));
     return Value();
   });
 }
@@ -94,7 +94,7 @@ void int_map_impl::AddDiarypage(int index) {
   if (!Diary::Kept(d.type)) return;
   Value& notes = d.Notes();
   for (const Value& n : notes)
-    if (n.is_number() && static_cast<int>(plat::Num(n)) == index) return;
+    if (n.is_number() && plat::ToInt(n) == index) return;
   const int n = static_cast<int>(notes.size());
   notes.push_back(index);
   d.Field("map_diary_pages") = n + 1;
@@ -240,7 +240,7 @@ void int_map_impl::FocusDiary(int inout) {
 
 namespace {
 int GlobalTask(plat::Platform& p) {
-  return static_cast<int>(plat::Num(plat::Member(p.profile_global(), "global_task_first"), 0));
+  return plat::ToInt(plat::Member(p.profile_global(), "global_task_first"), 0);
 }
 }  // namespace
 

@@ -30,7 +30,7 @@ std::optional<std::array<int, int_taskpanel_game::kDoors>> int_taskpanel_game::P
   if (!doors.is_array()) return std::nullopt;
   std::array<int, kDoors> states{};
   for (std::size_t d = 0; d < states.size() && d < doors.size(); ++d)
-    states[d] = static_cast<int>(plat::Num(doors[d]));
+    states[d] = plat::ToInt(doors[d]);
   return states;
 }
 
@@ -81,7 +81,7 @@ int int_taskpanel_game::CompletePanelDoorTask() {
   int slot = 0;
   for (const Value& task : *m_tasks_data) {
     if (++slot > kMaxTasks) break;
-    const auto n = [&](std::string_view key) { return static_cast<int>(plat::Num(plat::Member(task, key))); };
+    const auto n = [&](std::string_view key) { return plat::ToInt(plat::Member(task, key)); };
     if (n("completed") == 1 || n("collected") == n("count")) ++done[static_cast<std::size_t>(DoorOfSlot(slot) - 1)];
   }
   for (int d = 1; d <= kDoors; ++d) {
@@ -125,7 +125,7 @@ void int_taskpanel_game::OpenPanelDoor(int num, plat::Action trg) {
   Value& record = progress::RecordInUse(plat_, RecordName(room));
   const auto stage = record.find("stage");
   if (stage == record.end() || !stage->is_array() || stage->size() < 2) return;
-  const int next = static_cast<int>(plat::Num((*stage)[0])) + 1;
+  const int next = plat::ToInt((*stage)[0]) + 1;
   (*stage)[0] = next;
   // The stage operation may replace the record: nothing of it is used after.
   plat_.modules().Call("ho_" + room, "stage_" + std::to_string(next));

@@ -20,7 +20,7 @@ int_taskpanel_game::int_taskpanel_game(plat::Platform& p) : int_taskpanel(p) {
     plat::Action trg;
     if (const auto h = plat::HandlerFromValue(plat::At(a, 1)))
       trg = [pp = &plat_, h = *h] { pp->modules().Call(h.module, h.op, h.args); };
-    OpenPanelDoor(static_cast<int>(plat::Num(plat::At(a, 0))), std::move(trg));
+    OpenPanelDoor(plat::ToInt(plat::At(a, 0)), std::move(trg));
     return Value();
   });
   Op("IsAllPanelDoorsItmUsed",

@@ -169,7 +169,7 @@ void int_taskpanel_impl::SetPanelForm(std::string_view scene) {
 void int_taskpanel_impl::ShowedTaskCountNumSet(std::string_view ho_name) {
   const Value count_show = SceneField(plat_, ho_name, "task_count_show");
   if (!count_show.is_number()) return;
-  const int left = static_cast<int>(plat::Num(count_show)) - FoundCount(plat_, ho_name);
+  const int left = plat::ToInt(count_show) - FoundCount(plat_, ho_name);
   plat_.scene().SetText(kCountText, std::to_string(left));
 }
 

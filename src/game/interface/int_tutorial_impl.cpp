@@ -12,11 +12,11 @@ int_tutorial_impl::int_tutorial_impl(plat::Platform& p) : TutorialSkin(p) {
   OpText("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
   OpText("HideAnim", [this](const std::string& text) { HideAnim(text); });
   Op("ArrowShow", [this](const plat::Value& a) {
-    ArrowShow(static_cast<int>(plat::Num(plat::At(a, 0))), plat::At(a, 1));
+    ArrowShow(plat::ToInt(plat::At(a, 0)), plat::At(a, 1));
     return plat::Value();
   });
   Op("ArrowHide", [this](const plat::Value& a) {
-    ArrowHide(static_cast<int>(plat::Num(plat::At(a, 0))));
+    ArrowHide(plat::ToInt(plat::At(a, 0)));
     return plat::Value();
   });
   Op("ArrowAnim", [this](const plat::Value& a) {

@@ -15,7 +15,7 @@ namespace {
 interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 std::optional<int> OptInt(const Value& v) {
-  if (v.is_number() || v.is_boolean()) return static_cast<int>(plat::Num(v));
+  if (v.is_number() || v.is_boolean()) return plat::ToInt(v);
   return std::nullopt;
 }
 }  // namespace
@@ -67,7 +67,7 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
   });
   Op("ItemPanelItemAdd", [this, S](const Value& a) {
     Value items = plat::At(a, 0);
-    ItemPanelItemAdd(items, S(plat::At(a, 1)), static_cast<int>(plat::Num(plat::At(a, 2))), S(plat::At(a, 3)));
+    ItemPanelItemAdd(items, S(plat::At(a, 1)), plat::ToInt(plat::At(a, 2)), S(plat::At(a, 3)));
     return items;
   });
   Op("ItemPanelShow", [this](const Value& a) {
@@ -88,7 +88,7 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
   });
   Op("ItemPanelItemRemove", [this, S](const Value& a) {
     const Value& trytocomplete = plat::At(a, 2);
-    ItemPanelItemRemove(S(plat::At(a, 0)), static_cast<int>(plat::Num(plat::At(a, 1))),
+    ItemPanelItemRemove(S(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)),
                         trytocomplete.is_null() || plat::Flag(trytocomplete));
     return Value();
   });

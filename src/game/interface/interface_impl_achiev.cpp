@@ -45,7 +45,7 @@ void interface_impl::RegisterAchievOps() {
   OpText("ShowAchiev", [this](const std::string& name) { ShowAchiev(name); });
   OpVoid("HideAchiev", [this] { HideAchiev(); });
   Op("ShowAchieveTutor", [this](const Value& a) {
-    ShowAchieveTutor(static_cast<int>(plat::Num(At(a, 0))), static_cast<int>(plat::Num(At(a, 1))));
+    ShowAchieveTutor(plat::ToInt(At(a, 0)), plat::ToInt(At(a, 1)));
     return Value();
   });
   OpVoid("AchievStackSetCollFirst", [this] { AchievStackSetCollFirst(); });

@@ -45,10 +45,10 @@ Value& Global(plat::Platform& p) {
   if (!g.is_object()) g = Value::object();
   return g;
 }
-int Count(plat::Platform& p, const char* key) { return static_cast<int>(plat::Num(plat::Member(p.profile_global(), key))); }
+int Count(plat::Platform& p, const char* key) { return plat::ToInt(plat::Member(p.profile_global(), key)); }
 
 int AchievCount(plat::Platform& p, std::string_view name) {
-  return static_cast<int>(plat::Num(plat::At(plat::Member(plat::Member(p.profile_global(), "achiev"), name), 0)));
+  return plat::ToInt(plat::At(plat::Member(plat::Member(p.profile_global(), "achiev"), name), 0));
 }
 
 // The chapter's flower tutorial.
@@ -62,7 +62,7 @@ std::string_view FlowerTutor(std::string_view chapter) {
 }  // namespace
 
 void interface_impl::RegisterBonusOps() {
-  auto I = [](const Value& v) { return static_cast<int>(plat::Num(v)); };
+  auto I = [](const Value& v) { return plat::ToInt(v); };
   Op("GetBonus", [this, I](const Value& a) {
     GetBonus(I(plat::At(a, 0)), I(plat::At(a, 1)));
     return Value();

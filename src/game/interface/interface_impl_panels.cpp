@@ -47,7 +47,7 @@ bool InHoScene(plat::Platform& p) { return CmnHub::GetObjectPrefix(GetCurrentRoo
 std::string RecordName(std::string_view scene) { return "win_" + std::string(scene); }
 std::string SceneModule(std::string_view scene) { return "ho_" + std::string(scene); }
 
-int Int(const Value& v) { return static_cast<int>(plat::Num(v)); }
+int Int(const Value& v) { return plat::ToInt(v); }
 int Size(const Value& list) { return list.is_array() ? static_cast<int>(list.size()) : 0; }
 
 bool UnmarkDone(const Value& record, std::string_view name) {

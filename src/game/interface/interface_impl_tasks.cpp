@@ -33,7 +33,7 @@ std::vector<int> AppendNew(Value& list, const Value& given) {
   std::vector<int> added;
   if (!given.is_array()) return added;
   for (const Value& v : given) {
-    const int c = static_cast<int>(plat::Num(v));
+    const int c = plat::ToInt(v);
     const bool known = std::any_of(list.begin(), list.end(), [c](const Value& x) { return plat::Num(x) == c; });
     if (known) continue;
     list.push_back(c);
@@ -46,7 +46,7 @@ std::vector<int> AppendNew(Value& list, const Value& given) {
 
 void interface_impl::RegisterTasksOps() {
   Op("SetCurrentGlobalTask", [this](const Value& a) {
-    SetCurrentGlobalTask(static_cast<int>(plat::Num(plat::At(a, 0))));
+    SetCurrentGlobalTask(plat::ToInt(plat::At(a, 0)));
     return Value();
   });
   Op("ShowGlobalTask", [this](const Value& a) {
@@ -133,7 +133,7 @@ void interface_impl::CompleteClues(const Value& clues, const Value& func_after) 
   if (int_clues_panel* w = CluesPanel(plat_)) {
     std::vector<int> list;
     if (clues.is_array())
-      for (const Value& v : clues) list.push_back(static_cast<int>(plat::Num(v)));
+      for (const Value& v : clues) list.push_back(plat::ToInt(v));
     w->CrossClues(list, Callback(plat_, func_after));
   }
 }

@@ -172,7 +172,7 @@ common::common(plat::Platform& p) : Module(p), hubs_(std::make_unique<Hubs>(p, *
   });
   Op("GotoRoom", [this](const Value& a) {
     const Value& fade = plat::At(a, 1);
-    GotoRoom(plat::Str(plat::At(a, 0)), fade.is_null() ? 1 : static_cast<int>(plat::Num(fade)),
+    GotoRoom(plat::Str(plat::At(a, 0)), fade.is_null() ? 1 : plat::ToInt(fade),
              plat::Flag(plat::At(a, 2)));
     return Value();
   });
@@ -444,7 +444,7 @@ void common::LevelLoad(std::string_view level_in, std::string_view prg_type_in, 
   // Nothing stored yet (a profile just made): the defaults, as the menu gives them.
   if (!g.is_object()) ProfileInit();
 
-  UpdateGameMode(static_cast<int>(plat::Num(plat::Member(g, "gamemode"), 0)));
+  UpdateGameMode(plat::ToInt(plat::Member(g, "gamemode"), 0));
   g["currentprogress"] = prg_type;
   Value& cmn_record = progress::Common(plat_, prg_type);
   cmn_record["chapter"] = level;
@@ -666,7 +666,7 @@ void common::ProfileCheck() {
   // A profile with nothing stored keeps the defaults in hand.
   if (!g.is_object()) g = std::move(defaults);
   LogTrace("ProfileCheck: " + current + " loaded");
-  UpdateGameMode(static_cast<int>(plat::Num(plat::Member(g, "gamemode"), 0)));
+  UpdateGameMode(plat::ToInt(plat::Member(g, "gamemode"), 0));
   // After the first check the timer is gone and this starts nothing.
   plat_.scene().TimerStart(kFpsTimer, fps_.time, [this] { FpsCheck(true); });
 }

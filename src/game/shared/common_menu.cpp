@@ -49,7 +49,7 @@ void common::RegisterEntryOps() {
   entry("ProjectSet", &common::ProjectSet);
   Op("GetGameMode", [this](const Value&) { return Value(GetGameMode()); });
   Op("UpdateGameMode", [this](const Value& a) {
-    UpdateGameMode(static_cast<int>(plat::Num(plat::At(a, 0))));
+    UpdateGameMode(plat::ToInt(plat::At(a, 0)));
     return Value();
   });
   Op("FpsCheck", [this](const Value& a) {
@@ -116,7 +116,7 @@ void common::MenuSneakPeak() { GotoRoom("rm_sequel"); }
 // --- game mode and the start-up checks -------------------------------------------------
 
 int common::GetGameMode() const {
-  return static_cast<int>(plat::Num(plat::Member(plat_.profile_global(), "gamemode"), 0));
+  return plat::ToInt(plat::Member(plat_.profile_global(), "gamemode"), 0);
 }
 
 void common::CheckForceFullScreen() {

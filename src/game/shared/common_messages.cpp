@@ -118,7 +118,7 @@ void common::Handle_Event_PanelNotification_Click(const Value& payload) {
 
 void common::HandleDeveloperKey(const Value& payload) {
   const Value& key = payload.is_object() ? Payload(payload, "key") : payload;
-  const int k = static_cast<int>(plat::Num(key));
+  const int k = plat::ToInt(key);
   // F1 is key code 112.
   const int n = k - 111;
   if (n > 0 && n < 13) {

@@ -185,7 +185,7 @@ void ProfileDialog::DeleteDown() {
 
 void ProfileDialog::ButtonMouseDown(std::string_view button, const Value& param) {
   if (button == "name")
-    NameDown(static_cast<int>(plat::Num(param)));
+    NameDown(plat::ToInt(param));
   else if (button == "left")
     OkDown();
   else if (button == "center")

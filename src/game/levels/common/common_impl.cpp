@@ -271,7 +271,7 @@ void common_impl::SecretLevelLoad(std::string_view level_in, std::string_view pr
     Value& g = plat_.profile_global();
     // Nothing stored yet: the defaults, as the chapter load gives them.
     if (!g.is_object()) shell->ProfileInit();
-    shell->UpdateGameMode(static_cast<int>(plat::Num(plat::Member(g, "gamemode"), 0)));
+    shell->UpdateGameMode(plat::ToInt(plat::Member(g, "gamemode"), 0));
     progress_to_secretroom = progress::CurrentType(plat_);
     g["currentprogress"] = prg_type;
     Value& cmn_record = progress::Common(plat_, prg_type);

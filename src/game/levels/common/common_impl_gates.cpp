@@ -28,7 +28,7 @@ std::string Join(std::string_view a, std::string_view b) {
 
 // A cursor by number, or by name as scene data may write it.
 std::optional<int> CursorArg(plat::Platform& p, const Value& v) {
-  if (v.is_number()) return static_cast<int>(plat::Num(v));
+  if (v.is_number()) return plat::ToInt(v);
   if (v.is_string()) {
     const int n = p.cursors().Number(v.get<std::string>());
     if (n >= 0) return n;
@@ -52,7 +52,7 @@ bool ReleasedOverGate(plat::Platform& p) {
   return hit == e.sender || p.scene().IsDescendantOf(hit, e.sender);
 }
 
-int FadeArg(const Value& v) { return v.is_null() ? 1 : static_cast<int>(plat::Num(v, 1)); }
+int FadeArg(const Value& v) { return v.is_null() ? 1 : plat::ToInt(v, 1); }
 
 void SetCursor(plat::Platform& p, std::optional<int> cursor) {
   if (cursor) {

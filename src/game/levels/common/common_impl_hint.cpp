@@ -78,7 +78,7 @@ void common_impl::RegisterHintOps() {
   });
   Op("CheckScrollSubroomHintPos", [this](const Value& a) {
     const std::optional<std::string> button = CheckScrollSubroomHintPos(
-        plat::Str(At(a, 0)), static_cast<int>(plat::Num(At(a, 1))), plat::Str(At(a, 2)));
+        plat::Str(At(a, 0)), plat::ToInt(At(a, 1)), plat::Str(At(a, 2)));
     return button ? Value(*button) : Value(false);
   });
   // The hint's marks as other modules read them: `dialog` is the progress

@@ -103,7 +103,7 @@ int Countdown(plat::Platform& p) {
 }
 
 std::optional<int> OptNum(const Value& v) {
-  if (v.is_number() || v.is_boolean()) return static_cast<int>(plat::Num(v));
+  if (v.is_number() || v.is_boolean()) return plat::ToInt(v);
   return std::nullopt;
 }
 
@@ -295,9 +295,9 @@ void common_impl::HoItemFind(const Value& sender, int show_name, bool dont_set_h
   if (parts.size() < i) return;
   Value& pair = parts[i - 1];
   if (!pair.is_array() || pair.size() < 2) return;
-  const int fill = static_cast<int>(plat::Num(pair[0])) + 1;
+  const int fill = plat::ToInt(pair[0]) + 1;
   pair[0] = fill;
-  if (fill == static_cast<int>(plat::Num(pair[1]))) {
+  if (fill == plat::ToInt(pair[1])) {
     List(*record, "found").push_back(Value{{"item", item}, {"object", object}});
     LowerCountdown(plat_);
   }

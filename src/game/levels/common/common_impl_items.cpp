@@ -65,14 +65,14 @@ void common_impl::RegisterItemOps() {
     return Value();
   });
   Op("GetMultyObject", [this](const Value& a) {
-    GetMultyObject(plat::Str(At(a, 0)), static_cast<int>(plat::Num(At(a, 1))));
+    GetMultyObject(plat::Str(At(a, 0)), plat::ToInt(At(a, 1)));
     return Value();
   });
   Op("CheckMultiObject", [this](const Value& a) {
-    return Value(CheckMultiObject(plat::Str(At(a, 0)), static_cast<int>(plat::Num(At(a, 1)))));
+    return Value(CheckMultiObject(plat::Str(At(a, 0)), plat::ToInt(At(a, 1))));
   });
   Op("Lock", [this](const Value& a) {
-    Lock(static_cast<int>(plat::Num(At(a, 0))), LockParamsFrom(At(a, 1)));
+    Lock(plat::ToInt(At(a, 0)), LockParamsFrom(At(a, 1)));
     return Value();
   });
 }

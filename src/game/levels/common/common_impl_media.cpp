@@ -71,7 +71,7 @@ Value SkipBinding(std::uint64_t serial) {
 void common_impl::RegisterMediaOps() {
   Op("PlayAudio", [this](const Value& a) {
     const Value& mus_time = plat::At(a, 4);
-    PlayAudio(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), static_cast<int>(plat::Num(plat::At(a, 2))),
+    PlayAudio(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::ToInt(plat::At(a, 2)),
               plat::Flag(plat::At(a, 3)), mus_time.is_number() ? std::optional<double>(plat::Num(mus_time)) : std::nullopt);
     return Value();
   });

@@ -75,7 +75,7 @@ void common_impl::RegisterScrollOps() {
   Op("GetScrollSubroomOrient",
      [this](const Value& a) { return Value(GetScrollSubroomOrient(plat::Str(At(a, 0)))); });
   Op("SubroomScrollButtSet", [this](const Value& a) {
-    SubroomScrollButtSet(static_cast<int>(plat::Num(At(a, 0))), plat::Str(At(a, 1)));
+    SubroomScrollButtSet(plat::ToInt(At(a, 0)), plat::Str(At(a, 1)));
     return Value();
   });
   // Some callers pass a follow-up; the close-up's own Scroll is the follow-up here.

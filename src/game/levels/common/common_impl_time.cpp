@@ -67,7 +67,7 @@ void common_impl::RegisterTimeOps() {
 
 int common_impl::AchievCount(std::string_view name) const {
   const Value& record = plat::Member(plat::Member(plat_.profile_global(), "achiev"), name);
-  return static_cast<int>(plat::Num(plat::At(record, 0)));
+  return plat::ToInt(plat::At(record, 0));
 }
 
 void common_impl::CompleteFirst(std::string_view name) {
@@ -83,7 +83,7 @@ void common_impl::StartTimePassing(std::string_view room_name) {
   Value& list = StartRoom(plat_);
   for (Value& pair : list) {
     if (!pair.is_array() || pair.size() < 2 || plat::Str(pair[0]) != room_name) continue;
-    pair[1] = static_cast<int>(plat::Num(pair[1])) + 1;
+    pair[1] = plat::ToInt(pair[1]) + 1;
     return;
   }
   list.push_back(Value::array({std::string(room_name), 1}));
@@ -106,7 +106,7 @@ void common_impl::EndTimePassing(std::string_view room_name_in) {
       break;
     }
   if (at == list.size()) return;
-  const int entries = static_cast<int>(plat::Num(list[at][1]));
+  const int entries = plat::ToInt(list[at][1]);
 
   plat::Scene& s = plat_.scene();
   const Hubs* h = HubsOf(plat_);
@@ -124,7 +124,7 @@ void common_impl::EndTimePassing(std::string_view room_name_in) {
           g["ho_count"] = 0;
           CompleteFirst("one_ho_more_ten_min");
         } else if (e <= 180 + kEps) {
-          const int streak = static_cast<int>(plat::Num(plat::Member(g, "ho_count"))) + 1;
+          const int streak = plat::ToInt(plat::Member(g, "ho_count")) + 1;
           g["ho_count"] = streak;
           if (streak == 10)
             CompleteFirst("ten_ho_three_min");

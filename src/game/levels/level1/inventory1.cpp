@@ -195,7 +195,7 @@ void inventory1::RegisterOps() {
   for (std::string_view x : kCompounds) op(Cat(View(x), "_close"), [this, x] { Close(x); });
 
   // The puzzle's table, as the core's reset and skip look it up.
-  auto arg = [](const Value& a, std::size_t i) { return static_cast<int>(plat::Num(plat::At(a, i))); };
+  auto arg = [](const Value& a, std::size_t i) { return plat::ToInt(plat::At(a, i)); };
   Op("complex_brokenscoopnet.FocusStart", [this, arg](const Value& a) {
     if (HubsOf(plat_)) FocusStart(arg(a, 0));
     return Value();

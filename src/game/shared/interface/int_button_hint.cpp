@@ -67,7 +67,7 @@ void ChargeButtonCore::EventAnimEnd(std::string_view event_id) {
 
 double ChargeButtonCore::FullTime() const {
   const Value& g = plat_.profile_global();
-  const int mode = static_cast<int>(plat::Num(plat::Member(g, "gamemode")));
+  const int mode = plat::ToInt(plat::Member(g, "gamemode"));
   const Value& custom = plat::Member(g, "custom_gamemode");
   // The custom times are the player's own and never halved.
   if (mode == 3 && plat::Flag(plat::Member(custom, traits_.use_key)))

@@ -22,7 +22,7 @@ std::vector<plat::Key> Keys(const Value& track) {
   keys.reserve(track.size());
   for (const Value& k : track) {
     if (!k.is_array() || k.size() < 2) return {};
-    plat::Key key{plat::Num(k[0]), static_cast<int>(plat::Num(k[1])), {}};
+    plat::Key key{plat::Num(k[0]), plat::ToInt(k[1]), {}};
     for (std::size_t i = 2; i < k.size(); ++i) key.v.push_back(plat::Num(k[i]));
     keys.push_back(std::move(key));
   }

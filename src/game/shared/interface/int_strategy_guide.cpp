@@ -51,7 +51,7 @@ int_strategy_guide::int_strategy_guide(plat::Platform& p) : WidgetCore(p) {
       return Value();
     };
   };
-  auto page_arg = [](const Value& a) { return static_cast<int>(plat::Num(plat::At(a, 0), kContents)); };
+  auto page_arg = [](const Value& a) { return plat::ToInt(plat::At(a, 0), kContents); };
   Op("Show", [this, page_arg](const Value& a) {
     Show(page_arg(a));
     return Value();
@@ -67,12 +67,12 @@ int_strategy_guide::int_strategy_guide(plat::Platform& p) : WidgetCore(p) {
     return Value();
   });
   Op("ImageShow", [this](const Value& a) {
-    ImageShow(static_cast<int>(plat::Num(plat::At(a, 0))));
+    ImageShow(plat::ToInt(plat::At(a, 0)));
     return Value();
   });
   Op("ImageHide", none(&int_strategy_guide::ImageHide));
   Op("ImageSet", [this](const Value& a) {
-    ImageSet(static_cast<int>(plat::Num(plat::At(a, 0))));
+    ImageSet(plat::ToInt(plat::At(a, 0)));
     return Value();
   });
 }
@@ -207,7 +207,7 @@ void int_strategy_guide::EventAnimEnd(std::string_view event_id) {
     const std::string old = plat::Str(plat::Member(record, "object"));
     s.SetActive(old, false);
     s.SetVisible(old, false);
-    LayOut(static_cast<int>(plat::Num(plat::Member(record, "page"))));
+    LayOut(plat::ToInt(plat::Member(record, "page")));
   } else if (event_id.ends_with("_show_last")) {
     s.SetInput(plat::Str(plat::Member(record, "object")), true);
   }

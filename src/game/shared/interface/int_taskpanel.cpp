@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kTaskHeader = "int_taskheader";
 
-int IntOf(const Value& v) { return static_cast<int>(plat::Num(v)); }
+int IntOf(const Value& v) { return plat::ToInt(v); }
 
 std::optional<bool> OptFlag(const Value& v) {
   if (v.is_null()) return std::nullopt;

@@ -44,7 +44,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kBuiltIn
 }};
 
 std::optional<int> OptInt(const Value& v) {
-  if (v.is_number() || v.is_boolean()) return static_cast<int>(plat::Num(v));
+  if (v.is_number() || v.is_boolean()) return plat::ToInt(v);
   return std::nullopt;
 }
 

@@ -140,7 +140,7 @@ void interface::TaskPanelShow(Value& ho_tasks) {
   }
   for (Value& task : ho_tasks) {
     task["name"] = TaskPanelGetTaskId(scene, plat::Str(plat::Member(task, "name")));
-    task_countdown_ += static_cast<int>(plat::Num(plat::Member(task, "count")));
+    task_countdown_ += plat::ToInt(plat::Member(task, "count"));
   }
   record["start"] = 1;
 
@@ -473,7 +473,7 @@ void interface::StrategyGuideShow(std::optional<int> strguide_page) {
   if (strguide_page) {
     page = *strguide_page;
   } else if (const Value& saved = plat::Member(plat_.profile_global(), "strategy_guide_page"); saved.is_number()) {
-    page = static_cast<int>(plat::Num(saved));
+    page = plat::ToInt(saved);
   }
   CallWidget(InterfaceWidget_StrategyGuide, "Show", Args(page));
 }
@@ -567,7 +567,7 @@ std::string S(const Value& v) { return plat::Str(v); }
 bool F(const Value& v) { return plat::Flag(v); }
 double N(const Value& v, double def = 0) { return plat::Num(v, def); }
 std::optional<int> OptZ(const Value& v) {
-  if (v.is_number() || v.is_boolean()) return static_cast<int>(plat::Num(v));
+  if (v.is_number() || v.is_boolean()) return plat::ToInt(v);
   return std::nullopt;
 }
 std::optional<plat::Point> OptPoint(const Value& v) {

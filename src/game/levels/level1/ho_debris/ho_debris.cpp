@@ -68,7 +68,7 @@ ho_debris::ho_debris(plat::Platform& p) : RoomModule(p), steps_(p, std::string(k
     return v;
   });
   Op("ItemFound", [this](const Value& a) {
-    ItemFound(plat::Str(plat::At(a, 0)), static_cast<int>(plat::Num(plat::At(a, 1))));
+    ItemFound(plat::Str(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)));
     return Value();
   });
   OpVoid("stage_2", [this] { stage_2(); });
@@ -79,7 +79,7 @@ ho_debris::ho_debris(plat::Platform& p) : RoomModule(p), steps_(p, std::string(k
 
 Value& ho_debris::Rec() { return progress::RecordInUse(plat_, kWin); }
 
-int ho_debris::Stage() { return static_cast<int>(plat::Num(plat::At(plat::Member(Rec(), "stage"), 0))); }
+int ho_debris::Stage() { return plat::ToInt(plat::At(plat::Member(Rec(), "stage"), 0)); }
 
 void ho_debris::Init() {
   Hubs* h = HubsOf(plat_);
@@ -179,7 +179,7 @@ void ho_debris::PreOpen() {
   }
   const Value stage = plat::Member(Rec(), "stage");
   const int cur = Stage();
-  const int count = static_cast<int>(plat::Num(plat::At(stage, 1)));
+  const int count = plat::ToInt(plat::At(stage, 1));
   if (progress::IsDone(Rec()) || cur > count) {
     win();
     return;

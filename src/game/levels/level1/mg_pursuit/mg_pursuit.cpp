@@ -76,11 +76,11 @@ mg_pursuit::mg_pursuit(plat::Platform& p) : RoomModule(p) {
   OpVoid("Skip", [this] { Skip(); });
   OpVoid("BtnGo", [this] { BtnGo(); });
   Op("BtnClick", [this](const Value& a) {
-    BtnClick(static_cast<int>(plat::Num(plat::At(a, 0))));
+    BtnClick(plat::ToInt(plat::At(a, 0)));
     return Value();
   });
   Op("FocusBtn", [this](const Value& a) {
-    FocusBtn(plat::Str(plat::At(a, 0)), static_cast<int>(plat::Num(plat::At(a, 1))));
+    FocusBtn(plat::Str(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)));
     return Value();
   });
   // The gate out of a replay asks the extras room whether to leave it.

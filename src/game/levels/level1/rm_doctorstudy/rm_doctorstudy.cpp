@@ -113,7 +113,7 @@ void rm_doctorstudy::RegisterRoomOps() {
   OpVoid("clk_hanger", [this] { clk_hanger(); });
   OpVoid("skip_dlg_doctor", [this] { skip_dlg_doctor(); });
   Op("DialogPhase", [this](const Value& a) {
-    DialogPhase(static_cast<int>(plat::Num(plat::At(a, 0))));
+    DialogPhase(plat::ToInt(plat::At(a, 0)));
     return Value();
   });
 }

@@ -92,11 +92,11 @@ common_impl* Core(plat::Platform& p) { return p.modules().Get<common_impl>("comm
 void rm_doctorstudy::InitCardRegister() {
   cr_selected_ = 0;
   Op("zz_cardregister.ChooseFigurine", [this](const Value& a) {
-    ChooseFigurine(static_cast<int>(plat::Num(At(a, 0))));
+    ChooseFigurine(plat::ToInt(At(a, 0)));
     return Value();
   });
   Op("zz_cardregister.FocusFigurine", [this](const Value& a) {
-    FocusFigurine(static_cast<int>(plat::Num(At(a, 0))), static_cast<int>(plat::Num(At(a, 1))));
+    FocusFigurine(plat::ToInt(At(a, 0)), plat::ToInt(At(a, 1)));
     return Value();
   });
   OpVoid("zz_cardregister.Reset", [this] { Reset(); });
@@ -106,11 +106,11 @@ void rm_doctorstudy::InitCardRegister() {
   if (auto* sr = plat_.modules().Get<subroom>("subroom")) {
     if (CloseUp* zz = sr->Find("zz_cardregister")) {
       zz->ops["ChooseFigurine"] = [this](const Value& a) {
-        ChooseFigurine(static_cast<int>(plat::Num(At(a, 0))));
+        ChooseFigurine(plat::ToInt(At(a, 0)));
         return Value();
       };
       zz->ops["FocusFigurine"] = [this](const Value& a) {
-        FocusFigurine(static_cast<int>(plat::Num(At(a, 0))), static_cast<int>(plat::Num(At(a, 1))));
+        FocusFigurine(plat::ToInt(At(a, 0)), plat::ToInt(At(a, 1)));
         return Value();
       };
       zz->ops["Reset"] = [this](const Value&) {

@@ -92,7 +92,7 @@ void rm_doctorstudy::RegisterCloseUpOps() {
   OpVoid("clk_folder1", [this] { clk_folder1(); });
   OpVoid("clk_folder2", [this] { clk_folder2(); });
   Op("touch_drawer", [this](const Value& a) {
-    touch_drawer(static_cast<int>(plat::Num(At(a, 0))));
+    touch_drawer(plat::ToInt(At(a, 0)));
     return Value();
   });
   OpVoid("touch_hygea_cup", [this] { touch_hygea_cup(); });

@@ -32,7 +32,7 @@ rm_collectable::rm_collectable(plat::Platform& p) : RoomModule(p) {
   OpVoid("Exit", [this] { Exit(); });
   OpVoid("Hide", [this] { Hide(); });
   Op("AreaEnter", [this](const Value& a) {
-    AreaEnter(static_cast<int>(plat::Num(plat::At(a, 0))), static_cast<int>(plat::Num(plat::At(a, 1))));
+    AreaEnter(plat::ToInt(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)));
     return Value();
   });
   OpVoid("MouseEnterBack", [this] { MouseEnterBack(); });

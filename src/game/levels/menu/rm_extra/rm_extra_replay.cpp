@@ -102,8 +102,8 @@ void rm_extra::SetTimeReplay(std::string_view name, std::string_view typ) {
     s.Set(line, plat::Prop::Alpha, 0);
     return;
   }
-  const int_dialog_secretroom::Time t{static_cast<int>(plat::Num(entry[0])), static_cast<int>(plat::Num(entry[1])),
-                                      static_cast<int>(plat::Num(entry[2]))};
+  const int_dialog_secretroom::Time t{plat::ToInt(entry[0]), plat::ToInt(entry[1]),
+                                      plat::ToInt(entry[2])};
   s.Set(line, plat::Prop::Alpha, 1);
   s.SetText("txt_extra_" + std::string(typ) + "_time",
             plat_.strings().Resolve(kBestTime) + " " + int_dialog_secretroom::FormatTime(t));

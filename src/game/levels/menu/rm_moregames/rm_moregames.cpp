@@ -22,7 +22,7 @@ using plat::Value;
 rm_moregames::rm_moregames(plat::Platform& p) : RoomModule(p) {
   auto image_op = [this](std::string name, void (rm_moregames::*fn)(int)) {
     Op(std::move(name), [this, fn](const Value& a) {
-      (this->*fn)(static_cast<int>(plat::Num(plat::At(a, 0))));
+      (this->*fn)(plat::ToInt(plat::At(a, 0)));
       return Value();
     });
   };

@@ -38,7 +38,7 @@ rm_sequel::rm_sequel(plat::Platform& p) : RoomModule(p) {
     return Value();
   });
   Op("ArrowDown", [this](const Value& a) {
-    ArrowDown(static_cast<int>(plat::Num(plat::At(a, 0))));
+    ArrowDown(plat::ToInt(plat::At(a, 0)));
     return Value();
   });
   OpVoid("BackDown", [this] { BackDown(); });
