@@ -252,6 +252,10 @@ double Clamp(double v, double lo, double hi) {
 
 ProfileStore::ProfileStore(fs::path folder, Trace& trace) : trace_(trace), folder_(std::move(folder)) {}
 
+void ProfileStore::SaveFailed(const std::string& why) {
+  if (on_save_failure_) on_save_failure_(why);
+}
+
 bool ProfileStore::WriteFileAtomic(const fs::path& file, const std::string& text) {
   auto fail = [this, &file](const std::string& what) {
     trace_.Log("[profiles] write of " + file.string() + " failed: " + what);
@@ -332,6 +336,7 @@ int ProfileStore::Add(std::string_view name) {
   ++list.next;
   if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
     trace_.Log("[profiles] add refused: the list cannot be written");
+    SaveFailed("the profile list cannot be written");
     return 0;
   }
   return static_cast<int>(list.entries.size());
@@ -356,6 +361,7 @@ void ProfileStore::Delete(std::string_view name) {
   if (list.current == name) list.current.clear();
   if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
     trace_.Log("[profiles] delete of " + Quoted(name) + " failed: the list cannot be written");
+    SaveFailed("the profile list cannot be written");
     return;
   }
   if (was_current) {
@@ -385,6 +391,7 @@ bool ProfileStore::Choose(std::string_view name) {
   list.current = std::string(name);
   if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
     trace_.Log("[profiles] choose of " + Quoted(name) + " failed: the list cannot be written");
+    SaveFailed("the profile list cannot be written");
     needs_choice_ = true;
     save_allowed_ = false;
     return false;
@@ -442,6 +449,12 @@ bool ProfileStore::Save() {
     trace_.Log("[profiles] save refused: " + why);
     return false;
   };
+  // The record was not stored although there is a profile to store it in.
+  auto failed = [this](const std::string& why) {
+    trace_.Log("[profiles] save failed: " + why);
+    SaveFailed(why);
+    return false;
+  };
   if (needs_choice_) return refuse("no profile chosen since the last one was lost");
   ProfileList list = ReadList(folder_);
   if (list.state == ProfileList::State::kCorrupt) return refuse("the list is damaged");
@@ -456,7 +469,7 @@ bool ProfileStore::Save() {
     case ReadResult::kMissing:
       break;
     case ReadResult::kError:
-      return refuse(e->file + " cannot be read: " + error);
+      return failed(e->file + " cannot be read: " + error);
     case ReadResult::kOk: {
       // Only the other keys are kept: skip building the old profile_global.
       Value old = Value::parse(
@@ -468,14 +481,14 @@ bool ProfileStore::Save() {
       if (!old.is_discarded() && old.is_object()) {
         doc = std::move(old);
       } else if (!KeepAside(file, trace_, "profiles")) {
-        return refuse(e->file + " is damaged and cannot be kept aside");
+        return failed(e->file + " is damaged and cannot be kept aside");
       }
       break;
     }
   }
   doc["format"] = kFormat;
   doc["profile_global"] = global_;
-  if (!WriteFileAtomic(file, DumpSafe(doc, 1))) return refuse("cannot write " + e->file);
+  if (!WriteFileAtomic(file, DumpSafe(doc, 1))) return failed("cannot write " + e->file);
   return true;
 }
 

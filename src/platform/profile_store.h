@@ -63,6 +63,10 @@ class ProfileStore {
   void MarkSaveAllowed(bool v) { save_allowed_ = v; }
   void BeginRun() { save_allowed_ = false; }
 
+  // Called once for every failed write of the profile or of the list (after
+  // the log line), so the game can tell the player; the next save tries again.
+  void SetSaveFailureObserver(std::function<void(const std::string& why)> f) { on_save_failure_ = std::move(f); }
+
   // Test hook: called between writing the temporary file and the rename;
   // returning false abandons the save there (as a crash would).
   void SetBeforeRenameHook(std::function<bool(const std::filesystem::path&)> f) { before_rename_ = std::move(f); }
@@ -80,6 +84,8 @@ class ProfileStore {
   // player's record is never written into another's file.
   bool needs_choice_ = false;
   std::function<bool(const std::filesystem::path&)> before_rename_;
+  std::function<void(const std::string&)> on_save_failure_;
+  void SaveFailed(const std::string& why);
   // helpers are the implementer's
   friend class Settings;
 };

@@ -414,6 +414,48 @@ TEST_F(ProfileStoreTest, WriteFailureIsReported) {
   EXPECT_FALSE(s.WriteFileAtomic(folder_ / "p1.json", "{}"));
 }
 
+TEST_F(ProfileStoreTest, EveryFailedSaveOfProfileOrListIsObserved) {
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"v", 1}});
+  std::vector<std::string> told;
+  s.SetSaveFailureObserver([&told](const std::string& why) { told.push_back(why); });
+  bool fail = true;
+  s.SetBeforeRenameHook([&fail](const fs::path&) { return !fail; });
+
+  // Each failing operation tells exactly once, and says what was lost.
+  struct Case {
+    const char* what;
+    std::function<bool()> run;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"save", [&] { return s.Save(); }, "p1.json"},
+      {"add", [&] { return s.Add("Bob") != 0; }, "list"},
+      {"choose", [&] { return s.Choose("Ann"); }, "list"},
+  };
+  for (const Case& c : cases) {
+    told.clear();
+    EXPECT_FALSE(c.run()) << c.what;
+    ASSERT_EQ(told.size(), 1u) << c.what;
+    EXPECT_NE(told[0].find(c.why), std::string::npos) << c.what << ": " << told[0];
+  }
+  s.Delete("Ann");
+  EXPECT_EQ(told.size(), 2u) << "a failed delete is told too";
+
+  // The next save tries again and, when it works, tells nothing.
+  fail = false;
+  told.clear();
+  ASSERT_TRUE(s.Choose("Ann"));
+  s.Global() = Value{{"v", 2}};
+  EXPECT_TRUE(s.Save());
+  EXPECT_TRUE(told.empty());
+  ASSERT_TRUE(Fresh().Load());
+  // A refusal without a profile to save into is no failed write.
+  s.Delete("Ann");
+  EXPECT_FALSE(s.Save());
+  EXPECT_TRUE(told.empty());
+}
+
 class SettingsTest : public ProfileStoreTest {};
 
 TEST_F(SettingsTest, DefaultsWhenMissing) {
