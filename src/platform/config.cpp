@@ -21,10 +21,17 @@ void Config::Load(const std::string& file, Trace& trace) {
     trace.Log("[platform] config " + file + " is malformed, using defaults: " + err);
     return;
   }
-  raw_ = v;
-  const Value& size = Member(v, "inventory_size");
-  if (size.is_number_integer() && size.get<int>() > 0) inventory_size_ = size.get<int>();
-  version_ = Str(Member(v, "version"), version_);
+  try {
+    const Value& size = Member(v, "inventory_size");
+    // A whole number only; a huge one is clamped, never wrapped.
+    if (size.is_number_integer() && ToInt(size) > 0) inventory_size_ = ToInt(size);
+    version_ = Str(Member(v, "version"), version_);
+    raw_ = std::move(v);
+  } catch (const Value::exception& e) {
+    trace.Log("[platform] config " + file + " is malformed, using defaults: " + e.what());
+    inventory_size_ = 7;
+    version_ = "0.1.0";
+  }
 }
 
 namespace {

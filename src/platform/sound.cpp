@@ -60,11 +60,15 @@ void Sound::LoadMedia() {
                       "); every sound lasts " + FormatSeconds(kDefaultSeconds) + " s");
     return;
   }
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    const Value& e = it.value();
-    double s = e.is_object() ? Num(Member(e, "seconds"), -1) : Num(e, -1);
-    if (!std::isfinite(s) || s < 0) continue;
-    media_[it.key()] = s;
+  try {
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      const Value& e = it.value();
+      double s = e.is_object() ? Num(Member(e, "seconds"), -1) : Num(e, -1);
+      if (!std::isfinite(s) || s < 0) continue;
+      media_[it.key()] = s;
+    }
+  } catch (const Value::exception& ex) {
+    plat_.trace().Log("[sound] media table " + file.string() + ": " + ex.what() + " (the rest is skipped)");
   }
 }
 

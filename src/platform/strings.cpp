@@ -96,12 +96,17 @@ bool Strings::LoadFile(const std::string& file, std::string_view table_name) {
                (error.empty() ? std::string(" (not an object)") : ": " + error));
     return false;
   }
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    if (!it.value().is_string()) {
-      trace_.Log("[strings] table " + std::string(table_name) + ": " + it.key() + " is not a text, skipped");
-      continue;
+  try {
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      if (!it.value().is_string()) {
+        trace_.Log("[strings] table " + std::string(table_name) + ": " + it.key() + " is not a text, skipped");
+        continue;
+      }
+      table_.insert_or_assign(it.key(), it.value().get<std::string>());
     }
-    table_.insert_or_assign(it.key(), it.value().get<std::string>());
+  } catch (const Value::exception& ex) {
+    trace_.Log("[strings] table " + std::string(table_name) + ": " + file + ": " + ex.what());
+    return false;
   }
   return true;
 }

@@ -44,6 +44,14 @@ void Video::LoadMedia() {
                       "); every video lasts " + FormatSeconds(kDefaultSeconds) + " s");
     return;
   }
+  try {
+    ReadMediaTable(v);
+  } catch (const Value::exception& ex) {
+    plat_.trace().Log("[video] media table " + file.string() + ": " + ex.what() + " (the rest is skipped)");
+  }
+}
+
+void Video::ReadMediaTable(const Value& v) {
   for (auto it = v.begin(); it != v.end(); ++it) {
     const Value& e = it.value();
     Media m;
@@ -51,8 +59,7 @@ void Video::LoadMedia() {
     if (!std::isfinite(s) || s < 0) continue;
     m.seconds = s;
     double f = Num(Member(e, "frames"), -1);
-    m.frames = std::isfinite(f) && f >= 1 ? static_cast<int>(std::min(f, 1e9))
-                                          : std::max(1, static_cast<int>(std::lround(s * kDefaultFps)));
+    m.frames = std::isfinite(f) && f >= 1 ? ToInt(std::min(f, 1e9)) : std::max(1, ToInt(std::round(s * kDefaultFps)));
     const Value& subs = Member(e, "subtitles");
     if (subs.is_array()) {
       for (const Value& row : subs) {
