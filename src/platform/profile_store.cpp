@@ -568,7 +568,8 @@ void Settings::Load() {
   }
   Value v;
   if (!ParseValue(text, v, &error) || !v.is_object()) {
-    trace_.Log("[profiles] settings file is damaged, using defaults");
+    trace_.Log("[profiles] settings file is damaged, using defaults: " + file.string() + ": " +
+               (error.empty() ? std::string("not an object") : error));
     KeepAside(file, trace_, "profiles");
     return;
   }

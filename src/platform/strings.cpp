@@ -99,7 +99,8 @@ bool Strings::LoadFile(const std::string& file, std::string_view table_name) {
   try {
     for (auto it = v.begin(); it != v.end(); ++it) {
       if (!it.value().is_string()) {
-        trace_.Log("[strings] table " + std::string(table_name) + ": " + it.key() + " is not a text, skipped");
+        trace_.Log("[strings] table " + std::string(table_name) + ": " + file + ": " + it.key() +
+                 " is not a text, skipped");
         continue;
       }
       table_.insert_or_assign(it.key(), it.value().get<std::string>());

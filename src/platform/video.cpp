@@ -45,18 +45,22 @@ void Video::LoadMedia() {
     return;
   }
   try {
-    ReadMediaTable(v);
+    ReadMediaTable(v, file.string());
   } catch (const Value::exception& ex) {
     plat_.trace().Log("[video] media table " + file.string() + ": " + ex.what() + " (the rest is skipped)");
   }
 }
 
-void Video::ReadMediaTable(const Value& v) {
+void Video::ReadMediaTable(const Value& v, const std::string& file) {
   for (auto it = v.begin(); it != v.end(); ++it) {
     const Value& e = it.value();
     Media m;
-    double s = e.is_object() ? Num(Member(e, "seconds"), kDefaultSeconds) : Num(e, -1);
-    if (!std::isfinite(s) || s < 0) continue;
+    const Value& seconds = e.is_object() ? Member(e, "seconds") : e;
+    double s = e.is_object() && seconds.is_null() ? kDefaultSeconds : seconds.is_number() ? seconds.get<double>() : -1;
+    if (!std::isfinite(s) || s < 0) {
+      plat_.trace().Log("[video] media table " + file + ": " + it.key() + " has no length in seconds, skipped");
+      continue;
+    }
     m.seconds = s;
     double f = Num(Member(e, "frames"), -1);
     m.frames = std::isfinite(f) && f >= 1 ? ToInt(std::min(f, 1e9)) : std::max(1, ToInt(std::round(s * kDefaultFps)));
@@ -66,7 +70,7 @@ void Video::ReadMediaTable(const Value& v) {
         double t = Num(At(row, 0), -1);
         std::string id = Str(At(row, 1));
         if (!std::isfinite(t) || t < 0 || id.empty()) {
-          plat_.trace().Log("[video] media table: bad subtitle of " + it.key() + " skipped");
+          plat_.trace().Log("[video] media table " + file + ": bad subtitle of " + it.key() + " skipped");
           continue;
         }
         m.subtitles.push_back(Subtitle{t, std::move(id), At(row, 2).is_null() ? true : Flag(At(row, 2))});
