@@ -148,7 +148,9 @@ std::vector<std::string> TextMetric::Wrap(std::string_view text, double font_siz
   double advance = kAdvance * font_size;
   bool wrap = width_limit > 0 && advance > 0;
   // At least one character per line, so a narrow limit still makes progress.
-  std::size_t max_chars = wrap ? std::max<std::size_t>(1, static_cast<std::size_t>(width_limit / advance)) : 0;
+  // A limit from scene data may be far beyond any line; no text is that long.
+  const double fit = wrap ? std::min(width_limit / advance, 1e9) : 0;
+  std::size_t max_chars = wrap ? std::max<std::size_t>(1, static_cast<std::size_t>(fit)) : 0;
   std::size_t start = 0;
   while (true) {
     std::size_t end = text.find('\n', start);

@@ -129,7 +129,7 @@ const Video::Entry* Video::Peek(std::string_view name) const {
 void Video::ShowFrame(Entry& e) {
   const double len = e.info.seconds;
   int frame = 0;
-  if (len > 0) frame = static_cast<int>(std::floor(e.info.position / len * e.info.frames + kEps));
+  if (len > 0) frame = ToInt(std::floor(e.info.position / len * e.info.frames + kEps));
   frame = std::clamp(frame, 0, e.info.frames - 1);
   if (Object* o = plat_.scene().At(e.index)) o->Set(Prop::Frame, frame);
 }
@@ -248,7 +248,7 @@ bool Video::IsPaused(std::string_view name) const {
   return e && e->info.paused;
 }
 
-int Video::Frame(std::string_view name) const { return static_cast<int>(plat_.scene().Get(name, Prop::Frame)); }
+int Video::Frame(std::string_view name) const { return ToInt(plat_.scene().Get(name, Prop::Frame)); }
 
 int Video::FrameCount(std::string_view name) {
   Entry* e = Get(name, "frame count");
