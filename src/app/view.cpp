@@ -50,7 +50,7 @@ void AddChargeLines(plat::Platform& p, View& view) {
       continue;
     const double seconds = plat::Num(remain);
     view.lines.push_back(
-        {key, seconds <= 0 ? "ready" : "charging, " + std::to_string(static_cast<long>(std::ceil(seconds))) + " s to go"});
+        {key, seconds <= 0 ? "ready" : "charging, " + std::to_string(plat::ToInt(std::ceil(seconds))) + " s to go"});
   }
 }
 

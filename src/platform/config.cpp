@@ -21,10 +21,25 @@ void Config::Load(const std::string& file, Trace& trace) {
     trace.Log("[platform] config " + file + " is malformed, using defaults: " + err);
     return;
   }
-  raw_ = v;
-  const Value& size = Member(v, "inventory_size");
-  if (size.is_number_integer() && size.get<int>() > 0) inventory_size_ = size.get<int>();
-  version_ = Str(Member(v, "version"), version_);
+  try {
+    const Value& size = Member(v, "inventory_size");
+    // A whole number only; a huge one is clamped, never wrapped.
+    if (size.is_number_integer() && ToInt(size) > 0)
+      inventory_size_ = ToInt(size);
+    else if (!size.is_null())
+      trace.Log("[platform] config " + file + ": inventory_size must be a whole number above 0, using " +
+                std::to_string(inventory_size_));
+    const Value& version = Member(v, "version");
+    if (version.is_string())
+      version_ = version.get<std::string>();
+    else if (!version.is_null())
+      trace.Log("[platform] config " + file + ": version must be a text, using " + version_);
+    raw_ = std::move(v);
+  } catch (const Value::exception& e) {
+    trace.Log("[platform] config " + file + " is malformed, using defaults: " + e.what());
+    inventory_size_ = 7;
+    version_ = "0.1.0";
+  }
 }
 
 namespace {

@@ -138,7 +138,10 @@ struct Due {
 }  // namespace
 
 void Platform::StepFrame() {
-  Dispatch scope(*this);
+  Run([this] { Frame(); });
+}
+
+void Platform::Frame() {
   const double dt = frame_time_;
   // Reused between frames: no allocation in steady state. Frames do not nest.
   static thread_local std::vector<Due> due;
@@ -163,16 +166,13 @@ void Platform::StepFrame() {
   if (!pending_switch_) bus_.DeliverQueued();
 }
 
-Platform::Dispatch::Dispatch(Platform& p) : p_(p) { ++p_.dispatch_depth_; }
-
-Platform::Dispatch::~Dispatch() {
-  if (--p_.dispatch_depth_ == 0 && p_.pending_switch_) p_.RunPendingSwitch();
-}
-
 void Platform::Boot() { StartLogic(std::nullopt, std::nullopt); }
 
 void Platform::StartLogic(std::optional<std::string> point, std::optional<std::string> param) {
-  Dispatch scope(*this);
+  Run([&] { Start(point, param); });
+}
+
+void Platform::Start(const std::optional<std::string>& point, const std::optional<std::string>& param) {
   ++run_;
   profiles_.BeginRun();
   Module* common = modules_.Load("assets/shared/mod_common");
@@ -215,28 +215,24 @@ void Platform::RunPendingSwitch() {
     // nothing is saved before any load, nor over a profile that failed to load.
     if (profiles_.SaveAllowed()) profiles_.Save();
     TearDownRun();
-    ++dispatch_depth_;
-    StartLogic(parsed->point, parsed->param);
-    --dispatch_depth_;
+    DepthGuard guard(*this);
+    Start(parsed->point, parsed->param);
   }
 }
 
 void Platform::DeveloperKey(const Value& key) {
   if (!device_.developer) return;
-  Dispatch scope(*this);
-  bus_.Send(msg::kDeveloperKey, Value{{"key", key}});
+  Run([&] { bus_.Send(msg::kDeveloperKey, Value{{"key", key}}); });
 }
 
 void Platform::BackButton() {
   mobile_->NoteBackButton();
-  Dispatch scope(*this);
-  bus_.Send(msg::kBackButton);
+  Run([&] { bus_.Send(msg::kBackButton); });
 }
 
 void Platform::RuntimeError(std::string_view text) {
   trace_.Log("[platform] run-time error: " + std::string(text));
-  Dispatch scope(*this);
-  bus_.Send(msg::kRuntimeError, Value{{"text", text}});
+  Run([&] { bus_.Send(msg::kRuntimeError, Value{{"text", text}}); });
 }
 
 }  // namespace plat

@@ -123,24 +123,17 @@ class Platform {
   bool LevelSwitchPending() const { return pending_switch_.has_value(); }
   std::uint64_t RunNumber() const { return run_; }
 
-  // Wraps an outside call into the logic (input delivery, a front-end command):
-  // a level switch asked for inside runs when the outermost scope ends.
-  class Dispatch {
-   public:
-    explicit Dispatch(Platform& p);
-    ~Dispatch();
-    Dispatch(const Dispatch&) = delete;
-    Dispatch& operator=(const Dispatch&) = delete;
-
-   private:
-    Platform& p_;
-  };
-
-  // Runs f inside a dispatch scope.
+  // Runs f, an outside call into the logic (input delivery, a front-end
+  // command): a level switch asked for inside runs once the outermost Run has
+  // returned. Never from a destructor, where an error would end the program;
+  // when f throws, the depth is restored and the switch stays pending.
   template <class F>
   void Run(F&& f) {
-    Dispatch scope(*this);
-    f();
+    {
+      DepthGuard guard(*this);
+      f();
+    }
+    if (dispatch_depth_ == 0 && pending_switch_) RunPendingSwitch();
   }
 
   // Developer key notice (sent only in developer builds); back button.
@@ -149,8 +142,22 @@ class Platform {
   void RuntimeError(std::string_view text);
 
  private:
+  // Counts the nesting of Run; undoes only the count, nothing else.
+  class DepthGuard {
+   public:
+    explicit DepthGuard(Platform& p) : p_(p) { ++p_.dispatch_depth_; }
+    ~DepthGuard() { --p_.dispatch_depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+   private:
+    Platform& p_;
+  };
+
   void RunPendingSwitch();
   void TearDownRun();
+  void Frame();
+  void Start(const std::optional<std::string>& point, const std::optional<std::string>& param);
 
   PlatformOptions options_;
   Trace trace_;

@@ -1,9 +1,12 @@
 #include "platform/profile_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -31,7 +34,8 @@ struct ListEntry {
 };
 
 struct ProfileList {
-  enum class State { kMissing, kOk, kCorrupt };
+  // kUnreadable: the file is there but cannot be read; it is left alone.
+  enum class State { kMissing, kOk, kCorrupt, kUnreadable };
   State state = State::kMissing;
   std::vector<ListEntry> entries;
   std::string current;  // empty: none stored
@@ -47,27 +51,37 @@ struct ProfileList {
 
 enum class ReadResult { kOk, kMissing, kError };
 
+// kError is a file that is there but cannot be read (no permission, a
+// folder in its place, a failing disk): not damage, so never kept aside.
 ReadResult ReadWholeFile(const fs::path& file, std::string& out, std::string& error) {
-  std::error_code ec;
-  if (!fs::exists(file, ec)) {
-    if (ec) {
-      error = ec.message();
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    // A plain file in the folder's place: nothing stored (the write then fails).
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kMissing;
+    error = std::strerror(errno);
+    return ReadResult::kError;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? "a folder stands in its place" : "not a plain file";
+    ::close(fd);
+    return ReadResult::kError;
+  }
+  std::string text;
+  char buf[65536];
+  while (true) {
+    ssize_t r = ::read(fd, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      error = std::string("read error: ") + std::strerror(errno);
+      ::close(fd);
       return ReadResult::kError;
     }
-    return ReadResult::kMissing;
+    if (r == 0) break;
+    text.append(buf, static_cast<std::size_t>(r));
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open";
-    return ReadResult::kError;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) {
-    error = "read error";
-    return ReadResult::kError;
-  }
-  out = std::move(ss).str();
+  ::close(fd);
+  out = std::move(text);
   return ReadResult::kOk;
 }
 
@@ -94,7 +108,7 @@ ProfileList ReadList(const fs::path& folder) {
     case ReadResult::kMissing:
       return list;
     case ReadResult::kError:
-      list.state = ProfileList::State::kCorrupt;
+      list.state = ProfileList::State::kUnreadable;
       list.problem = error;
       return list;
     case ReadResult::kOk:
@@ -250,7 +264,15 @@ double Clamp(double v, double lo, double hi) {
 
 }  // namespace
 
-ProfileStore::ProfileStore(fs::path folder, Trace& trace) : trace_(trace), folder_(std::move(folder)) {}
+ProfileStore::ProfileStore(fs::path folder, Trace& trace) : trace_(trace), folder_(std::move(folder)) {
+  // Beyond a file-size limit a write must fail and be told, not end the game.
+  static const bool ignored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+  (void)ignored;
+}
+
+void ProfileStore::SaveFailed(const std::string& why) {
+  if (on_save_failure_) on_save_failure_(why);
+}
 
 bool ProfileStore::WriteFileAtomic(const fs::path& file, const std::string& text) {
   auto fail = [this, &file](const std::string& what) {
@@ -263,8 +285,11 @@ bool ProfileStore::WriteFileAtomic(const fs::path& file, const std::string& text
     fs::create_directories(dir, ec);
     if (ec) return fail("cannot create folder: " + ec.message());
   }
+  // A name of this process's own: another game on the same folder never
+  // writes into it or renames it away.
+  static std::atomic<unsigned long long> counter{0};
   fs::path tmp = file;
-  tmp += ".tmp";
+  tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(std::string("cannot open temporary file: ") + std::strerror(errno));
   bool ok = WriteAll(fd, text);
@@ -288,12 +313,14 @@ bool ProfileStore::WriteFileAtomic(const fs::path& file, const std::string& text
     fs::remove(tmp, ignored);
     return fail("cannot rename: " + ec.message());
   }
-  // Makes the rename itself durable; not every file system allows it.
+  // Makes the rename itself durable. Some file systems cannot sync a folder
+  // (EINVAL); any other error means the rename may not survive a crash.
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  if (dfd < 0) return fail(std::string("cannot open the folder to sync it: ") + std::strerror(errno));
+  int sync_err = ::fsync(dfd) == 0 ? 0 : errno;
+  ::close(dfd);
+  if (sync_err != 0 && sync_err != EINVAL && sync_err != ENOTSUP)
+    return fail(std::string("cannot sync the folder: ") + std::strerror(sync_err));
   return true;
 }
 
@@ -312,6 +339,11 @@ int ProfileStore::Add(std::string_view name) {
     return 0;
   }
   ProfileList list = ReadList(folder_);
+  if (list.state == ProfileList::State::kUnreadable) {
+    // Not damage: what cannot be read now may be read later, so it stays.
+    trace_.Log("[profiles] add refused: the profile list cannot be read (" + list.problem + "); it stays where it is");
+    return 0;
+  }
   if (list.state == ProfileList::State::kCorrupt) {
     // The player goes on with a new list; the old one stays on disk.
     trace_.Log("[profiles] the profile list is damaged (" + list.problem + "); starting a new list");
@@ -332,6 +364,7 @@ int ProfileStore::Add(std::string_view name) {
   ++list.next;
   if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
     trace_.Log("[profiles] add refused: the list cannot be written");
+    SaveFailed("the profile list cannot be written");
     return 0;
   }
   return static_cast<int>(list.entries.size());
@@ -341,7 +374,9 @@ void ProfileStore::Delete(std::string_view name) {
   ProfileList list = ReadList(folder_);
   if (list.state != ProfileList::State::kOk) {
     trace_.Log(std::string("[profiles] delete refused: ") +
-               (list.state == ProfileList::State::kCorrupt ? "the list is damaged" : "no profiles"));
+               (list.state == ProfileList::State::kCorrupt      ? "the list is damaged"
+                : list.state == ProfileList::State::kUnreadable ? "the list cannot be read (" + list.problem + ")"
+                                                                : std::string("no profiles")));
     return;
   }
   auto it = std::find_if(list.entries.begin(), list.entries.end(), [&](const ListEntry& e) { return e.name == name; });
@@ -356,6 +391,7 @@ void ProfileStore::Delete(std::string_view name) {
   if (list.current == name) list.current.clear();
   if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
     trace_.Log("[profiles] delete of " + Quoted(name) + " failed: the list cannot be written");
+    SaveFailed("the profile list cannot be written");
     return;
   }
   if (was_current) {
@@ -374,17 +410,22 @@ bool ProfileStore::Choose(std::string_view name) {
     return false;
   }
   ProfileList list = ReadList(folder_);
-  if (list.state == ProfileList::State::kCorrupt) {
-    trace_.Log("[profiles] choose refused: the list is damaged");
+  if (list.state == ProfileList::State::kCorrupt || list.state == ProfileList::State::kUnreadable) {
+    trace_.Log(std::string("[profiles] choose refused: the list ") +
+               (list.state == ProfileList::State::kCorrupt ? "is damaged" : "cannot be read (" + list.problem + ")"));
     return false;
   }
   if (!list.Find(name)) {
     trace_.Log("[profiles] choose refused: unknown profile " + Quoted(name));
     return false;
   }
+  // Choosing the stored choice again writes nothing: a read-only folder
+  // still lets the player in to play (the saves then fail and say so).
+  const bool unchanged = list.current == name;
   list.current = std::string(name);
-  if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
+  if (!unchanged && !WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
     trace_.Log("[profiles] choose of " + Quoted(name) + " failed: the list cannot be written");
+    SaveFailed("the profile list cannot be written");
     needs_choice_ = true;
     save_allowed_ = false;
     return false;
@@ -396,44 +437,65 @@ bool ProfileStore::Choose(std::string_view name) {
 
 std::string ProfileStore::Current() const {
   ProfileList list = ReadList(folder_);
-  if (list.state == ProfileList::State::kCorrupt) return std::string(kCorruptList);
+  if (list.state == ProfileList::State::kCorrupt || list.state == ProfileList::State::kUnreadable)
+    return std::string(kCorruptList);
   const ListEntry* e = CurrentEntry(list);
   return e ? e->name : std::string(kNoProfiles);
 }
 
+ProfileStore::ListState ProfileStore::ListStatus() const {
+  switch (ReadList(folder_).state) {
+    case ProfileList::State::kMissing: return ListState::kMissing;
+    case ProfileList::State::kOk: return ListState::kOk;
+    case ProfileList::State::kCorrupt: return ListState::kDamaged;
+    case ProfileList::State::kUnreadable: return ListState::kUnreadable;
+  }
+  return ListState::kDamaged;
+}
+
 bool ProfileStore::Load() {
-  auto refuse = [this](const std::string& why) {
+  auto refuse = [this](LoadResult result, const std::string& why) {
     trace_.Log("[profiles] load failed: " + why);
     save_allowed_ = false;
+    last_load_ = result;
     return false;
   };
-  if (needs_choice_) return refuse("no profile chosen since the last one was lost");
+  if (needs_choice_) return refuse(LoadResult::kNoProfile, "no profile chosen since the last one was lost");
   ProfileList list = ReadList(folder_);
-  if (list.state == ProfileList::State::kCorrupt) return refuse("the list is damaged");
+  if (list.state == ProfileList::State::kCorrupt) return refuse(LoadResult::kDamaged, "the list is damaged");
+  if (list.state == ProfileList::State::kUnreadable)
+    return refuse(LoadResult::kUnreadable, "the list cannot be read: " + list.problem);
   const ListEntry* e = CurrentEntry(list);
-  if (!e) return refuse("no profiles");
+  if (!e) return refuse(LoadResult::kNoProfile, "no profiles");
   fs::path file = folder_ / e->file;
   std::string text, error;
   switch (ReadWholeFile(file, text, error)) {
     case ReadResult::kMissing:
       global_ = Value();
       save_allowed_ = true;
+      last_load_ = LoadResult::kOk;
       return true;
     case ReadResult::kError:
-      return refuse(e->file + ": " + error);
+      // Left where it is: the next start may read it.
+      return refuse(LoadResult::kUnreadable, e->file + " cannot be read: " + error);
     case ReadResult::kOk:
       break;
   }
   Value v;
-  if (!ParseValue(text, v, &error) || !v.is_object()) {
+  const bool parsed = ParseValue(text, v, &error);
+  if (parsed && !v.is_object()) error = "not an object";
+  auto it = parsed && v.is_object() ? v.find("profile_global") : v.end();
+  // A record that is there but no object would be replaced by the defaults.
+  if (error.empty() && it != v.end() && !it->is_object() && !it->is_null()) error = "profile_global is not an object";
+  if (!error.empty()) {
     // Kept aside now, so that the save that follows a failed load cannot
     // overwrite what the player had.
     KeepAside(file, trace_, "profiles");
-    return refuse(e->file + " is damaged" + (error.empty() ? std::string() : ": " + error));
+    return refuse(LoadResult::kDamaged, e->file + " is damaged: " + error);
   }
-  auto it = v.find("profile_global");
   global_ = it == v.end() ? Value() : std::move(*it);
   save_allowed_ = true;
+  last_load_ = LoadResult::kOk;
   return true;
 }
 
@@ -442,9 +504,16 @@ bool ProfileStore::Save() {
     trace_.Log("[profiles] save refused: " + why);
     return false;
   };
+  // The record was not stored although there is a profile to store it in.
+  auto failed = [this](const std::string& why) {
+    trace_.Log("[profiles] save failed: " + why);
+    SaveFailed(why);
+    return false;
+  };
   if (needs_choice_) return refuse("no profile chosen since the last one was lost");
   ProfileList list = ReadList(folder_);
   if (list.state == ProfileList::State::kCorrupt) return refuse("the list is damaged");
+  if (list.state == ProfileList::State::kUnreadable) return failed("the profile list cannot be read: " + list.problem);
   const ListEntry* e = CurrentEntry(list);
   if (!e) return refuse("no current profile");
   fs::path file = folder_ / e->file;
@@ -456,26 +525,29 @@ bool ProfileStore::Save() {
     case ReadResult::kMissing:
       break;
     case ReadResult::kError:
-      return refuse(e->file + " cannot be read: " + error);
+      return failed(e->file + " cannot be read: " + error);
     case ReadResult::kOk: {
       // Only the other keys are kept: skip building the old profile_global.
-      Value old = Value::parse(
-          text,
-          [](int depth, Value::parse_event_t event, Value& parsed) {
-            return !(depth == 1 && event == Value::parse_event_t::key && parsed == "profile_global");
-          },
-          false);
+      Value old = DepthProblem(text).empty()
+                      ? Value::parse(
+                            text,
+                            [](int depth, Value::parse_event_t event, Value& parsed) {
+                              return !(depth == 1 && event == Value::parse_event_t::key &&
+                                       parsed == "profile_global");
+                            },
+                            false)
+                      : Value(Value::value_t::discarded);
       if (!old.is_discarded() && old.is_object()) {
         doc = std::move(old);
       } else if (!KeepAside(file, trace_, "profiles")) {
-        return refuse(e->file + " is damaged and cannot be kept aside");
+        return failed(e->file + " is damaged and cannot be kept aside");
       }
       break;
     }
   }
   doc["format"] = kFormat;
   doc["profile_global"] = global_;
-  if (!WriteFileAtomic(file, DumpSafe(doc, 1))) return refuse("cannot write " + e->file);
+  if (!WriteFileAtomic(file, DumpSafe(doc, 1))) return failed("cannot write " + e->file);
   return true;
 }
 
@@ -496,7 +568,8 @@ void Settings::Load() {
   }
   Value v;
   if (!ParseValue(text, v, &error) || !v.is_object()) {
-    trace_.Log("[profiles] settings file is damaged, using defaults");
+    trace_.Log("[profiles] settings file is damaged, using defaults: " + file.string() + ": " +
+               (error.empty() ? std::string("not an object") : error));
     KeepAside(file, trace_, "profiles");
     return;
   }

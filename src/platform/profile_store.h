@@ -9,6 +9,10 @@
 //   kept aside (renamed "<file>.damaged-<n>") before anything overwrites it.
 // - A damaged list answers kCorruptList and lists as empty; the first add
 //   keeps the damaged list aside and starts a new one.
+// - A file that cannot be read (an I/O error) is not damaged: it is left
+//   where it is, and the answers say so apart from damage.
+// - Temporary files carry the process id and a counter, so two games on one
+//   folder never write into each other's.
 // - Profile files wrap profile_global with a format number of the store's own.
 #include <filesystem>
 #include <functional>
@@ -44,12 +48,23 @@ class ProfileStore {
   // Makes `name` current; the fixed answers and unknown names are refused
   // (returns false, logs).
   bool Choose(std::string_view name);
-  // The current name, kNoProfiles or kCorruptList.
+  // The current name, kNoProfiles or kCorruptList (also when the list is
+  // there but cannot be read; ListStatus() tells the two apart).
   std::string Current() const;
 
+  // kUnreadable: the file is there but reading it fails (no permission, a
+  // folder in its place, a failing disk). That is no damage: the file stays
+  // where it is and is never rewritten or kept aside.
+  enum class ListState { kMissing, kOk, kDamaged, kUnreadable };
+  ListState ListStatus() const;
+
   // Loads the current profile into profile_global (replaced whole; null when
-  // nothing is stored yet). False on failure, leaving profile_global as it was.
+  // nothing is stored yet). False on failure, leaving profile_global as it was;
+  // LastLoad() says why. A record whose profile_global is neither an object
+  // nor null is damaged.
   bool Load();
+  enum class LoadResult { kOk, kNoProfile, kDamaged, kUnreadable };
+  LoadResult LastLoad() const { return last_load_; }
   // Stores profile_global as the current profile's record. False (logged)
   // without a valid current profile or when the write fails.
   bool Save();
@@ -62,6 +77,10 @@ class ProfileStore {
   bool SaveAllowed() const { return save_allowed_; }
   void MarkSaveAllowed(bool v) { save_allowed_ = v; }
   void BeginRun() { save_allowed_ = false; }
+
+  // Called once for every failed write of the profile or of the list (after
+  // the log line), so the game can tell the player; the next save tries again.
+  void SetSaveFailureObserver(std::function<void(const std::string& why)> f) { on_save_failure_ = std::move(f); }
 
   // Test hook: called between writing the temporary file and the rename;
   // returning false abandons the save there (as a crash would).
@@ -79,7 +98,10 @@ class ProfileStore {
   // deleted: until the next successful choose, load and save refuse, so one
   // player's record is never written into another's file.
   bool needs_choice_ = false;
+  LoadResult last_load_ = LoadResult::kNoProfile;
   std::function<bool(const std::filesystem::path&)> before_rename_;
+  std::function<void(const std::string&)> on_save_failure_;
+  void SaveFailed(const std::string& why);
   // helpers are the implementer's
   friend class Settings;
 };

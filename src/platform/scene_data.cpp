@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -171,7 +172,7 @@ void ApplyValue(Object& o, const KeyInfo& info, const Value& v) {
       }
       break;
     case Key::FrameCount:
-      o.frame_count = static_cast<int>(v.get<double>());
+      o.frame_count = ToInt(v, 1);
       break;
     case Key::Mesh:
       o.mesh.clear();
@@ -226,6 +227,83 @@ Value HandlerToValue(const Handler& h) {
   return Value{{"call", call}, {"args", h.args.is_null() ? Value::array() : h.args}, {"sender", h.sender}};
 }
 
+namespace {
+
+using Reporter = std::function<void(std::string)>;
+
+// Checks one entry of the "objects" list and creates it when nothing fatal
+// was found. The lists are the caller's, reused between objects.
+void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& file,
+                const std::unordered_map<std::string_view, std::size_t>& position, SceneDataResult& res,
+                const Reporter& report, std::vector<std::string>& fatal, std::vector<std::string>& minor,
+                std::vector<std::pair<const KeyInfo*, const Value*>>& known) {
+  const auto& keys = Keys();
+  fatal.clear();
+  minor.clear();
+  known.clear();
+  const Value& name_v = Member(e, "name");
+  std::string name = name_v.is_string() ? name_v.get<std::string>() : std::string();
+
+  Kind kind = Kind::Object;
+  std::string parent;
+  if (!e.is_object()) {
+    fatal.push_back("not an object");
+  } else {
+    if (name.empty()) fatal.push_back("no name");
+    else if (scene.Exists(name)) fatal.push_back("name '" + name + "' is taken");
+
+    const Value& kind_v = Member(e, "kind");
+    if (!kind_v.is_null()) {
+      auto k = kind_v.is_string() ? KindFromName(kind_v.get_ref<const std::string&>()) : std::nullopt;
+      if (k) kind = *k;
+      else fatal.push_back("unknown kind " + DumpSafe(kind_v));
+    }
+
+    const Value& parent_v = Member(e, "parent");
+    if (!parent_v.is_null()) {
+      if (!parent_v.is_string()) {
+        fatal.push_back("parent: must be a text");
+      } else {
+        parent = parent_v.get<std::string>();
+        if (!scene.Exists(parent)) {
+          auto at = position.find(parent);
+          if (at == position.end()) fatal.push_back("parent '" + parent + "' does not exist");
+          else if (at->second == i) fatal.push_back("parent is the object itself");
+          else if (at->second > i) fatal.push_back("parent '" + parent + "' comes later in the file");
+          else fatal.push_back("parent '" + parent + "' was not created");
+        }
+      }
+    }
+
+    for (auto it = e.begin(); it != e.end(); ++it) {
+      auto k = keys.find(it.key());
+      if (k == keys.end()) {
+        minor.push_back("unknown key '" + it.key() + "' (ignored)");
+        continue;
+      }
+      std::string why = CheckValue(k->second, it.key(), it.value());
+      if (!why.empty()) fatal.push_back(std::move(why));
+      known.emplace_back(&k->second, &it.value());
+    }
+  }
+
+  if (!fatal.empty() || !minor.empty()) {
+    std::string head = file + ": object " + (name.empty() ? "#" + std::to_string(i) : "'" + name + "'") + ": ";
+    for (auto& p : fatal) report(head + p + " (object not created)");
+    for (auto& p : minor) report(head + p);
+    if (!fatal.empty()) return;
+  }
+
+  Object* o = scene.Create(name, kind);
+  // Listed at once, so that the module deletes it even if a value fails below.
+  res.created.push_back(name);
+  for (const auto& [info, value] : known) ApplyValue(*o, *info, *value);
+  // Attached after z is set, so it goes straight to its place among the siblings.
+  if (!parent.empty()) scene.Attach(name, parent);
+}
+
+}  // namespace
+
 SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc, const std::string& file) {
   SceneDataResult res;
   auto report = [&](std::string line) {
@@ -248,109 +326,42 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
   }
   res.created.reserve(objects.size());
 
-  const auto& keys = Keys();
   std::vector<std::string> fatal, minor;
   std::vector<std::pair<const KeyInfo*, const Value*>> known;  // checked keys, applied once the object is made
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    const Value& e = objects[i];
-    fatal.clear();
-    minor.clear();
-    known.clear();
-    const Value& name_v = Member(e, "name");
-    std::string name = name_v.is_string() ? name_v.get<std::string>() : std::string();
-
-    Kind kind = Kind::Object;
-    std::string parent;
-    if (!e.is_object()) {
-      fatal.push_back("not an object");
-    } else {
-      if (name.empty()) fatal.push_back("no name");
-      else if (scene.Exists(name)) fatal.push_back("name '" + name + "' is taken");
-
-      const Value& kind_v = Member(e, "kind");
-      if (!kind_v.is_null()) {
-        auto k = kind_v.is_string() ? KindFromName(kind_v.get_ref<const std::string&>()) : std::nullopt;
-        if (k) kind = *k;
-        else fatal.push_back("unknown kind " + kind_v.dump());
-      }
-
-      const Value& parent_v = Member(e, "parent");
-      if (!parent_v.is_null()) {
-        if (!parent_v.is_string()) {
-          fatal.push_back("parent: must be a text");
-        } else {
-          parent = parent_v.get<std::string>();
-          if (!scene.Exists(parent)) {
-            auto at = position.find(parent);
-            if (at == position.end()) fatal.push_back("parent '" + parent + "' does not exist");
-            else if (at->second == i) fatal.push_back("parent is the object itself");
-            else if (at->second > i) fatal.push_back("parent '" + parent + "' comes later in the file");
-            else fatal.push_back("parent '" + parent + "' was not created");
-          }
-        }
-      }
-
-      for (auto it = e.begin(); it != e.end(); ++it) {
-        auto k = keys.find(it.key());
-        if (k == keys.end()) {
-          minor.push_back("unknown key '" + it.key() + "' (ignored)");
-          continue;
-        }
-        std::string why = CheckValue(k->second, it.key(), it.value());
-        if (!why.empty()) fatal.push_back(std::move(why));
-        known.emplace_back(&k->second, &it.value());
-      }
+    try {
+      LoadObject(scene, objects[i], i, file, position, res, report, fatal, minor, known);
+    } catch (const Value::exception& ex) {
+      // The checks leave nothing to throw; should one slip, the object is
+      // reported and the rest of the file still loads.
+      report(file + ": object #" + std::to_string(i) + ": " + ex.what());
     }
-
-    if (!fatal.empty() || !minor.empty()) {
-      std::string head = file + ": object " + (name.empty() ? "#" + std::to_string(i) : "'" + name + "'") + ": ";
-      for (auto& p : fatal) report(head + p + " (object not created)");
-      for (auto& p : minor) report(head + p);
-      if (!fatal.empty()) continue;
-    }
-
-    Object* o = scene.Create(name, kind);
-    for (const auto& [info, value] : known) ApplyValue(*o, *info, *value);
-    // Attached after z is set, so it goes straight to its place among the siblings.
-    if (!parent.empty()) scene.Attach(name, parent);
-    res.created.push_back(std::move(name));
   }
   return res;
 }
 
-SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& file) {
+namespace {
+
+template <class Fail>
+void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& file, SceneDataResult& res,
+               Fail& fail) {
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {};
-  SceneDataResult res;
-  auto fail = [&](std::string line) {
-    trace.Log("[scene data] " + line);
-    res.errors.push_back(std::move(line));
-    res.ok = false;
-    return res;
-  };
-  std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file, ec)) return fail(file + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  Value doc;
   std::string why;
-  if (!ParseValue(text.str(), doc, &why)) return fail(file + ": malformed JSON: " + why);
-  res = LoadSceneDataValue(scene, trace, doc, file);
   // A big room keeps its close-ups in files of their own beside it, loaded
   // after its own objects (so they may hang under them). A part is a plain
   // file name in the same folder: never a path.
   const Value& parts = Member(doc, "parts");
-  if (parts.is_null()) return res;
+  if (parts.is_null()) return;
   if (!parts.is_array()) {
     fail(file + ": \"parts\" must be a list of file names");
-    return res;
+    return;
   }
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   for (const Value& part : parts) {
     const std::string name = part.is_string() ? part.get<std::string>() : std::string();
     const bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
     if (!plain) {
-      fail(file + ": part " + part.dump() + " is not a plain file name (skipped)");
+      fail(file + ": part " + DumpSafe(part) + " is not a plain file name (skipped)");
       continue;
     }
     const std::string part_file = (folder / (name + ".json")).string();
@@ -371,6 +382,35 @@ SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& fil
     res.ok = res.ok && sub.ok;
     res.created.insert(res.created.end(), sub.created.begin(), sub.created.end());
     res.errors.insert(res.errors.end(), sub.errors.begin(), sub.errors.end());
+  }
+}
+
+}  // namespace
+
+SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  SceneDataResult res;
+  auto fail = [&](std::string line) {
+    trace.Log("[scene data] " + line);
+    res.errors.push_back(std::move(line));
+    res.ok = false;
+    return res;
+  };
+  std::ifstream in(file, std::ios::binary);
+  if (!in || std::filesystem::is_directory(file, ec)) return fail(file + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  Value doc;
+  std::string why;
+  if (!ParseValue(text.str(), doc, &why)) return fail(file + ": malformed JSON: " + why);
+  // Nothing below should throw; should a value slip past the checks, the
+  // file is reported and what was made so far stays listed for deletion.
+  try {
+    res = LoadSceneDataValue(scene, trace, doc, file);
+    LoadParts(scene, trace, doc, file, res, fail);
+  } catch (const Value::exception& ex) {
+    fail(file + ": " + ex.what());
   }
   return res;
 }

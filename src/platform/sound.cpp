@@ -60,11 +60,22 @@ void Sound::LoadMedia() {
                       "); every sound lasts " + FormatSeconds(kDefaultSeconds) + " s");
     return;
   }
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    const Value& e = it.value();
-    double s = e.is_object() ? Num(Member(e, "seconds"), -1) : Num(e, -1);
-    if (!std::isfinite(s) || s < 0) continue;
-    media_[it.key()] = s;
+  try {
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      const Value& e = it.value();
+      const Value& seconds = e.is_object() ? Member(e, "seconds") : e;
+      // An entry of the video's without seconds is none of the sound's.
+      if (e.is_object() && seconds.is_null()) continue;
+      double s = seconds.is_number() ? seconds.get<double>() : -1;
+      if (!std::isfinite(s) || s < 0) {
+        plat_.trace().Log("[sound] media table " + file.string() + ": " + it.key() +
+                          " has no length in seconds, skipped");
+        continue;
+      }
+      media_[it.key()] = s;
+    }
+  } catch (const Value::exception& ex) {
+    plat_.trace().Log("[sound] media table " + file.string() + ": " + ex.what() + " (the rest is skipped)");
   }
 }
 

@@ -96,12 +96,18 @@ bool Strings::LoadFile(const std::string& file, std::string_view table_name) {
                (error.empty() ? std::string(" (not an object)") : ": " + error));
     return false;
   }
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    if (!it.value().is_string()) {
-      trace_.Log("[strings] table " + std::string(table_name) + ": " + it.key() + " is not a text, skipped");
-      continue;
+  try {
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      if (!it.value().is_string()) {
+        trace_.Log("[strings] table " + std::string(table_name) + ": " + file + ": " + it.key() +
+                 " is not a text, skipped");
+        continue;
+      }
+      table_.insert_or_assign(it.key(), it.value().get<std::string>());
     }
-    table_.insert_or_assign(it.key(), it.value().get<std::string>());
+  } catch (const Value::exception& ex) {
+    trace_.Log("[strings] table " + std::string(table_name) + ": " + file + ": " + ex.what());
+    return false;
   }
   return true;
 }
@@ -142,7 +148,9 @@ std::vector<std::string> TextMetric::Wrap(std::string_view text, double font_siz
   double advance = kAdvance * font_size;
   bool wrap = width_limit > 0 && advance > 0;
   // At least one character per line, so a narrow limit still makes progress.
-  std::size_t max_chars = wrap ? std::max<std::size_t>(1, static_cast<std::size_t>(width_limit / advance)) : 0;
+  // A limit from scene data may be far beyond any line; no text is that long.
+  const double fit = wrap ? std::min(width_limit / advance, 1e9) : 0;
+  std::size_t max_chars = wrap ? std::max<std::size_t>(1, static_cast<std::size_t>(fit)) : 0;
   std::size_t start = 0;
   while (true) {
     std::size_t end = text.find('\n', start);

@@ -91,11 +91,39 @@ std::string DumpSafe(const Value& v, int indent) {
   return v.dump(indent, ' ', false, Value::error_handler_t::replace);
 }
 
+std::string DepthProblem(std::string_view text) {
+  int depth = 0;
+  bool in_text = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_text) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_text = false;
+    } else if (c == '"') {
+      in_text = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxValueDepth)
+        return "nested deeper than " + std::to_string(kMaxValueDepth) + " levels at offset " + std::to_string(i);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return {};
+}
+
 bool ParseValue(std::string_view text, Value& out, std::string* error) {
+  if (std::string deep = DepthProblem(text); !deep.empty()) {
+    if (error) *error = std::move(deep);
+    return false;
+  }
+  // Not only parse errors: a number beyond a double is an out-of-range error.
   try {
-    out = Value::parse(text.begin(), text.end());
+    Value v = Value::parse(text.begin(), text.end());
+    out = std::move(v);
     return true;
-  } catch (const Value::parse_error& e) {
+  } catch (const Value::exception& e) {
     if (error) *error = e.what();
     return false;
   }

@@ -29,7 +29,14 @@ const Value& At(const Value& v, std::size_t i);
 // Serialises without ever throwing: invalid UTF-8 is replaced, NaN and
 // infinities become null. Used for every save.
 std::string DumpSafe(const Value& v, int indent = -1);
-// Parses; on failure returns false and leaves `out` untouched.
+// Deeper values are refused when parsed: everything that walks a value
+// (copy, compare, dump) recurses, so a hostile file could overflow the stack.
+inline constexpr int kMaxValueDepth = 256;
+// Why `text` nests arrays and objects deeper than kMaxValueDepth; empty when
+// it does not. Brackets inside texts do not count.
+std::string DepthProblem(std::string_view text);
+// Parses; on failure (malformed, a number out of range, too deep) returns
+// false with the reason and leaves `out` untouched. Never throws.
 bool ParseValue(std::string_view text, Value& out, std::string* error = nullptr);
 
 }  // namespace plat

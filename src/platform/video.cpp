@@ -44,22 +44,33 @@ void Video::LoadMedia() {
                       "); every video lasts " + FormatSeconds(kDefaultSeconds) + " s");
     return;
   }
+  try {
+    ReadMediaTable(v, file.string());
+  } catch (const Value::exception& ex) {
+    plat_.trace().Log("[video] media table " + file.string() + ": " + ex.what() + " (the rest is skipped)");
+  }
+}
+
+void Video::ReadMediaTable(const Value& v, const std::string& file) {
   for (auto it = v.begin(); it != v.end(); ++it) {
     const Value& e = it.value();
     Media m;
-    double s = e.is_object() ? Num(Member(e, "seconds"), kDefaultSeconds) : Num(e, -1);
-    if (!std::isfinite(s) || s < 0) continue;
+    const Value& seconds = e.is_object() ? Member(e, "seconds") : e;
+    double s = e.is_object() && seconds.is_null() ? kDefaultSeconds : seconds.is_number() ? seconds.get<double>() : -1;
+    if (!std::isfinite(s) || s < 0) {
+      plat_.trace().Log("[video] media table " + file + ": " + it.key() + " has no length in seconds, skipped");
+      continue;
+    }
     m.seconds = s;
     double f = Num(Member(e, "frames"), -1);
-    m.frames = std::isfinite(f) && f >= 1 ? static_cast<int>(std::min(f, 1e9))
-                                          : std::max(1, static_cast<int>(std::lround(s * kDefaultFps)));
+    m.frames = std::isfinite(f) && f >= 1 ? ToInt(std::min(f, 1e9)) : std::max(1, ToInt(std::round(s * kDefaultFps)));
     const Value& subs = Member(e, "subtitles");
     if (subs.is_array()) {
       for (const Value& row : subs) {
         double t = Num(At(row, 0), -1);
         std::string id = Str(At(row, 1));
         if (!std::isfinite(t) || t < 0 || id.empty()) {
-          plat_.trace().Log("[video] media table: bad subtitle of " + it.key() + " skipped");
+          plat_.trace().Log("[video] media table " + file + ": bad subtitle of " + it.key() + " skipped");
           continue;
         }
         m.subtitles.push_back(Subtitle{t, std::move(id), At(row, 2).is_null() ? true : Flag(At(row, 2))});
@@ -118,7 +129,7 @@ const Video::Entry* Video::Peek(std::string_view name) const {
 void Video::ShowFrame(Entry& e) {
   const double len = e.info.seconds;
   int frame = 0;
-  if (len > 0) frame = static_cast<int>(std::floor(e.info.position / len * e.info.frames + kEps));
+  if (len > 0) frame = ToInt(std::floor(e.info.position / len * e.info.frames + kEps));
   frame = std::clamp(frame, 0, e.info.frames - 1);
   if (Object* o = plat_.scene().At(e.index)) o->Set(Prop::Frame, frame);
 }
@@ -237,7 +248,7 @@ bool Video::IsPaused(std::string_view name) const {
   return e && e->info.paused;
 }
 
-int Video::Frame(std::string_view name) const { return static_cast<int>(plat_.scene().Get(name, Prop::Frame)); }
+int Video::Frame(std::string_view name) const { return ToInt(plat_.scene().Get(name, Prop::Frame)); }
 
 int Video::FrameCount(std::string_view name) {
   Entry* e = Get(name, "frame count");

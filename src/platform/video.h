@@ -119,6 +119,7 @@ class Video : public Service {
   void Forget(std::string_view name);
   const Media& MediaOf(std::string_view resource);
   void LoadMedia();
+  void ReadMediaTable(const Value& table, const std::string& file);
 
   Platform& plat_;
   std::unordered_map<std::string, std::unique_ptr<Entry>, StringHash, std::equal_to<>> entries_;

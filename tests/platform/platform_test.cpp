@@ -101,6 +101,33 @@ TEST_F(PlatformTest, LevelSwitchRunsAfterTheDispatchAndTearsTheRunDown) {
   EXPECT_EQ(persistent_handler, 1);
 }
 
+TEST_F(PlatformTest, AnErrorInsideARunLeavesTheSwitchPendingAndThrowsOut) {
+  h.Boot();
+  plat::Platform& p = h.P();
+  // Once a destructor ran the switch: an error then ended the program.
+  EXPECT_THROW(p.Run([&p] {
+    p.Run([&p] { p.LevelSwitch("common.Start('level1');"); });
+    EXPECT_TRUE(p.LevelSwitchPending()) << "not inside the outermost run";
+    throw std::runtime_error("bad data");
+  }),
+               std::runtime_error);
+  EXPECT_TRUE(p.LevelSwitchPending());
+  EXPECT_EQ(p.app_state()["starts"].size(), 1u);
+  // The depth was restored: the next outermost run takes the switch.
+  p.Run([] {});
+  EXPECT_FALSE(p.LevelSwitchPending());
+  EXPECT_EQ(p.app_state()["starts"].size(), 2u);
+
+  // An error of the start that a switch runs reaches the caller, not terminate.
+  TestCommon::on_start = [](plat::Platform&, const Value& args) {
+    if (args[0] != "level2") return;
+    const Value never = Value::parse("1e999");
+    (void)never;
+  };
+  EXPECT_THROW(p.Run([&p] { p.LevelSwitch("common.Start('level2');"); }), Value::exception);
+  p.Run([] {});
+}
+
 TEST_F(PlatformTest, BadTriggerIsRefusedAndNothingRuns) {
   h.Boot();
   h.P().LevelSwitch("common.Start('x');evil()");

@@ -1,6 +1,7 @@
 #include "platform/profile_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -73,7 +74,11 @@ TEST_F(ProfileStoreTest, SaveInterruptedBeforeRenameKeepsOldProfile) {
     s.Global() = Value{{"level", 2}};
     EXPECT_FALSE(s.Save());
     EXPECT_TRUE(trace_.Contains("[profiles]"));
-    EXPECT_TRUE(fs::exists(folder_ / "p1.json.tmp"));
+    // The temporary file is named after this process.
+    const std::regex tmp("p1\\.json\\." + std::to_string(::getpid()) + "-[0-9]+\\.tmp");
+    std::vector<std::string> entries = FolderEntries(folder_);
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [&](const std::string& e) { return std::regex_match(e, tmp); }), 1)
+        << ::testing::PrintToString(entries);
   }
   ProfileStore s = Fresh();
   ASSERT_TRUE(s.Load());
@@ -412,6 +417,151 @@ TEST_F(ProfileStoreTest, WriteFailureIsReported) {
   EXPECT_EQ(s.Add("Ann"), 0);
   EXPECT_TRUE(trace_.Contains("[profiles] write of"));
   EXPECT_FALSE(s.WriteFileAtomic(folder_ / "p1.json", "{}"));
+}
+
+TEST_F(ProfileStoreTest, EveryFailedSaveOfProfileOrListIsObserved) {
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"v", 1}});
+  ASSERT_NE(s.Add("Bob"), 0);
+  std::vector<std::string> told;
+  s.SetSaveFailureObserver([&told](const std::string& why) { told.push_back(why); });
+  bool fail = true;
+  s.SetBeforeRenameHook([&fail](const fs::path&) { return !fail; });
+
+  // Each failing operation tells exactly once, and says what was lost.
+  struct Case {
+    const char* what;
+    std::function<bool()> run;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"save", [&] { return s.Save(); }, "p1.json"},
+      {"add", [&] { return s.Add("Cy") != 0; }, "list"},
+      {"choose", [&] { return s.Choose("Bob"); }, "list"},
+  };
+  for (const Case& c : cases) {
+    told.clear();
+    EXPECT_FALSE(c.run()) << c.what;
+    ASSERT_EQ(told.size(), 1u) << c.what;
+    EXPECT_NE(told[0].find(c.why), std::string::npos) << c.what << ": " << told[0];
+  }
+  s.Delete("Ann");
+  EXPECT_EQ(told.size(), 2u) << "a failed delete is told too";
+
+  // The next save tries again and, when it works, tells nothing.
+  fail = false;
+  told.clear();
+  ASSERT_TRUE(s.Choose("Ann"));
+  s.Global() = Value{{"v", 2}};
+  EXPECT_TRUE(s.Save());
+  EXPECT_TRUE(told.empty());
+  ASSERT_TRUE(Fresh().Load());
+  // A refusal without a profile to save into is no failed write.
+  s.Delete("Ann");
+  EXPECT_FALSE(s.Save());
+  EXPECT_TRUE(told.empty());
+}
+
+TEST_F(ProfileStoreTest, AnIoErrorIsNoDamageAndLeavesTheFileWhereItIs) {
+  // A folder where a file should be: reading fails as a failing disk or a
+  // missing permission would, for root too.
+  {
+    WriteText(folder_ / "keep", "");
+    fs::create_directories(folder_ / "profiles.json");
+    ProfileStore s = Fresh();
+    EXPECT_EQ(s.ListStatus(), ProfileStore::ListState::kUnreadable);
+    EXPECT_EQ(s.Current(), ProfileStore::kCorruptList) << "the game still gets a fixed answer";
+    EXPECT_EQ(s.Add("Ann"), 0);
+    EXPECT_FALSE(s.Load());
+    EXPECT_EQ(s.LastLoad(), ProfileStore::LoadResult::kUnreadable);
+    EXPECT_TRUE(trace_.Contains("cannot be read"));
+    EXPECT_EQ(FolderEntries(folder_), (std::vector<std::string>{"keep", "profiles.json"})) << "nothing kept aside";
+    fs::remove_all(folder_);
+  }
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"v", 1}});
+  fs::remove(folder_ / "p1.json");
+  fs::create_directories(folder_ / "p1.json");
+  std::vector<std::string> told;
+  s.SetSaveFailureObserver([&told](const std::string& why) { told.push_back(why); });
+  EXPECT_FALSE(s.Load());
+  EXPECT_EQ(s.LastLoad(), ProfileStore::LoadResult::kUnreadable);
+  EXPECT_FALSE(s.Save());
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_TRUE(fs::is_directory(folder_ / "p1.json"));
+  EXPECT_EQ(FolderEntries(folder_), (std::vector<std::string>{"p1.json", "profiles.json"}));
+}
+
+TEST_F(ProfileStoreTest, ARecordThatIsNoObjectIsDamage) {
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"v", 1}});
+  for (const char* record : {R"({"format":1,"profile_global":5})", R"({"format":1,"profile_global":"x"})",
+                             R"({"format":1,"profile_global":[1]})"}) {
+    WriteText(folder_ / "p1.json", record);
+    s.Global() = Value{{"v", 1}};
+    trace_.Clear();
+    EXPECT_FALSE(s.Load()) << record;
+    EXPECT_EQ(s.LastLoad(), ProfileStore::LoadResult::kDamaged) << record;
+    EXPECT_EQ(s.Global(), (Value{{"v", 1}})) << "left as it was";
+    EXPECT_TRUE(trace_.Contains("p1.json is damaged: profile_global is not an object")) << record;
+    EXPECT_FALSE(fs::exists(folder_ / "p1.json")) << "kept aside";
+  }
+  // An explicit null is a record not made yet, as a missing one.
+  WriteText(folder_ / "p1.json", R"({"format":1,"profile_global":null})");
+  EXPECT_TRUE(s.Load());
+  EXPECT_EQ(s.LastLoad(), ProfileStore::LoadResult::kOk);
+}
+
+TEST_F(ProfileStoreTest, ChoosingTheStoredChoiceAgainWritesNothing) {
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"v", 1}});
+  ASSERT_NE(s.Add("Bob"), 0);
+  // Every write fails from here, as in a read-only folder.
+  s.SetBeforeRenameHook([](const fs::path&) { return false; });
+  trace_.Clear();
+  EXPECT_TRUE(s.Choose("Ann"));
+  EXPECT_FALSE(trace_.Contains("[profiles] write of"));
+  EXPECT_TRUE(s.Load()) << "the player gets in";
+  EXPECT_FALSE(s.Choose("Bob")) << "a real change still needs the write";
+}
+
+TEST_F(ProfileStoreTest, TwoGamesOnOneFolderNeverShareATemporaryFile) {
+  ProfileStore a = Fresh();
+  Store(a, "Ann", Value{{"who", "A"}});
+  ProfileStore b = Fresh();
+  ASSERT_TRUE(b.Load());
+  // The other game saves while this one's temporary file waits for its rename.
+  bool b_saved = false;
+  a.SetBeforeRenameHook([&](const fs::path&) {
+    b.Global() = Value{{"who", "B"}};
+    b_saved = b.Save();
+    return true;
+  });
+  a.Global() = Value{{"who", "A2"}};
+  EXPECT_TRUE(a.Save());
+  EXPECT_TRUE(b_saved);
+  ProfileStore later = Fresh();
+  ASSERT_TRUE(later.Load());
+  EXPECT_EQ(later.Global(), (Value{{"who", "A2"}})) << "the last rename wins, whole";
+}
+
+TEST_F(ProfileStoreTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto game = [this] {
+    ProfileStore s = Fresh();
+    Store(s, "Ann", Value{{"v", 1}});
+    bool told = false;
+    s.SetSaveFailureObserver([&told](const std::string&) { told = true; });
+    rlimit lim{};
+    lim.rlim_cur = lim.rlim_max = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    s.Global() = Value{{"big", std::string(100000, 'x')}};
+    const bool saved = s.Save();
+    ProfileStore later = Fresh();
+    const bool kept = later.Load() && later.Global() == Value{{"v", 1}};
+    std::exit(!saved && told && kept ? 0 : 1);
+  };
+  EXPECT_EXIT(game(), ::testing::ExitedWithCode(0), "");
 }
 
 class SettingsTest : public ProfileStoreTest {};

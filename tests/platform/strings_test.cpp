@@ -157,6 +157,8 @@ TEST(TextMetricTest, MeasureAndWrap) {
       {"a\nbb", 0, {"a", "bb"}, 20},
       {"one two\n\nthree", 40, {"one", "two", "", "three"}, 50},
       {"日本 語", 20, {"日本", "語"}, 20},
+      // A limit from scene data beyond any line: one line, no undefined conversion.
+      {"aaa bbb", 1e300, {"aaa bbb"}, 70},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TextMetric::Wrap(c.text, 20, c.limit), c.lines) << c.text << " / " << c.limit;

@@ -1,0 +1,17 @@
+// Any text: parsed, written back and read as numbers without a throw or an
+// undefined conversion.
+#include "platform/value.h"
+
+#include "fuzz_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  plat::Value v;
+  std::string error;
+  if (!plat::ParseValue(hoafuzz::Text(data, size), v, &error)) return 0;
+  const std::string text = plat::DumpSafe(v, 1);
+  plat::Value again;
+  if (!plat::ParseValue(text, again)) __builtin_trap();
+  if (v.is_structured())
+    for (const auto& e : v) (void)plat::ToInt(e, 0), (void)plat::Num(e), (void)plat::Flag(e), (void)plat::Str(e);
+  return 0;
+}
