@@ -147,7 +147,7 @@ const ViewLine* View::Find(std::string_view key) const {
 std::string CurrentRoom(plat::Platform& p) {
   if (p.modules().IsLoaded("room")) {
     plat::Value r;
-    if (p.modules().Call("room", "GetCurrent", plat::Value::array(), &r) && r.is_string() &&
+    if (p.modules().CallIfDefined("room", "GetCurrent", plat::Value::array(), &r) && r.is_string() &&
         !r.get_ref<const std::string&>().empty())
       return r.get<std::string>();
   }

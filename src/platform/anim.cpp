@@ -191,7 +191,11 @@ Animator::~Animator() = default;
 TrackId Animator::Start(std::string_view object, Channel ch, std::vector<Key> keys, Action on_end, bool loop) {
   const ObjIndex idx = scene_.IndexOf(object);
   Object* o = scene_.At(idx);
-  if (!o || keys.empty()) return 0;
+  if (!o) {
+    scene_.Seam("no scene object " + std::string(object));
+    return 0;
+  }
+  if (keys.empty()) return 0;
   const std::size_t w = static_cast<std::size_t>(ChannelWidth(ch));
   for (const Key& k : keys)
     if (!(k.t >= 0) || !std::isfinite(k.t)) return 0;
@@ -238,9 +242,15 @@ TrackId Animator::To(std::string_view object, Channel ch, std::vector<double> to
 
 TrackId Animator::PlayClip(std::string_view object, std::string_view clip, Action on_end) {
   const Object* o = scene_.Find(object);
-  if (!o) return 0;
+  if (!o) {
+    scene_.Seam("no scene object " + std::string(object));
+    return 0;
+  }
   auto it = o->clips.find(std::string(clip));
-  if (it == o->clips.end()) return 0;
+  if (it == o->clips.end()) {
+    scene_.Seam("no clip " + std::string(clip) + " on " + std::string(object));
+    return 0;
+  }
   const Clip c = it->second;
   // Each frame shows for 1/fps: the value runs on to one frame past the
   // last and is rounded towards the start, so the last frame gets its share.

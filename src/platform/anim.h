@@ -55,8 +55,8 @@ class Animator {
   Animator(const Animator&) = delete;
   Animator& operator=(const Animator&) = delete;
 
-  // Starts a track; returns 0 (and does nothing) for a missing object, no
-  // keys, a key before 0, or a key (other than an empty first) whose number
+  // Starts a track; returns 0 (and does nothing) for a missing object (a
+  // seam), no keys, a key before 0, or a key (other than an empty first) whose number
   // of values is not the channel's width. Keys out of order are sorted.
   TrackId Start(std::string_view object, Channel ch, std::vector<Key> keys, Action on_end = nullptr,
                 bool loop = false);
@@ -64,7 +64,8 @@ class Animator {
   TrackId To(std::string_view object, Channel ch, std::vector<double> to, double seconds, int mode = 0,
              Action on_end = nullptr);
   // Plays a named clip of a frame animation: each frame from first to last
-  // shows for 1/fps; the track ends on `last`. 0 for an unknown clip.
+  // shows for 1/fps; the track ends on `last`. 0 and a seam ("no clip <clip>
+  // on <object>") for an unknown clip.
   TrackId PlayClip(std::string_view object, std::string_view clip, Action on_end = nullptr);
 
   void Stop(std::string_view object, Channel ch);

@@ -194,7 +194,8 @@ bool Input::Deliver(std::string_view object, Event e, EventInfo info) {
   const std::string name = o->name;
   Module* m = modules_.Find(h.module);
   if (!m || !m->Has(h.op)) {
-    trace_.Log("[input] " + name + " " + std::string(EventName(e)) + ": no operation " + h.module + ":" + h.op);
+    trace_.Seam("binding " + name + " " + std::string(EventName(e)) + ": no " +
+                (m ? "operation " : "module ") + h.module + "." + h.op);
     return true;
   }
   Value args = Value::array();

@@ -11,7 +11,10 @@ bool Module::Has(std::string_view op) const { return ops_.find(op) != ops_.end()
 
 bool Module::Call(std::string_view op, const Value& args, Value* result) {
   auto it = ops_.find(op);
-  if (it == ops_.end()) return false;
+  if (it == ops_.end()) {
+    plat_.trace().Seam("no operation " + name_ + "." + std::string(op));
+    return false;
+  }
   Operation fn = it->second;  // the operation may replace itself
   Value r = fn(args.is_array() ? args : Value::array({args}));
   if (result) *result = std::move(r);
@@ -69,7 +72,8 @@ Module* Modules::Load(std::string_view path) {
   if (Module* old = Find(entry.public_name)) {
     const std::vector<std::string> objects = old->scene_objects_;
     Unload(entry.public_name);
-    for (const auto& name : objects) plat_.scene().Delete(name);
+    for (const auto& name : objects)  // its own teardown may have taken some already
+      if (plat_.scene().Exists(name)) plat_.scene().Delete(name);
   }
   std::unique_ptr<Module> m = entry.factory(plat_);
   if (!m) {
@@ -84,9 +88,26 @@ Module* Modules::Load(std::string_view path) {
   // Scene data before the module's own Init, which names those objects.
   const std::filesystem::path file = plat_.AssetPath(std::string(path) + ".json");
   std::error_code ec;
-  if (std::filesystem::exists(file, ec))
+  if (std::filesystem::exists(file, ec)) {
     raw->scene_objects_ = LoadSceneData(plat_.scene(), plat_.trace(), file.string()).created;
+    // The bindings as the file gave them, before Init may rebind any.
+    for (const auto& name : raw->scene_objects_) {
+      const Object* o = plat_.scene().Find(name);
+      if (!o) continue;
+      for (int ev = 0; ev < kEventCount; ++ev) {
+        const Handler& h = o->handlers[static_cast<std::size_t>(ev)];
+        if (!h.empty())
+          raw->scene_bindings_.push_back(
+              SceneBinding{name, std::string(EventName(static_cast<Event>(ev))), h.module, h.op});
+      }
+    }
+  }
   return raw;
+}
+
+std::vector<SceneBinding> Modules::SceneBindings(std::string_view public_name) const {
+  const Module* m = Find(public_name);
+  return m ? m->SceneBindings() : std::vector<SceneBinding>{};
 }
 
 bool Modules::IsLoaded(std::string_view public_name) const { return by_name_.find(public_name) != by_name_.end(); }
@@ -126,7 +147,12 @@ std::vector<std::string> Modules::Loaded() const {
 
 bool Modules::Call(std::string_view public_name, std::string_view op, const Value& args, Value* result) {
   Module* m = Find(public_name);
-  return m != nullptr && m->Call(op, args, result);
+  if (!m) {
+    plat_.trace().Seam("no module " + std::string(public_name) + " for " + std::string(public_name) + "." +
+                       std::string(op));
+    return false;
+  }
+  return m->Call(op, args, result);
 }
 
 bool Modules::CallIfDefined(std::string_view public_name, std::string_view op, const Value& args, Value* result) {

@@ -19,6 +19,16 @@ class Platform;
 // or missing elements.
 using Operation = std::function<Value(const Value& args)>;
 
+// An event binding a module's scene data made: object `object` calls
+// `module`.`op` on `event`.
+struct SceneBinding {
+  std::string object;
+  std::string event;
+  std::string module;
+  std::string op;
+  friend bool operator==(const SceneBinding&, const SceneBinding&) = default;
+};
+
 class Module {
  public:
   explicit Module(Platform& p) : plat_(p) {}
@@ -30,13 +40,16 @@ class Module {
   const std::string& Path() const { return path_; }
 
   // Named operations: those registered with Op (scene-data bindings, names
-  // built at run time). Call returns false when the operation is absent.
+  // built at run time). Call of an operation the module does not offer is a
+  // fault: it returns false and reports the seam "no operation <module>.<op>".
   bool Has(std::string_view op) const;
   bool Call(std::string_view op, const Value& args = Value::array(), Value* result = nullptr);
   // For a caller to whom the operation is optional ("if the module offers
-  // it"): finding nothing is no fault.
+  // it"): finding nothing is no fault and says nothing.
   bool CallIfDefined(std::string_view op, const Value& args = Value::array(), Value* result = nullptr);
   std::vector<std::string> Operations() const;
+  // The bindings of the objects its scene data made, as loaded.
+  const std::vector<SceneBinding>& SceneBindings() const { return scene_bindings_; }
 
  protected:
   void Op(std::string name, Operation fn);
@@ -52,6 +65,7 @@ class Module {
   std::string name_;
   std::string path_;
   std::vector<std::string> scene_objects_;  // created from its scene data
+  std::vector<SceneBinding> scene_bindings_;
   std::unordered_map<std::string, Operation, StringHash, std::equal_to<>> ops_;
 };
 
@@ -85,12 +99,17 @@ class Modules {
   void DestroyAll();
   // Loaded modules in load order.
   std::vector<std::string> Loaded() const;
+  // The scene-data bindings of a loaded module (none when it is not loaded),
+  // for a check that every target module and operation exists.
+  std::vector<SceneBinding> SceneBindings(std::string_view public_name) const;
 
-  // Calls `op` of module `public_name` when both exist.
+  // Calls `op` of module `public_name`. A module that is not loaded or an
+  // operation it does not offer is a fault: false and one seam line
+  // ("no module <m> for <m>.<op>", "no operation <m>.<op>").
   bool Call(std::string_view public_name, std::string_view op, const Value& args = Value::array(),
             Value* result = nullptr);
   // The same where the module or the operation is optional: finding nothing
-  // is no fault.
+  // is no fault and says nothing.
   bool CallIfDefined(std::string_view public_name, std::string_view op, const Value& args = Value::array(),
                      Value* result = nullptr);
 

@@ -81,7 +81,10 @@ Platform::Platform(PlatformOptions options)
       frame_time_(options_.frame_time) {
   scene_.SetSeqSource([this] { return NextSeq(); });
   anim_.SetSeqSource([this] { return NextSeq(); });
-  scene_.SetTextResolver([this](const Object& o) { return strings_.Resolve(o.text, o.text_params); });
+  scene_.SetSeamSink([this](std::string_view what) { trace_.Seam(what); });
+  scene_.SetTextResolver([this](const Object& o) {
+    return strings_.Resolve(o.text, o.text_params, o.kind != Kind::TextEntry);
+  });
   scene_.SetTextMeasure([](const Object& o, std::string_view shown) {
     return TextMetric::Measure(shown, o.Get(Prop::FontSize), o.Get(Prop::WidthLimit));
   });

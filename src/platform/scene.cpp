@@ -134,6 +134,22 @@ const Object* Scene::Find(std::string_view name) const {
   return it == by_name_.end() ? nullptr : slots_[it->second].get();
 }
 
+void Scene::Seam(std::string_view what) const {
+  if (seam_) seam_(what);
+}
+
+Object* Scene::FindToChange(std::string_view name) {
+  Object* o = Find(name);
+  if (!o) Seam("no scene object " + std::string(name));
+  return o;
+}
+
+ObjIndex Scene::IndexToChange(std::string_view name) {
+  const ObjIndex i = IndexOf(name);
+  if (i == kNoObject) Seam("no scene object " + std::string(name));
+  return i;
+}
+
 Object* Scene::At(ObjIndex i) { return i < slots_.size() ? slots_[i].get() : nullptr; }
 const Object* Scene::At(ObjIndex i) const { return i < slots_.size() ? slots_[i].get() : nullptr; }
 
@@ -183,7 +199,7 @@ Object* Scene::Create(std::string_view name, Kind kind, std::string_view parent)
 }
 
 void Scene::Delete(std::string_view name) {
-  ObjIndex i = IndexOf(name);
+  ObjIndex i = IndexToChange(name);
   if (i == kNoObject || IsLayer(i)) return;
   DeleteIndex(i);
 }
@@ -278,7 +294,7 @@ Point ScaleOf(const Scene& s, ObjIndex i) {
 
 // Layers stay where the constructor put them; an object cannot go under itself.
 void Scene::Attach(std::string_view name, std::string_view parent, bool keep_screen_pos) {
-  ObjIndex i = IndexOf(name), p = IndexOf(parent);
+  ObjIndex i = IndexToChange(name), p = IndexToChange(parent);
   if (i == kNoObject || p == kNoObject || IsLayer(i)) return;
   if (p == i || IsDescendantOf(p, i)) return;
   Object& o = *slots_[i];
@@ -306,7 +322,7 @@ void Scene::Attach(std::string_view name, std::string_view parent, bool keep_scr
 }
 
 void Scene::Detach(std::string_view name) {
-  ObjIndex i = IndexOf(name);
+  ObjIndex i = IndexToChange(name);
   if (i == kNoObject || IsLayer(i)) return;
   Unlink(i);
 }
@@ -368,14 +384,14 @@ double Scene::Get(std::string_view name, Prop q) const {
 }
 
 void Scene::Set(std::string_view name, Prop q, double v) {
-  Object* o = Find(name);
+  Object* o = FindToChange(name);
   if (!o) return;
   o->Set(q, v);
   if (q == Prop::Z && o->parent != kNoObject) Resort(o->parent);
 }
 
 void Scene::SetPos(std::string_view name, double x, double y) {
-  if (Object* o = Find(name)) {
+  if (Object* o = FindToChange(name)) {
     o->Set(Prop::X, x);
     o->Set(Prop::Y, y);
   }
@@ -387,14 +403,14 @@ Point Scene::GetPos(std::string_view name) const {
 }
 
 void Scene::SetScale(std::string_view name, double sx, double sy) {
-  if (Object* o = Find(name)) {
+  if (Object* o = FindToChange(name)) {
     o->Set(Prop::ScaleX, sx);
     o->Set(Prop::ScaleY, sy);
   }
 }
 
 void Scene::SetColor(std::string_view name, double r, double g, double b) {
-  if (Object* o = Find(name)) {
+  if (Object* o = FindToChange(name)) {
     o->Set(Prop::R, r);
     o->Set(Prop::G, g);
     o->Set(Prop::B, b);
@@ -406,28 +422,28 @@ bool Scene::Visible(std::string_view name) const {
   return o && o->visible;
 }
 void Scene::SetVisible(std::string_view name, bool v) {
-  if (Object* o = Find(name)) o->visible = v;
+  if (Object* o = FindToChange(name)) o->visible = v;
 }
 bool Scene::Active(std::string_view name) const {
   const Object* o = Find(name);
   return o && o->active;
 }
 void Scene::SetActive(std::string_view name, bool v) {
-  if (Object* o = Find(name)) o->active = v;
+  if (Object* o = FindToChange(name)) o->active = v;
 }
 bool Scene::InputOn(std::string_view name) const {
   const Object* o = Find(name);
   return o && o->input;
 }
 void Scene::SetInput(std::string_view name, bool v) {
-  if (Object* o = Find(name)) o->input = v;
+  if (Object* o = FindToChange(name)) o->input = v;
 }
 bool Scene::Draggable(std::string_view name) const {
   const Object* o = Find(name);
   return o && o->draggable;
 }
 void Scene::SetDraggable(std::string_view name, bool v) {
-  if (Object* o = Find(name)) o->draggable = v;
+  if (Object* o = FindToChange(name)) o->draggable = v;
 }
 
 std::string Scene::GetText(std::string_view name) const {
@@ -436,7 +452,7 @@ std::string Scene::GetText(std::string_view name) const {
 }
 
 void Scene::SetText(std::string_view name, std::string_view text, std::vector<Value> params) {
-  Object* o = Find(name);
+  Object* o = FindToChange(name);
   if (!o) return;
   o->text = std::string(text);
   if (params.size() > 5) params.resize(5);
@@ -450,7 +466,7 @@ std::string Scene::ShownText(std::string_view name) const {
 }
 
 void Scene::SetFont(std::string_view name, std::string_view font, double size) {
-  if (Object* o = Find(name)) {
+  if (Object* o = FindToChange(name)) {
     o->font = std::string(font);
     o->Set(Prop::FontSize, size);
   }
@@ -461,10 +477,10 @@ std::string Scene::GetResource(std::string_view name) const {
   return o ? o->resource : std::string();
 }
 void Scene::SetResource(std::string_view name, std::string_view path) {
-  if (Object* o = Find(name)) o->resource = std::string(path);
+  if (Object* o = FindToChange(name)) o->resource = std::string(path);
 }
 void Scene::SetInputRect(std::string_view name, std::optional<Rect> r) {
-  if (Object* o = Find(name)) o->input_rect = r;
+  if (Object* o = FindToChange(name)) o->input_rect = r;
 }
 std::optional<Rect> Scene::GetInputRect(std::string_view name) const {
   const Object* o = Find(name);
@@ -472,7 +488,7 @@ std::optional<Rect> Scene::GetInputRect(std::string_view name) const {
 }
 
 Value& Scene::UserData(std::string_view name) {
-  if (Object* o = Find(name)) return o->user;
+  if (Object* o = FindToChange(name)) return o->user;
   scratch_ = Value();  // whatever a caller wrote into it last time is gone
   return scratch_;
 }
@@ -486,7 +502,7 @@ Point Scene::DrawnSize(std::string_view name) const {
 }
 
 void Scene::Flatten(std::string_view name, bool on) {
-  if (Object* o = Find(name)) o->flattened = on;
+  if (Object* o = FindToChange(name)) o->flattened = on;
 }
 
 Point Scene::FlattenedSize(std::string_view name) const {
@@ -613,7 +629,7 @@ Value Scene::GetParams(std::string_view name, bool with_name) const {
 
 // Keys of the wrong type are left alone, as are unknown ones.
 void Scene::ApplyParams(std::string_view name, const Value& params) {
-  Object* o = Find(name);
+  Object* o = FindToChange(name);
   if (!o || !params.is_object()) return;
   bool z_changed = false;
   for (auto it = params.begin(); it != params.end(); ++it) {
@@ -736,7 +752,7 @@ Object* Scene::CreateTimer(std::string_view name, std::string_view parent) {
 std::uint64_t Scene::NextSeq() { return next_seq_ ? next_seq_() : ++own_seq_; }
 
 void Scene::TimerStart(std::string_view name, double seconds, Action on_end) {
-  Object* o = Find(name);
+  Object* o = FindToChange(name);
   if (!o || o->kind != Kind::Timer) return;
   if (o->running) std::erase(running_timers_, o->self);
   o->duration = seconds;
@@ -751,7 +767,7 @@ void Scene::TimerStart(std::string_view name, double seconds, Action on_end) {
 }
 
 void Scene::TimerStartCountUp(std::string_view name) {
-  Object* o = Find(name);
+  Object* o = FindToChange(name);
   if (!o || o->kind != Kind::Timer) return;
   if (o->running) std::erase(running_timers_, o->self);
   o->duration = 0;
@@ -767,7 +783,7 @@ void Scene::TimerStartCountUp(std::string_view name) {
 
 // Remaining and elapsed stay readable after a stop.
 void Scene::TimerStop(std::string_view name) {
-  Object* o = Find(name);
+  Object* o = FindToChange(name);
   if (!o || o->kind != Kind::Timer) return;
   if (o->running) std::erase(running_timers_, o->self);
   o->running = false;

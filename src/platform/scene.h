@@ -298,6 +298,12 @@ class Scene {
   bool LevelPaused() const { return level_pause_; }
 
   // --- hooks -------------------------------------------------------------------
+  // Where a change asked of an object that is not in the scene is reported
+  // ("no scene object <name>"): the changing operations (setters, Attach,
+  // Detach, Delete, timers, UserData) report; queries (Exists, Find, Get,
+  // Visible, ...) stay quiet, so a caller that may find nothing asks first.
+  void SetSeamSink(std::function<void(std::string_view)> f) { seam_ = std::move(f); }
+  void Seam(std::string_view what) const;
   // Resolves texts (string tables) and measures them (text metric).
   void SetTextResolver(std::function<std::string(const Object&)> f) { resolve_text_ = std::move(f); }
   void SetTextMeasure(std::function<Point(const Object&, std::string_view shown)> f) {
@@ -319,6 +325,8 @@ class Scene {
 
  private:
   Object* Make(std::string_view name, Kind kind);
+  Object* FindToChange(std::string_view name);
+  ObjIndex IndexToChange(std::string_view name);
   void Unlink(ObjIndex i);
   void Link(ObjIndex i, ObjIndex parent);
   void Resort(ObjIndex parent);
@@ -338,6 +346,7 @@ class Scene {
   std::function<Point(const Object&, std::string_view)> measure_text_;
   std::vector<std::function<void(const Object&)>> on_delete_;
   std::function<std::uint64_t()> next_seq_;
+  std::function<void(std::string_view)> seam_;
   Value scratch_;  // UserData of a missing object
   struct DueTimer {
     double at;

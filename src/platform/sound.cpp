@@ -99,6 +99,7 @@ SoundId Sound::Start(SoundChannel channel, std::string_view path, bool loop, dou
   e.info.streamed = streamed;
   e.info.fade_in = fade_in > 0 ? fade_in : 0;
   e.info.duration = Duration(path);
+  if (media_.find(path) == media_.end()) plat_.trace().Seam("no media entry " + std::string(path));
   e.on_end = std::move(on_end);
   e.seq = plat_.NextSeq();
   std::string line = std::string("[sound] ") + (streamed ? "stream " : "play ") + e.info.path + " on " +

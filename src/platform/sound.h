@@ -15,7 +15,8 @@
 //
 // Durations: assets/media.json maps a path, as the logic names it
 // ("assets/levels/common/audio/aud_menu_clk"), to seconds, or to an object
-// with "seconds". A path not listed lasts kDefaultSeconds.
+// with "seconds". A path not listed lasts kDefaultSeconds, and playing it is
+// a seam ("no media entry <path>").
 #include <cstdint>
 #include <optional>
 #include <string>

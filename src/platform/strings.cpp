@@ -112,25 +112,37 @@ bool Strings::LoadFile(const std::string& file, std::string_view table_name) {
   return true;
 }
 
-void Strings::Clear() {
-  table_.clear();
-  reported_.clear();
-}
+void Strings::Clear() { table_.clear(); }
 
 bool Strings::Has(std::string_view id) const { return table_.find(id) != table_.end(); }
 
 std::string Strings::Get(std::string_view id, const std::vector<Value>& params) const {
   auto it = table_.find(id);
   if (it == table_.end()) {
-    if (reported_.emplace(id).second) trace_.Log("[strings] unknown id " + std::string(id));
+    trace_.Seam("no text for " + std::string(id));
     return std::string(id);
   }
   return Expand(it->second, params, 0);
 }
 
-std::string Strings::Resolve(std::string_view text, const std::vector<Value>& params) const {
+std::string Strings::Resolve(std::string_view text, const std::vector<Value>& params, bool report) const {
   if (Has(text)) return Get(text, params);
+  // A player's own text comes as a parameter, so a bare id here is one that has no text.
+  if (report && LooksLikeId(text)) trace_.Seam("no text for " + std::string(text));
   return Expand(text, params, 0);
+}
+
+bool Strings::LooksLikeId(std::string_view text) {
+  if (text.empty() || !(text[0] >= 'a' && text[0] <= 'z')) return false;
+  bool underscore = false;
+  for (char c : text) {
+    if (c == '_') {
+      underscore = true;
+    } else if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+      return false;
+    }
+  }
+  return underscore;
 }
 
 void Strings::Set(std::string_view id, std::string_view text) { table_.insert_or_assign(std::string(id), std::string(text)); }

@@ -89,6 +89,7 @@ const Video::Media& Video::MediaOf(std::string_view resource) {
 
 void Video::ApplyMedia(Entry& e, std::string_view resource) {
   const Media& m = MediaOf(resource);
+  if (&m == &default_media_ && !resource.empty()) plat_.trace().Seam("no media entry " + std::string(resource));
   e.info.resource = std::string(resource);
   e.info.seconds = m.seconds;
   e.info.frames = m.frames;
@@ -104,6 +105,7 @@ Video::Entry* Video::Get(std::string_view name, std::string_view op) {
     o = plat_.scene().Find(name);
     if (!o || o->kind != Kind::Video) {
       Note("[video] " + std::string(op) + " " + std::string(name) + ": no video object of that name");
+      plat_.trace().Seam((o ? "not a video object " : "no scene object ") + std::string(name));
       return nullptr;
     }
     auto e = std::make_unique<Entry>();

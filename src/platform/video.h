@@ -21,7 +21,8 @@
 // assets/media.json entry of a video, keyed by its resource path:
 //   "assets/x/vid_intro": {"seconds": 12, "frames": 300,
 //                          "subtitles": [[0.5, "s_intro_1", true], [4, "s_intro_1", false]]}
-// or just a number of seconds. Not listed: kDefaultSeconds. No "frames":
+// or just a number of seconds. Not listed: kDefaultSeconds, and a seam ("no
+// media entry <path>") when a video object takes it. No "frames":
 // seconds x kDefaultFps (at least 1).
 #include <cstdint>
 #include <memory>
@@ -63,7 +64,7 @@ class Video : public Service {
 
   explicit Video(Platform& p);
 
-  // Each returns false (and logs) when `name` is not a video object.
+  // Each returns false (and reports a seam) when `name` is not a video object.
   bool Play(std::string_view name, Action on_end = nullptr);
   bool Loop(std::string_view name);
   bool Stop(std::string_view name);

@@ -261,8 +261,10 @@ TEST_F(InputTest, MissingModuleOrOperationIsLoggedOnce) {
   h.P().trace().Clear();
   EXPECT_TRUE(in().Click("spr_a"));
   EXPECT_TRUE(rec->calls.empty());
-  EXPECT_EQ(h.TraceLines(), (Seq{"[input] spr_a press: no operation rec:no_such_op",
-                                 "[input] spr_a click: no operation nomod:open"}));
+  EXPECT_EQ(h.TraceLines(), (Seq{"seam: binding spr_a press: no operation rec.no_such_op",
+                                 "seam: binding spr_a click: no module nomod.open"}));
+  EXPECT_TRUE(in().Click("spr_a"));
+  EXPECT_EQ(h.TraceLines().size(), 2u) << "each seam once";
 }
 
 TEST_F(InputTest, DragByPointMovesTheItemAndDropsOnWhatLiesUnder) {

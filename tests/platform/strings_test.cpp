@@ -78,7 +78,7 @@ TEST_F(StringsTest, NestedIdsResolveWithTheSameParameters) {
   // Unknown, empty and unbalanced braces are plain text.
   strings_.Set("odd", "{nope} {} {item {room}} }{");
   EXPECT_EQ(strings_.Get("odd", {1}), "{nope} {} {item the hall} }{");
-  EXPECT_FALSE(trace_.Contains("unknown id"));
+  EXPECT_FALSE(trace_.Contains("no text for"));
   EXPECT_EQ(strings_.Resolve("Go to {room}"), "Go to the hall");
 }
 
@@ -99,12 +99,15 @@ TEST_F(StringsTest, UnknownIdShowsItselfAndIsLoggedOnce) {
   EXPECT_EQ(strings_.Get("str_missing"), "str_missing");
   EXPECT_EQ(strings_.Get("str_missing", {1}), "str_missing");
   EXPECT_EQ(strings_.Get("str_other"), "str_other");
-  EXPECT_EQ(CountLines(trace_, "[strings] unknown id str_missing"), 1u);
-  EXPECT_EQ(CountLines(trace_, "[strings] unknown id str_other"), 1u);
+  EXPECT_EQ(strings_.Resolve("str_other"), "str_other");
+  EXPECT_EQ(CountLines(trace_, "seam: no text for str_missing"), 1u);
+  EXPECT_EQ(CountLines(trace_, "seam: no text for str_other"), 1u);
   EXPECT_FALSE(strings_.Has("str_missing"));
-  // A literal that is no id is not a miss.
+  // A literal that is no id is not a miss, nor is a player's text given as a parameter.
   EXPECT_EQ(strings_.Resolve("Just text %1", {"here"}), "Just text here");
-  EXPECT_EQ(CountLines(trace_, "unknown id"), 2u);
+  EXPECT_EQ(strings_.Resolve("%1", {"my_name"}), "my_name");
+  EXPECT_EQ(strings_.Resolve("Level 2"), "Level 2");
+  EXPECT_EQ(CountLines(trace_, "no text for"), 2u);
 }
 
 TEST_F(StringsTest, LoadFileMergesAndSkipsNonTexts) {

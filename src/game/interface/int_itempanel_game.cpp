@@ -51,7 +51,7 @@ std::vector<int> int_itempanel_game::HintCandidates() const {
   }
   Value use;
   const bool use_items =
-      plat_.modules().Call("ho_" + scene, "use_ho_items", Value::array(), &use) && plat::Flag(use);
+      plat_.modules().CallIfDefined("ho_" + scene, "use_ho_items", Value::array(), &use) && plat::Flag(use);
   // The visible entries among the first n: only those take input in the scene.
   const int last = std::min(count_visible_objects, count - m_left_object_index);
   for (int pos = m_left_object_index + 1; pos <= last; ++pos) {

@@ -29,7 +29,7 @@ constexpr std::string_view kInventoryRoot = "int_inventory_impl";
 // as named operations without arguments (null when absent).
 Value SceneField(plat::Platform& p, std::string_view scene, std::string_view field) {
   Value v;
-  if (scene.empty() || !p.modules().Call("ho_" + std::string(scene), field, Value::array(), &v)) return Value();
+  if (scene.empty() || !p.modules().CallIfDefined("ho_" + std::string(scene), field, Value::array(), &v)) return Value();
   return v;
 }
 

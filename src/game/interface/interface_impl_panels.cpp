@@ -78,7 +78,7 @@ bool PanelShown(plat::Module* panel) {
 // The scene module's flag `use_ho_items` (a named field).
 bool UsesItems(plat::Platform& p, std::string_view scene) {
   Value v;
-  return p.modules().Call(SceneModule(scene), "use_ho_items", Value::array(), &v) && plat::Flag(v);
+  return p.modules().CallIfDefined(SceneModule(scene), "use_ho_items", Value::array(), &v) && plat::Flag(v);
 }
 
 }  // namespace

@@ -417,7 +417,7 @@ std::string common::LevelTrigger(std::string_view level, const std::optional<std
 void common::LevelSwitch(std::string_view level, std::optional<std::string> param) {
   plat::Modules& m = plat_.modules();
   // Its message subscriptions outlive a level switch; they must not stay behind.
-  m.Call("int_pause", "Destroy");
+  m.CallIfDefined("int_pause", "Destroy");
   const std::string trigger = LevelTrigger(level, param);
   m.Call("int_loading_impl", "CheckLevel", Value::array({std::string(level)}));
   plat_.LevelSwitch(trigger);
@@ -515,7 +515,7 @@ void common::InitLevelModules(std::string_view level, const std::vector<std::str
     if (auto* rm = dynamic_cast<RoomModule*>(mod))
       rm->Init();
     else
-      mod->Call("Init");
+      mod->CallIfDefined("Init");
   }
 }
 
@@ -526,7 +526,7 @@ void common::LoadLevelModules(const std::vector<std::string>* modules) {
     if (auto* rm = m.Get<RoomModule>(name))
       rm->Load();
     else
-      m.Call(name, "Load");
+      m.CallIfDefined(name, "Load");
   }
 }
 

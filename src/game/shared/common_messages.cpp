@@ -141,9 +141,9 @@ void common::HandleScreenMode(const Value& payload) {
   }
   OptionsCheckSet();
   if (is_enabled_show_window_) FpsCheck(true);
-  if (!in_menu) m.Call("int_global_task", "CheckScreen");
-  m.Call("int_achiev", "CheckScreen");
-  m.Call("int_bonus", "CheckScreen");
+  if (!in_menu) m.CallIfDefined("int_global_task", "CheckScreen");
+  m.CallIfDefined("int_achiev", "CheckScreen");
+  m.CallIfDefined("int_bonus", "CheckScreen");
   // Its pair hints depend on the visible part of its wide background.
   if (!in_menu && currentroom_ == "ho_honorary") m.Call("ho_honorary", "CreateHint");
 }

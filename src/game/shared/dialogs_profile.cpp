@@ -143,7 +143,8 @@ void ProfileDialog::Open() {
     const std::string slot = SlotName(i);
     const bool filled = static_cast<std::size_t>(i) <= names.size();
     const std::string name = filled ? names[static_cast<std::size_t>(i - 1)] : std::string();
-    s.SetText(slot, name);
+    // A player's name goes in as a parameter: shown as typed, never looked up as a string id.
+    s.SetText(slot, filled ? "%1" : "", {Value(name)});
     s.SetInput(slot, filled);
     if (filled && name == current_name) set_current(i);
   }

@@ -261,7 +261,7 @@ void common_impl::SecretLevelLoad(std::string_view level_in, std::string_view pr
     if (auto* rm = dynamic_cast<RoomModule*>(mod))
       rm->Init();
     else
-      mod->Call("Init");
+      mod->CallIfDefined("Init");
   }
 
   const bool profile_loaded = plat_.profiles().Load();
@@ -296,7 +296,7 @@ void common_impl::SecretLevelLoad(std::string_view level_in, std::string_view pr
     if (auto* rm = m.Get<RoomModule>(name))
       rm->Load();
     else
-      m.Call(name, "Load");
+      m.CallIfDefined(name, "Load");
   }
 
   if (plat_.cursors().Number("CURSOR_DEFAULT") >= 0) plat_.cursors().SetCurrent("CURSOR_DEFAULT");

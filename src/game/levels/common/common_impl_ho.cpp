@@ -174,7 +174,7 @@ Value* common_impl::HoRecord(std::string_view ho_name) {
 
 Value common_impl::HoModuleField(std::string_view ho_name, std::string_view field) {
   Value v;
-  if (!plat_.modules().Call(Cat("ho_", ho_name), field, Value::array(), &v)) return Value();
+  if (!plat_.modules().CallIfDefined(Cat("ho_", ho_name), field, Value::array(), &v)) return Value();
   return v;
 }
 

@@ -61,7 +61,7 @@ void int_map::Animate(bool show, std::string_view event_id) {
       impl->ShowAnim(event_id);
     else
       impl->HideAnim(event_id);
-  } else if (!plat_.modules().Call(kSkinRoot, show ? "ShowAnim" : "HideAnim", args)) {
+  } else if (!plat_.modules().CallIfDefined(kSkinRoot, show ? "ShowAnim" : "HideAnim", args)) {
     EventAnimEnd(event_id);
   }
 }

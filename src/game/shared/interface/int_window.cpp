@@ -35,7 +35,7 @@ void StartModule(plat::Module& m) {
   else if (auto* room = dynamic_cast<RoomModule*>(&m))
     room->Init();
   else
-    m.Call("Init");
+    m.CallIfDefined("Init");
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ std::optional<std::string> interface::HideInt() {
   const bool dialog = name.find("int_dialog_") != std::string::npos;
   const std::string_view op = dialog ? "SkipClick" : "Hide";
   plat::Module* m = plat_.modules().Find(name);
-  if (!m || m->Call(op)) return name;
+  if (!m || m->CallIfDefined(op)) return name;
   if (auto* w = dynamic_cast<WidgetCore*>(m)) {
     if (dialog)
       w->SkipClick();

@@ -86,7 +86,7 @@ void interface::InventoryItemAdd(std::string_view item_name, std::string_view ob
   if (!bar) return;
   // While the console runs progress steps, a picked object is gone at once.
   Value running;
-  if (!object_name.empty() && plat_.modules().Call("cheater", "is_progress_executing_now", Args(), &running) &&
+  if (!object_name.empty() && plat_.modules().CallIfDefined("cheater", "is_progress_executing_now", Args(), &running) &&
       plat::Flag(running)) {
     plat_.scene().Delete(object_name);
     object_name = {};
@@ -543,14 +543,14 @@ void interface::EnableHoZoom(std::string_view obj_name, bool param, bool only_ob
   if (plat_.scene().Exists(obj_name)) plat_.touch().SetObjectPermissions(obj_name, param, param);
 }
 
-void interface::CheaterStep(std::string_view /*room_name*/) { plat_.modules().Call("cheater", "Step"); }
+void interface::CheaterStep(std::string_view /*room_name*/) { plat_.modules().CallIfDefined("cheater", "Step"); }
 
 void interface::CheaterUpdateRoom(std::string_view room_name) {
-  plat_.modules().Call("cheater", "UpdateRoom", Args(std::string(room_name)));
+  plat_.modules().CallIfDefined("cheater", "UpdateRoom", Args(std::string(room_name)));
 }
 
 void interface::CheaterUpdateSubroom(std::string_view subroom_name) {
-  plat_.modules().Call("cheater", "StartUpdateSubroom", Args(std::string(subroom_name)));
+  plat_.modules().CallIfDefined("cheater", "StartUpdateSubroom", Args(std::string(subroom_name)));
 }
 
 }  // namespace game

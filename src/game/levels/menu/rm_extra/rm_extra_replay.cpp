@@ -153,8 +153,8 @@ void rm_extra::StartReplay(bool hop) {
       rm->Init();
       rm->Load();
     } else if (mod) {
-      mod->Call("Init");
-      mod->Call("Load");
+      mod->CallIfDefined("Init");
+      mod->CallIfDefined("Load");
     }
   }
   GoToReplay(type, name);
