@@ -1,7 +1,8 @@
 // The check on a fixture chapter that has one fault of each kind: a binding
 // to an operation its module lacks, a text with no string, a video and a
 // sound with no media entry, and a room its table names that has no module
-// and is not listed as not built. The check names each, and only those.
+// and is not listed as not built (nor has its popup text). The check names
+// each, the binding both in the file and on the live object, and only those.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,8 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
   const std::vector<std::string> expected = {
       "gzz_wgfixture_door click binds wgfixture:NoSuchOperation: wgfixture has no NoSuchOperation",
       "no text for str_wgfixture_no_text",
+      "no text for pop_wgfixture_cellar",
+      "scene object gzz_wgfixture_door binds wgfixture:NoSuchOperation: wgfixture has no NoSuchOperation",
       "no media entry for assets/levels/wgfixture/vid_wgfixture_unlisted",
       "no media entry for assets/levels/wgfixture/audio/aud_wgfixture_unlisted",
       "wgfixture room_names names rm_wgfixture_cellar: no module, not listed as not built",

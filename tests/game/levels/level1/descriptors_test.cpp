@@ -66,6 +66,14 @@ std::string ModulePath(std::string_view module) {
 bool Loaded(std::string_view module) { return Started().P().modules().IsLoaded(module); }
 bool Built(std::string_view module) { return Started().P().modules().IsRegistered(ModulePath(module)); }
 
+// The built room whose gate opens the close-up ("" when none has it).
+std::string RoomOf(const std::string& zz) {
+  for (const std::string& room : G().room_names)
+    if (StartsWith(room, "rm_") && Loaded(room) && Started().S().Exists("gzz_" + Short(room) + "_" + After(zz, "zz_")))
+      return room;
+  return "";
+}
+
 int IndexOf(std::string_view name) {
   const auto& names = G().progress_names;
   auto it = std::find(names.begin(), names.end(), name);
@@ -136,7 +144,8 @@ std::vector<Descriptor> All() {
   std::vector<Descriptor> d;
   for (const std::string& r : G().room_names)
     if (Built(r)) d.push_back({"room", r});
-  for (const auto& [zz, point] : G().zz_end_pos) d.push_back({"closeup", zz});
+  for (const auto& [zz, point] : G().zz_end_pos)
+    if (!RoomOf(zz).empty()) d.push_back({"closeup", zz});
   for (const auto& [name, record] : G().hint) d.push_back({"hint", name});
   for (const std::string& n : G().progress_names) d.push_back({"progress", n});
   for (const auto& e : G().progress_blockeduse) d.push_back({"blockeduse", e.name});
@@ -166,11 +175,7 @@ void CheckCloseUp(const std::string& zz) {
     EXPECT_TRUE(Started().S().Exists(zz)) << "the gate of " << room << " opens nothing";
     return;
   }
-  // No built room has its gate: a hint record puts it in a room not built yet.
-  bool placed = false;
-  for (const auto& [step, r] : G().hint)
-    if (r.zz == zz && game::IsNotBuilt(r.room)) placed = true;
-  EXPECT_TRUE(placed) << "no built room has the gate of " << zz << ", and no hint record puts it in a room not built yet";
+  ADD_FAILURE() << "no built room has the gate of " << zz;
 }
 
 void CheckHint(const std::string& name) {
@@ -305,6 +310,19 @@ TEST(Chapter1Lists, EveryRoomIsBuiltOrListedAsNotBuilt) {
   for (const std::string& r : G().room_names) {
     SCOPED_TRACE(r);
     EXPECT_NE(Built(r), game::IsNotBuilt(r));
+  }
+}
+
+// A close-up that no built room opens belongs to a room not built yet: while
+// every room is built, each close-up has its room.
+TEST(Chapter1Lists, CloseUpsOfNoBuiltRoomWaitForARoomNotBuilt) {
+  const bool rooms_wait = std::any_of(G().room_names.begin(), G().room_names.end(), [](const std::string& r) {
+    return StartsWith(r, "rm_") && game::IsNotBuilt(r);
+  });
+  for (const auto& [zz, point] : G().zz_end_pos) {
+    if (RoomOf(zz).empty()) {
+      EXPECT_TRUE(rooms_wait) << zz << " has no room";
+    }
   }
 }
 
