@@ -62,6 +62,14 @@ void Modules::Register(std::string path, std::string public_name, ModuleFactory 
 
 bool Modules::IsRegistered(std::string_view path) const { return registry_.find(path) != registry_.end(); }
 
+std::vector<std::string> Modules::Registered() const {
+  std::vector<std::string> out;
+  out.reserve(registry_.size());
+  for (const auto& [path, entry] : registry_) out.push_back(path);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 Module* Modules::Load(std::string_view path) {
   auto it = registry_.find(path);
   if (it == registry_.end()) {

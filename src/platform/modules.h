@@ -80,6 +80,8 @@ class Modules {
   // loaded module is published as ("room").
   void Register(std::string path, std::string public_name, ModuleFactory factory);
   bool IsRegistered(std::string_view path) const;
+  // Every registered load path, sorted (checks that walk the whole game).
+  std::vector<std::string> Registered() const;
 
   // Creates the module registered at `path`, publishes it under its public
   // name and loads its scene data file when one exists. Loading a name that

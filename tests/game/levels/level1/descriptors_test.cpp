@@ -2,8 +2,9 @@
 // hint records, progress names, prerequisite entries and the operations its
 // loaded scene data binds. The data faults a room's own tests do not see: a
 // hint that leads nowhere, a step the chapter load replays in the wrong
-// order, a binding to an operation nobody has. Modules of the chapter that
-// this build does not have yet are skipped, with the reason.
+// order, a binding to an operation nobody has. The test runs over what this
+// build has; every room it lacks must stand in the list of rooms not built
+// yet (game/levels/not_built.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "game/levels/level1/level1.h"
+#include "game/levels/not_built.h"
 #include "game/shared/hubs.h"
 #include "level1_fixture.h"
 #include "platform/scene.h"
@@ -62,6 +64,15 @@ std::string ModulePath(std::string_view module) {
 }
 
 bool Loaded(std::string_view module) { return Started().P().modules().IsLoaded(module); }
+bool Built(std::string_view module) { return Started().P().modules().IsRegistered(ModulePath(module)); }
+
+// The built room whose gate opens the close-up ("" when none has it).
+std::string RoomOf(const std::string& zz) {
+  for (const std::string& room : G().room_names)
+    if (StartsWith(room, "rm_") && Loaded(room) && Started().S().Exists("gzz_" + Short(room) + "_" + After(zz, "zz_")))
+      return room;
+  return "";
+}
 
 int IndexOf(std::string_view name) {
   const auto& names = G().progress_names;
@@ -131,8 +142,10 @@ struct Descriptor {
 
 std::vector<Descriptor> All() {
   std::vector<Descriptor> d;
-  for (const std::string& r : G().room_names) d.push_back({"room", r});
-  for (const auto& [zz, point] : G().zz_end_pos) d.push_back({"closeup", zz});
+  for (const std::string& r : G().room_names)
+    if (Built(r)) d.push_back({"room", r});
+  for (const auto& [zz, point] : G().zz_end_pos)
+    if (!RoomOf(zz).empty()) d.push_back({"closeup", zz});
   for (const auto& [name, record] : G().hint) d.push_back({"hint", name});
   for (const std::string& n : G().progress_names) d.push_back({"progress", n});
   for (const auto& e : G().progress_blockeduse) d.push_back({"blockeduse", e.name});
@@ -147,7 +160,7 @@ std::vector<Descriptor> All() {
 }
 
 void CheckRoom(const std::string& room) {
-  if (!Started().P().modules().IsRegistered(ModulePath(room))) GTEST_SKIP() << room << " is absent in this build";
+  EXPECT_FALSE(game::IsNotBuilt(room)) << "built, but listed as not built";
   EXPECT_TRUE(Loaded(room)) << "registered but not loaded by the chapter";
   EXPECT_TRUE(Started().S().Exists(room)) << "no scene object of the room";
 }
@@ -162,7 +175,7 @@ void CheckCloseUp(const std::string& zz) {
     EXPECT_TRUE(Started().S().Exists(zz)) << "the gate of " << room << " opens nothing";
     return;
   }
-  GTEST_SKIP() << "the room of " << zz << " is absent in this build";
+  ADD_FAILURE() << "no built room has the gate of " << zz;
 }
 
 void CheckHint(const std::string& name) {
@@ -265,11 +278,8 @@ void CheckBinding(std::size_t i) {
   SCOPED_TRACE(b.file + ": " + b.object + " " + b.event + " -> " + b.module + ":" + b.op);
   plat::Module* m = Started().P().modules().Find(b.module);
   if (!m) {
-    const auto& rooms = G().room_names;
-    if (std::find(rooms.begin(), rooms.end(), b.module) != rooms.end() &&
-        !Started().P().modules().IsRegistered(ModulePath(b.module)))
-      GTEST_SKIP() << b.module << " is absent in this build";
-    FAIL() << "no module " << b.module;
+    EXPECT_TRUE(game::IsNotBuilt(b.module)) << "no module " << b.module;
+    return;
   }
   EXPECT_TRUE(m->Has(b.op)) << b.module << " has no operation " << b.op;
 }
@@ -294,6 +304,27 @@ INSTANTIATE_TEST_SUITE_P(Chapter1, Chapter1Descriptor, ::testing::ValuesIn(All()
                          [](const ::testing::TestParamInfo<Descriptor>& info) {
                            return info.param.kind + "_" + info.param.name + "_" + std::to_string(info.index);
                          });
+
+// Every room of the chapter is built, or listed as not built yet; never both.
+TEST(Chapter1Lists, EveryRoomIsBuiltOrListedAsNotBuilt) {
+  for (const std::string& r : G().room_names) {
+    SCOPED_TRACE(r);
+    EXPECT_NE(Built(r), game::IsNotBuilt(r));
+  }
+}
+
+// A close-up that no built room opens belongs to a room not built yet: while
+// every room is built, each close-up has its room.
+TEST(Chapter1Lists, CloseUpsOfNoBuiltRoomWaitForARoomNotBuilt) {
+  const bool rooms_wait = std::any_of(G().room_names.begin(), G().room_names.end(), [](const std::string& r) {
+    return StartsWith(r, "rm_") && game::IsNotBuilt(r);
+  });
+  for (const auto& [zz, point] : G().zz_end_pos) {
+    if (RoomOf(zz).empty()) {
+      EXPECT_TRUE(rooms_wait) << zz << " has no room";
+    }
+  }
+}
 
 // What the list must hold besides the names the modules use.
 TEST(Chapter1Lists, HoldTheChaptersFixedNamesAndEntries) {

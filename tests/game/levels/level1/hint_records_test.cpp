@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/not_built.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
 #include "level1_fixture.h"
@@ -79,7 +80,7 @@ TEST(Chapter1Hints, TheStudyOffersItsNextStepAlongTheStory) {
 
 TEST(Chapter1Hints, TheDebrisSceneIsOfferedOnceTheClosetIsOpen) {
   Hints h;
-  if (!h.HasRecord("use_hoglove") || !h.HasRecord("win_debris")) GTEST_SKIP() << "the debris scene is absent in this build";
+  ASSERT_TRUE(h.HasRecord("use_hoglove") && h.HasRecord("win_debris"));
   h.Reach("use_hoglove");
   EXPECT_EQ(h.At("rm_doctorstudy"), "use_hoglove") << "the glove lies in the scene: its gate leads there";
   h.Reach("win_debris");
@@ -101,11 +102,16 @@ TEST(Chapter1Hints, CompoundItemsOfferTheirInsideSteps) {
   EXPECT_EQ(h.At("inv_complex_line"), "(none)") << "no hook yet";
 }
 
-// Two steps inside compound items belong to the rooms that own their items.
+// Two steps inside compound items belong to the rooms that own their items:
+// their records come with the living room and the kitchen.
 TEST(Chapter1Hints, ThePurseAndTheStickTakeTheRoomsItems) {
   Hints h;
-  if (!h.HasRecord("use_shardpurse") || !h.HasRecord("use_laceandhookstick"))
-    GTEST_SKIP() << "the living room or the kitchen is absent in this build";
+  if (game::IsNotBuilt("rm_apartmentlivingroom") || game::IsNotBuilt("rm_kitchen")) {
+    EXPECT_FALSE(h.HasRecord("use_shardpurse") && h.HasRecord("use_laceandhookstick"))
+        << "the records are there: take the rooms off the list of rooms not built yet";
+    return;
+  }
+  ASSERT_TRUE(h.HasRecord("use_shardpurse") && h.HasRecord("use_laceandhookstick"));
   // The purse takes the shard, whatever its first use was.
   h.Reach("use_shardpurse");
   EXPECT_EQ(h.At("inv_complex_purse"), "use_shardpurse");

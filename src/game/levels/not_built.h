@@ -1,0 +1,33 @@
+#pragma once
+// The rooms, scenes and minigames that the chapters' tables name but this
+// build does not have yet. Chapter loads skip them with a log line; the
+// whole-game check accepts a missing module only for a name listed here, and
+// fails for a listed name that has a module (take it off when it lands). The
+// README's "What it does not do" names the same places.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace game {
+
+inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
+    // chapter 1 after the chase
+    "rm_nearhome",
+    "rm_apartmentlivingroom",
+    "rm_bedroom",
+    "rm_kitchen",
+    "rm_nearcastle",
+    "rm_castlegate",
+    "rm_entrancehall",
+    "ho_inwardrobe",
+    "ho_infridge",
+    "ho_intohollow",
+    "mg_memories",
+    "mg_key",
+};
+
+inline bool IsNotBuilt(std::string_view room) {
+  return std::find(kNotBuiltRooms.begin(), kNotBuiltRooms.end(), room) != kNotBuiltRooms.end();
+}
+
+}  // namespace game

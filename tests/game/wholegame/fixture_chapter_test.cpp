@@ -1,0 +1,73 @@
+// The check on a fixture chapter that has one fault of each kind: a binding
+// to an operation its module lacks, a text with no string, a video and a
+// sound with no media entry, and a room its table names that has no module
+// and is not listed as not built (nor has its popup text). The check names
+// each, the binding both in the file and on the live object, and only those.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/levels/not_built.h"
+#include "game/module_base.h"
+#include "game/register.h"
+#include "game/shared/hubs.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "whole_game_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class wgfixture : public game::ChapterModule {
+ public:
+  explicit wgfixture(plat::Platform& p) : ChapterModule(p) { OpVoid("Knock", [] {}); }
+  void Start(const plat::Value&) override {
+    game::HubsOf(plat_)->game.room_names = {"rm_wgfixture_cellar"};
+    plat_.sound().Play(plat::SoundChannel::Effects, "assets/levels/wgfixture/audio/aud_wgfixture_unlisted");
+  }
+};
+
+TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
+  hoatest::TempDir assets("hoa-wholegame");
+  fs::copy(hoatest::RepoAssets(), assets.path(), fs::copy_options::recursive);
+  fs::copy(fs::path(HOA_SOURCE_DIR) / "tests/game/wholegame/assets", assets.path(),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  wholegame::Checker check({assets.path(),
+                            [](plat::Modules& m) {
+                              game::RegisterAll(m);
+                              game::RegisterModule<wgfixture>(m, "assets/levels/wgfixture/mod_wgfixture", "wgfixture");
+                            },
+                            game::IsNotBuilt,
+                            {}});
+  const std::vector<std::string> findings = check.Run();
+  EXPECT_NE(std::find(check.chapters.begin(), check.chapters.end(), "wgfixture"), check.chapters.end());
+
+  const std::vector<std::string> expected = {
+      "gzz_wgfixture_door click binds wgfixture:NoSuchOperation: wgfixture has no NoSuchOperation",
+      "no text for str_wgfixture_no_text",
+      "no text for pop_wgfixture_cellar",
+      "scene object gzz_wgfixture_door binds wgfixture:NoSuchOperation: wgfixture has no NoSuchOperation",
+      "no media entry for assets/levels/wgfixture/vid_wgfixture_unlisted",
+      "no media entry for assets/levels/wgfixture/audio/aud_wgfixture_unlisted",
+      "wgfixture room_names names rm_wgfixture_cellar: no module, not listed as not built",
+  };
+  std::string all;
+  for (const std::string& f : findings) all += "  " + f + "\n";
+  for (const std::string& e : expected) {
+    const auto n = std::count_if(findings.begin(), findings.end(),
+                                 [&](const std::string& f) { return f.find(e) != std::string::npos; });
+    EXPECT_EQ(n, 1) << e << "\nfound:\n" << all;
+  }
+  // Nothing else is laid at the fixture's door (seam lines of the run aside):
+  // the knock is bound to an operation its module has.
+  const auto mine = std::count_if(findings.begin(), findings.end(), [](const std::string& f) {
+    return f.find("wgfixture") != std::string::npos && f.find(": seam: ") == std::string::npos;
+  });
+  EXPECT_EQ(mine, static_cast<long>(expected.size())) << all;
+}
+
+}  // namespace

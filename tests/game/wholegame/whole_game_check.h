@@ -1,0 +1,293 @@
+#pragma once
+// One check over the whole game: every chapter the registry holds is started
+// on a new game and read from its loaded modules, their scene data, the
+// scene as it stands and the chapter's tables. It returns one line per fault:
+//   - a binding (scene data or a live object) to a module or operation that
+//     is not there;
+//   - a string id without a text in the string tables;
+//   - a media path (scene-data video, played sound, path in the source)
+//     without an entry in media.json;
+//   - a room named by the chapter's tables (rooms, map, gates, hint records)
+//     that has no module and is not in the list of rooms not built yet, or
+//     one in that list that has a module;
+//   - every seam line the run wrote.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/levels/common/port.h"
+#include "game/shared/hubs.h"
+#include "harness/harness.h"
+#include "platform/modules.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+
+namespace wholegame {
+
+namespace fs = std::filesystem;
+using plat::Value;
+
+struct Game {
+  fs::path assets;                                     // the assets folder the game runs on
+  std::function<void(plat::Modules&)> register_all;    // the game's registration
+  std::function<bool(std::string_view)> not_built;     // the list of rooms not built yet
+  std::vector<fs::path> sources;                       // source folders scanned for ids and media paths
+};
+
+// A chapter is a module registered at "assets/levels/<name>/mod_<name>".
+inline std::vector<std::string> Chapters(const std::vector<std::string>& registered) {
+  std::vector<std::string> out;
+  static const std::regex kChapter("assets/levels/([a-z0-9_]+)/mod_([a-z0-9_]+)");
+  for (const std::string& path : registered) {
+    std::smatch m;
+    if (std::regex_match(path, m, kChapter) && m[1] == m[2]) out.push_back(m[1]);
+  }
+  return out;
+}
+
+// A text is a string id when it is a lowercase name with an underscore;
+// digits, "%1 / %2" and keyboard letters are shown as they stand.
+inline bool IsStringId(std::string_view t) {
+  static const std::regex kId("[a-z][a-z0-9]*_[a-z0-9_]*[a-z0-9]");
+  return std::regex_match(t.begin(), t.end(), kId);
+}
+
+inline Value ReadJson(const fs::path& file, std::vector<std::string>& findings) {
+  std::ifstream in(file);
+  if (!in) return Value();
+  try {
+    return Value::parse(in);
+  } catch (const std::exception& e) {
+    findings.push_back("unreadable file " + file.string() + ": " + e.what());
+    return Value();
+  }
+}
+
+class Checker {
+ public:
+  explicit Checker(Game g) : g_(std::move(g)) {
+    auto table = [&](std::string_view name) {
+      const Value t = ReadJson(g_.assets / name, findings_);
+      if (!t.is_object()) {
+        findings_.push_back("string table " + std::string(name) + " is not an object of texts");
+        return;
+      }
+      for (const auto& [id, text] : t.items()) {
+        if (!text.is_string()) findings_.push_back("string table " + std::string(name) + ": " + id + " is not a text");
+        texts_.insert(id);
+      }
+    };
+    // One language, in two tables: the game's own texts go over the common ones.
+    table("strings.json");
+    table("strings_qz.json");
+    const Value media = ReadJson(g_.assets / "media.json", findings_);
+    if (media.is_object())
+      for (const auto& [path, entry] : media.items()) media_.insert(path);
+    else
+      findings_.push_back("media.json is not a table of paths");
+  }
+
+  std::vector<std::string> chapters;
+
+  std::vector<std::string> Run() {
+    {
+      hoatest::Harness probe(Options());
+      g_.register_all(probe.P().modules());
+      chapters = Chapters(probe.P().modules().Registered());
+    }
+    if (chapters.empty()) findings_.push_back("the registry holds no chapter");
+    for (const std::string& ch : chapters) CheckChapter(ch);
+    ScanSources();
+    for (const auto& [id, where] : ids_)
+      if (!texts_.contains(id)) findings_.push_back("no text for " + id + " (" + where + ")");
+    for (const auto& [path, where] : paths_)
+      if (!media_.contains(path)) findings_.push_back("no media entry for " + path + " (" + where + ")");
+    std::sort(findings_.begin(), findings_.end());
+    findings_.erase(std::unique(findings_.begin(), findings_.end()), findings_.end());
+    return findings_;
+  }
+
+ private:
+  hoatest::HarnessOptions Options() const {
+    hoatest::HarnessOptions o;
+    o.assets = g_.assets;
+    o.record_messages = false;
+    return o;
+  }
+
+  void Id(const std::string& id, const std::string& where) { ids_.emplace(id, where); }
+  void Media(const std::string& path, const std::string& where) { paths_.emplace(path, where); }
+
+  void CheckChapter(const std::string& chapter) {
+    hoatest::Harness h(Options());
+    plat::Platform& p = h.P();
+    g_.register_all(p.modules());
+    p.profiles().Add("player");
+    p.profiles().Choose("player");
+    // The menu as at launch (through the intro); a story chapter as a level switch starts it.
+    if (chapter == "menu")
+      h.Start();
+    else
+      h.Start(chapter);
+    h.Advance(30);
+
+    for (const std::string& name : p.modules().Loaded()) {
+      const plat::Module* m = p.modules().Find(name);
+      if (!m || m->Path().rfind("assets/", 0) != 0) continue;
+      ReadSceneData(p, g_.assets / (m->Path().substr(7) + ".json"), chapter);
+    }
+    WalkScene(p, chapter);
+    if (const game::Hubs* hubs = game::HubsOf(p)) CheckTables(p, *hubs, chapter);
+    for (const std::string& line : p.trace().Lines()) {
+      for (std::string_view verb : {"[sound] play ", "[sound] stream "}) {
+        if (line.rfind(verb, 0) != 0) continue;
+        const std::string rest = line.substr(verb.size());
+        Media(rest.substr(0, rest.find(" on ")), chapter + ": played");
+      }
+    }
+    for (const std::string& seam : p.trace().Seams()) findings_.push_back(chapter + ": seam: " + seam);
+  }
+
+  void Binding(plat::Platform& p, const std::string& where, const std::string& module, const std::string& op) {
+    const plat::Module* m = p.modules().Find(module);
+    if (!m) {
+      if (!g_.not_built(module)) findings_.push_back(where + " binds " + module + ":" + op + ": no module " + module);
+      return;
+    }
+    if (!m->Has(op)) findings_.push_back(where + " binds " + module + ":" + op + ": " + module + " has no " + op);
+  }
+
+  void ReadSceneData(plat::Platform& p, const fs::path& file, const std::string& chapter) {
+    if (!fs::exists(file) || !read_.insert(chapter + file.string()).second) return;
+    const Value doc = ReadJson(file, findings_);
+    if (!doc.is_object()) return;
+    const std::string rel = fs::relative(file, g_.assets).string();
+    if (doc.contains("objects") && doc["objects"].is_array()) {
+      for (const Value& o : doc["objects"]) {
+        if (!o.is_object()) continue;
+        const std::string name = o.value("name", std::string());
+        const std::string where = rel + ": " + name;
+        if (o.contains("text") && o["text"].is_string() && IsStringId(o["text"].get<std::string>()))
+          Id(o["text"].get<std::string>(), where);
+        if (o.value("kind", std::string()) == "video" && o.contains("resource") && o["resource"].is_string())
+          Media(o["resource"].get<std::string>(), where);
+        if (!o.contains("events") || !o["events"].is_object()) continue;
+        for (const auto& [event, v] : o["events"].items()) {
+          std::string target;
+          if (v.is_string()) target = v.get<std::string>();
+          if (v.is_object() && v.contains("call") && v["call"].is_string()) target = v["call"].get<std::string>();
+          const auto colon = target.find(':');
+          if (colon == std::string::npos) {
+            findings_.push_back(where + " " + event + ": a binding without module:operation");
+            continue;
+          }
+          Binding(p, where + " " + event, target.substr(0, colon), target.substr(colon + 1));
+        }
+      }
+    }
+    if (doc.contains("parts") && doc["parts"].is_array())
+      for (const Value& part : doc["parts"])
+        if (part.is_string()) ReadSceneData(p, file.parent_path() / (part.get<std::string>() + ".json"), chapter);
+  }
+
+  // What the run made of the scene: texts and bindings set by the logic.
+  void WalkScene(plat::Platform& p, const std::string& chapter) {
+    struct Seen {
+      std::string name, text, resource;
+      plat::Kind kind;
+      std::vector<plat::Handler> handlers;
+    };
+    std::vector<Seen> all;
+    p.scene().ForEachInDrawOrder([&](const plat::Object& o, int) {
+      Seen s{o.name, o.text, o.resource, o.kind, {}};
+      for (const plat::Handler& hd : o.handlers)
+        if (!hd.empty()) s.handlers.push_back(hd);
+      all.push_back(std::move(s));
+    });
+    for (const Seen& s : all) {
+      const std::string where = chapter + ": scene object " + s.name;
+      if (s.kind == plat::Kind::Text && IsStringId(s.text)) Id(s.text, where);
+      if (s.kind == plat::Kind::Video && !s.resource.empty()) Media(s.resource, where);
+      for (const plat::Handler& hd : s.handlers) Binding(p, where, hd.module, hd.op);
+    }
+  }
+
+  void Room(plat::Platform& p, const std::string& room, const std::string& where) {
+    const bool has = p.modules().IsLoaded(room);
+    if (!has && !g_.not_built(room)) findings_.push_back(where + " names " + room + ": no module, not listed as not built");
+    if (has && g_.not_built(room)) findings_.push_back(room + " has a module but is listed as not built");
+  }
+
+  static std::string Short(const std::string& room) { return room.substr(room.find('_') + 1); }
+
+  void CheckTables(plat::Platform& p, const game::Hubs& hubs, const std::string& chapter) {
+    const game::GameHub& g = hubs.game;
+    for (const std::string& r : g.room_names) {
+      Room(p, r, chapter + " room_names");
+      Id("pop_" + Short(r), chapter + " room popup");
+    }
+    for (const auto& [r, rec] : g.map_rooms) {
+      Room(p, r, chapter + " map_rooms");
+      Id("pop_" + Short(r), chapter + " map popup");
+    }
+    for (const auto& [step, rec] : g.hint) {
+      if (rec.room != "int_complex_inv") Room(p, rec.room, chapter + " hint " + step);
+      if (rec.zz && (rec.zz->rfind("ho_", 0) == 0 || rec.zz->rfind("mg_", 0) == 0))
+        Room(p, *rec.zz, chapter + " hint " + step);
+    }
+    for (const std::string& n : g.progress_names)
+      if (n.rfind("tutor_", 0) == 0) Id("str_" + n, chapter + " tutorial");
+    // The gates of the chapter's number in the touch hub.
+    if (chapter.rfind("level", 0) == 0 && chapter.size() == 6 && chapter[5] >= '1' && chapter[5] <= '4') {
+      if (const game::port* hub = game::port::Of(p)) {
+        const std::vector<game::port::GateLight>* lists[] = {&hub->list_gates_1, &hub->list_gates_2,
+                                                              &hub->list_gates_3, &hub->list_gates_4};
+        for (const auto& gate : *lists[chapter[5] - '1']) Room(p, gate.scene, chapter + " gates");
+      }
+    }
+    // Every item the chapter's inventory module holds has its popup.
+    p.scene().ForEachInDrawOrder([&](const plat::Object& o, int) {
+      if (o.name.rfind("inv_", 0) == 0 && o.name.find("complex") == std::string::npos && IsStringId(o.name))
+        item_popups_.insert(o.name);
+    });
+    for (const std::string& item : item_popups_) Id("pop_" + item, chapter + " item popup");
+    item_popups_.clear();
+  }
+
+  // Ids and media paths written whole in the source.
+  void ScanSources() {
+    static const std::regex kLiteral("\"((?:str|bbt|pop|tsk|info|qz)_[a-z][a-z0-9_]*[a-z0-9])\"(?!\\s*\\+)");
+    static const std::regex kPath("\"(assets/[a-z0-9_/]*/(?:aud|vid)_[a-z0-9_]+)\"(?!\\s*\\+)");
+    for (const fs::path& dir : g_.sources) {
+      if (!fs::exists(dir)) continue;
+      for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(e.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string src = ss.str();
+        const std::string where = fs::relative(e.path(), dir.parent_path()).string();
+        for (auto it = std::sregex_iterator(src.begin(), src.end(), kLiteral); it != std::sregex_iterator(); ++it)
+          Id((*it)[1], where);
+        for (auto it = std::sregex_iterator(src.begin(), src.end(), kPath); it != std::sregex_iterator(); ++it)
+          Media((*it)[1], where);
+      }
+    }
+  }
+
+  Game g_;
+  std::set<std::string> texts_, media_, read_, item_popups_;
+  std::map<std::string, std::string> ids_, paths_;  // first place each was seen
+  std::vector<std::string> findings_;
+};
+
+}  // namespace wholegame
