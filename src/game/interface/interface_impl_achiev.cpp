@@ -8,6 +8,7 @@
 #include "game/interface/int_popup_achievements.h"
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/tutor_lists.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -23,7 +24,6 @@ using plat::Value;
 namespace {
 
 constexpr std::string_view kTutorLockTimer = "tmr_tutorial_tutor";
-constexpr std::array<std::string_view, 4> kFlowerTutors = {"tutor_14", "tutor_21", "tutor_24", "tutor_27"};
 
 template <class T>
 T* WidgetOf(plat::Platform& p, std::string_view widget_type) {

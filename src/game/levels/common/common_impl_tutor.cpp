@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/tutor_lists.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -30,7 +31,6 @@ constexpr int kPanels = 3;
 // A notice panel stands in view right of this x (out of view it rests at -183).
 constexpr double kPanelInView = -182;
 
-constexpr std::array<std::string_view, 4> kFlowerTutors = {"tutor_14", "tutor_21", "tutor_24", "tutor_27"};
 constexpr std::array<std::string_view, 8> kNoticeTutors = {"tutor_11", "tutor_15", "tutor_22", "tutor_23",
                                                            "tutor_25", "tutor_26", "tutor_28", "tutor_29"};
 // Shown with the inventory bar held open.

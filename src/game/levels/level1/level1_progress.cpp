@@ -185,8 +185,10 @@ const std::vector<std::string>& ProgressNames() {
       // ---- entrance hall: the winged key opens the hall, the outro ----
       "use_wingedkey", "opn_eventhall",
 
-      // ---- tutorials that no chapter 1 room shows ----
-      // Still names of the chapter: the tutorial skip marks all nineteen.
+      // ---- tutorials the interface shows whenever their moment comes ----
+      // A notice (tutor_11, tutor_15), the first bonus flower (tutor_14) and
+      // the map button (tutor_16): at no fixed step of the story, so last.
+      // The tutorial skip marks all nineteen.
       "tutor_11", "tutor_14", "tutor_15", "tutor_16"};
   return names;
 }

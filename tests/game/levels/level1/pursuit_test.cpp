@@ -201,11 +201,113 @@ TEST_F(Pursuit, TwentyPassesWinOpenTheStreetAndRecordTheWinWithoutSkip) {
   EXPECT_FALSE(S().TimerRunning(mg_pursuit::kMoveTimer));
   EXPECT_FALSE(S().InputOn(game::interface_impl::kLock));
   // A chapter load puts the map back as the win left it.
+  const auto escapes = [&] {
+    const std::string line = "[video] resource vid_fullscreen_video = assets/levels/level1/rm_doctorstudy/vid_runingaway";
+    int n = 0;
+    for (const std::string& l : H().TraceLines()) n += l == line;
+    return n;
+  };
+  const int escapes_before = escapes();
   f_.Reload();
   H().Advance(2);
   auto& again = f_.Hubs().game.map_rooms;
   EXPECT_TRUE(again["rm_nearhome"].open);
   EXPECT_TRUE(again["rm_doctorstudy"].blocked);
+  // The street is not built, so the load comes back to the study: its
+  // escape does not play again and the won chase is not run again.
+  H().Advance(15);
+  EXPECT_EQ(escapes(), escapes_before);
+  EXPECT_EQ(f_.OnScreen(), "rm_doctorstudy");
+  EXPECT_FALSE(S().InputOn(game::interface_impl::kLock));
+  EXPECT_FALSE(S().TimerRunning(mg_pursuit::kMoveTimer));
+}
+
+// The view's words are enough to win: each tick the steering reads only the
+// lines a player is shown.
+TEST_F(Pursuit, TheViewTellsWhereToSteerAndTheChaseIsWonByIt) {
+  Enter();
+  const std::vector<std::string> start = Room().ViewState();
+  ASSERT_EQ(start.size(), 7u);
+  EXPECT_EQ(start[0], "chase: waiting for Go");
+  EXPECT_EQ(start[1], "car: middle lane");
+  int free = 0;
+  for (std::size_t i = 2; i < 5; ++i) free += start[i].ends_with(": free");
+  EXPECT_EQ(free, 1);
+  EXPECT_EQ(start[5], "lives: 3");
+  EXPECT_EQ(start[6], "to pass: 20");
+  Go();
+  const std::vector<std::string_view> names = {"left", "middle", "right"};
+  for (int i = 0; i < 6000 && Room().in_win() == 0; ++i) {
+    const std::vector<std::string> v = Room().ViewState();
+    int car = 0, open = 0;
+    for (int l = 0; l < 3; ++l) {
+      if (v[1].starts_with("car: " + std::string(names[static_cast<std::size_t>(l)]))) car = l + 1;
+      if (v[static_cast<std::size_t>(2 + l)].ends_with(": free")) open = l + 1;
+    }
+    ASSERT_NE(car, 0) << v[1];
+    if (open != 0 && open != car && v[1].find("changing") == std::string::npos)
+      H().Click(open < car ? "spr_pursuit_btn_left_1" : "spr_pursuit_btn_right_1");
+    H().Advance(tune::kTick);
+  }
+  EXPECT_EQ(Room().life(), 3);
+  const std::vector<std::string> won = Room().ViewState();
+  EXPECT_EQ(won[0], "chase: won, pulling over by the house");
+  EXPECT_EQ(won[6], "to pass: 0");
+  // The operation the front end asks for.
+  plat::Value lines;
+  f_.Run([&] { ASSERT_TRUE(f_.P().modules().CallIfDefined(kRoom, "ViewState", plat::Value::array(), &lines)); });
+  ASSERT_TRUE(lines.is_array());
+  EXPECT_EQ(lines.size(), 7u);
+}
+
+// Each caption of the chase, by the text the player reads.
+TEST_F(Pursuit, EveryCaptionShowsItsText) {
+  // From a saved game past the study's intro, so that only the chase speaks.
+  f_.Start();
+  H().Advance(1);
+  f_.Run([&] {
+    Core().SetEventDone("beg_level1");
+    Core().SetEventDone("opn_pursuit");
+  });
+  f_.Reload();
+  H().Advance(1);
+  f_.Run([&] { f_.Common().GotoRoom(kRoom); });
+  H().Advance(2);
+  ASSERT_EQ(f_.OnScreen(), kRoom);
+  Go();
+  const auto caption = [&] { return S().ShownText("txt_int_blackbartext"); };
+  const auto hit = [&] {
+    f_.Run([&] {
+      for (int l = 1; l <= 3; ++l) Room().PlaceForTest(l, 0, 0);
+      Room().PlaceForTest(Room().road_pos(), 1, mg_pursuit::kRoadSegments - 0.5);
+    });
+    H().Advance(tune::kTick);
+  };
+  const auto recover = [&] {
+    for (int i = 0; i < 2000 && Room().in_crash() != 0; ++i) H().Advance(tune::kTick);
+    ASSERT_EQ(Room().in_crash(), 0);
+  };
+  struct Case {
+    int lives_after;
+    const char* text;
+  };
+  for (const Case& c : {Case{2, "Careful! One more like that and we are done for."},
+                        Case{1, "Careful! One more like that and we are done for."},
+                        Case{0, "We crashed! Once more, from the start."}}) {
+    hit();
+    ASSERT_EQ(Room().life(), c.lives_after);
+    H().Advance(1);  // a caption on screen fades out before the next one
+    EXPECT_EQ(caption(), c.text) << c.lives_after;
+    if (c.lives_after > 0) recover();
+  }
+  for (int i = 0; i < 2000 && S().TimerRunning(mg_pursuit::kMoveTimer); ++i) H().Advance(tune::kTick);
+  H().Advance(4);
+  Go();
+  for (int i = 0; i < 6000 && Room().in_win() == 0; ++i) Tick(true);
+  ASSERT_NE(Room().in_win(), 0);
+  H().Advance(1);
+  EXPECT_EQ(caption(), "We lost them! There is the house, let us stop here.");
+  for (const std::string& l : H().TraceLines()) EXPECT_EQ(l.find("bbt_bbt_"), std::string::npos) << l;
 }
 
 TEST_F(Pursuit, ACarInTheLaneBeingLeftIsAHit) { HitDuringChange(2); }

@@ -2,9 +2,12 @@
 // passes, the reset, the skip and the win.
 #include "game/levels/level1/mg_pursuit/mg_pursuit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/port.h"
@@ -85,6 +88,11 @@ mg_pursuit::mg_pursuit(plat::Platform& p) : RoomModule(p) {
   });
   // The gate out of a replay asks the extras room whether to leave it.
   OpVoid("clk_doctorstudy", [this] { plat_.modules().Call("rm_extra", "GoToSecretroom"); });
+  Op("ViewState", [this](const Value&) {
+    Value out = Value::array();
+    for (const std::string& line : ViewState()) out.push_back(line);
+    return out;
+  });
   OpVoid("Move", [this] { Move(); });
   OpVoid("MoveCars", [this] { MoveCars(); });
   OpVoid("MoveTree", [this] { MoveTree(); });
@@ -417,7 +425,7 @@ void mg_pursuit::EndOfRoad(int lane) {
       Effect(std::string(kAudio) + (kind == 5 ? "aud_crash2" : "aud_crash1"));
     }
     if (in_crash_ == 0) {
-      cmn.ShowBbt(life_ > 0 ? "bbt_pursuit_crash" : "bbt_pursuit_crash2");
+      cmn.ShowBbt(life_ > 0 ? "pursuit_crash" : "pursuit_crash2");
       an.Stop(kCar, Channel::Y);
       an.Stop(kWindow, Channel::Y);
       an.Start(kCar, Channel::Y, {{0, 0, {}}, {0.1, 0, {-5}}, {0.2, 0, {5}}, {0.3, 0, {-5}}, {0.4, 0, {5}}, {0.5, 0, {-1}}},
@@ -486,7 +494,7 @@ void mg_pursuit::CheckWin(bool skip) {
   CmnHub& cmn = HubsOf(plat_)->cmn;
   if (car_gone_ == win_car_gone_ || skip) {
     if (!Story()) plat_.modules().Call("int_dialog_secretroom", "StopTimer");
-    cmn.ShowBbt("bbt_pursuit_win");
+    cmn.ShowBbt("pursuit_win");
     StopEffect(kDriving, 0.5);
     cmn.Lock(1);
     in_win_ = 1;
@@ -654,6 +662,48 @@ void mg_pursuit::DrawSceneExtraRoom() {
   for (int i = 1; i <= 3; ++i)
     s.Set("obj_pursuit_car_finish_" + std::to_string(i), plat::Prop::X, tune::kCarFinishX[2][static_cast<std::size_t>(i)]);
   RoadStartState();
+}
+
+// ---- the view ----------------------------------------------------------------------------------------------
+
+std::vector<std::string> mg_pursuit::ViewState() const {
+  static constexpr std::array<std::string_view, 4> kLaneName = {"", "left", "middle", "right"};
+  std::vector<std::string> out;
+  std::string run;
+  if (in_win_ != 0)
+    run = "won, pulling over by the house";
+  else if (!in_move_)
+    run = "waiting for Go";
+  else if (in_reset_)
+    run = "crashed out, stopping to start over";
+  else if (in_crash_ != 0)
+    run = "driving, slowed by a crash";
+  else
+    run = "driving";
+  out.push_back("chase: " + run);
+  out.push_back("car: " + std::string(kLaneName[static_cast<std::size_t>(road_pos_)]) + " lane" +
+                (in_turning_ ? " (changing lanes)" : ""));
+  for (int l = 1; l <= 3; ++l) {
+    const Lane& c = pos_car_[static_cast<std::size_t>(l)];
+    std::string line = std::string(kLaneName[static_cast<std::size_t>(l)]) + " lane: ";
+    if (c.kind == 0) {
+      line += "free";
+    } else {
+      const double left = kRoadSegments - c.pos;
+      const double speed = car_speed_[static_cast<std::size_t>(c.kind)];
+      line += (c.kind <= 4 ? "a car " : "an obstacle ") + std::to_string(static_cast<int>(std::ceil(left))) + " ahead";
+      // At the speed it closes in now; a player judges it by eye.
+      if (in_move_ && speed > 0) {
+        char when[32];
+        std::snprintf(when, sizeof when, " (%.1f s)", left / speed * tune::kTick);
+        line += when;
+      }
+    }
+    out.push_back(line);
+  }
+  out.push_back("lives: " + std::to_string(life_));
+  out.push_back("to pass: " + std::to_string(std::max(0, win_car_gone_ - car_gone_)));
+  return out;
 }
 
 // ---- test hooks -----------------------------------------------------------------------------------------------

@@ -92,6 +92,11 @@ class mg_pursuit : public RoomModule {
   void BtnClick(int side);
   void FocusBtn(std::string_view side, int inout);
 
+  // What a player sees of the run, in words: the state of the chase, the
+  // car's lane, each lane with what comes down it and how far off, the lives
+  // and the passes still to go.
+  std::vector<std::string> ViewState() const;
+
   // ==== the road (mg_pursuit_road.cpp) ====
   void Move();
   void MoveCars();

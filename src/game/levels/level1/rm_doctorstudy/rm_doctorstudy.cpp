@@ -217,7 +217,7 @@ void rm_doctorstudy::PreOpen() {
     // The hunter stands in his idle loop until he is beaten.
     steps_.PlayAnim(kHunter);
   }
-  if (steps_.Done("opn_doctorstudyafterho") && dialog_finished_) {
+  if (EscapeDue()) {
     if (cmn->core) cmn->core->current_dialog.clear();
     steps_.Lock(true);
     cmn->StopAllEnv();
@@ -250,7 +250,7 @@ void rm_doctorstudy::Open() {
                                c->PlayAudio("env", kEnvFight);
                              }),
                              AssetPath(kAudio, "aud_intro_1lvl"), AssetPath(kAudio, "aud_intro_1lvl_voc"));
-  } else if (steps_.Done("opn_doctorstudyafterho") && dialog_finished_) {
+  } else if (EscapeDue()) {
     // The dialog was begun on an earlier visit: straight to the escape.
     steps_.Lock(false);
     Escape();
@@ -260,6 +260,12 @@ void rm_doctorstudy::Open() {
     steps_.SetDone("opn_doctorstudyafterho");
     steps_.Fade(kDoctor, 0, 1, 0.5, OnRoom(plat_, [](rm_doctorstudy& r) { r.DialogStart(); }));
   }
+}
+
+// The chase it leads to is won: a chapter load that comes back here (the
+// street after it not being there) must not run the chase again.
+bool rm_doctorstudy::EscapeDue() const {
+  return steps_.Done("opn_doctorstudyafterho") && dialog_finished_ && !steps_.Done("win_pursuit");
 }
 
 void rm_doctorstudy::PreClose() { StopVoice(0.5); }

@@ -93,6 +93,7 @@ class rm_doctorstudy : public RoomModule {
   void DialogStart();
   void Escape();
   void StopVoice(double fade);
+  bool EscapeDue() const;
   std::string room_name_{kRoom};
   std::string lipsync_;
   bool dialog_finished_ = true;
