@@ -350,12 +350,6 @@ void common::GotoRoom(std::string_view room_object, int need_fade, bool dontsave
   m.Call("port", "Scale", Value::array({1, target}));
   HideTapPopup(m);
 
-  // The main menu's first entry after launch runs the start-up checks
-  // before the menu opens.
-  if (menu_open_wrapped_ && target == "rm_menu") {
-    menu_open_wrapped_ = false;
-    MenuFirstOpen();
-  }
   if (auto* ci = m.Get<common_impl>("common_impl")) ci->GotoRoom(target, need_fade, dontsave);
   if (auto* r = m.Get<room>("room")) r->Switch(target);
 }
