@@ -462,6 +462,10 @@ void common::LevelLoad(std::string_view level_in, std::string_view prg_type_in, 
   if (plat_.cursors().Number("CURSOR_DEFAULT") >= 0) plat_.cursors().SetCurrent("CURSOR_DEFAULT");
   if (auto* r = m.Get<room>("room")) r->SetAutosave(true);
   GotoStartRoom(start_room);
+  // A saved game comes back with the goal it was playing for; a chapter
+  // without the goal panel has none to show.
+  if (plat::ToInt(plat::Member(plat_.profile_global(), "global_task_first"), 0) > 0)
+    m.CallIfDefined("int_global_task", "ShowAnim");
   CheaterReset();
 }
 
