@@ -26,6 +26,20 @@ class RoomModule : public plat::Module {
   virtual void Open() {}
   virtual void PreClose() {}
   virtual void Close() {}
+
+  // The room switcher's way into Open: a one-time wrapper, when one is set,
+  // runs instead and is dropped first, so the wrapper may call Open itself.
+  void RunOpen() {
+    if (!open_wrapper_) return Open();
+    std::function<void()> wrapper = std::move(open_wrapper_);
+    open_wrapper_ = nullptr;
+    wrapper();
+  }
+  void WrapNextOpen(std::function<void()> wrapper) { open_wrapper_ = std::move(wrapper); }
+  bool IsOpenWrapped() const { return static_cast<bool>(open_wrapper_); }
+
+ private:
+  std::function<void()> open_wrapper_;
 };
 
 // A chapter module ("menu", "level1" ... "level4", "secretroom").

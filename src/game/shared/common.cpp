@@ -350,12 +350,6 @@ void common::GotoRoom(std::string_view room_object, int need_fade, bool dontsave
   m.Call("port", "Scale", Value::array({1, target}));
   HideTapPopup(m);
 
-  // The main menu's first entry after launch runs the start-up checks
-  // before the menu opens.
-  if (menu_open_wrapped_ && target == "rm_menu") {
-    menu_open_wrapped_ = false;
-    MenuFirstOpen();
-  }
   if (auto* ci = m.Get<common_impl>("common_impl")) ci->GotoRoom(target, need_fade, dontsave);
   if (auto* r = m.Get<room>("room")) r->Switch(target);
 }
@@ -468,6 +462,10 @@ void common::LevelLoad(std::string_view level_in, std::string_view prg_type_in, 
   if (plat_.cursors().Number("CURSOR_DEFAULT") >= 0) plat_.cursors().SetCurrent("CURSOR_DEFAULT");
   if (auto* r = m.Get<room>("room")) r->SetAutosave(true);
   GotoStartRoom(start_room);
+  // A saved game comes back with the goal it was playing for; a chapter
+  // without the goal panel has none to show.
+  if (plat::ToInt(plat::Member(plat_.profile_global(), "global_task_first"), 0) > 0)
+    m.CallIfDefined("int_global_task", "ShowAnim");
   CheaterReset();
 }
 

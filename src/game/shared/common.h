@@ -272,15 +272,13 @@ class common : public plat::Module {
   static std::string TableToString(const plat::Value& r, int depth = 0, std::string_view line_end = "\n",
                                    std::string_view indent = "\t");
   void SaveInterfaceTimers();
-  // The one-time stand-in for the main menu's first opening.
+  // The start-up checks, run by the one-time wrapper of the main menu's Open.
   void MenuFirstOpen();
   void ShowSystemDialog(std::string_view name, std::string_view param, bool from_cursor);
   // The options dialog's full-screen and wide-screen lights from the platform.
   void OptionsCheckSet();
   void RegisterEntryOps();
 
-  // Set by the menu load at launch until the main menu is first entered.
-  bool menu_open_wrapped_ = false;
   bool is_sounddevicechecked_ = false;
   // The error log is running (an error raised while logging is dropped).
   int bError_ = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/module_base.h"
 #include "game/shared/common.h"
 #include "game/shared/progress.h"
 #include "platform/cursors.h"
@@ -83,8 +84,17 @@ void common::MenuLoad(std::optional<std::string> from_game, const std::vector<st
   if (plat_.cursors().Number("CURSOR_DEFAULT") >= 0) plat_.cursors().SetCurrent("CURSOR_DEFAULT");
   hubs_->cmn.is_inmenunow = true;
   is_enabled_show_window_ = false;
-  // At launch the intro comes first; the checks wait for the main menu.
-  menu_open_wrapped_ = !menu_from_game_;
+  if (!menu_from_game_) {
+    // At launch the intro comes first; the checks wait for the main menu's
+    // first opening and run before its own Open.
+    if (auto* menu = plat_.modules().Get<RoomModule>("rm_menu"))
+      menu->WrapNextOpen([this, menu] {
+        MenuFirstOpen();
+        menu->Open();
+      });
+    else
+      plat_.trace().Seam("the menu chapter has no room rm_menu: the start-up checks do not run");
+  }
   GotoRoom(menu_from_game_ ? "rm_menu" : "rm_intro", 0);
 }
 

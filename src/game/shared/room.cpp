@@ -80,7 +80,7 @@ void room::EventAnimEnd(std::string_view event_id) {
     ShowHalf(rec.newroom);
   } else if (event_id == kShowStep) {
     const std::string r = show_room_;
-    if (auto* m = RoomOf(plat_, r)) m->Open();
+    if (auto* m = RoomOf(plat_, r)) m->RunOpen();
     s.SetInput(r, true);
     s.SetActive(r, true);
     const std::string_view black = room_impl::BLACK_NAME;

@@ -103,7 +103,8 @@ TEST_F(StartUpChecks, APlainLaunchShowsNoDialogAndLoadsTheProfile) {
   EXPECT_TRUE(C().IsSoundDeviceChecked());
   EXPECT_EQ(G()["player_mark"], 1);
   EXPECT_EQ(G()["gamemode"], 2);
-  f_->H().Advance(0.5);
+  // The frame-rate timer runs 1 s from the main menu's opening.
+  f_->H().Advance(1.1);
   EXPECT_TRUE(C().fps().is_checkdone);
 
   // A second opening of the main menu is plain.
@@ -124,6 +125,37 @@ TEST_F(StartUpChecks, NoProfileOpensTheNewProfileDialogWhenTheMenuFirstOpens) {
   EnterMenu();
   EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_addprofile"));
   EXPECT_THAT(Log(), Contains("rm_menu.SetProfileText [\"\"]"));
+}
+
+// The checks wrap the main menu's first Open: the intro has left and the
+// menu's PreOpen has run, the checks come next, then the menu's own Open;
+// the wrapper is gone after that one opening.
+TEST_F(StartUpChecks, TheChecksRunOnceBetweenTheMainMenusPreOpenAndItsOwnOpen) {
+  Boot({.profile = false});
+  auto* menu = f_->P().modules().Get<game::RoomModule>("rm_menu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->IsOpenWrapped());
+  EXPECT_FALSE(S().Exists(game::common::kFpsTimer)) << "no frame-rate timer during the intro";
+  Log().clear();
+  EnterMenu();
+  std::vector<std::string> order;
+  for (const std::string& line : Log())
+    if (line.rfind("intro.", 0) == 0 || line.rfind("menu.", 0) == 0 || line == "rm_menu.SetProfileText [\"\"]")
+      order.push_back(line);
+  // (" *": inside the room switch)
+  EXPECT_THAT(order, ElementsAre("intro.PreClose", "intro.Close *", "menu.PreOpen *", "rm_menu.SetProfileText [\"\"]",
+                                 "menu.Open *", "menu.Open under wnd_dialog_addprofile"));
+  EXPECT_FALSE(menu->IsOpenWrapped());
+  EXPECT_TRUE(C().IsSoundDeviceChecked());
+
+  // Leaving and coming back opens the menu plainly: no check, no dialog again.
+  f_->Run([&] { C().MenuCredits(); });
+  f_->H().Advance(1);
+  Log().clear();
+  f_->Run([&] { C().GotoRoom("rm_menu"); });
+  f_->H().Advance(1);
+  EXPECT_THAT(Log(), Contains("menu.Open *"));
+  EXPECT_THAT(Log(), ::testing::Not(Contains("rm_menu.SetProfileText [\"\"]")));
 }
 
 TEST_F(StartUpChecks, ADamagedListOpensCorruptAndItsOkLeadsToANewProfile) {

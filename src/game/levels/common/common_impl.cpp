@@ -219,6 +219,7 @@ void common_impl::UpdateGameMode(int /*mode*/) {}
 
 void common_impl::GotoRoom(std::string_view /*room_object*/, int /*need_fade*/, bool /*dontsave*/) {
   if (is_in_map == 1) plat_.modules().Call("int_map_impl", "CloseLd");
+  TutorialLeaveRoom();
 }
 
 void common_impl::GotoSubRoom(std::string_view /*zz_object*/, plat::Point /*pos_beg*/, plat::Point /*pos_end*/) {}

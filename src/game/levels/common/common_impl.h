@@ -381,6 +381,10 @@ class common_impl : public plat::Module {
   void Tutorial_Click(std::string_view button_id);
   // The achievement and collectable tutorials' own buttons: close and go to that room.
   void Tutorial11_Click();
+  // A room switch under an open bubble: the bubble belongs to the room it
+  // points into, so it closes unanswered and is offered again when that room
+  // next asks for it; a show still waiting for its turn is dropped.
+  void TutorialLeaveRoom();
   void Tutorial15_Click();
 
   // ==== achievements and collectables ==========================================

@@ -62,7 +62,7 @@ std::string Cat(std::string_view a, std::string_view b, std::string_view c = {})
   return s;
 }
 
-// Lua's notion of true: anything but absent, false and (here) 0.
+// A switch from scene data or a caller is on unless it is absent, false or 0.
 bool Truthy(const Value& v) { return !v.is_null() && (!(v.is_boolean() || v.is_number()) || plat::Flag(v)); }
 
 interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }

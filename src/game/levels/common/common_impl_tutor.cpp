@@ -13,6 +13,7 @@
 #include "game/levels/common/tutor_lists.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
+#include "game/shared/interface/int_tutorial.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "platform/platform.h"
@@ -125,6 +126,26 @@ void common_impl::TutorialShow(std::string_view prg_name, int /*input*/, double 
   if (s.Exists(blocker)) s.SetInput(blocker, true);
   if (auto* m = plat_.modules().Get<interface>("interface"))
     m->TutorialShow("str_" + std::string(prg_name), true, pos_x, pos_y, arrows);
+}
+
+void common_impl::TutorialLeaveRoom() {
+  auto* bubble = plat_.modules().Get<int_tutorial>("int_tutorial");
+  if (!bubble) return;
+  plat::Scene& s = plat_.scene();
+  s.TimerStop(int_tutorial::kTimer);
+  if (!bubble->IsShowing() && !bubble->IsShown()) return;
+  const std::string current = tutorial.current;
+  if (!current.empty()) {
+    const std::string blocker = Blocker(current);
+    if (s.Exists(blocker)) s.SetInput(blocker, false);
+  }
+  bubble->ForceShowEnd();
+  bubble->Hide();
+  if (In(kBarTutors, current))
+    if (auto* m = plat_.modules().Get<interface>("interface")) {
+      m->InventoryAutoHideLoad();
+      if (m->InventoryAutoHideGet()) m->InventoryClose();
+    }
 }
 
 void common_impl::Tutorial_Click(std::string_view button_id) {

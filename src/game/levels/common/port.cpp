@@ -98,9 +98,9 @@ constexpr GateRow kGates4[] = {
 };
 
 template <std::size_t N>
-std::vector<port::GateLight> GateList(const GateRow (&specs)[N]) {
+std::vector<port::GateLight> GateList(const GateRow (&rows)[N]) {
   std::vector<port::GateLight> out;
-  for (const GateRow& g : specs) {
+  for (const GateRow& g : rows) {
     const std::string_view short_name = g.scene.substr(g.scene.find('_') + 1);
     std::string_view rest = g.destinations;
     while (!rest.empty()) {

@@ -407,6 +407,26 @@ TEST_F(Study, TheDefeatedStudyIsRebuiltAfterAChapterLoad) {
   EXPECT_TRUE(F().P().anim().Running("spr_col_1_1", plat::Channel::Alpha));
 }
 
+// A saved game shows the goal it was playing for as the chapter loads; a new
+// game has none yet and shows it after the intro.
+TEST_F(Study, AChapterLoadShowsTheGoalInForce) {
+  struct Case {
+    std::vector<std::string> done;
+    const char* goal;
+  };
+  for (const Case& c : {Case{{"beg_level1"}, "Fight off the stranger in the study."},
+                        Case{kFight, "Find out what happened to the doctor."}}) {
+    SCOPED_TRACE(c.goal);
+    Driver d;
+    d.LoadWith(c.done);
+    EXPECT_TRUE(d.GoalShown());
+    EXPECT_EQ(d.H().Text("txt_int_global_task_text"), c.goal);
+  }
+  Driver fresh;
+  fresh.NewGame();
+  EXPECT_FALSE(fresh.GoalShown());
+}
+
 TEST_F(Study, EachFightStateIsRebuiltAfterAChapterLoad) {
   struct Case {
     std::size_t steps;  // of kFight done

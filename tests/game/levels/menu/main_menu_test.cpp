@@ -4,6 +4,8 @@
 // promotion and sequel buttons with their polls.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,12 +54,11 @@ TEST(MainMenu, ButtonsOpenTheirDialogsAndRooms) {
     const char* button;
     const char* window;  // or
     const char* room;
-    int clicks;  // the shell's quit and credits entries have no click of their own
+    int clicks;  // the shell's credits entry has no click of its own
   };
   for (const Case c : {Case{"menu_but_play", "wnd_dialog_gamemode", nullptr, 1},
                        Case{"menu_but_options", "wnd_dialog_options", nullptr, 1},
                        Case{"menu_but_profile", "wnd_dialog_profile", nullptr, 1},
-                       Case{"menu_but_quit", "wnd_dialog_common", nullptr, 0},
                        Case{"menu_but_extra", nullptr, "rm_extra", 1},
                        Case{"menu_but_credits", nullptr, "rm_credits", 0}}) {
     SCOPED_TRACE(c.button);
@@ -84,14 +85,17 @@ TEST(MainMenu, PlayOffersTheChoiceOnceTheStoryHasStarted) {
   EXPECT_EQ(menutest::Windows(f), std::vector<std::string>{"wnd_dialog_playchoice"});
 }
 
-TEST(MainMenu, QuitAsksAndItsYesQuits) {
+// The main menu binds no quit control of its own: the phone's back button
+// (below) and the window's close are the ways out.
+TEST(MainMenu, BindsNoQuitControl) {
   Fixture f;
   OpenFromGame(f);
-  ASSERT_TRUE(f.H().Click("menu_but_quit"));
-  SettleWindows(f);
-  EXPECT_EQ(f.S().GetText("txt_dialog_common"), "str_dialog_common_quit");
-  ASSERT_TRUE(f.H().Click("dialog_common_button_left"));
-  EXPECT_TRUE(f.P().desktop().QuitRequested());
+  std::ifstream file(std::string(HOA_SOURCE_DIR) + "/assets/levels/menu/rm_menu/mod_menu.json");
+  const std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(data.empty());
+  EXPECT_EQ(data.find("MenuQuit"), std::string::npos);
+  for (const std::string& name : f.P().input().Clickable())
+    EXPECT_EQ(name.find("quit"), std::string::npos) << name;
 }
 
 TEST(MainMenu, ExtrasAndGearWaitHalfASecondAndSwallowTapsMeanwhile) {
@@ -437,6 +441,9 @@ TEST(MainMenu, PhoneBackClosesTheSubmenuFirstThenAsksToQuit) {
   SettleWindows(f);
   EXPECT_EQ(menutest::Windows(f), std::vector<std::string>{"wnd_dialog_common"});
   EXPECT_EQ(f.S().GetText("txt_dialog_common"), "str_dialog_common_quit");
+  EXPECT_EQ(f.H().Text("txt_dialog_common"), "Do you really want to quit?");
+  ASSERT_TRUE(f.H().Click("dialog_common_button_left"));
+  EXPECT_TRUE(f.P().mobile().ExitRequested() || f.P().desktop().QuitRequested());
 }
 
 TEST(MainMenu, SequelButtonGoesToTheTeaser) {
