@@ -170,6 +170,24 @@ bool SeenVisible(const plat::Scene& scene, std::string_view name) {
   return true;
 }
 
+// The loading screen while a level loads, by the clip its animation shows.
+void AddLoadingLine(plat::Platform& p, View& view) {
+  if (!p.LoadingScreenShown()) return;
+  const plat::Scene& scene = p.scene();
+  const plat::ObjIndex root = scene.IndexOf(plat::Platform::kLoadingObject);
+  std::string clip;
+  scene.ForEachInDrawOrder([&](const plat::Object& o, int) {
+    if (!clip.empty() || o.kind != plat::Kind::Animation || !SeenVisible(scene, o.name)) return;
+    bool under = false;
+    for (const plat::Object* a = &o; a && !under; a = scene.At(a->parent)) under = a->self == root;
+    if (!under) return;
+    const double frame = o.Get(plat::Prop::Frame);
+    for (const auto& [name, c] : o.clips)
+      if (frame >= c.first && frame <= c.last && (clip.empty() || name < clip)) clip = name;
+  });
+  view.lines.push_back({"loading", clip.empty() ? "shown" : clip});
+}
+
 View Capture(plat::Platform& p) {
   const plat::Scene& scene = p.scene();
   const plat::ObjIndex level = scene.LayerIndex(plat::Layer::Level);
@@ -209,6 +227,7 @@ View Capture(plat::Platform& p) {
   View view;
   const std::string room = CurrentRoom(p);
   view.lines.push_back({"room", room.empty() ? "none" : room});
+  AddLoadingLine(p, view);
   view.lines.push_back({"closeup", JoinOrNone(closeups)});
   AddStateLines(p, room, closeups, view);
   view.lines.push_back({"windows", JoinOrNone(windows)});

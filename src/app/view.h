@@ -4,6 +4,7 @@
 //
 // A view is a list of "key: value" lines in a fixed order:
 //   room: <room on screen>|none
+//   loading: <clip of the loading animation>   (only while the loading screen shows)
 //   closeup: <zz_* names>|none
 //   state: <text>                    the minigame's words (see kStateKey), any number
 //   windows: <wnd_* names>|none       (windows, not the wnd_ parts inside them)

@@ -40,6 +40,8 @@ inline constexpr std::string_view kSubtitle = "Platform_Subtitle";              
 inline constexpr std::string_view kPauseCommand = "Platform_PauseCommand";        // {pause}
 inline constexpr std::string_view kPauseShow = "Platform_PauseShow";              // show the pause overlay
 inline constexpr std::string_view kPauseHide = "Platform_PauseHide";              // hide it
+// From the logic: the loading screen may show at level switches ({visible}).
+inline constexpr std::string_view kAllowLoadingScreen = "Platform_AllowLoadingScreen";
 }  // namespace msg
 
 using MessageHandler = std::function<void(const Value& payload)>;

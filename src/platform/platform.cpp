@@ -103,6 +103,8 @@ Platform::Platform(PlatformOptions options)
   guide_ = std::make_unique<GuideReader>(*this);
   services_ = {sound_.get(),  video_.get(), flights_.get(),  particles_.get(), cursors_.get(),
                touch_.get(), desktop_.get(), mobile_.get(), guide_.get()};
+  bus_.Subscribe(
+      msg::kAllowLoadingScreen, [this](const Value& v) { loading_allowed_ = Flag(Member(v, "visible")); }, true);
 }
 
 Platform::~Platform() {
@@ -219,8 +221,40 @@ void Platform::RunPendingSwitch() {
     if (profiles_.SaveAllowed()) profiles_.Save();
     TearDownRun();
     DepthGuard guard(*this);
+    device_.level_loading = true;
+    if (loading_allowed_) ShowLoadingScreen();
     Start(parsed->point, parsed->param);
   }
+}
+
+void Platform::ShowLoadingScreen() {
+  if (!modules_.IsRegistered(kLoadingModule)) {
+    trace_.Seam("the loading screen's module " + std::string(kLoadingModule) + " is not registered");
+    return;
+  }
+  Module* loading = modules_.Load(kLoadingModule);
+  if (!loading) return;
+  loading->Call("Init");
+  if (!scene_.Exists(kLoadingObject)) {
+    trace_.Seam("the loading screen has no object " + std::string(kLoadingObject));
+    return;
+  }
+  scene_.Attach(kLoadingObject, LayerName(Layer::Application));
+  scene_.Set(kLoadingObject, Prop::Z, kLoadingZ);
+  scene_.SetActive(kLoadingObject, true);
+  scene_.SetVisible(kLoadingObject, true);
+}
+
+bool Platform::LoadingScreenShown() const {
+  const Object* o = scene_.Find(kLoadingObject);
+  return o && o->visible && scene_.IsAttached(o->self);
+}
+
+void Platform::LevelLoaded() {
+  device_.level_loading = false;
+  if (!LoadingScreenShown()) return;
+  scene_.SetVisible(kLoadingObject, false);
+  scene_.SetActive(kLoadingObject, false);
 }
 
 void Platform::DeveloperKey(const Value& key) {

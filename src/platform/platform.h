@@ -136,6 +136,19 @@ class Platform {
     if (dispatch_depth_ == 0 && pending_switch_) RunPendingSwitch();
   }
 
+  // --- the loading screen ------------------------------------------------------
+  // Once the logic has allowed it (msg::kAllowLoadingScreen), every level
+  // switch sets up the loading widget (the module at kLoadingModule, its Init)
+  // and shows its object kLoadingObject over everything before the new run
+  // starts. The device reports a level loading from the switch until the
+  // logic calls LevelLoaded, which also takes the loading screen away.
+  static constexpr std::string_view kLoadingModule = "assets/shared/interface/int_loading";
+  static constexpr std::string_view kLoadingObject = "int_loading";
+  static constexpr double kLoadingZ = 10000;
+  bool LoadingScreenAllowed() const { return loading_allowed_; }
+  bool LoadingScreenShown() const;
+  void LevelLoaded();
+
   // Developer key notice (sent only in developer builds); back button.
   void DeveloperKey(const Value& key);
   void BackButton();
@@ -158,6 +171,7 @@ class Platform {
   void TearDownRun();
   void Frame();
   void Start(const std::optional<std::string>& point, const std::optional<std::string>& param);
+  void ShowLoadingScreen();
 
   PlatformOptions options_;
   Trace trace_;
@@ -191,6 +205,7 @@ class Platform {
   std::uint64_t run_ = 0;
   int dispatch_depth_ = 0;
   std::optional<std::string> pending_switch_;
+  bool loading_allowed_ = false;
 };
 
 }  // namespace plat

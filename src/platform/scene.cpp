@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, kLayerCount> kLayerNames = {
 constexpr std::array<std::string_view, kPropCount> kPropNames = {
     "x", "y", "scale_x", "scale_y", "angle", "alpha", "r", "g", "b", "z", "frame",
     "width", "height", "offset_x", "offset_y", "font_size", "width_limit", "blend",
-    "crop_x", "crop_y", "crop_w", "crop_h"};
+    "crop_x", "crop_y", "crop_w", "crop_h", "align", "outline"};
 constexpr std::array<std::string_view, kEventCount> kEventNames = {
     "press", "release", "click", "enter", "leave", "drag_start", "drag", "drop", "wheel", "key"};
 
@@ -62,6 +62,17 @@ Affine LocalOf(const Object& o) {
     sn = std::sin(rad);
   }
   return {cs * sx, sn * sx, -sn * sy, cs * sy, o.Get(Prop::X), o.Get(Prop::Y)};
+}
+
+// Left edge of an object's drawn box, local to its origin: a text stands
+// beside its origin as its alignment says, anything else around it.
+double DrawnLeft(const Object& o, double width) {
+  const double x = o.Get(Prop::OffsetX);
+  if (o.kind != Kind::Text && o.kind != Kind::TextEntry) return x - width / 2;
+  const double align = o.Get(Prop::Align);
+  if (align < 0.5) return x;              // TextAlign::Left
+  if (align > 1.5) return x - width;      // TextAlign::Right
+  return x - width / 2;
 }
 
 bool ChildBefore(const Object& a, const Object& b) {
@@ -186,6 +197,7 @@ Object* Scene::Make(std::string_view name, Kind kind) {
   o.Set(Prop::G, 1);
   o.Set(Prop::B, 1);
   o.Set(Prop::FontSize, kDefaultFontSize);
+  o.Set(Prop::Align, static_cast<double>(TextAlign::Centre));
   by_name_.emplace(o.name, i);
   return &o;
 }
@@ -519,9 +531,9 @@ Point Scene::FlattenedSize(std::string_view name) const {
     if (!o->visible) continue;
     const Point size = DrawnSize(o->name);
     if (size.x <= 0 || size.y <= 0) continue;
-    const double cx = o->Get(Prop::OffsetX), cy = o->Get(Prop::OffsetY);
-    const Point corners[4] = {{cx - size.x / 2, cy - size.y / 2}, {cx + size.x / 2, cy - size.y / 2},
-                              {cx - size.x / 2, cy + size.y / 2}, {cx + size.x / 2, cy + size.y / 2}};
+    const double left = DrawnLeft(*o, size.x), cy = o->Get(Prop::OffsetY);
+    const Point corners[4] = {{left, cy - size.y / 2}, {left + size.x, cy - size.y / 2},
+                              {left, cy + size.y / 2}, {left + size.x, cy + size.y / 2}};
     for (const Point& c : corners) {
       // Composed from the object up to (not through) the root, so a root at
       // scale 0 (a close-up after its zoom-out) still measures its children.
@@ -580,7 +592,7 @@ std::optional<Rect> Scene::FieldRect(std::string_view name) const {
   } else {
     Point size = DrawnSize(name);
     if (size.x <= 0 || size.y <= 0) return std::nullopt;
-    local = {o.Get(Prop::OffsetX) - size.x / 2, o.Get(Prop::OffsetY) - size.y / 2, size.x, size.y};
+    local = {DrawnLeft(o, size.x), o.Get(Prop::OffsetY) - size.y / 2, size.x, size.y};
   }
   Affine m = WorldOf(*this, i);
   const Point corners[4] = {{local.x, local.y},

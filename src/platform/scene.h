@@ -57,9 +57,14 @@ enum class Prop : std::uint8_t {
   FontSize, WidthLimit,   // texts
   Blend,                  // blend mode number
   CropX, CropY, CropW, CropH,  // crop rectangle (CropW <= 0: none)
+  Align,    // texts: where the origin stands on the line (TextAlign)
+  Outline,  // texts: outline width (0: none)
   Count
 };
 inline constexpr int kPropCount = static_cast<int>(Prop::Count);
+// Values of Prop::Align: the origin at the text's left edge, its middle
+// (the default) or its right edge.
+enum class TextAlign : std::uint8_t { Left = 0, Centre = 1, Right = 2 };
 std::string_view PropName(Prop p);
 std::optional<Prop> PropFromName(std::string_view name);
 

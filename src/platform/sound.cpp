@@ -118,7 +118,11 @@ SoundId Sound::Play(SoundChannel channel, std::string_view path, bool loop, doub
 }
 
 SoundId Sound::PlayStream(std::string_view path, Action on_end) {
-  return Start(SoundChannel::Effects, path, false, 0, true, std::move(on_end));
+  return PlayStream(path, false, 0, std::move(on_end));
+}
+
+SoundId Sound::PlayStream(std::string_view path, bool loop, double fade_in, Action on_end) {
+  return Start(SoundChannel::Effects, path, loop, fade_in, true, std::move(on_end));
 }
 
 void Sound::Drop(std::size_t i, double fade_out) {

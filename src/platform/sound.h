@@ -63,8 +63,10 @@ class Sound : public Service {
   // Plays `path` on a channel; returns its id (never 0).
   SoundId Play(SoundChannel channel, std::string_view path, bool loop = false, double fade_in = 0,
                Action on_end = nullptr);
-  // The streamed track on the effects channel: once, no fade.
+  // The streamed track on the effects channel: once and without a fade, or
+  // with the loop flag and fade-in given.
   SoundId PlayStream(std::string_view path, Action on_end = nullptr);
+  SoundId PlayStream(std::string_view path, bool loop, double fade_in, Action on_end = nullptr);
 
   // Stops every sound playing `path`; no end action runs.
   void Stop(std::string_view path, double fade_out = 0);

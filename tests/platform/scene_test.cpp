@@ -324,6 +324,15 @@ TEST_F(CoordTest, AttachKeepingScreenPosition) {
   EXPECT_DOUBLE_EQ(scene.Get("spr_a2", Prop::ScaleY), 1.0 / 3);
 }
 
+// A text in rm_a, 10 by 4, with an alignment or the default one.
+void Text(Scene& s, std::optional<TextAlign> align) {
+  s.Delete("txt_a4");
+  s.Create("txt_a4", Kind::Text, "rm_a");
+  s.Set("txt_a4", Prop::Width, 10);
+  s.Set("txt_a4", Prop::Height, 4);
+  if (align) s.Set("txt_a4", Prop::Align, static_cast<double>(*align));
+}
+
 TEST_F(CoordTest, FieldRectOfHitAreas) {
   struct Case {
     const char* what;
@@ -356,6 +365,19 @@ TEST_F(CoordTest, FieldRectOfHitAreas) {
        Rect{100, 50, 10, 15}},
       {"rotated: axis-aligned bounds", "obj_a3", [](Scene& s) { s.SetInputRect("obj_a3", Rect{0, 0, 4, 2}); },
        Rect{116, 80, 4, 12}},
+      {"a text centred on its origin by default", "txt_a4", [](Scene& s) { Text(s, std::nullopt); },
+       Rect{90, 44, 20, 12}},
+      {"a text aligned left starts at its origin", "txt_a4", [](Scene& s) { Text(s, TextAlign::Left); },
+       Rect{100, 44, 20, 12}},
+      {"a text aligned right ends at it", "txt_a4", [](Scene& s) { Text(s, TextAlign::Right); },
+       Rect{80, 44, 20, 12}},
+      {"the alignment of a picture changes nothing", "spr_a1",
+       [](Scene& s) {
+         s.Set("spr_a1", Prop::Width, 10);
+         s.Set("spr_a1", Prop::Height, 4);
+         s.Set("spr_a1", Prop::Align, static_cast<double>(TextAlign::Left));
+       },
+       Rect{90, 44, 20, 12}},
   };
   for (const auto& c : cases) {
     Scene& s = scene;

@@ -120,6 +120,16 @@ TEST_F(SoundTest, StreamedTrackPlaysOnceOnTheEffectsChannel) {
   h.Advance(0.25);
   EXPECT_EQ(ends.size(), 1u);
   EXPECT_TRUE(h.TraceHas("[sound] stream assets/c on snd"));
+
+  // A looping, faded stream plays on until it is stopped.
+  const auto loop = S().PlayStream("assets/c", true, 2, Mark("loop"));
+  ASSERT_NE(S().Find(loop), nullptr);
+  EXPECT_TRUE(S().Find(loop)->streamed);
+  EXPECT_DOUBLE_EQ(S().Find(loop)->fade_in, 2);
+  h.Advance(5);
+  EXPECT_TRUE(S().IsPlaying(loop));
+  EXPECT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(h.TraceHas("[sound] stream assets/c on snd, looping, fade-in 2 s"));
 }
 
 TEST_F(SoundTest, EndsTieWithAnimationEndsInStartOrder) {

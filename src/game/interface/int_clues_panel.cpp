@@ -120,18 +120,21 @@ void int_clues_panel::AddCluesToPanel(const Value& clues) {
     if (!s.Create(line, plat::Kind::Object, kLines)) continue;
     s.Set(line, plat::Prop::X, LINE_X);
     s.SetInput(line, false);
-    auto ink = [&](const std::string& text, double size, double limit) {
+    // Both start at their origin: the text follows the number, the icon the text.
+    auto ink = [&](const std::string& text, double size, double limit, double outline) {
       s.Create(text, plat::Kind::Text, line);
       s.SetFont(text, kFont, size);
       s.Set(text, plat::Prop::WidthLimit, limit);
+      s.Set(text, plat::Prop::Align, static_cast<double>(plat::TextAlign::Left));
+      s.Set(text, plat::Prop::Outline, outline);
       s.SetColor(text, kInk[0], kInk[1], kInk[2]);
       s.SetInput(text, false);
     };
     const std::string number = Number(c);
-    ink(number, 20, 20);
+    ink(number, 20, 20, 1);
     s.SetText(number, std::to_string(place));
     const std::string text = Text(c);
-    ink(text, 18, 110);
+    ink(text, 18, 110, 0);
     s.SetPos(text, TEXT_X, 0);
     s.SetText(text, "str_int_clues_panel_text_" + std::to_string(c));
     s.Set(text, plat::Prop::Alpha, 0);

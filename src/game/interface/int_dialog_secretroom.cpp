@@ -1,5 +1,6 @@
 #include "game/interface/int_dialog_secretroom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -37,6 +38,21 @@ std::optional<int_dialog_secretroom::Time> StoredTime(const Value& v) {
                                      plat::ToInt(v[2])};
 }
 
+// Per challenge: the full star at or under this time, the time limit.
+struct Challenge {
+  double full_star;
+  double limit;
+};
+Challenge ChallengeOf(int challenge) { return challenge == 2 ? Challenge{30, 80} : Challenge{10, 60}; }
+
+// Crops a picture to `width` from its left edge, its whole height kept.
+void CropWidth(plat::Scene& s, std::string_view name, double width) {
+  s.Set(name, plat::Prop::CropX, 0);
+  s.Set(name, plat::Prop::CropY, 0);
+  s.Set(name, plat::Prop::CropW, width);
+  s.Set(name, plat::Prop::CropH, s.Get(name, plat::Prop::Height));
+}
+
 }  // namespace
 
 int_dialog_secretroom::int_dialog_secretroom(plat::Platform& p) : WidgetCore(p) {
@@ -47,6 +63,8 @@ int_dialog_secretroom::int_dialog_secretroom(plat::Platform& p) : WidgetCore(p) 
   OpVoid("ButtonMouseEnter", [this] { ButtonMouseEnter(); });
   OpVoid("ButtonMouseLeave", [this] { ButtonMouseLeave(); });
   OpVoid("Destroy", [this] { Destroy(); });
+  OpVoid("TimeBarDecrease", [this] { TimeBarDecrease(); });
+  OpVoid("SetStar", [this] { SetStar(); });
 }
 
 void int_dialog_secretroom::Init(int /*pos_z*/) {
@@ -99,6 +117,71 @@ void int_dialog_secretroom::StopTimer() {
   }
   s.SetText(kTimeNew, FormatTime(run));
   s.SetText(kTimeBest, FormatTime(best));
+}
+
+// --- the secret-room challenge ----------------------------------------------------------
+
+int int_dialog_secretroom::StarPercent(int challenge, double elapsed) {
+  const Challenge c = ChallengeOf(challenge);
+  if (elapsed <= c.full_star + kEps) return 100;
+  if (elapsed >= c.limit - kEps) return 10;
+  return static_cast<int>(std::floor((c.limit - elapsed) / 0.5 + kEps));
+}
+
+std::string int_dialog_secretroom::TimeBarText(int r) {
+  if (r >= 60) return (r - 60 > 9 ? "1:" : "1:0") + std::to_string(r - 60);
+  return (r >= 10 ? "0:" : "0:0") + std::to_string(std::max(r, 0));
+}
+
+void int_dialog_secretroom::TimeBarDecrease() {
+  plat::Scene& s = plat_.scene();
+  Value challenge;
+  if (!plat_.modules().Call(kSecretRoom, "current_challenge", Value::array(), &challenge)) return;
+  const double limit = ChallengeOf(plat::ToInt(challenge, 1)).limit;
+  const double left = limit - (max_time - s.TimerRemaining(kSecretTimer));
+  const double share = std::floor(left / (limit / 100) + kEps) / 100;
+  if (share <= 0.01 + kEps) {
+    CropWidth(s, kTimeBar, 1);
+    s.SetText(kTimeBarText, "0:00");
+    return;
+  }
+  s.SetText(kTimeBarText, TimeBarText(static_cast<int>(std::floor(left + kEps))));
+  CropWidth(s, kTimeBar, std::floor(500 * share + kEps));
+  s.TimerStart(kTimeBarTimer, 0.01, [p = &plat_, name = Name()] {
+    if (auto* me = p->modules().Get<int_dialog_secretroom>(name)) me->TimeBarDecrease();
+  });
+}
+
+void int_dialog_secretroom::SetStar() {
+  plat::Scene& s = plat_.scene();
+  const int challenge = CmnHub::GetObjectPrefix(GetCurrentRoom(plat_)) == "mg" ? 2 : 1;
+  const double elapsed = max_time - s.TimerRemaining(kSecretTimer);
+  s.TimerStop(kSecretTimer);
+  const int percent = StarPercent(challenge, elapsed);
+
+  Value npc;
+  plat_.modules().Call(kSecretRoom, "current_npc", Value::array(), &npc);
+  const std::string who = npc.is_string() ? npc.get<std::string>() : npc.dump();
+  Value& g = plat_.profile_global();
+  Value* room = g.is_object() ? &g["secretroom"] : nullptr;
+  if (room && room->is_null()) *room = Value::object();
+  Value* stars = room && room->is_object() ? &(*room)["stars_state"] : nullptr;
+  if (stars && stars->is_null()) *stars = Value::object();
+  bool stored = false;
+  if (stars && stars->is_object()) {
+    Value& of = (*stars)[who];
+    if (of.is_null()) of = Value::object();
+    if (of.is_object()) {
+      Value& slot = of[std::to_string(challenge)];
+      slot = std::min(100, plat::ToInt(slot, 0) + percent);
+      stored = true;
+    }
+  }
+  // What the profile holds there is kept as it is.
+  if (!stored) plat_.trace().Log("[int_dialog_secretroom] the profile's secret-room stars are not a table: nothing stored");
+
+  CropWidth(s, kStar, 140.0 * percent / 100);
+  s.SetText(kPercent, std::to_string(percent) + " %");
 }
 
 void int_dialog_secretroom::ShowAnim() {

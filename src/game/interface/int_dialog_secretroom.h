@@ -49,6 +49,27 @@ class int_dialog_secretroom : public WidgetCore {
   void ButtonMouseEnter();
   void ButtonMouseLeave();
 
+  // A secret-room challenge (1 hidden-object scene, 2 minigame), which the
+  // secret room drives: the named operations "current_challenge" and
+  // "current_npc" of `rm_secretroom` answer its challenge and character.
+  static constexpr std::string_view kSecretRoom = "rm_secretroom";
+  static constexpr std::string_view kSecretTimer = "tmr_secretroom_challenge_timer";
+  static constexpr std::string_view kTimeBarTimer = "tmr_secretroom_challenge_timebar_timer";
+  static constexpr std::string_view kTimeBar = "spr_secretroom_time_bar";
+  static constexpr std::string_view kTimeBarText = "txt_secretroom_time_bar_time";
+  static constexpr std::string_view kStar = "spr_int_dialog_secretroom_star_full";
+  static constexpr std::string_view kPercent = "txt_int_dialog_secretroom_percent";
+  // The time bar counts the challenge's time limit down, every 0.01 s.
+  void TimeBarDecrease();
+  // Rates the challenge just won, adds the rating to the profile's stars of
+  // the character and shows it.
+  void SetStar();
+  // The rating in percent of a challenge won after `elapsed` seconds.
+  static int StarPercent(int challenge, double elapsed);
+  // "0:07", "0:42", "1:05", "1:20": the time left on the bar.
+  static std::string TimeBarText(int seconds_left);
+  double max_time = 600;
+
   struct Time {
     int hours = 0;
     int minutes = 0;

@@ -3,6 +3,7 @@
 #include "game/interface/int_taskheader_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
+#include "game/levels/common/common_impl.h"
 #include "game/shared/interface/interface.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -69,8 +70,8 @@ void int_taskheader_inventory_impl::Init() {
 }
 
 bool int_taskheader_inventory_impl::GoAchievements() const {
-  plat::Value on;
-  return plat_.modules().Call("common_impl", "GetGoAcievements", plat::Value::array(), &on) && plat::Flag(on);
+  const auto* core = plat_.modules().Get<common_impl>("common_impl");
+  return core && core->go_acievements;
 }
 
 void int_taskheader_inventory_impl::PlayClick() {

@@ -413,7 +413,8 @@ void common::LevelSwitch(std::string_view level, std::optional<std::string> para
   // Its message subscriptions outlive a level switch; they must not stay behind.
   m.CallIfDefined("int_pause", "Destroy");
   const std::string trigger = LevelTrigger(level, param);
-  m.Call("int_loading_impl", "CheckLevel", Value::array({std::string(level)}));
+  plat_.bus().Send(plat::msg::kAllowLoadingScreen, Value{{"visible", true}});
+  m.CallIfDefined("int_loading_impl", "CheckLevel", Value::array({std::string(level)}));
   plat_.LevelSwitch(trigger);
 }
 
@@ -421,7 +422,7 @@ void common::LevelLoad(std::string_view level_in, std::string_view prg_type_in, 
                        std::optional<std::string> key_f_id) {
   plat::Modules& m = plat_.modules();
   const std::string level(level_in), prg_type(prg_type_in), start_room(start_room_in);
-  m.Call("int_loading_impl", "CheckLevel", Value::array({level}));
+  m.CallIfDefined("int_loading_impl", "CheckLevel", Value::array({level}));
   InitLevelModules(level);
 
   if (!plat_.profiles().Load()) {

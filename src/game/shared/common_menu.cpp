@@ -160,11 +160,7 @@ void common::FpsCheck(bool /*show_again*/) {
 }
 
 void PlaySfxTrack(plat::Platform& p, std::string_view path, bool loop, double fade) {
-  // The platform streams only a plain one-shot track.
-  if (!loop && fade <= 0)
-    p.sound().PlayStream(path);
-  else
-    p.sound().Play(plat::SoundChannel::Effects, path, loop, fade);
+  p.sound().PlayStream(path, loop, fade > 0 ? fade : 0);
 }
 
 }  // namespace game

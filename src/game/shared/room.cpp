@@ -87,6 +87,8 @@ void room::EventAnimEnd(std::string_view event_id) {
     s.SetActive(black, false);
     s.SetVisible(black, false);
     s.Attach(black, kRoomHub);
+    // The first room of a chapter is on screen: its load is over.
+    plat_.LevelLoaded();
   }
 }
 

@@ -89,6 +89,14 @@ TEST_F(Clues, NewCluesJoinTheListOnceAndAreLaidOutByTheirDrawnHeight) {
     const plat::Point size = S().DrawnSize(text);
     EXPECT_NEAR(S().Get(int_clues_panel::Icon(c), plat::Prop::X), size.x + 25, kEps);
     b += size.y + 12;
+    // The number starts at the line's origin with its outline, the text after it without one.
+    const std::string number = int_clues_panel::Number(c);
+    EXPECT_EQ(S().Get(number, plat::Prop::Outline), 1);
+    EXPECT_EQ(S().Get(text, plat::Prop::Outline), 0);
+    const auto number_box = S().FieldRect(number), text_box = S().FieldRect(text);
+    ASSERT_TRUE(number_box && text_box);
+    EXPECT_NEAR(number_box->x, S().ToField(int_clues_panel::Line(c)).x, kEps);
+    EXPECT_GT(text_box->x, number_box->x + number_box->w) << "the text does not overlap its number";
   }
   EXPECT_GT(S().DrawnSize(int_clues_panel::Text(2)).y, S().DrawnSize(int_clues_panel::Text(1)).y) << "wrapped";
 

@@ -1,7 +1,7 @@
 // The game's loading screen skin: the loading animation of the chapter
-// being loaded, chosen by the shell as it switches the level. (The loading
-// screen's core, which loads this skin, comes later; the tests load it
-// themselves.)
+// being loaded, chosen by the shell as it switches the level; and the
+// loading screen that a level switch sets up and shows until the new
+// chapter's first room is on screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +69,31 @@ TEST_F(Loading, ALevelSwitchShowsTheTargetChaptersAnimationWhileItRuns) {
     });
     EXPECT_TRUE(shown);
   }
+}
+
+TEST_F(Loading, ALevelSwitchShowsTheLoadingScreenUntilTheFirstRoomIsOnScreen) {
+  plat::Platform& p = f_.P();
+  EXPECT_FALSE(p.LoadingScreenShown()) << "nothing allowed it at the start";
+  f_.Run([&] { f_.Common().LevelSwitch("testchapter"); });
+
+  ASSERT_TRUE(p.LoadingScreenShown());
+  EXPECT_EQ(p.scene().ParentName(plat::Platform::kLoadingObject), "app") << "over everything";
+  EXPECT_EQ(p.scene().ParentName("int_loading_impl"), plat::Platform::kLoadingObject);
+  EXPECT_TRUE(Shows("loading_lvl_1"));
+  EXPECT_TRUE(p.device().level_loading);
+  EXPECT_TRUE(p.trace().Seams().empty()) << testing::PrintToString(p.trace().Seams());
+
+  H().Advance(0.25);
+  EXPECT_TRUE(p.LoadingScreenShown()) << "the first room still fades in";
+  H().Advance(0.5);
+  EXPECT_FALSE(p.LoadingScreenShown());
+  EXPECT_FALSE(p.device().level_loading);
+  EXPECT_EQ(game::GetCurrentRoom(p), "rm_hall");
+
+  // Each later switch shows it again, with the target chapter's animation.
+  f_.Run([&] { f_.Common().LevelSwitch("testchapter"); });
+  EXPECT_TRUE(p.LoadingScreenShown());
+  EXPECT_TRUE(Shows("loading_lvl_1"));
 }
 
 }  // namespace

@@ -85,12 +85,24 @@ class Debris : public game::RoomModule {
   }
 };
 
+// Stands in for the secret room, which this game does not build: what the
+// window's challenge operations ask of it.
+class SecretRoom : public plat::Module {
+ public:
+  explicit SecretRoom(plat::Platform& p) : Module(p) {
+    Op("current_challenge", [this](const Value&) { return Value(challenge); });
+    Op("current_npc", [this](const Value&) { return Value(npc); });
+  }
+  int challenge = 1;
+  std::string npc = "witch";
+};
+
 class Chapter : public game::ChapterModule {
  public:
   using ChapterModule::ChapterModule;
   void Start(const Value&) override {
     game::common& shell = testchapter::Shell(plat_);
-    shell.game().room_names = {"rm_extra", "ho_debris"};
+    shell.game().room_names = {"rm_extra", "ho_debris", "mg_race"};
     shell.game().progress_names = {"win_debris"};
     shell.game().relations.emplace();
     plat_.modules().Call("interface_impl", "SecretroomAdd");
@@ -106,11 +118,14 @@ class ReplayResults : public ::testing::Test {
     testchapter::Add<Chapter>(mods, "assets/levels/replaychapter/mod_replaychapter", "replaychapter");
     testchapter::Add<Extras>(mods, "assets/levels/replaychapter/rm_extra/mod_extra", "rm_extra");
     testchapter::Add<Debris>(mods, "assets/levels/replaychapter/ho_debris/mod_debris", "ho_debris");
+    testchapter::Add<Debris>(mods, "assets/levels/replaychapter/mg_race/mod_race", "mg_race");
     h.WriteAsset("levels/replaychapter/rm_extra/mod_extra.json",
                  Value{{"objects", Value::array({Value{{"name", "rm_extra"}, {"kind", "object"}},
                                                  Value{{"name", kClock}, {"kind", "timer"}, {"parent", "rm_extra"}}})}});
     h.WriteAsset("levels/replaychapter/ho_debris/mod_debris.json",
                  Value{{"objects", Value::array({Value{{"name", "ho_debris"}, {"kind", "object"}}})}});
+    h.WriteAsset("levels/replaychapter/mg_race/mod_race.json",
+                 Value{{"objects", Value::array({Value{{"name", "mg_race"}, {"kind", "object"}}})}});
     h.Start(std::string(kChapter));
     h.Advance(2);
     ASSERT_EQ(game::GetCurrentRoom(P()), "rm_extra");
@@ -296,6 +311,107 @@ TEST_F(ReplayResults, TheSceneCoresReplayWinFillsAndOpensTheWindow) {
   EXPECT_EQ(S().ShownText(kBest), "4:12");
   EXPECT_TRUE(Up());
   EXPECT_EQ(game::progress::Record(P(), "win_debris")["done"], 1);
+}
+
+// ---- the secret-room challenge ----------------------------------------------------
+
+class Challenge : public ReplayResults {
+ public:
+  void SetUp() override {
+    ReplayResults::SetUp();
+    testchapter::Add<SecretRoom>(P().modules(), "assets/test/rm_secretroom", "rm_secretroom");
+    Run([&] { P().LoadModule("assets/test/rm_secretroom"); });
+    S().Create(std::string(int_dialog_secretroom::kSecretTimer), plat::Kind::Timer, "layer_interface");
+    S().Create(std::string(int_dialog_secretroom::kTimeBarTimer), plat::Kind::Timer, "layer_interface");
+    S().Create(std::string(int_dialog_secretroom::kTimeBar), plat::Kind::Sprite, "layer_interface");
+    S().Set(int_dialog_secretroom::kTimeBar, plat::Prop::Width, 500);
+    S().Set(int_dialog_secretroom::kTimeBar, plat::Prop::Height, 24);
+    S().Create(std::string(int_dialog_secretroom::kTimeBarText), plat::Kind::Text, "layer_interface");
+  }
+  SecretRoom& Room() { return *P().modules().Get<SecretRoom>("rm_secretroom"); }
+  // The challenge's clock from its start value.
+  void StartClock() { S().TimerStart(int_dialog_secretroom::kSecretTimer, 600); }
+  double BarWidth() { return S().Get(int_dialog_secretroom::kTimeBar, plat::Prop::CropW); }
+  std::string BarText() { return S().ShownText(int_dialog_secretroom::kTimeBarText); }
+};
+
+TEST_F(Challenge, TheTimeBarCountsTheLimitDownAndStopsAtTheEnd) {
+  struct Step {
+    double at;  // seconds since the challenge began
+    double width;
+    std::string text;
+  };
+  struct Case {
+    int challenge;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {1, {{0, 500, "1:00"}, {15, 375, "0:45"}, {50.5, 75, "0:09"}, {55.5, 35, "0:04"}, {59.5, 1, "0:00"}}},
+      {2, {{0, 500, "1:20"}, {9.5, 440, "1:10"}, {10, 435, "1:10"}, {15, 405, "1:05"}, {70, 60, "0:10"},
+           {79.5, 1, "0:00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.challenge);
+    Room().challenge = c.challenge;
+    StartClock();
+    Run([&] { Window().TimeBarDecrease(); });
+    double now = 0;
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.at);
+      Advance(step.at - now);
+      now = step.at;
+      EXPECT_DOUBLE_EQ(BarWidth(), step.width);
+      EXPECT_EQ(BarText(), step.text);
+    }
+    EXPECT_FALSE(S().TimerRunning(int_dialog_secretroom::kTimeBarTimer)) << "the updates stop at the end";
+    Advance(5);
+    EXPECT_EQ(BarText(), "0:00");
+  }
+}
+
+TEST_F(Challenge, TheStarRatesTheWinAndAddsUpPerCharacterAndChallenge) {
+  EXPECT_EQ(int_dialog_secretroom::TimeBarText(7), "0:07");
+  struct Case {
+    std::string room;
+    double elapsed;
+    int percent;
+  };
+  const std::vector<Case> cases = {
+      {"ho_debris", 5, 100}, {"ho_debris", 10, 100}, {"ho_debris", 35, 50}, {"ho_debris", 59.4, 1},
+      {"ho_debris", 60, 10}, {"ho_debris", 300, 10}, {"mg_race", 30, 100},  {"mg_race", 55, 50},
+      {"mg_race", 80, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room + " after " + std::to_string(c.elapsed));
+    Profile()["secretroom"] = Value{{"stars_state", Value{{"witch", Value{{"1", 20}}}}}};
+    Run([&] { testchapter::Shell(P()).GotoRoom(c.room); });
+    Advance(2);
+    ASSERT_EQ(game::GetCurrentRoom(P()), c.room);
+    StartClock();
+    Advance(c.elapsed);
+    Run([&] { Window().SetStar(); });
+    EXPECT_FALSE(S().TimerRunning(int_dialog_secretroom::kSecretTimer));
+    EXPECT_EQ(S().ShownText(int_dialog_secretroom::kPercent), std::to_string(c.percent) + " %");
+    EXPECT_NEAR(S().Get(int_dialog_secretroom::kStar, plat::Prop::CropW), 140.0 * c.percent / 100, 1e-9);
+    const Value& stars = Profile()["secretroom"]["stars_state"]["witch"];
+    if (c.room == "mg_race") {
+      EXPECT_EQ(stars["1"], 20);
+      EXPECT_EQ(stars["2"], c.percent);
+    } else {
+      EXPECT_EQ(stars["1"], std::min(100, 20 + c.percent)) << "capped at 100";
+    }
+  }
+
+  // Another character starts its own record; a profile whose table is no table keeps it.
+  Room().npc = "troll";
+  StartClock();
+  Run([&] { Window().SetStar(); });
+  EXPECT_EQ(Profile()["secretroom"]["stars_state"]["troll"], Value({{"2", 100}}));
+  Profile()["secretroom"] = 7;
+  StartClock();
+  Run([&] { Window().SetStar(); });
+  EXPECT_EQ(Profile()["secretroom"], 7);
+  EXPECT_TRUE(f_.H().TraceHas("secret-room stars are not a table"));
 }
 
 }  // namespace

@@ -300,17 +300,29 @@ TEST_F(InterfaceTimers, TheBarsAutoHideIsKeptAtClose) {
   EXPECT_EQ(f_.P().profile_global()["inventory_autohide"], false);
 }
 
-TEST(PlaySfxTrack, StreamsOnTheEffectsChannel) {
+TEST(PlaySfxTrack, StreamsOnTheEffectsChannelWithItsLoopAndFade) {
   testchapter::Fixture f;
   f.H().Start("testaway");
-  game::PlaySfxTrack(f.P(), "assets/levels/common/audio/track");
-  game::PlaySfxTrack(f.P(), "assets/levels/common/audio/loop", true, 2);
+  struct Case {
+    const char* path;
+    bool loop;
+    double fade;
+  };
+  const Case cases[] = {{"assets/levels/common/audio/track", false, 0},
+                        {"assets/levels/common/audio/loop", true, 0},
+                        {"assets/levels/common/audio/faded", false, 1.5},
+                        {"assets/levels/common/audio/loop_faded", true, 2},
+                        {"assets/levels/common/audio/bad_fade", false, -3}};
+  for (const Case& c : cases) game::PlaySfxTrack(f.P(), c.path, c.loop, c.fade);
   const auto playing = f.P().sound().OnChannel(plat::SoundChannel::Effects);
-  ASSERT_EQ(playing.size(), 2u);
-  EXPECT_TRUE(playing[0]->streamed);
-  EXPECT_FALSE(playing[0]->loop);
-  EXPECT_TRUE(playing[1]->loop);
-  EXPECT_DOUBLE_EQ(playing[1]->fade_in, 2);
+  ASSERT_EQ(playing.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].path);
+    EXPECT_EQ(playing[i]->path, cases[i].path);
+    EXPECT_TRUE(playing[i]->streamed);
+    EXPECT_EQ(playing[i]->loop, cases[i].loop);
+    EXPECT_DOUBLE_EQ(playing[i]->fade_in, cases[i].fade > 0 ? cases[i].fade : 0);
+  }
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ void common_impl::SecretLevelLoad(std::string_view level_in, std::string_view pr
   if (!shell) return;
   plat::Modules& m = plat_.modules();
   const std::string level(level_in), prg_type(prg_type_in), start_room(start_room_in);
-  m.Call("int_loading_impl", "CheckLevel", Value::array({level}));
+  m.CallIfDefined("int_loading_impl", "CheckLevel", Value::array({level}));
 
   GameHub& game = shell->game();
   const std::vector<SecretRoomName> rooms = game.secret_room_names;

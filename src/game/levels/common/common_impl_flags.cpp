@@ -130,7 +130,7 @@ void common_impl::CheaterKeyPress(const Value& keycode) {
       if (in) in->InterfaceSetVisible(true, false);
       break;
     case 77:  // M
-      Call("StopAllMus");
+      StopAllMus();
       break;
     case 52:  // 4
       for (const char* k : {"bonus_count", "bonus_count_current", "bonus_count_total"})

@@ -7,27 +7,19 @@
 #include "game/levels/common/common_impl.h"
 #include "game/shared/interface/interface.h"
 #include "game/testchapter/testchapter.h"
+#include "platform/sound.h"
 
 namespace {
 
 using plat::Value;
 
-// The core, with the music stop of the sound group recorded.
-class Core : public game::common_impl {
- public:
-  explicit Core(plat::Platform& p) : common_impl(p) {
-    OpVoid("StopAllMus", [this] { ++music_stops; });
-  }
-  int music_stops = 0;
-};
-
 class Flags : public ::testing::Test {
  protected:
   void SetUp() override {
-    f_.H().Register<Core>(std::string(game::common_impl::kPath), "common_impl");
     f_.H().Start("testchapter");
   }
-  Core& C() { return *f_.P().modules().Get<Core>("common_impl"); }
+  game::common_impl& C() { return *f_.P().modules().Get<game::common_impl>("common_impl"); }
+  bool MusicPlaying() { return !f_.P().sound().OnChannel(plat::SoundChannel::Music).empty(); }
   game::CmnHub& Cmn() { return f_.Common().cmn(); }
   Value& G() { return f_.P().profile_global(); }
   Value& Table(const char* type) { return G()["progress"][type]; }
@@ -146,9 +138,14 @@ TEST_F(Flags, KeysIAndVHideAndShowTheInterfaceAtOnce) {
   EXPECT_TRUE(f_.H().Visible(layer));
 }
 
-TEST_F(Flags, KeyMStopsTheMusic) {
-  f_.Run([&] { C().CheaterKeyPress(77); });
-  EXPECT_EQ(C().music_stops, 1);
+TEST_F(Flags, KeyMStopsTheMusicAndItsReturn) {
+  f_.Run([&] { C().PlayBackgroundMusic(); });
+  ASSERT_TRUE(MusicPlaying());
+  f_.Run([&] { f_.P().bus().Send(plat::msg::kDeveloperKey, Value{{"key", 77}}); });
+  EXPECT_FALSE(MusicPlaying());
+  EXPECT_TRUE(f_.H().TraceHas("fade-out 2 s"));
+  f_.H().Advance(200);
+  EXPECT_FALSE(MusicPlaying()) << "the rotation does not come back";
 }
 
 TEST_F(Flags, ProfileKeys) {
@@ -187,6 +184,7 @@ TEST_F(Flags, AKeyCodeAsTextActsLikeTheNumberAndOtherKeysDoNothing) {
   f_.Run([&] { C().CheaterKeyPress(Value("52")); });
   EXPECT_EQ(G()["bonus_count"], 51);
 
+  f_.Run([&] { C().PlayBackgroundMusic(); });
   const Value before = G();
   for (const Value& key : {Value(65), Value(112), Value(123), Value("5x"), Value(""), Value(), Value(true),
                            Value(1e300), Value("-52")}) {
@@ -194,7 +192,7 @@ TEST_F(Flags, AKeyCodeAsTextActsLikeTheNumberAndOtherKeysDoNothing) {
     f_.Run([&] { C().CheaterKeyPress(key); });
   }
   EXPECT_EQ(G(), before);
-  EXPECT_EQ(C().music_stops, 0);
+  EXPECT_TRUE(MusicPlaying());
 }
 
 TEST_F(Flags, TheShellHandsEveryDeveloperKeyToTheCore) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/interface/int_taskheader_inventory_impl.h"
+#include "game/levels/common/common_impl.h"
 #include "game/shared/interface/int_taskheader.h"
 #include "game/shared/interface/inventory_fixture.h"
 #include "platform/flights.h"
@@ -430,6 +431,35 @@ TEST_F(Bar, HeaderModeSlidesTheBarOutOfSightAndBack) {
     EXPECT_DOUBLE_EQ(ItemScale("a"), autohide ? 0 : 0.7);
     EXPECT_FALSE(bar()->IsOpened()) << "the open flag waits for the next Show";
   }
+}
+
+TEST_F(Bar, OnTheWayToTheAchievementsTheBarStaysOutOfSight) {
+  auto* core = f_.P().modules().Get<game::common_impl>("common_impl");
+  ASSERT_NE(core, nullptr);
+  Add("a");
+  Run([&] { bar()->ShowForTaskHeader(); });
+  H().Advance(1.3);
+  ASSERT_FALSE(S().Visible(kSkinRoot));
+
+  // A notice's click sends the player away while the header is up.
+  core->go_acievements = true;
+  Run([&] { bar()->HideForTaskHeader(); });
+  H().Advance(1.9);
+  EXPECT_FALSE(S().Visible(kSkinRoot));
+  EXPECT_FALSE(S().InputOn(kSkinRoot));
+  EXPECT_DOUBLE_EQ(Y(), 716) << "it still goes to its closed place";
+  S().SetVisible(kSkinRoot, false);
+  Run([&] { bar()->Show(true); });
+  H().Advance(0.7);
+  EXPECT_FALSE(S().Visible(kSkinRoot)) << "opening does not bring it back either";
+
+  core->go_acievements = false;
+  Run([&] { bar()->Hide(false); });
+  H().Advance(0.8);
+  Run([&] { bar()->Show(true); });
+  H().Advance(0.7);
+  EXPECT_TRUE(S().Visible(kSkinRoot));
+  EXPECT_TRUE(S().InputOn(kSkinRoot));
 }
 
 TEST_F(Bar, EachZCommandMovesTheBarByOne) {

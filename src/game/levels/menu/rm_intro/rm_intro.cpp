@@ -71,7 +71,7 @@ void rm_intro::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define("rm_intro");
   UpdateLogoToNextRes();
 
-  plat_.device().level_loading = false;
+  plat_.LevelLoaded();
   plat_.trace().Log("[intro] the menu chapter has loaded");
 }
 
@@ -157,7 +157,10 @@ void rm_intro::IntroVideoEnd(std::string_view /*skip*/) {
     p->scene().Delete(kVideoEndTimer);
   });
   // The music goes on until the main menu's theme takes over.
-  if (plat_.device().IsMobile()) plat_.trace().Log("[intro] the loading screen may show");
+  if (plat_.device().IsMobile()) {
+    plat_.trace().Log("[intro] the loading screen may show");
+    plat_.bus().Send(plat::msg::kAllowLoadingScreen, plat::Value{{"visible", true}});
+  }
 }
 
 }  // namespace game
