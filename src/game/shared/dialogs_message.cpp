@@ -6,6 +6,7 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
+#include "game/shared/saves.h"
 #include "platform/desktop.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
@@ -51,6 +52,8 @@ constexpr Row kTable[] = {
     {"extcontent", {kNone, {"ok", "Close"}, kNone}},
     {"dlg_open_bonusroom", {{{"secretroom_now", "goto_secretroom"}, kNone, {"secretroom_later", "Close"}}}},
     {"skip_confirmation", {{{"yes", "skip_mg"}, kNone, {"no", "Close"}}}},
+    // A save that failed; the game goes on and the next save tries again.
+    {"savefailed", {kNone, {"ok", "Close"}, kNone}},
     // The expansion download failed; rm_obb binds the handler (close and quit).
     {"downloaderror", {{{"ok", "DownloadErrorQuit"}, kNone, {"cancel", "DownloadErrorQuit"}}}},
 };
@@ -210,7 +213,7 @@ void MessageDialog::Reset() {
   const std::string type = shell_.dialog.playchoice.resetprogress;
   const Value kept = progress::Common(plat_, type);
   shell_.ProgressReset(type, &kept);
-  plat_.profiles().Save();
+  SaveProfile(plat_);
   Close();
   shell_.DialogWindowHide("playchoice");
   shell_.DialogWindowShow("gamemode", "newgame");
