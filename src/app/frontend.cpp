@@ -131,8 +131,8 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
   // have chosen one: "player" unless --profile names another.
   if (!options.profile && !options.start.empty()) options.profile = "player";
   if (options.profile) {
+    // The game loads it at its start, where a damaged profile is told.
     if (!ChooseProfile(p.profiles(), *options.profile, out)) return 2;
-    p.profiles().Load();
   }
 
   if (!p.modules().IsRegistered(kShellPath)) {
