@@ -3,6 +3,7 @@
 
 #include "game/shared/common.h"
 #include "game/shared/dialogs.h"
+#include "game/shared/interface/int_window.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
@@ -120,6 +121,12 @@ MessageDialog::MessageDialog(plat::Platform& p, common& shell) : DialogBase(p, s
 void MessageDialog::Open(std::string_view message) {
   plat::Scene& s = plat_.scene();
   plat::Input& in = plat_.input();
+  // Another message over an unanswered failed save: the save's turn comes again.
+  bool save_failure_replaced = false;
+  if (auto* w = plat_.modules().Get<int_window>("int_window"); w && current == "savefailed" && message != current) {
+    const std::string window = DialogMap::WindowName("common");
+    save_failure_replaced = std::find(w->Stack().begin(), w->Stack().end(), window) != w->Stack().end();
+  }
   current = std::string(message);
   s.SetText(kText, "str_dialog_common_" + current);
   s.SetVisible(kText, true);
@@ -142,6 +149,10 @@ void MessageDialog::Open(std::string_view message) {
       s.SetVisible(button, false);
       s.SetInput(button, false);
     }
+  }
+  if (save_failure_replaced) {
+    plat_.app_state()[std::string(kSaveFailurePendingKey)] = true;
+    ShowSaveFailureWhenFree(plat_);
   }
 }
 

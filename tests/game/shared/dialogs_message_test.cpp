@@ -390,3 +390,16 @@ TEST_F(FailedSave, TheMessageWaitsForTheWindowsThatTheSavingHandlerCloses) {
     H().Advance(0.5);
   }
 }
+
+TEST_F(FailedSave, AnotherMessageOverTheUnansweredOneLetsItComeBack) {
+  Take("grm_hall_attic");
+  ASSERT_TRUE(Told());
+  Open("common", "quit");
+  EXPECT_EQ(D().message.current, "quit");
+  ASSERT_TRUE(Click("dialog_common_button_right"));
+  H().Advance(1);
+  EXPECT_TRUE(Told()) << "shown again once the other message is answered";
+  ASSERT_TRUE(Click("dialog_common_button_center"));
+  H().Advance(1);
+  EXPECT_THAT(Stack(), IsEmpty());
+}
