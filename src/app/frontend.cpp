@@ -151,8 +151,6 @@ bool ChooseProfile(plat::ProfileStore& store, const std::string& typed, std::ost
     out << "--profile: " << Escaped(name) << " could not be chosen\n";
     return false;
   }
-  if (!store.Load())
-    out << "profile " << Escaped(name) << " does not load: it is damaged or cannot be read\n";
   return true;
 }
 
@@ -196,6 +194,7 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
       return 2;
     }
   }
+  // The game loads the profile at its start, where a damaged profile is told.
   if (options.profile && !ChooseProfile(p.profiles(), *options.profile, out)) return 2;
 
   if (!p.modules().IsRegistered(kShellPath)) {

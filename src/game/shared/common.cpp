@@ -5,9 +5,11 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/module_base.h"
+#include "game/shared/interface/int_window.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
+#include "game/shared/saves.h"
 #include "game/shared/subroom.h"
 #include "platform/cursors.h"
 #include "platform/mobile.h"
@@ -199,6 +201,9 @@ plat::Module* common::LoadIfRegistered(std::string_view path) {
 
 void common::Start(std::optional<std::string> point, std::optional<std::string> param) {
   plat::Scene& s = plat_.scene();
+  // The store outlives every start; the observer holds nothing of this one.
+  plat_.profiles().SetSaveFailureObserver(
+      [&p = plat_](const std::string& why) { SaveFailed(p, why); });
   plat_.device().auto_test_mode = 0;
   for (std::string_view table : {"assets/strings", "assets/strings_qz"})
     plat_.strings().LoadFile(plat_.AssetPath(table).string() + ".json", table);
@@ -250,6 +255,8 @@ void common::Start(std::optional<std::string> point, std::optional<std::string> 
     ch->Start(arg);
   else
     m->Call("Start", Value::array({arg}));
+  // A save that failed in the level switch before this start.
+  ShowSaveFailureWhenFree(plat_);
 }
 
 void common::DownloadIsComplete() {
@@ -425,7 +432,7 @@ void common::LevelLoad(std::string_view level_in, std::string_view prg_type_in, 
   m.CallIfDefined("int_loading_impl", "CheckLevel", Value::array({level}));
   InitLevelModules(level);
 
-  if (!plat_.profiles().Load()) {
+  if (!LoadProfile(plat_)) {
     plat_.trace().Log(std::string(kNoSaveLine));
     // Going on would autosave the defaults over the stored profile: write
     // nothing, and let the main menu's start-up checks deal with it.
@@ -633,7 +640,7 @@ void common::ProfileSet(std::string_view name, bool fresh) {
   plat_.profiles().Choose(name);
   ProfileInit();
   if (!fresh) ProfileCheck();
-  plat_.profiles().Save();
+  SaveProfile(plat_);
   // The main menu shows the profile now in use (a new one, or one chosen in the list).
   plat_.modules().Call("rm_menu", "SetProfileText", Value::array({plat_.profiles().Current()}));
 }
@@ -657,17 +664,92 @@ void common::ProfileCheck() {
   profile_selected_ = it == names.end() ? 0 : static_cast<int>(it - names.begin()) + 1;
   Value& g = plat_.profile_global();
   Value defaults = g;
-  if (!store.Load()) {
-    LogTrace("ProfileCheck: " + current + " does not load");
+  // An earlier load found the profile damaged and the menu load put the
+  // defaults in its place: the player hears of it here.
+  Value& app = plat_.app_state();
+  const bool told = plat::Str(plat::Member(app, kCorruptToldKey)) == current;
+  if (plat::Str(plat::Member(app, kProfileDamagedKey)) == current) {
+    app.erase(std::string(kProfileDamagedKey));
+    LogTrace("ProfileCheck: " + current + " did not load at start");
+    app[std::string(kCorruptToldKey)] = current;
     OpenDialog("common", "corrupt");
     return;
   }
+  if (!store.Load()) {
+    if (told) {
+      // Told already and still unreadable: play on the defaults in hand.
+      LogTrace("ProfileCheck: " + current + " still does not load; the defaults stay");
+      return;
+    }
+    LogTrace("ProfileCheck: " + current + " does not load");
+    app[std::string(kCorruptToldKey)] = current;
+    OpenDialog("common", "corrupt");
+    return;
+  }
+  if (told) app.erase(std::string(kCorruptToldKey));
   // A profile with nothing stored keeps the defaults in hand.
   if (!g.is_object()) g = std::move(defaults);
   LogTrace("ProfileCheck: " + current + " loaded");
   UpdateGameMode(plat::ToInt(plat::Member(g, "gamemode"), 0));
   // After the first check the timer is gone and this starts nothing.
   plat_.scene().TimerStart(kFpsTimer, fps_.time, [this] { FpsCheck(true); });
+}
+
+// --- failed saves and profiles that do not load --------------------------------------------
+
+bool LoadProfile(plat::Platform& p) {
+  plat::ProfileStore& store = p.profiles();
+  if (store.Load()) return true;
+  const std::string current = store.Current();
+  if (current != plat::ProfileStore::kNoProfiles && current != plat::ProfileStore::kCorruptList)
+    p.app_state()[std::string(kProfileDamagedKey)] = current;
+  return false;
+}
+
+void SaveFailed(plat::Platform& p, std::string_view why) {
+  Value& app = p.app_state();
+  if (plat::Flag(plat::Member(app, kSaveFailureToldKey))) {
+    p.trace().Log("[common] the progress could not be saved again (" + std::string(why) + ")");
+    return;
+  }
+  app[std::string(kSaveFailureToldKey)] = true;
+  app[std::string(kSaveFailurePendingKey)] = true;
+  p.trace().Log("[common] the progress could not be saved (" + std::string(why) + "): the player is told");
+  ShowSaveFailureWhenFree(p);
+}
+
+void ShowSaveFailureWhenFree(plat::Platform& p) {
+  if (!plat::Flag(plat::Member(p.app_state(), kSaveFailurePendingKey))) return;
+  plat::Scene& s = p.scene();
+  // Before the shell's timers exist the next start shows it.
+  if (!s.Exists(common::kTimers)) return;
+  if (!s.Exists(kSaveFailureTimer)) s.CreateTimer(kSaveFailureTimer, common::kTimers);
+  // Not at once: the caller may be a dialog's handler that hides the window
+  // on top of the stack after saving.
+  s.TimerStart(kSaveFailureTimer, 0, [&p] {
+    auto* shell = p.modules().Get<common>("common");
+    auto* w = p.modules().Get<int_window>("int_window");
+    const std::string message = DialogMap::WindowName("common");
+    const bool message_up = w && std::find(w->Stack().begin(), w->Stack().end(), message) != w->Stack().end();
+    if (!shell || !w || message_up || !shell->IsShowWindowEnabled()) {
+      // Another message or the start-up checks come first; this one waits.
+      p.scene().TimerStart(kSaveFailureTimer, 0.25, [&p] { ShowSaveFailureWhenFree(p); });
+      return;
+    }
+    p.app_state()[std::string(kSaveFailurePendingKey)] = false;
+    shell->DialogWindowShow("common", "savefailed");
+  });
+}
+
+bool SaveProfile(plat::Platform& p, bool with_settings) {
+  bool ok = p.profiles().Save();
+  if (with_settings && !p.settings().Save()) {
+    // The store's observer hears only of the profile and the list.
+    if (ok) SaveFailed(p, "the settings cannot be written");
+    ok = false;
+  }
+  if (ok) p.app_state()[std::string(kSaveFailureToldKey)] = false;
+  return ok;
 }
 
 std::string common::ProfileNameTrim(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "game/module_base.h"
 #include "game/shared/common.h"
 #include "game/shared/progress.h"
+#include "game/shared/saves.h"
 #include "platform/cursors.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
@@ -73,8 +74,9 @@ void common::OptionsCheckSet() { dialog.options.CheckSet({"fullscreen", "widescr
 
 void common::MenuLoad(std::optional<std::string> from_game, const std::vector<std::string>& rooms) {
   plat::ProfileStore& store = plat_.profiles();
-  if (!store.Load() || plat_.profile_global().is_null()) {
-    // The store keeps a damaged file aside, so the defaults destroy nothing.
+  if (!LoadProfile(plat_) || plat_.profile_global().is_null()) {
+    // The store keeps a damaged file aside, so the defaults destroy nothing;
+    // the profile test on the main menu's first opening tells the player.
     const std::string current = store.Current();
     LogTrace("MenuLoad: the current profile does not load");
     if (current != plat::ProfileStore::kNoProfiles) ProfileSet(current, true);

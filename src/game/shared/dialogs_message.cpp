@@ -3,9 +3,11 @@
 
 #include "game/shared/common.h"
 #include "game/shared/dialogs.h"
+#include "game/shared/interface/int_window.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
+#include "game/shared/saves.h"
 #include "platform/desktop.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
@@ -51,6 +53,8 @@ constexpr Row kTable[] = {
     {"extcontent", {kNone, {"ok", "Close"}, kNone}},
     {"dlg_open_bonusroom", {{{"secretroom_now", "goto_secretroom"}, kNone, {"secretroom_later", "Close"}}}},
     {"skip_confirmation", {{{"yes", "skip_mg"}, kNone, {"no", "Close"}}}},
+    // A save that failed; the game goes on and the next save tries again.
+    {"savefailed", {kNone, {"ok", "Close"}, kNone}},
     // The expansion download failed; rm_obb binds the handler (close and quit).
     {"downloaderror", {{{"ok", "DownloadErrorQuit"}, kNone, {"cancel", "DownloadErrorQuit"}}}},
 };
@@ -117,6 +121,12 @@ MessageDialog::MessageDialog(plat::Platform& p, common& shell) : DialogBase(p, s
 void MessageDialog::Open(std::string_view message) {
   plat::Scene& s = plat_.scene();
   plat::Input& in = plat_.input();
+  // Another message over an unanswered failed save: the save's turn comes again.
+  bool save_failure_replaced = false;
+  if (auto* w = plat_.modules().Get<int_window>("int_window"); w && current == "savefailed" && message != current) {
+    const std::string window = DialogMap::WindowName("common");
+    save_failure_replaced = std::find(w->Stack().begin(), w->Stack().end(), window) != w->Stack().end();
+  }
   current = std::string(message);
   s.SetText(kText, "str_dialog_common_" + current);
   s.SetVisible(kText, true);
@@ -139,6 +149,10 @@ void MessageDialog::Open(std::string_view message) {
       s.SetVisible(button, false);
       s.SetInput(button, false);
     }
+  }
+  if (save_failure_replaced) {
+    plat_.app_state()[std::string(kSaveFailurePendingKey)] = true;
+    ShowSaveFailureWhenFree(plat_);
   }
 }
 
@@ -210,7 +224,7 @@ void MessageDialog::Reset() {
   const std::string type = shell_.dialog.playchoice.resetprogress;
   const Value kept = progress::Common(plat_, type);
   shell_.ProgressReset(type, &kept);
-  plat_.profiles().Save();
+  SaveProfile(plat_);
   Close();
   shell_.DialogWindowHide("playchoice");
   shell_.DialogWindowShow("gamemode", "newgame");

@@ -7,6 +7,7 @@
 #include "game/shared/interface/int_dialog_video.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
+#include "game/shared/saves.h"
 #include "platform/cursors.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
@@ -103,8 +104,7 @@ void OptionsDialog::Close(std::string_view sender_name) {
   shell_.LogTrace("options Close: " + std::string(sender_name));
   // The charge and the bar's state must be in the profile before it is saved.
   if (sender_name == "left") shell_.ApplicationClose();
-  plat_.profiles().Save();
-  plat_.settings().Save();
+  SaveProfile(plat_, true);
   shell_.DialogWindowHide("options");
   if (plat_.device().IsMobile() && GetCurrentRoom(plat_) == "rm_menu") plat_.mobile().Advertising(1);
 

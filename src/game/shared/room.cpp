@@ -2,6 +2,7 @@
 
 #include "game/levels/common/room_impl.h"
 #include "game/module_base.h"
+#include "game/shared/saves.h"
 #include "platform/platform.h"
 #include "platform/touch.h"
 
@@ -75,7 +76,7 @@ void room::EventAnimEnd(std::string_view event_id) {
       // Waits active under the detached hub, so it is frozen but not drawn.
       s.SetActive(*rec.curroom, true);
     }
-    if (is_autosave_) plat_.profiles().Save();
+    if (is_autosave_) SaveProfile(plat_);
     current_ = rec.newroom;
     ShowHalf(rec.newroom);
   } else if (event_id == kShowStep) {

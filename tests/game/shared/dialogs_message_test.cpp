@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "dialogs_fixture.h"
 #include "game/shared/progress.h"
+#include "game/shared/saves.h"
 #include "game/shared/subroom.h"
 #include "platform/desktop.h"
 #include "platform/mobile.h"
@@ -302,3 +304,102 @@ TEST_F(DeleteProfile, AnEmptySlotDeletesNothing) {
 }
 
 }  // namespace
+
+// --- failed saves -----------------------------------------------------------------------
+
+class FailedSave : public Dialogs {
+ protected:
+  void SetUp() override {
+    Dialogs::SetUp();
+    // The disk refuses every write while `full` holds.
+    P().profiles().SetBeforeRenameHook([this](const std::filesystem::path&) { return !full; });
+  }
+  // Takes a gate of the test chapter by a click and waits out the fades.
+  void Take(std::string_view gate) {
+    ASSERT_TRUE(H().Click(gate));
+    H().Advance(2);
+  }
+  bool Told() {
+    return Stack() == std::vector<std::string>{"wnd_dialog_common"} && D().message.current == "savefailed" &&
+           H().Text("txt_dialog_common") == kSaveFailedText;
+  }
+  static constexpr std::string_view kSaveFailedText =
+      "Your progress could not be saved. The game goes on and tries again at the next save.";
+  bool full = true;
+};
+
+TEST_F(FailedSave, ARoomSwitchThatCannotSaveTellsOnceUntilASaveWorksAgain) {
+  Take("grm_hall_attic");
+  EXPECT_TRUE(Told());
+  EXPECT_EQ(game::GetCurrentRoom(P()), "rm_attic") << "the game goes on";
+  ASSERT_TRUE(Click("dialog_common_button_center"));
+  EXPECT_THAT(Stack(), IsEmpty());
+
+  // Failing again before any save worked: no second message.
+  Take("grm_attic_hall");
+  EXPECT_THAT(Stack(), IsEmpty());
+  EXPECT_EQ(game::GetCurrentRoom(P()), "rm_hall");
+  EXPECT_TRUE(H().TraceHas("[common] the progress could not be saved again"));
+
+  // The next save tries again and works; a later failure is told again.
+  full = false;
+  Take("grm_hall_attic");
+  EXPECT_THAT(Stack(), IsEmpty());
+  ASSERT_TRUE(P().profiles().Load());
+  EXPECT_EQ(game::progress::Common(P(), "std")["currentroom"], "rm_attic");
+  full = true;
+  Take("grm_attic_hall");
+  EXPECT_TRUE(Told());
+}
+
+TEST_F(FailedSave, TheMessageWaitsForTheWindowsThatTheSavingHandlerCloses) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> left;  // the windows under the message
+  };
+  const Case cases[] = {
+      {"options closed",
+       [this] {
+         Open("options", "menu");
+         ASSERT_TRUE(Click("dialog_options_button_center"));
+       },
+       {}},
+      {"progress reset",
+       [this] {
+         D().playchoice.resetprogress = "std";
+         Open("playchoice");
+         Open("common", "reset");
+         ASSERT_TRUE(Click("dialog_common_button_left"));
+       },
+       {"wnd_dialog_gamemode"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    P().app_state()[std::string(game::kSaveFailureToldKey)] = false;
+    c.act();
+    H().Advance(0.5);
+    EXPECT_EQ(D().message.current, "savefailed");
+    EXPECT_EQ(H().Text("txt_dialog_common"), kSaveFailedText);
+    EXPECT_EQ(Stack().back(), "wnd_dialog_common");
+    ASSERT_TRUE(Click("dialog_common_button_center"));
+    EXPECT_EQ(Stack(), c.left) << "the handler's own windows are untouched";
+    Run([&] {
+      for (const std::string& w : Stack()) P().modules().Get<game::interface>("interface")->WindowHide(w);
+    });
+    H().Advance(0.5);
+  }
+}
+
+TEST_F(FailedSave, AnotherMessageOverTheUnansweredOneLetsItComeBack) {
+  Take("grm_hall_attic");
+  ASSERT_TRUE(Told());
+  Open("common", "quit");
+  EXPECT_EQ(D().message.current, "quit");
+  ASSERT_TRUE(Click("dialog_common_button_right"));
+  H().Advance(1);
+  EXPECT_TRUE(Told()) << "shown again once the other message is answered";
+  ASSERT_TRUE(Click("dialog_common_button_center"));
+  H().Advance(1);
+  EXPECT_THAT(Stack(), IsEmpty());
+}

@@ -175,31 +175,48 @@ TEST_F(StartUpChecks, ADamagedListOpensCorruptAndItsOkLeadsToANewProfile) {
   EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_addprofile"));
 }
 
-TEST_F(StartUpChecks, ADamagedProfileIsResetSilentlyBeforeTheIntro) {
-  plat::Device d;
-  f_ = std::make_unique<testchapter::Fixture>(testchapter::Options{.device = d});
-  menu_stub::Install(*f_);
-  StorePlayer(2);
-  namespace fs = std::filesystem;
-  int damaged = 0;
-  for (const auto& e : fs::directory_iterator(f_->H().Profiles())) {
-    const std::string name = e.path().filename().string();
-    if (name != "profiles.json" && name != "settings.json" && e.path().extension() == ".json") {
-      std::ofstream(e.path()) << "{ not json";
-      ++damaged;
+TEST_F(StartUpChecks, ADamagedProfileIsResetBeforeTheIntroAndToldWhenTheMenuFirstOpens) {
+  // Found by the menu's own load at launch, or by a chapter's load that
+  // then goes to the menu.
+  for (const bool from_chapter : {false, true}) {
+    SCOPED_TRACE(from_chapter ? "found by the chapter" : "found by the menu");
+    plat::Device d;
+    f_ = std::make_unique<testchapter::Fixture>(testchapter::Options{.device = d});
+    menu_stub::Install(*f_);
+    StorePlayer(2);
+    namespace fs = std::filesystem;
+    int damaged = 0;
+    for (const auto& e : fs::directory_iterator(f_->H().Profiles())) {
+      const std::string name = e.path().filename().string();
+      if (name != "profiles.json" && name != "settings.json" && e.path().extension() == ".json") {
+        std::ofstream(e.path()) << "{ not json";
+        ++damaged;
+      }
     }
+    ASSERT_EQ(damaged, 1);
+    Log().clear();
+    if (from_chapter)
+      f_->H().Start("testchapter");
+    else
+      f_->H().Boot();
+    f_->H().Advance(1);
+    EXPECT_EQ(game::GetCurrentRoom(f_->P()), "rm_intro");
+    EXPECT_THAT(Log(), Contains("save")) << "the defaults are stored at once";
+    EXPECT_THAT(Windows(), IsEmpty()) << "nothing over the intro";
+    EXPECT_EQ(G()["gamemode"], 0);
+
+    // The profile test on the main menu's opening tells the player.
+    EnterMenu();
+    EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_common"));
+    EXPECT_EQ(f_->H().Text("txt_dialog_common"), "The profile is damaged and cannot be loaded.");
+    Answer("common", "center");
+    EXPECT_THAT(Windows(), IsEmpty()) << "told once; the stored defaults now load";
+    EXPECT_EQ(G()["progress"]["std"]["common"]["chapter"], "level1");
+    bool kept = false;
+    for (const auto& e : fs::directory_iterator(f_->H().Profiles()))
+      kept = kept || e.path().filename().string().find(".damaged-") != std::string::npos;
+    EXPECT_TRUE(kept) << "what the player had stays aside";
   }
-  ASSERT_EQ(damaged, 1);
-  Log().clear();
-  f_->H().Boot();
-  f_->H().Advance(1);
-  EXPECT_THAT(Log(), Contains("save")) << "the defaults are stored at once";
-  EXPECT_THAT(Windows(), IsEmpty()) << "no message";
-  EXPECT_EQ(G()["gamemode"], 0);
-  // The test on the main menu's opening now loads the stored defaults.
-  EnterMenu();
-  EXPECT_THAT(Windows(), IsEmpty());
-  EXPECT_EQ(G()["progress"]["std"]["common"]["chapter"], "level1");
 }
 
 TEST_F(StartUpChecks, ComingBackFromAChapterRunsNoCheck) {
