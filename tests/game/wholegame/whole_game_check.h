@@ -3,7 +3,8 @@
 // on a new game and read from its loaded modules, their scene data, the
 // scene as it stands and the chapter's tables. It returns one line per fault:
 //   - a binding (scene data or a live object) to a module or operation that
-//     is not there;
+//     is not there, and a call by name in the source of an operation that a
+//     module some chapter loads does not have;
 //   - a string id without a text in the string tables;
 //   - a media path (scene-data video, played sound, path in the source)
 //     without an entry in media.json;
@@ -141,7 +142,9 @@ class Checker {
 
     for (const std::string& name : p.modules().Loaded()) {
       const plat::Module* m = p.modules().Find(name);
-      if (!m || m->Path().rfind("assets/", 0) != 0) continue;
+      if (!m) continue;
+      for (const std::string& op : m->Operations()) ops_[name].insert(op);
+      if (m->Path().rfind("assets/", 0) != 0) continue;
       ReadSceneData(p, g_.assets / (m->Path().substr(7) + ".json"), chapter);
     }
     WalkScene(p, chapter);
@@ -265,6 +268,7 @@ class Checker {
   // Ids and media paths written whole in the source.
   void ScanSources() {
     static const std::regex kLiteral("\"((?:str|bbt|pop|tsk|info|qz)_[a-z][a-z0-9_]*[a-z0-9])\"(?!\\s*\\+)");
+    static const std::regex kCall("modules\\(\\)\\.Call\\(\\s*\"([a-z_0-9]+)\"\\s*,\\s*\"([A-Za-z_0-9]+)\"");
     static const std::regex kPath("\"(assets/[a-z0-9_/]*/(?:aud|vid)_[a-z0-9_]+)\"(?!\\s*\\+)");
     for (const fs::path& dir : g_.sources) {
       if (!fs::exists(dir)) continue;
@@ -280,12 +284,20 @@ class Checker {
           Id((*it)[1], where);
         for (auto it = std::sregex_iterator(src.begin(), src.end(), kPath); it != std::sregex_iterator(); ++it)
           Media((*it)[1], where);
+        // A call by name of a module some chapter loads: the module has the operation.
+        for (auto it = std::sregex_iterator(src.begin(), src.end(), kCall); it != std::sregex_iterator(); ++it) {
+          const auto m = ops_.find((*it)[1]);
+          if (m != ops_.end() && !m->second.contains((*it)[2]))
+            findings_.push_back(where + " calls " + std::string((*it)[1]) + "." + std::string((*it)[2]) + ": " +
+                                std::string((*it)[1]) + " has no " + std::string((*it)[2]));
+        }
       }
     }
   }
 
   Game g_;
   std::set<std::string> texts_, media_, read_, item_popups_;
+  std::map<std::string, std::set<std::string>> ops_;  // operations of every module a chapter loaded
   std::map<std::string, std::string> ids_, paths_;  // first place each was seen
   std::vector<std::string> findings_;
 };
