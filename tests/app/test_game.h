@@ -66,7 +66,7 @@ class Common : public plat::Module {
       return;
     }
     const std::string path = "assets/levels/demo/rm_" + chapter + "/mod_rm_" + chapter;
-    if (plat::Module* room = plat_.LoadModule(path)) room->Call("Open");
+    if (plat::Module* room = plat_.LoadModule(path)) room->CallIfDefined("Open");
   }
 
   void ShowCaption(const std::string& text) {
