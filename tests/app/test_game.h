@@ -68,7 +68,7 @@ class Common : public plat::Module {
       plat_.trace().Log("[common] unknown chapter " + chapter);
       return;
     }
-    if (plat::Module* m = plat_.LoadModule(path)) m->Call("Open");
+    if (plat::Module* m = plat_.LoadModule(path)) m->CallIfDefined("Open");
   }
 
   void ShowCaption(const std::string& text) {

@@ -65,9 +65,11 @@ class Intro : public testchapter::Room {
 
 class MainMenu : public testchapter::Room {
  public:
+  // Operations of the real rm_menu it stands in for (stand_ins_test checks them).
+  static constexpr std::string_view kOps[] = {"SetProfileText", "ButtonSetPos"};
   explicit MainMenu(plat::Platform& p) : Room(p, "menu") {
-    for (const char* op : {"SetProfileText", "ButtonSetPos"})
-      Op(op, [this, op](const plat::Value& a) {
+    for (std::string_view op : kOps)
+      Op(std::string(op), [this, op](const plat::Value& a) {
         Log().push_back(Line("rm_menu", op, a));
         return plat::Value();
       });
@@ -83,6 +85,7 @@ class MainMenu : public testchapter::Room {
 // The gameplay core with the receivers of the shell's messages.
 class Core : public game::common_impl {
  public:
+  // Each is an operation of the real core (stand_ins_test checks them).
   static constexpr std::string_view kReceivers[] = {
       "ButtonGuide_Click", "ButtonHint_Click",   "ButtonInfo_Click",     "ButtonLock_Click",
       "ButtonMap_Click",   "ButtonMenu_Click",   "ButtonReset_Click",    "ButtonSkip_Click",

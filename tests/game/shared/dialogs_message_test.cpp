@@ -267,8 +267,8 @@ TEST_F(DeleteProfile, AnotherProfileKeepsTheCurrentOneSelectedAndSet) {
   EXPECT_THAT(Names(), ElementsAre("anna", "bert"));
   EXPECT_EQ(P().profiles().Current(), "bert");
   EXPECT_EQ(D().profile.current(), 2);
-  EXPECT_EQ(S().GetText("txt_dialog_profile_names_2"), "bert") << "the list is filled again";
-  EXPECT_EQ(S().GetText("txt_dialog_profile_names_3"), "");
+  EXPECT_EQ(S().ShownText("txt_dialog_profile_names_2"), "bert") << "the list is filled again";
+  EXPECT_EQ(S().ShownText("txt_dialog_profile_names_3"), "");
   EXPECT_THAT(Stack(), ElementsAre("wnd_dialog_profile"));
 }
 

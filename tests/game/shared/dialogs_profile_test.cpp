@@ -137,7 +137,7 @@ TEST_F(NewProfile, CreatedFromTheListItFillsTheListAgainAndClosesOnlyItself) {
   ASSERT_TRUE(Click("dialog_addprofile_button_left"));
   EXPECT_THAT(Stack(), ElementsAre("wnd_dialog_profile"));
   EXPECT_FALSE(D().addprofile.is_fromdialogprofile);
-  EXPECT_EQ(S().GetText("txt_dialog_profile_names_2"), "Kay");
+  EXPECT_EQ(S().ShownText("txt_dialog_profile_names_2"), "Kay");
   EXPECT_EQ(S().GetPos("spr_dialog_profile_names_focus"), S().GetPos("txt_dialog_profile_names_2"));
 }
 
@@ -155,8 +155,8 @@ TEST_F(ProfileList, ShowsTheFirstEightNamesAndMarksTheCurrentProfile) {
   AddProfiles(9);
   P().profiles().Choose("p3");
   Open("profile");
-  EXPECT_EQ(S().GetText(Slot(1)), "player");
-  EXPECT_EQ(S().GetText(Slot(8)), "p8");
+  EXPECT_EQ(S().ShownText(Slot(1)), "player");
+  EXPECT_EQ(S().ShownText(Slot(8)), "p8");
   EXPECT_EQ(D().profile.current(), 3);
   EXPECT_EQ(S().GetPos("spr_dialog_profile_names_focus"), S().GetPos(Slot(3)));
 }
@@ -166,7 +166,7 @@ TEST_F(ProfileList, EmptySlotsTakeNoClicks) {
   Open("profile");
   EXPECT_TRUE(S().InputOn(Slot(2)));
   EXPECT_FALSE(S().InputOn(Slot(3)));
-  EXPECT_EQ(S().GetText(Slot(3)), "");
+  EXPECT_EQ(S().ShownText(Slot(3)), "");
 }
 
 TEST_F(ProfileList, NewIsGreyAndDeafOnceEightProfilesExist) {

@@ -196,27 +196,31 @@ void common_impl::ProcessHoStart(std::string_view ho_name, bool delete_shadows) 
   if (!found_record) return;
   const Value record = *found_record;
   plat::Scene& s = plat_.scene();
+  // Drawn again from the record on every entry: what an earlier visit took is gone already.
+  auto drop = [&s](const std::string& name) {
+    if (s.Exists(name)) s.Delete(name);
+  };
   const bool color_fill = record.contains("item_parts");
   const Value& found = plat::Member(record, "found");
   const bool tasks_img = !HoModuleField(ho_name, "tasks_img").is_null();
   auto shadow = [&](const std::string& object) {
-    if (delete_shadows) s.Delete(object + "_shadow");
+    if (delete_shadows) drop(object + "_shadow");
   };
   if (found.is_array()) {
     for (const Value& f : found) {
       const std::string object = plat::Str(plat::Member(f, "object"));
       if (f.contains("task")) {
-        s.Delete(object);
+        drop(object);
         shadow(object);
         if (tasks_img) {
           Value img;
           const std::string id = interface::TaskPanelGetTaskId(ho_name, plat::Str(plat::Member(f, "task")));
           if (plat_.modules().Call("int_taskpanel_impl", "IsTaskImg", Value::array({id}), &img) && plat::Flag(img))
-            s.Delete(Cat("spr_", ShortName(object), "_task_img"));
+            drop(Cat("spr_", ShortName(object), "_task_img"));
         }
       } else if (f.contains("item") && !color_fill) {
-        s.Delete(plat::Str(plat::Member(f, "item")));
-        s.Delete(object);
+        drop(plat::Str(plat::Member(f, "item")));
+        drop(object);
         shadow(object);
       }
     }
@@ -228,8 +232,8 @@ void common_impl::ProcessHoStart(std::string_view ho_name, bool delete_shadows) 
     const std::string object = plat::Str(plat::Member(f, "object"));
     const std::string item = plat::Str(plat::Member(f, "item"));
     const std::string_view look = ShortName(item);
-    s.Delete(object);
-    s.Delete(Cat("spr_", look, "_1"));
+    drop(object);
+    drop(Cat("spr_", look, "_1"));
     s.SetInput(item, true);
     s.Set(Cat("spr_", look, "_2"), plat::Prop::Alpha, 1);
     shadow(object);

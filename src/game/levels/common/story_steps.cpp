@@ -197,7 +197,10 @@ void StorySteps::Sound(std::string_view path) {
   if (CmnHub* cmn = Cmn(plat_)) cmn->PlayAudio("snd", path);
 }
 
-void StorySteps::Delete(std::string_view object) { plat_.scene().Delete(object); }
+// A step runs again on a load, after its live run took the object already.
+void StorySteps::Delete(std::string_view object) {
+  if (plat_.scene().Exists(object)) plat_.scene().Delete(object);
+}
 
 void StorySteps::Show(std::string_view object, bool input) {
   plat::Scene& s = plat_.scene();

@@ -219,7 +219,8 @@ void int_itempanel::FinishHide() {
   plat::Scene& s = plat_.scene();
   for (const std::string& item : hidden.items) {
     if (s.Exists(item)) s.Attach(item, hidden.hub);
-    s.Delete(HubName(item));
+    // A found item's hub went with it already.
+    if (s.Exists(HubName(item))) s.Delete(HubName(item));
   }
 }
 

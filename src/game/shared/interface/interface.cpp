@@ -145,7 +145,8 @@ void interface::WidgetRemove(std::string_view widget_type) {
 
 void interface::WidgetSetInput(std::string_view widget_type, bool widget_input) {
   const std::string core = WidgetName(widget_type);
-  if (!core.empty()) plat_.scene().SetInput(core, widget_input);
+  // The facade switches the inventory bar's input in the menu too, which has none.
+  if (!core.empty() && plat_.scene().Exists(core)) plat_.scene().SetInput(core, widget_input);
 }
 
 void interface::WidgetSetVisible(std::string_view widget_type, bool widget_visible, bool need_fade) {

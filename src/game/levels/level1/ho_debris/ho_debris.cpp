@@ -254,8 +254,9 @@ void ho_debris::DrawScene() {
   for (std::size_t n = 0; n < kPairs.size(); ++n) {
     if (plat::Num(plat::At(complete, n)) != 1) continue;
     for (int k = 1; k <= 2; ++k) {
-      s.Delete(Half(kPairs[n], k));
-      s.Delete(Shadow(Half(kPairs[n], k)));
+      // An earlier visit may have taken the pair already.
+      for (const std::string& name : {Half(kPairs[n], k), Shadow(Half(kPairs[n], k))})
+        if (s.Exists(name)) s.Delete(name);
     }
   }
 }
@@ -337,7 +338,8 @@ void ho_debris::FounPairAnim(int pair) {
   for (const std::string& h : {first, second}) {
     const plat::Point from = s.GetPos(h);
     a.Start(h, plat::Channel::Alpha, {{0, 0, {1}}, {0.4, 0, {1}}, {0.6, 0, {0}}});
-    a.Start(Shadow(h), plat::Channel::Alpha, {{0, 0, {1}}, {0.2, 0, {0}}});
+    // Not every half casts a shadow.
+    if (s.Exists(Shadow(h))) a.Start(Shadow(h), plat::Channel::Alpha, {{0, 0, {1}}, {0.2, 0, {0}}});
     plat::Action end = nullptr;
     if (h == first)
       end = [pp = &plat_, pair] {
