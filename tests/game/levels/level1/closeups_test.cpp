@@ -36,7 +36,7 @@ TEST_F(CloseUps, TouchesShowTheCaptionOfTheUseTheyWaitFor) {
        "anm_cardregister_touch_drawer", {"use_cardregistercypher"}},
       {"zz_closetdoor", "obj_closetdoor_use_closetroom", "bbt_obj_closetdoor_use_closetroom", "aud_xx_door",
        "anm_closetdoor_door_touch", {"get_cane"}},
-      {"zz_hygeastatuette", "obj_hygeastatuette_touch_snake", "bbt_obj_hygeastatuette_use_hygeacup", "aud_xx_hand",
+      {"zz_hygeastatuette", "obj_hygeastatuette_use_hygeacup", "bbt_obj_hygeastatuette_use_hygeacup", "aud_xx_hand",
        "anm_hygeastatuette_touch_cup", {}},
   };
   for (const Case& c : cases) {
