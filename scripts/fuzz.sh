@@ -46,12 +46,15 @@ mkdir -p "$build/findings"
 for p in "${programs[@]}"; do
   mkdir -p "$build/corpus/$p" "$build/seeds/$p"
   echo "fuzz: $p for ${seconds} s"
-  if ! "$build/tests/fuzz/$p" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  scratch=$(mktemp -d /dev/shm/hoa_fuzz.XXXXXX 2>/dev/null || mktemp -d)
+  if ! HOA_FUZZ_SCRATCH="$scratch" "$build/tests/fuzz/$p" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$p-" "$build/corpus/$p" "$build/seeds/$p" >"$build/$p.log" 2>&1; then
+    rm -rf "$scratch"
     tail -n 60 "$build/$p.log"
     echo "fuzz: $p found a fault (input kept in $build/findings/)" >&2
     exit 1
   fi
+  rm -rf "$scratch"
   grep -E '^stat::number_of_executed_units' "$build/$p.log" || true
 done
 echo "fuzz: all programs ran clean"

@@ -1,6 +1,7 @@
 #include "platform/profile_store.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -257,6 +258,29 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+// Temporary files of `file` left by games that ended before their rename
+// ("<file>.<pid>-<n>.tmp" of a process that no longer runs): never a record.
+void RemoveStaleTemporaries(const fs::path& file) {
+  const std::string head = file.filename().string() + ".";
+  std::error_code ec;
+  fs::directory_iterator it(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= head.size() + 4 || name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+      continue;
+    const std::string mid = name.substr(head.size(), name.size() - head.size() - 4);
+    const std::size_t dash = mid.find('-');
+    if (dash == std::string::npos || dash == 0 || dash > 9 || dash + 1 == mid.size() ||
+        mid.find_first_not_of("0123456789", 0) != dash || mid.find_first_not_of("0123456789", dash + 1) != std::string::npos)
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(mid.substr(0, dash)));
+    if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    fs::remove(it->path(), ignored);
+  }
+}
+
 double Clamp(double v, double lo, double hi) {
   if (std::isnan(v)) return lo;
   return std::clamp(v, lo, hi);
@@ -321,6 +345,7 @@ bool ProfileStore::WriteFileAtomic(const fs::path& file, const std::string& text
   ::close(dfd);
   if (sync_err != 0 && sync_err != EINVAL && sync_err != ENOTSUP)
     return fail(std::string("cannot sync the folder: ") + std::strerror(sync_err));
+  RemoveStaleTemporaries(file);
   return true;
 }
 
@@ -346,7 +371,8 @@ int ProfileStore::Add(std::string_view name) {
   }
   if (list.state == ProfileList::State::kCorrupt) {
     // The player goes on with a new list; the old one stays on disk.
-    trace_.Log("[profiles] the profile list is damaged (" + list.problem + "); starting a new list");
+    trace_.Log(std::string("[profiles] the profile list ") + kListFile + " is damaged (" + list.problem +
+               "); starting a new list");
     if (!KeepAside(folder_ / kListFile, trace_, "profiles")) {
       trace_.Log("[profiles] add refused: the damaged list cannot be kept aside");
       return 0;
@@ -462,7 +488,8 @@ bool ProfileStore::Load() {
   };
   if (needs_choice_) return refuse(LoadResult::kNoProfile, "no profile chosen since the last one was lost");
   ProfileList list = ReadList(folder_);
-  if (list.state == ProfileList::State::kCorrupt) return refuse(LoadResult::kDamaged, "the list is damaged");
+  if (list.state == ProfileList::State::kCorrupt)
+    return refuse(LoadResult::kDamaged, std::string("the list ") + kListFile + " is damaged: " + list.problem);
   if (list.state == ProfileList::State::kUnreadable)
     return refuse(LoadResult::kUnreadable, "the list cannot be read: " + list.problem);
   const ListEntry* e = CurrentEntry(list);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,7 +14,12 @@ namespace hoafuzz {
 
 inline const std::filesystem::path& Scratch() {
   static const std::filesystem::path dir = [] {
-    // Memory-backed when the machine has it: the loaders sync what they write.
+    // scripts/fuzz.sh names a folder it removes afterwards; else one in
+    // memory when the machine has it (the loaders sync what they write).
+    if (const char* given = std::getenv("HOA_FUZZ_SCRATCH"); given && *given) {
+      std::filesystem::create_directories(given);
+      return std::filesystem::path(given);
+    }
     std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     std::filesystem::path d = base / ("hoa_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);

@@ -543,6 +543,14 @@ TEST_F(ProfileStoreTest, TwoGamesOnOneFolderNeverShareATemporaryFile) {
   ProfileStore later = Fresh();
   ASSERT_TRUE(later.Load());
   EXPECT_EQ(later.Global(), (Value{{"who", "A2"}})) << "the last rename wins, whole";
+
+  // What a game that ended before its rename left goes with the next save;
+  // a running game's stays.
+  const std::string live = "p1.json." + std::to_string(::getppid()) + "-1.tmp";
+  WriteText(folder_ / "p1.json.999999999-3.tmp", "{}");
+  WriteText(folder_ / live, "{}");
+  ASSERT_TRUE(later.Save());
+  EXPECT_EQ(FolderEntries(folder_), (std::vector<std::string>{"p1.json", live, "profiles.json"}));
 }
 
 TEST_F(ProfileStoreTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
