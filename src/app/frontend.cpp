@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "game/shared/common.h"
 #include "platform/desktop.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
@@ -22,6 +25,8 @@ namespace {
 
 constexpr std::string_view kShellPath = "assets/shared/mod_common";
 
+namespace fs = std::filesystem;
+
 struct Options {
   plat::PlatformOptions platform;
   std::optional<std::string> profile;
@@ -29,6 +34,22 @@ struct Options {
   std::vector<std::string> start;
   std::string script;
 };
+
+// A name as typed, echoed safely: control characters as \xNN.
+std::string Escaped(std::string_view s) {
+  std::string out = "'";
+  for (const char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", u);
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
 
 // "1366x768" -> width and height.
 bool ParseScreen(std::string_view s, int& w, int& h) {
@@ -51,7 +72,7 @@ std::optional<int> ParseOptions(int argc, char** argv, std::ostream& out, Option
   bool developer = false;
   cli.add_option("--assets", assets, "assets folder")->capture_default_str();
   cli.add_option("--profiles", profiles, "profile folder (default: the user's data folder)");
-  cli.add_option("--profile", profile, "profile to play (added when not listed)");
+  CLI::Option* profile_option = cli.add_option("--profile", profile, "profile to play (added when not listed)");
   cli.add_option("--platform", platform, "platform reported to the game")
       ->check(CLI::IsMember({"pc", "mac", "ios", "android"}))
       ->capture_default_str();
@@ -74,6 +95,23 @@ std::optional<int> ParseOptions(int argc, char** argv, std::ostream& out, Option
     std::cerr << "--screen: expected WxH, e.g. 1366x768\n";
     return 2;
   }
+  std::error_code ec;
+  if (!fs::is_directory(assets, ec)) {
+    out << "--assets: there is no folder " << Escaped(assets) << '\n';
+    return 2;
+  }
+  if (fs::is_empty(assets, ec) || ec) {
+    out << "--assets: the folder " << Escaped(assets) << " is empty or cannot be read\n";
+    return 2;
+  }
+  if (!o.script.empty() && fs::is_directory(o.script, ec)) {
+    out << "--script: " << Escaped(o.script) << " is a folder, not a script\n";
+    return 2;
+  }
+  if (profile_option->count() > 0 && profile.empty()) {
+    out << "--profile: the name is empty\n";
+    return 2;
+  }
   device.platform = platform;
   device.developer = developer;
   o.platform.assets = assets;
@@ -84,17 +122,37 @@ std::optional<int> ParseOptions(int argc, char** argv, std::ostream& out, Option
   return std::nullopt;
 }
 
-// Lists the profile when it is new, then makes it current.
-bool ChooseProfile(plat::ProfileStore& store, const std::string& name, std::ostream& out) {
+// Lists the profile when it is new, by the rules of the game's own
+// add-profile dialog, then makes it current.
+bool ChooseProfile(plat::ProfileStore& store, const std::string& typed, std::ostream& out) {
   const std::vector<std::string> names = store.List();
-  if (std::find(names.begin(), names.end(), name) == names.end() && store.Add(name) == 0) {
-    out << "profile '" << name << "' refused by the profile store\n";
-    return false;
+  std::string name = typed;
+  if (std::find(names.begin(), names.end(), name) == names.end()) {
+    std::string clash;
+    switch (game::common::CheckNewProfile(names, typed, &clash)) {
+      case game::common::NewProfile::kEmpty:
+        out << "--profile: the name " << Escaped(typed) << " is blank\n";
+        return false;
+      case game::common::NewProfile::kExists:
+        out << "--profile: " << Escaped(typed) << " refused: it differs only by case or blanks from the profile "
+            << Escaped(clash) << '\n';
+        return false;
+      case game::common::NewProfile::kAdded:
+        break;
+    }
+    name = game::common::ProfileNameTrim(typed);
+    if (store.Add(name) == 0) {
+      out << "--profile: " << Escaped(name)
+          << " refused by the profile store (too long, control characters, bad UTF-8, or the list cannot be written)\n";
+      return false;
+    }
   }
   if (!store.Choose(name)) {
-    out << "profile '" << name << "' could not be chosen\n";
+    out << "--profile: " << Escaped(name) << " could not be chosen\n";
     return false;
   }
+  if (!store.Load())
+    out << "profile " << Escaped(name) << " does not load: it is damaged or cannot be read\n";
   return true;
 }
 
@@ -118,7 +176,7 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
   if (script) {
     script_file.open(options.script);
     if (!script_file) {
-      out << "cannot read script " << options.script << '\n';
+      out << "cannot read script " << Escaped(options.script) << '\n';
       return 2;
     }
     source = &script_file;
@@ -130,10 +188,15 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
   // A chapter started directly plays on a profile, as the main menu would
   // have chosen one: "player" unless --profile names another.
   if (!options.profile && !options.start.empty()) options.profile = "player";
-  if (options.profile) {
-    if (!ChooseProfile(p.profiles(), *options.profile, out)) return 2;
-    p.profiles().Load();
+  if (!options.start.empty()) {
+    const std::string& chapter = options.start[0];
+    const std::string path = "assets/levels/" + chapter + "/mod_" + chapter;
+    if (chapter.empty() || chapter.find('/') != std::string::npos || !p.modules().IsRegistered(path)) {
+      out << "--start: there is no chapter " << Escaped(chapter) << '\n';
+      return 2;
+    }
   }
+  if (options.profile && !ChooseProfile(p.profiles(), *options.profile, out)) return 2;
 
   if (!p.modules().IsRegistered(kShellPath)) {
     out << "no shell module registered at " << kShellPath << ": nothing to start\n";
@@ -154,6 +217,12 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
 
   Session session(p, out);
   session.ShowView();
+  if (script) {
+    if (const auto seams = session.TakeSeams(); !seams.empty()) {
+      out << "script: start-up: " << seams.front() << '\n';
+      return 1;
+    }
+  }
   out.flush();
 
   std::string line;
@@ -174,6 +243,13 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
       error = std::string("the game failed: ") + e.what();
     }
     if (result == Session::Result::Quit) return 0;
+    // A seam is a fault of the game even when the command itself went through.
+    if (script && result != Session::Result::Failed) {
+      if (const auto seams = session.TakeSeams(); !seams.empty()) {
+        result = Session::Result::Failed;
+        error = seams.front();
+      }
+    }
     if (result == Session::Result::Failed) {
       if (script) {
         out << "script:" << number << ": " << error << '\n';

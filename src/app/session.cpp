@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -57,12 +60,14 @@ std::string FlagState(const plat::Value& record) {
 void Session::PrintHelp(std::ostream& out) {
   out << "commands:\n"
          "  look                  what is on screen and what takes input now\n"
-         "  click NAME            press, release and click an object\n"
-         "  press NAME            press an object\n"
-         "  release NAME          release an object\n"
+         "  click NAME            click an object where the pointer reaches it\n"
+         "  click X Y             click at a point of the field (1024 x 768 units)\n"
+         "  press NAME            press an object (and hold it)\n"
+         "  release NAME          let go (where the pointer is when it holds NAME)\n"
          "  enter NAME            move the pointer onto an object\n"
          "  leave NAME            move the pointer off an object\n"
          "  drag ITEM TARGET      drag an item onto a target and drop it\n"
+         "  drag ITEM X Y         drag an item to a point of the field and drop it\n"
          "  key CODE              a key press (code as number or text)\n"
          "  back                  the phone's back button\n"
          "  wait SECONDS          let game time pass\n"
@@ -77,6 +82,7 @@ void Session::PrintHelp(std::ostream& out) {
          "  expect visible NAME\n"
          "  expect hidden NAME\n"
          "  expect text NAME TEXT...\n"
+         "  expect state TEXT...    a state line of the minigame on screen\n"
          "  expect trace TEXT...\n";
 }
 
@@ -92,21 +98,35 @@ bool Session::Known(std::string_view name) {
 }
 
 Session::Session(plat::Platform& p, std::ostream& out) : plat_(p), out_(out) {
+  // Seams of the start-up count as much as those of any command.
+  for (const auto& line : plat_.trace().Lines())
+    if (line.starts_with(plat::Trace::kSeamPrefix)) NoteSeam(line);
   plat_.trace().SetObserver([this](std::string_view line) {
-    if (IsServiceLine(line)) happenings_.emplace_back(line);
+    if (IsServiceLine(line)) happenings_.push_back("* " + OneLine(line));
+    if (line.starts_with(plat::Trace::kSeamPrefix)) NoteSeam(line);
   });
 }
+
+void Session::NoteSeam(std::string_view line) {
+  seams_.emplace_back(line);
+  happenings_.push_back("! " + OneLine(line));
+}
+
+std::vector<std::string> Session::TakeSeams() { return std::exchange(seams_, {}); }
 
 Session::~Session() { plat_.trace().SetObserver(nullptr); }
 
 void Session::ShowView() {
+  // The services' past is not news in a whole view; seams are.
+  for (const auto& h : happenings_)
+    if (h.starts_with("! ")) out_ << h << '\n';
   happenings_.clear();
   last_ = Capture(plat_);
   PrintView(last_, out_);
 }
 
 void Session::ShowChanges() {
-  for (const auto& h : happenings_) out_ << "* " << OneLine(h) << '\n';
+  for (const auto& h : happenings_) out_ << h << '\n';
   happenings_.clear();
   View now = Capture(plat_);
   PrintChanges(last_, now, out_);
@@ -137,16 +157,32 @@ Session::Result Session::Execute(std::string_view line, bool script) {
     out_ << "saved\n";
     return Result::Ok;
   }
-  if (verb == "click" || verb == "press" || verb == "release" || verb == "enter" || verb == "leave") {
+  if (verb == "click") {
+    const std::string_view first = NextWord(rest);
+    const std::string_view second = NextWord(rest);
+    if (first.empty() || !rest.empty()) return Fail("usage: click NAME | click X Y");
+    if (second.empty()) return Deliver(verb, first);
+    if (HeldPress(verb)) return Result::Failed;
+    const auto at = FieldPoint(first, second);
+    if (!at) return Result::Failed;
+    ClickAt(*at);
+    return Result::Ok;
+  }
+  if (verb == "press" || verb == "release" || verb == "enter" || verb == "leave") {
     const std::string_view name = NextWord(rest);
     if (name.empty() || !rest.empty()) return Fail("usage: " + std::string(verb) + " NAME");
     return Deliver(verb, name);
   }
   if (verb == "drag") {
     const std::string_view item = NextWord(rest);
-    const std::string_view target = NextWord(rest);
-    if (target.empty() || !rest.empty()) return Fail("usage: drag ITEM TARGET");
-    return Drag(item, target);
+    const std::string_view first = NextWord(rest);
+    const std::string_view second = NextWord(rest);
+    if (first.empty() || !rest.empty()) return Fail("usage: drag ITEM TARGET | drag ITEM X Y");
+    if (second.empty()) return Drag(item, first);
+    if (!Known(item)) return Result::Failed;
+    const auto at = FieldPoint(first, second);
+    if (!at) return Result::Failed;
+    return DragTo(item, [at] { return at; });
   }
   if (verb == "key") {
     const std::string_view code = NextWord(rest);
@@ -191,34 +227,136 @@ Session::Result Session::Execute(std::string_view line, bool script) {
   return Fail("unknown command " + Quote(verb) + " (try help)");
 }
 
-Session::Result Session::Deliver(std::string_view verb, std::string_view name) {
-  if (!Known(name)) return Result::Failed;
-  if (!plat_.input().TakesInput(name)) return Fail(Quote(name) + " takes no input");
-  bool delivered = false;
+// A player reaches an object only where the hit test gives it the pointer.
+std::optional<plat::Point> Session::Reachable(std::string_view name, std::string_view see_through) {
+  if (!Known(name)) return std::nullopt;
+  const plat::Reach r = plat_.input().VisiblePoint(name, see_through);
+  if (!r.ok()) {
+    error_ = r.Why(name);
+    return std::nullopt;
+  }
+  return r.at;
+}
+
+// A point given in field units, on screen.
+std::optional<plat::Point> Session::FieldPoint(std::string_view x, std::string_view y) {
+  double px = 0, py = 0;
+  auto number = [](std::string_view t, double& v) {
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return !t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(v);
+  };
+  if (!number(x, px) || !number(y, py)) {
+    error_ = "expected a point X Y in field units";
+    return std::nullopt;
+  }
+  const plat::Rect field = plat_.scene().FieldBounds();
+  if (!field.Contains(px, py)) {
+    error_ = "the point " + std::string(x) + " " + std::string(y) + " is off screen (the field is " +
+             std::to_string(static_cast<int>(field.w)) + " x " + std::to_string(static_cast<int>(field.h)) + ")";
+    return std::nullopt;
+  }
+  return plat::Point{px, py};
+}
+
+// A press held from an earlier "press" must be let go before the pointer
+// does anything else, as with a real pointer.
+bool Session::HeldPress(std::string_view verb) {
+  const std::string& held = plat_.input().Pressed();
+  if (held.empty()) return false;
+  error_ = std::string(verb) + ": the pointer still holds " + held + " pressed (release it first)";
+  return true;
+}
+
+void Session::ClickAt(plat::Point at) {
   plat_.Run([&] {
     plat::Input& input = plat_.input();
-    if (verb == "click")
-      delivered = input.Click(name);
-    else if (verb == "press")
-      delivered = input.Send(name, plat::Event::Press);
-    else if (verb == "release")
-      delivered = input.Send(name, plat::Event::Release);
-    else if (verb == "enter")
-      delivered = input.Send(name, plat::Event::Enter);
-    else
-      delivered = input.Send(name, plat::Event::Leave);
+    input.PointerMove(at);
+    input.PointerDown(at);
+    input.PointerUp(at);
   });
-  if (!delivered) return Fail(Quote(name) + " did not take the " + std::string(verb));
+}
+
+Session::Result Session::Deliver(std::string_view verb, std::string_view name) {
+  plat::Input& input = plat_.input();
+  if (verb == "release") {
+    // The pointer lets go where it is when it holds the object.
+    if (input.Pressed() == name) {
+      const plat::Point at = input.Pointer();
+      plat_.Run([&] { plat_.input().PointerUp(at); });
+      return Result::Ok;
+    }
+    const auto at = Reachable(name);
+    if (!at) return Result::Failed;
+    plat_.Run([&] { plat_.input().PointerUp(*at); });
+    return Result::Ok;
+  }
+  if (HeldPress(verb)) return Result::Failed;
+  if (verb == "leave") return Leave(name);
+  const auto at = Reachable(name);
+  if (!at) return Result::Failed;
+  if (verb == "click") {
+    ClickAt(*at);
+  } else if (verb == "press") {
+    plat_.Run([&] {
+      plat_.input().PointerMove(*at);
+      plat_.input().PointerDown(*at);
+    });
+  } else {
+    plat_.Run([&] { plat_.input().PointerMove(*at); });
+  }
   return Result::Ok;
+}
+
+// Moves the pointer off the object it is on: just past an edge of its hit
+// area, or else to a corner of the field.
+Session::Result Session::Leave(std::string_view name) {
+  if (!Known(name)) return Result::Failed;
+  plat::Input& input = plat_.input();
+  const plat::Point now = input.Pointer();
+  const auto area = plat_.scene().FieldRect(name);
+  if (!area || !area->Contains(now.x, now.y)) return Fail("the pointer is not on " + std::string(name));
+  const plat::Rect field = plat_.scene().FieldBounds();
+  const plat::Rect& r = *area;
+  const plat::Point cy{0, r.y + r.h / 2}, cx{r.x + r.w / 2, 0};
+  const plat::Point tries[] = {{r.x - 1, cy.y},       {r.x + r.w + 1, cy.y}, {cx.x, r.y - 1},
+                               {cx.x, r.y + r.h + 1}, {0.5, 0.5},            {field.w - 0.5, field.h - 0.5}};
+  for (const plat::Point& p : tries) {
+    if (!field.Contains(p.x, p.y) || r.Contains(p.x, p.y)) continue;
+    plat_.Run([&] { plat_.input().PointerMove(p); });
+    return Result::Ok;
+  }
+  return Fail(std::string(name) + " fills the screen: the pointer cannot leave it");
 }
 
 Session::Result Session::Drag(std::string_view item, std::string_view target) {
   if (!Known(item) || !Known(target)) return Result::Failed;
-  if (!plat_.input().TakesInput(item)) return Fail(Quote(item) + " takes no input");
+  return DragTo(item, [this, target, item]() { return Reachable(target, item); });
+}
+
+Session::Result Session::DragTo(std::string_view item, const std::function<std::optional<plat::Point>()>& end) {
+  if (HeldPress("drag")) return Result::Failed;
+  const auto from = Reachable(item);
+  if (!from) return Result::Failed;
   if (!plat_.scene().Draggable(item)) return Fail(Quote(item) + " is not draggable");
-  bool delivered = false;
-  plat_.Run([&] { delivered = plat_.input().Drag(item, target); });
-  if (!delivered) return Fail("drag of " + Quote(item) + " onto " + Quote(target) + " failed");
+  // A target a player cannot reach is not tried at all.
+  if (!end()) return Result::Failed;
+  std::optional<plat::Point> to;
+  plat_.Run([&] {
+    plat::Input& input = plat_.input();
+    input.PointerMove(*from);
+    input.PointerDown(*from);
+    // The first step starts the drag; the target is looked for again after
+    // it, since the game may change the screen when a drag begins.
+    const plat::Point step{from->x + (from->x < 1 ? 1 : -1), from->y};
+    input.PointerMove(step);
+    to = end();
+    const plat::Point last = to ? *to : *from;
+    constexpr int kSteps = 4;
+    for (int i = 1; i <= kSteps; ++i)
+      input.PointerMove({step.x + (last.x - step.x) * i / kSteps, step.y + (last.y - step.y) * i / kSteps});
+    input.PointerUp(last);
+  });
+  if (!to) return Fail(error_ + " (the item went back)");
   return Result::Ok;
 }
 
@@ -264,25 +402,42 @@ Session::Result Session::Expect(std::string_view args) {
     return Fail("expected text of " + std::string(name) + " \"" + std::string(args) + "\", it is \"" + shown +
                 "\"");
   }
+  if (what == kStateKey) {
+    if (args.empty()) return Fail("usage: expect state TEXT...");
+    const std::vector<std::string> states = StateTexts(Capture(plat_));
+    for (const auto& t : states)
+      if (t == args) return Result::Ok;
+    std::string shown;
+    for (const auto& t : states) shown += (shown.empty() ? "\"" : ", \"") + t + "\"";
+    return Fail("expected a state line \"" + std::string(args) + "\", the state is " + (shown.empty() ? "none" : shown));
+  }
   if (what == "trace") {
     if (args.empty()) return Fail("usage: expect trace TEXT...");
     if (plat_.trace().Contains(args)) return Result::Ok;
     return Fail("expected a trace line containing \"" + std::string(args) + "\"");
   }
-  return Fail("unknown expect " + Quote(what) + " (flag, room, visible, hidden, text, trace)");
+  return Fail("unknown expect " + Quote(what) + " (flag, room, visible, hidden, text, state, trace)");
 }
 
+// What a player can reach now, topmost first: the interface's controls and
+// the room's objects apart.
 void Session::Look() {
   ShowView();
   const plat::Scene& scene = plat_.scene();
-  const std::vector<std::string> names = plat_.input().Clickable();
-  if (names.empty()) out_ << "input: none\n";
-  for (const auto& name : names) {
-    out_ << "input: " << name;
-    const std::string shown = scene.ShownText(name);
-    if (!shown.empty()) out_ << " \"" << OneLine(shown) << '"';
-    if (scene.Draggable(name)) out_ << " (draggable)";
-    out_ << '\n';
+  const plat::Input& input = plat_.input();
+  const std::string level(plat::LayerName(plat::Layer::Level));
+  std::vector<std::string> controls, room;
+  for (const auto& name : input.Clickable()) {
+    if (!input.VisiblePoint(name).ok()) continue;
+    std::string line = "  " + name;
+    const std::string label = LabelOf(plat_, name);
+    if (!label.empty()) line += " \"" + OneLine(label) + '"';
+    if (scene.Draggable(name)) line += " (draggable)";
+    (scene.IsDescendantOf(name, level) ? room : controls).push_back(std::move(line));
+  }
+  for (const auto& [head, lines] : {std::pair{"controls", &controls}, std::pair{"in the room", &room}}) {
+    out_ << head << ':' << (lines->empty() ? " none" : "") << '\n';
+    for (const auto& l : *lines) out_ << l << '\n';
   }
 }
 

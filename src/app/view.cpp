@@ -54,7 +54,31 @@ void AddChargeLines(plat::Platform& p, View& view) {
   }
 }
 
+// The state in words of the room's and the close-ups' modules that describe
+// it; keyed by position, so that the change lines can compare them.
+void AddStateLines(plat::Platform& p, const std::string& room, const std::vector<std::string>& closeups, View& view) {
+  std::vector<std::string> owners;
+  if (!room.empty()) owners.push_back(room);
+  owners.insert(owners.end(), closeups.begin(), closeups.end());
+  int n = 0;
+  for (const auto& owner : owners) {
+    plat::Value texts;
+    if (!p.modules().CallIfDefined(owner, "ViewState", plat::Value::array(), &texts) || !texts.is_array()) continue;
+    for (const plat::Value& t : texts)
+      if (t.is_string()) view.lines.push_back({std::string(kStateKey) + " " + std::to_string(++n), OneLine(t.get<std::string>())});
+  }
+}
+
+bool IsStateLine(const ViewLine& l) { return l.key.starts_with(std::string(kStateKey) + " "); }
+
 }  // namespace
+
+std::vector<std::string> StateTexts(const View& view) {
+  std::vector<std::string> out;
+  for (const auto& l : view.lines)
+    if (IsStateLine(l)) out.push_back(l.value);
+  return out;
+}
 
 bool IsServiceLine(std::string_view line) {
   static constexpr std::string_view kTags[] = {"[sound]", "[video]", "[flight]", "[particles]", "[cursor]",
@@ -76,6 +100,42 @@ std::string OneLine(std::string_view text) {
       out += c;
   }
   return out;
+}
+
+namespace {
+
+// What a string id looks like, as opposed to a text: lower case, digits and
+// underscores, with at least one underscore.
+bool LooksLikeId(std::string_view s) {
+  if (s.find('_') == std::string_view::npos) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+}  // namespace
+
+std::string ShownText(plat::Platform& p, std::string_view name) {
+  const plat::Scene& scene = p.scene();
+  const std::string raw = scene.GetText(name);
+  std::string shown = scene.ShownText(name);
+  if (shown == raw && LooksLikeId(raw) && !p.strings().Has(raw)) {
+    p.strings().Get(raw);  // the table logs the id it lacks
+    return "[no text: " + raw + "]";
+  }
+  return shown;
+}
+
+std::string LabelOf(plat::Platform& p, std::string_view name) {
+  const plat::Scene& scene = p.scene();
+  std::string own = ShownText(p, name);
+  if (!own.empty()) return own;
+  std::string found;
+  for (const auto& child : scene.FindDescendants(name, "")) {
+    const plat::Object* o = scene.Find(child);
+    if (!o || (o->kind != plat::Kind::Text && o->kind != plat::Kind::TextEntry) || !SeenVisible(scene, child)) continue;
+    found = ShownText(p, child);
+    if (!found.empty()) break;
+  }
+  return found;
 }
 
 const ViewLine* View::Find(std::string_view key) const {
@@ -140,7 +200,7 @@ View Capture(plat::Platform& p) {
     // Texts of the interface and of the room or close-up on screen.
     if (parent.in_iface || parent.in_level) {
       if (o.kind == plat::Kind::Text || o.kind == plat::Kind::TextEntry) {
-        std::string shown = scene.ShownText(o.name);
+        std::string shown = ShownText(p, o.name);
         if (!shown.empty()) texts.push_back({"text " + o.name, "\"" + OneLine(shown) + "\""});
       }
     }
@@ -150,6 +210,7 @@ View Capture(plat::Platform& p) {
   const std::string room = CurrentRoom(p);
   view.lines.push_back({"room", room.empty() ? "none" : room});
   view.lines.push_back({"closeup", JoinOrNone(closeups)});
+  AddStateLines(p, room, closeups, view);
   view.lines.push_back({"windows", JoinOrNone(windows)});
   view.lines.insert(view.lines.end(), texts.begin(), texts.end());
   AddVideoLines(p, view);
@@ -159,16 +220,23 @@ View Capture(plat::Platform& p) {
 }
 
 void PrintView(const View& view, std::ostream& out) {
-  for (const auto& l : view.lines) out << l.key << ": " << l.value << '\n';
+  for (const auto& l : view.lines) out << (IsStateLine(l) ? std::string(kStateKey) : l.key) << ": " << l.value << '\n';
 }
 
 void PrintChanges(const View& before, const View& now, std::ostream& out) {
+  const std::vector<std::string> states_before = StateTexts(before), states_now = StateTexts(now);
+  const bool states_changed = states_before != states_now;
   for (const auto& l : now.lines) {
+    if (IsStateLine(l)) {
+      if (states_changed) out << kStateKey << ": " << l.value << '\n';
+      continue;
+    }
     const ViewLine* old = before.Find(l.key);
     if (!old || old->value != l.value) out << l.key << ": " << l.value << '\n';
   }
+  if (states_changed && states_now.empty()) out << kStateKey << ": none\n";
   for (const auto& l : before.lines)
-    if (!now.Find(l.key)) out << l.key << ": hidden\n";
+    if (!IsStateLine(l) && !now.Find(l.key)) out << l.key << ": hidden\n";
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 // A view is a list of "key: value" lines in a fixed order:
 //   room: <room on screen>|none
 //   closeup: <zz_* names>|none
+//   state: <text>                    the minigame's words (see kStateKey), any number
 //   windows: <wnd_* names>|none       (windows, not the wnd_ parts inside them)
 //   text <name>: "<shown text>"      one per visible text of the interface and
 //                                    of the room or close-up on screen
@@ -32,6 +33,11 @@ struct ViewLine {
   friend bool operator==(const ViewLine&, const ViewLine&) = default;
 };
 
+// A minigame's own words for its state: the texts of the optional operation
+// `ViewState` (no arguments, an array of texts) of the room on screen and of
+// each open close-up, one "state: <text>" line each.
+inline constexpr std::string_view kStateKey = "state";
+
 struct View {
   std::vector<ViewLine> lines;
   const ViewLine* Find(std::string_view key) const;
@@ -44,6 +50,12 @@ bool IsServiceLine(std::string_view trace_line);
 // A shown text on one line, as the view prints it (a line break as \n).
 std::string OneLine(std::string_view text);
 
+// The text an object shows, string ids resolved; an id without text shows as
+// "[no text: <id>]" (and the string table logs it).
+std::string ShownText(plat::Platform& p, std::string_view name);
+// The text a control shows: its own, else that of its first seen text part.
+std::string LabelOf(plat::Platform& p, std::string_view name);
+
 // The room on screen: the shell's room switcher when it is loaded, else the
 // topmost "rm_"/"ho_"/"mg_" child of the level's internal layer. "" when none.
 std::string CurrentRoom(plat::Platform& p);
@@ -53,9 +65,12 @@ std::string CurrentRoom(plat::Platform& p);
 bool SeenVisible(const plat::Scene& scene, std::string_view name);
 
 View Capture(plat::Platform& p);
+// The state lines' texts of a view.
+std::vector<std::string> StateTexts(const View& view);
 void PrintView(const View& view, std::ostream& out);
 // Prints the lines of `now` that are new or differ from `before`, and a
-// "hidden" line for each text line that is gone.
+// "hidden" line for each text line that is gone; state lines are printed all
+// together when any of them changed ("state: none" when they are gone).
 void PrintChanges(const View& before, const View& now, std::ostream& out);
 
 }  // namespace app

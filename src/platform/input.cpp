@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/modules.h"
@@ -12,6 +13,27 @@ namespace {
 bool ValidEvent(Event e) { return static_cast<int>(e) < kEventCount; }
 
 Point Centre(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+// The part of `a` inside `b` (w or h 0 when they do not meet).
+Rect Intersection(const Rect& a, const Rect& b) {
+  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const double x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+// Where to look for a free point of a hit area: its centre, then the centres
+// of a grid's cells, nearest to the centre first.
+constexpr int kGrid = 8;
+std::vector<Point> Candidates(const Rect& r) {
+  const Point c = Centre(r);
+  std::vector<Point> out{c};
+  for (int i = 0; i < kGrid; ++i)
+    for (int j = 0; j < kGrid; ++j)
+      out.push_back({r.x + (i + 0.5) * r.w / kGrid, r.y + (j + 0.5) * r.h / kGrid});
+  auto d2 = [&c](const Point& p) { return (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y); };
+  std::stable_sort(out.begin() + 1, out.end(), [&](const Point& a, const Point& b) { return d2(a) < d2(b); });
+  return out;
+}
 
 }  // namespace
 
@@ -58,6 +80,10 @@ void Input::CollectTakingInput(std::vector<const Object*>& out) const {
 std::string Input::TopmostAt(Point field, ObjIndex exclude) const {
   std::vector<const Object*> objs;
   CollectTakingInput(objs);
+  return TopmostIn(objs, field, exclude);
+}
+
+std::string Input::TopmostIn(const std::vector<const Object*>& objs, Point field, ObjIndex exclude) const {
   for (auto it = objs.rbegin(); it != objs.rend(); ++it) {
     const Object& o = **it;
     if (exclude != kNoObject && (o.self == exclude || scene_.IsDescendantOf(o.self, exclude))) continue;
@@ -84,9 +110,71 @@ std::vector<std::string> Input::Clickable() const {
   return out;
 }
 
+bool Input::Shown(std::string_view object) const {
+  const ObjIndex idx = scene_.IndexOf(object);
+  if (idx == kNoObject || !scene_.IsAttached(idx)) return false;
+  for (const Object* o = scene_.At(idx); o; o = scene_.At(o->parent))
+    if (!o->visible || o->Get(Prop::Alpha) <= 0) return false;
+  return true;
+}
+
+Reach Input::VisiblePoint(std::string_view object, std::string_view see_through) const {
+  Reach r;
+  if (!scene_.Exists(object)) return r;
+  if (!TakesInput(object)) {
+    r.status = Reach::Status::NoInput;
+    return r;
+  }
+  if (!Shown(object)) {
+    r.status = Reach::Status::Hidden;
+    return r;
+  }
+  const auto area = scene_.FieldRect(object);
+  const Rect on_screen = area ? Intersection(*area, scene_.FieldBounds()) : Rect{};
+  if (on_screen.w <= 0 || on_screen.h <= 0) {
+    r.status = Reach::Status::OffScreen;
+    return r;
+  }
+  std::vector<const Object*> objs;
+  CollectTakingInput(objs);
+  const ObjIndex exclude = see_through.empty() ? kNoObject : scene_.IndexOf(see_through);
+  const std::vector<Point> points = Candidates(on_screen);
+  for (const Point& p : points)
+    if (TopmostIn(objs, p, exclude) == object) {
+      r.status = Reach::Status::Reachable;
+      r.at = p;
+      return r;
+    }
+  r.status = Reach::Status::Covered;
+  r.cover = TopmostIn(objs, points.front(), exclude);
+  return r;
+}
+
+std::string Reach::Why(std::string_view object) const {
+  const std::string name(object);
+  switch (status) {
+    case Status::Reachable: return name + " can be reached";
+    case Status::Missing: return "there is no object " + name;
+    case Status::NoInput: return name + " takes no input";
+    case Status::Hidden: return name + " is hidden";
+    case Status::OffScreen: return name + " is off screen";
+    case Status::Covered: return name + " is covered by " + (cover.empty() ? std::string("something") : cover);
+  }
+  return name;
+}
+
 bool Input::IsOver(std::string_view obj, std::string_view target, std::string_view place) const {
   if (!place.empty() && target != place && !scene_.IsDescendantOf(target, place)) return false;
-  return Overlap(obj, target);
+  if (!Overlap(obj, target)) return false;
+  // Only a place a player could point at takes a drop: not one hidden, shut
+  // or under something else.
+  if (!TakesInput(target) || !Shown(target)) return false;
+  // The drop point: the pointer when it is on the item, else the middle of
+  // where the two areas meet (an item moved by the logic).
+  const Rect a = *scene_.FieldRect(obj);
+  const Point at = a.Contains(pointer_.x, pointer_.y) ? pointer_ : Centre(Intersection(a, *scene_.FieldRect(target)));
+  const std::string hit = TopmostAt(at, scene_.IndexOf(obj));
+  return hit == target || (!hit.empty() && scene_.IsDescendantOf(hit, target));
 }
 
 bool Input::Overlap(std::string_view a, std::string_view b) const {
@@ -197,6 +285,7 @@ bool Input::Drag(std::string_view item, std::string_view target) {
     const Point to = InfoAt(onto).field;
     MoveBy(name, {to.x - from.x, to.y - from.y});
     info.field = to;
+    pointer_ = to;
   }
   if (TakesInput(name)) Deliver(name, Event::DragStep, info);
   if (TakesInput(name)) Deliver(name, Event::Release, info);

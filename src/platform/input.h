@@ -14,6 +14,12 @@
 // press, to the object under the pointer; a click needs the release over the
 // pressed object and no drag in between. A release by name (Send) also runs
 // the one-shot release listeners.
+//
+// Where a player can reach an object: VisiblePoint finds a point of its hit
+// area that the hit test gives to it (centre first, then a grid over the part
+// of the hit area on screen), or says why there is none: it takes no input,
+// it is not seen (itself or an ancestor invisible or at alpha 0), it lies off
+// screen, or input-taking objects cover every point of it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +43,17 @@ struct EventInfo {
   std::string key;      // key event: code as text
 };
 
+// Where a pointer reaches an object, or why it does not.
+struct Reach {
+  enum class Status { Reachable, Missing, NoInput, Hidden, OffScreen, Covered };
+  Status status = Status::Missing;
+  Point at;           // Reachable: a field point the hit test gives to the object
+  std::string cover;  // Covered: what lies on top at the centre of the hit area
+  bool ok() const { return status == Status::Reachable; }
+  // One line for a player: "obj_x is covered by obj_y".
+  std::string Why(std::string_view object) const;
+};
+
 class Input {
  public:
   Input(Scene& scene, Modules& modules, Trace& trace);
@@ -53,12 +70,22 @@ class Input {
   // Objects that take input now and have at least one binding, in draw order
   // from the top (what `look` shows).
   std::vector<std::string> Clickable() const;
-  // Drop test: the field rectangle of `obj` (its hit area) intersects that of
-  // `target`, and, when `place` is given, `target` lies inside `place`'s subtree.
+  // Seen: attached, and it and every ancestor visible with an alpha above 0.
+  bool Shown(std::string_view object) const;
+  // A point where the pointer reaches `object`; `see_through` and its subtree
+  // are left out of the hit test (the item being dragged).
+  Reach VisiblePoint(std::string_view object, std::string_view see_through = {}) const;
+  // Drop test: when `place` is given, `target` lies inside `place`'s subtree;
+  // the hit areas of `obj` and `target` meet; and a pointer at the drop point
+  // (the pointer when it is on `obj`, else the middle of where the two areas
+  // meet) finds `target` or a part of it, `obj` left out: shown, taking input
+  // and not covered.
   bool IsOver(std::string_view obj, std::string_view target, std::string_view place = {}) const;
   // Overlap test of two objects' field rectangles.
   bool Overlap(std::string_view a, std::string_view b) const;
   Point Pointer() const { return pointer_; }
+  // The object the pointer holds pressed ("" when none).
+  const std::string& Pressed() const { return pressed_; }
   const EventInfo& Current() const { return current_; }
 
   // --- delivery by name (runs the binding when the object takes input) -------------
@@ -95,6 +122,8 @@ class Input {
   void CollectTakingInput(std::vector<const Object*>& out) const;
   // Topmost object taking input at a point, skipping `exclude` and its subtree.
   std::string TopmostAt(Point field, ObjIndex exclude) const;
+  // The same over objects collected once (draw order).
+  std::string TopmostIn(const std::vector<const Object*>& objs, Point field, ObjIndex exclude) const;
   void MoveBy(std::string_view object, Point delta);  // in field units
   void UpdateHover(Point field);  // leave and enter when the hovered object changes
   void RunReleaseListeners();

@@ -580,6 +580,8 @@ std::optional<Rect> Scene::FieldRect(std::string_view name) const {
   return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+Rect Scene::FieldBounds() const { return {0, 0, static_cast<double>(app_w_), kFieldHeight}; }
+
 void Scene::SetScreenSize(int w, int h, int app_w) {
   if (w <= 0 || h <= 0 || app_w <= 0) return;
   screen_w_ = w;

@@ -254,6 +254,8 @@ class Scene {
   // else its drawn size centred on its origin plus offset).
   std::optional<Rect> FieldRect(std::string_view name) const;
   void SetScreenSize(int w, int h, int app_w);
+  // The game field on screen, in field units: what a pointer can reach.
+  Rect FieldBounds() const;
 
   // --- property records and snapshots ---------------------------------------
   // The full property record of an object (every property, flags, text,

@@ -34,8 +34,8 @@ class FrontEnd : public ::testing::Test {
   // Runs the front end on the test game with `args` after the assets and
   // profile folders, reading commands from `input`.
   Outcome Run(std::vector<std::string> args, const std::string& input,
-              const app::RegisterModules& modules = demo::RegisterAll) {
-    std::vector<std::string> all = {"hoa", "--assets", kAssets, "--profiles", profiles_.path().string(),
+              const app::RegisterModules& modules = demo::RegisterAll, const std::string& assets = kAssets) {
+    std::vector<std::string> all = {"hoa", "--assets", assets, "--profiles", profiles_.path().string(),
                                     "--documents", documents_.path().string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -75,18 +75,46 @@ TEST_F(FrontEnd, PrintsTheViewAtStartAndThenOnlyWhatChanged) {
   EXPECT_EQ(o.out,
             "room: rm_hall\n"
             "closeup: none\n"
+            "state: the lamp is out\n"
             "windows: none\n"
             "video: none\n"
             "inventory: none\n"
             // click obj_box
             "closeup: zz_box\n"
-            // click obj_lamp
+            // click obj_lamp: the room's own words for its state, and the caption
+            "state: the lamp is lit\n"
             "text txt_caption: \"The lamp is lit.\"\n"
             // wait 0.5: nothing changed
             // click obj_key
             "inventory: inv_key\n"
             // wait 2: the caption's timer ran out
             "text txt_caption: hidden\n");
+}
+
+// The room on screen describes its state when it offers ViewState; a
+// script checks it by the words shown, and a room without it shows none.
+TEST_F(FrontEnd, TheRoomsStateShowsInItsOwnWords) {
+  struct Case {
+    const char* script;
+    const char* last_line;
+  };
+  const Case cases[] = {
+      {"expect state the lamp is out\nclick obj_lamp\nexpect state the lamp is lit\n",
+       "> expect state the lamp is lit"},
+      {"expect state the lamp is lit\n",
+       "script:1: expected a state line \"the lamp is lit\", the state is \"the lamp is out\""},
+      {"click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_door\nclick btn_wnd_door_ok\n"
+       "expect state the lamp is out\n",
+       "script:6: expected a state line \"the lamp is out\", the state is none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Outcome o = RunScript(c.script);
+    EXPECT_EQ(LastLine(o.out), c.last_line);
+  }
+  EXPECT_THAT(RunScript("click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_door\n"
+                        "click btn_wnd_door_ok\n").out,
+              HasSubstr("\nstate: none\n"));
 }
 
 TEST_F(FrontEnd, AFadedOutTextIsNotSeen) {
@@ -112,12 +140,12 @@ TEST_F(FrontEnd, InteractiveErrorsTakeOneLineAndTheGameGoesOn) {
   const Case cases[] = {
       {"dance", "error: unknown command 'dance' (try help)"},
       {"click obj_nothing", "error: unknown object 'obj_nothing'"},
-      {"click obj_plaque", "error: 'obj_plaque' takes no input"},
-      {"click obj_key", "error: 'obj_key' takes no input"},  // inside the closed close-up
-      {"click", "error: usage: click NAME"},
+      {"click obj_plaque", "error: obj_plaque takes no input"},
+      {"click obj_key", "error: obj_key takes no input"},  // inside the closed close-up
+      {"click", "error: usage: click NAME | click X Y"},
       {"drag obj_box obj_door", "error: 'obj_box' is not draggable"},
       {"drag inv_key obj_nothing", "error: unknown object 'obj_nothing'"},
-      {"drag inv_key obj_door", "error: 'inv_key' takes no input"},  // not picked up yet
+      {"drag inv_key obj_door", "error: inv_key takes no input"},  // not picked up yet
       {"wait soon", "error: usage: wait SECONDS"},
       {"wait -1", "error: wait: seconds must be between 0 and 3600"},
       {"state obj_nothing", "error: unknown object 'obj_nothing'"},
@@ -147,10 +175,10 @@ TEST_F(FrontEnd, ScriptStopsAtTheFirstFailingLineWithItsNumber) {
       {"click obj_lamp\nexpect text txt_caption The lamp is out.\n",
        "script:2: expected text of txt_caption \"The lamp is out.\", it is \"The lamp is lit.\""},
       {"expect trace no such line\n", "script:1: expected a trace line containing \"no such line\""},
-      {"expect colour red\n", "script:1: unknown expect 'colour' (flag, room, visible, hidden, text, trace)"},
+      {"expect colour red\n", "script:1: unknown expect 'colour' (flag, room, visible, hidden, text, state, trace)"},
       {"expect flag get_key finished\n", "script:1: usage: expect flag NAME done|start|not-done"},
       {"look\nclick obj_ghost\nlook\n", "script:2: unknown object 'obj_ghost'"},
-      {"click obj_plaque\n", "script:1: 'obj_plaque' takes no input"},
+      {"click obj_plaque\n", "script:1: obj_plaque takes no input"},
       {"expect hidden obj_ghost\n", "script:1: unknown object 'obj_ghost'"},
       {"wait 1\njump\n", "script:2: unknown command 'jump' (try help)"},
   };
@@ -234,7 +262,7 @@ TEST_F(FrontEnd, WithoutAShellItSaysSoAndStillTakesCommands) {
   EXPECT_EQ(o.out,
             "no shell module registered at assets/shared/mod_common: nothing to start\n"
             "room: none\ncloseup: none\nwindows: none\nvideo: none\ninventory: none\n"
-            "room: none\ncloseup: none\nwindows: none\nvideo: none\ninventory: none\ninput: none\n"
+            "room: none\ncloseup: none\nwindows: none\nvideo: none\ninventory: none\ncontrols: none\nin the room: none\n"
             "flags: none\n"
             "error: unknown object 'obj_box'\n");
 }
@@ -281,15 +309,113 @@ TEST_F(FrontEnd, ShowsWhatIsOnScreenAndEndsWhenTheGameQuits) {
                                 "video: vid_look_tv\n"));
   EXPECT_THAT(o.out, Not(HasSubstr("Not here.")));
   // The look after the quit never runs.
-  EXPECT_THAT(o.out, EndsWith("input: obj_quit\n* [desktop] quit\nthe game has quit\n"));
+  EXPECT_THAT(o.out, EndsWith("controls: none\nin the room:\n  obj_quit\n* [desktop] quit\nthe game has quit\n"));
 }
 
 TEST_F(FrontEnd, EndOfInputEndsTheRun) { EXPECT_EQ(Run({}, "look").code, 0); }
 
-TEST_F(FrontEnd, LookListsWhatTakesInputTopmostFirst) {
-  const Outcome o = Run({}, "click obj_box\nlook\n");
-  EXPECT_THAT(o.out, HasSubstr("input: btn_zz_box_close\ninput: obj_key\n"));
-  EXPECT_THAT(o.out, EndsWith("input: obj_lamp\n"));
+// Look lists what a player can reach, topmost first, controls and room
+// apart: not the painting under the shelf, the hidden shadow, the object off
+// screen or the lamp shade that takes clicks without doing anything.
+TEST_F(FrontEnd, LookListsWhatAPlayerCanReachTopmostFirst) {
+  Outcome o = Run({}, "click obj_box\nclick obj_key\nclick btn_zz_box_close\nlook\n");
+  EXPECT_THAT(o.out, EndsWith("controls:\n  inv_key (draggable)\n"
+                              "in the room:\n  obj_fader\n  obj_tv\n  obj_door\n  obj_box\n  obj_lamp\n"));
+  // An open window covers the room and the inventory: only its button is left.
+  o = Run({}, "click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_door\nlook\n");
+  EXPECT_THAT(o.out, EndsWith("controls:\n  btn_wnd_door_ok\nin the room: none\n"));
+}
+
+// Every pointer command goes to the point a player would use, found through
+// the hit test, or fails saying why a player could not.
+TEST_F(FrontEnd, PointerCommandsReachOnlyWhatAPlayerCan) {
+  struct Case {
+    const char* script;
+    const char* last_line;  // "" when the script holds
+  };
+  const Case cases[] = {
+      // The shade covers the lamp's centre, its lower part is free.
+      {"click obj_lamp\nexpect text txt_caption The lamp is lit.\n", ""},
+      {"click obj_painting\n", "script:1: obj_painting is covered by obj_shelf"},
+      {"press obj_painting\n", "script:1: obj_painting is covered by obj_shelf"},
+      {"enter obj_painting\n", "script:1: obj_painting is covered by obj_shelf"},
+      {"click obj_shadow\n", "script:1: obj_shadow is hidden"},
+      {"click obj_far\n", "script:1: obj_far is off screen"},
+      {"click obj_lamp\nclick obj_fader\nclick txt_caption\n", "script:3: txt_caption takes no input"},
+      // A window with a cover over the whole screen covers the room and the inventory.
+      {"click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_door\nclick obj_lamp\n",
+       "script:5: obj_lamp is covered by spr_wnd_door_cover"},
+      // A drag onto a covered target is not tried: the key stays and nothing counts.
+      {"click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_painting\n",
+       "script:4: obj_painting is covered by obj_shelf"},
+      {"click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_shelf\n"
+       "expect flag open_door start\nexpect text txt_caption That does not fit.\n",
+       ""},
+      // Points in field units: the lamp's free part, its shade, the box, off screen.
+      {"click 100 350\nexpect text txt_caption The lamp is lit.\n", ""},
+      {"click 100 290\nexpect visible txt_caption\n", "script:2: expected txt_caption visible, it is hidden"},
+      {"click 350 520\nexpect visible zz_box\n", ""},
+      {"click 2000 10\n", "script:1: the point 2000 10 is off screen (the field is 1024 x 768)"},
+      {"click 10 ten\n", "script:1: expected a point X Y in field units"},
+      // A drag to a point drops on what lies there.
+      {"click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key 800 350\nexpect visible wnd_door\n", ""},
+      // A held press is let go before anything else.
+      {"press obj_box\nclick obj_lamp\n", "script:2: click: the pointer still holds obj_box pressed (release it first)"},
+      {"press obj_box\nrelease obj_box\nexpect visible zz_box\nclick obj_lamp\n", ""},
+      {"leave obj_door\n", "script:1: the pointer is not on obj_door"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Outcome o = RunScript(c.script);
+    if (*c.last_line == '\0') {
+      EXPECT_EQ(o.code, 0) << o.out;
+    } else {
+      EXPECT_EQ(o.code, 1);
+      EXPECT_EQ(LastLine(o.out), c.last_line);
+    }
+  }
+}
+
+// A seam of the game fails a script at the command that met it, and shows
+// as a happening in a session.
+class SeamHall : public plat::Module {
+ public:
+  explicit SeamHall(plat::Platform& p) : Module(p) {
+    OpVoid("clk_box", [this] { plat_.trace().Seam("no operation rm_hall:clk_missing"); });
+    OpVoid("clk_lamp", [] {});
+  }
+};
+
+TEST_F(FrontEnd, ASeamFailsTheScriptAndShowsInASession) {
+  const auto modules = [](plat::Modules& m) {
+    demo::RegisterAll(m);
+    demo::Add<SeamHall>(m, "assets/levels/demo/rm_hall/mod_rm_hall", "rm_hall");
+  };
+  std::ofstream(scripts_.path() / "seam.hoa") << "click obj_lamp\nclick obj_box\nclick obj_lamp\n";
+  Outcome o = Run({"--script", (scripts_.path() / "seam.hoa").string()}, "", modules);
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(LastLine(o.out), "script:2: seam: no operation rm_hall:clk_missing");
+
+  o = Run({}, "click obj_box\nclick obj_box\nquit\n", modules);
+  EXPECT_EQ(o.code, 0);
+  EXPECT_THAT(o.out, HasSubstr("\n! seam: no operation rm_hall:clk_missing\n"));
+  // One line per seam, however often it is met.
+  EXPECT_EQ(o.out.find("! seam"), o.out.rfind("! seam"));
+}
+
+class SeamShell : public plat::Module {
+ public:
+  explicit SeamShell(plat::Platform& p) : Module(p) {
+    OpVoid("Start", [this] { plat_.trace().Seam("no text for string id str_nowhere"); });
+  }
+};
+
+TEST_F(FrontEnd, ASeamAtStartUpFailsTheScriptBeforeItsFirstLine) {
+  std::ofstream(scripts_.path() / "start.hoa") << "look\n";
+  const Outcome o = Run({"--script", (scripts_.path() / "start.hoa").string()}, "",
+                        [](plat::Modules& m) { demo::Add<SeamShell>(m, "assets/shared/mod_common", "common"); });
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(LastLine(o.out), "script: start-up: seam: no text for string id str_nowhere");
 }
 
 TEST_F(FrontEnd, StateShowsAnObjectsProperties) {
@@ -344,7 +470,61 @@ TEST_F(FrontEnd, AFaultInTheGameFailsTheCommand) {
   EXPECT_EQ(LastLine(o.out), "script:2: the game failed: broken box");
 }
 
+// Each bad argument ends the run before the game starts, saying why, and
+// echoes what was typed safely.
+TEST_F(FrontEnd, BadArgumentsEndWithAClearError) {
+  ASSERT_EQ(RunScript("save\n", {"--profile", "Anna"}).code, 0);
+  hoatest::TempDir empty{"hoa-fe-empty"};
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;  // the last line of the output
+  };
+  const Case cases[] = {
+      {{"--start", "cellar"}, "--start: there is no chapter 'cellar'"},
+      {{"--start", "../hall"}, "--start: there is no chapter '../hall'"},
+      {{"--profile", ""}, "--profile: the name is empty"},
+      {{"--profile", "   "}, "--profile: the name '   ' is blank"},
+      {{"--profile", "anna"}, "--profile: 'anna' refused: it differs only by case or blanks from the profile 'Anna'"},
+      {{"--profile", " Anna "},
+       "--profile: ' Anna ' refused: it differs only by case or blanks from the profile 'Anna'"},
+      {{"--profile", "Bo\x1b[2Jb"},
+       "--profile: 'Bo\\x1b[2Jb' refused by the profile store (too long, control characters, bad UTF-8, or the list "
+       "cannot be written)"},
+      {{"--script", scripts_.path().string()}, "--script: '" + scripts_.path().string() + "' is a folder, not a script"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const Outcome o = Run(c.args, "look\n");
+    EXPECT_EQ(o.code, 2);
+    EXPECT_EQ(LastLine(o.out), c.error);
+  }
+  struct Folder {
+    std::string path;
+    std::string error;
+  };
+  const Folder folders[] = {
+      {(empty.path() / "missing").string(), "--assets: there is no folder '" + (empty.path() / "missing").string() + "'"},
+      {empty.path().string(), "--assets: the folder '" + empty.path().string() + "' is empty or cannot be read"},
+  };
+  for (const Folder& f : folders) {
+    SCOPED_TRACE(f.path);
+    const Outcome o = Run({}, "look\n", demo::RegisterAll, f.path);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_EQ(LastLine(o.out), f.error);
+  }
+  // A name that only needs trimming is the name trimmed, as in the game's dialog.
+  EXPECT_EQ(RunScript("save\n", {"--profile", " Bob "}).code, 0);
+  hoatest::TempDir docs;
+  plat::PlatformOptions po;
+  po.assets = kAssets;
+  po.profiles = profiles_.path();
+  po.documents = docs.path();
+  plat::Platform p(po);
+  EXPECT_EQ(p.profiles().List(), (std::vector<std::string>{"Anna", "Bob"}));
+}
+
 TEST_F(FrontEnd, BadCommandLinesExitTwo) {
+  EXPECT_EQ(Run({"--start"}, "").code, 2);
   EXPECT_EQ(Run({"--screen", "wide"}, "").code, 2);
   EXPECT_EQ(Run({"--screen", "0x768"}, "").code, 2);
   EXPECT_EQ(Run({"--platform", "toaster"}, "").code, 2);

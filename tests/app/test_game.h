@@ -1,8 +1,10 @@
 #pragma once
 // A tiny game for the front end's tests and play-throughs: a shell
 // ("assets/shared/mod_common") that starts one of two rooms, a hall with a
-// lamp, a box that opens a close-up with a key in it, a door that takes the
-// key and opens a window whose button switches to the garden chapter.
+// lamp (its state in words), a box that opens a close-up with a key in it, a
+// door that takes the key and opens a window (covering the screen) whose
+// button switches to the garden chapter; a painting under a shelf, a hidden
+// shadow and a frame off screen that a player cannot reach.
 // Its scene data lives in tests/app/assets/.
 #include <memory>
 #include <string>
@@ -61,12 +63,12 @@ class Common : public plat::Module {
 
     if (plat_.modules().IsRegistered("assets/shared/mod_room")) plat_.LoadModule("assets/shared/mod_room");
     const std::string chapter = point.empty() ? "hall" : point;
-    if (chapter != "hall" && chapter != "garden") {
+    const std::string path = "assets/levels/" + chapter + "/mod_" + chapter;
+    if (!plat_.modules().IsRegistered(path)) {
       plat_.trace().Log("[common] unknown chapter " + chapter);
       return;
     }
-    const std::string path = "assets/levels/demo/rm_" + chapter + "/mod_rm_" + chapter;
-    if (plat::Module* room = plat_.LoadModule(path)) room->Call("Open");
+    if (plat::Module* m = plat_.LoadModule(path)) m->Call("Open");
   }
 
   void ShowCaption(const std::string& text) {
@@ -77,10 +79,31 @@ class Common : public plat::Module {
   }
 };
 
+// A chapter of one room: its Open opens the room.
+template <const char* kRoom>
+class Chapter : public plat::Module {
+ public:
+  explicit Chapter(plat::Platform& p) : Module(p) {
+    OpVoid("Open", [this] {
+      const std::string room = std::string("rm_") + kRoom;
+      if (plat::Module* m = plat_.LoadModule("assets/levels/demo/" + room + "/mod_" + room)) m->Call("Open");
+    });
+  }
+};
+inline constexpr char kHall[] = "hall";
+inline constexpr char kGarden[] = "garden";
+
 class Hall : public plat::Module {
  public:
   explicit Hall(plat::Platform& p) : Module(p) {
-    Op("clk_lamp", [this](const plat::Value&) { return Caption("The lamp is lit."); });
+    Op("Open", [](const plat::Value&) { return plat::Value(); });
+    Op("clk_lamp", [this](const plat::Value&) {
+      lit_ = true;
+      return Caption("The lamp is lit.");
+    });
+    Op("ViewState", [this](const plat::Value&) {
+      return plat::Value::array({lit_ ? "the lamp is lit" : "the lamp is out"});
+    });
     // Fades the caption out without hiding it, as skins do.
     Op("clk_fader", [this](const plat::Value&) {
       plat_.scene().Set("txt_caption", plat::Prop::Alpha, 0);
@@ -135,6 +158,7 @@ class Hall : public plat::Module {
   }
 
  private:
+  bool lit_ = false;
   void Show(const char* name, bool on) {
     plat_.scene().SetVisible(name, on);
     plat_.scene().SetInput(name, on);
@@ -166,6 +190,8 @@ void Add(plat::Modules& m, std::string path, std::string public_name) {
 
 inline void RegisterAll(plat::Modules& m) {
   Add<Common>(m, "assets/shared/mod_common", "common");
+  Add<Chapter<kHall>>(m, "assets/levels/hall/mod_hall", "hall");
+  Add<Chapter<kGarden>>(m, "assets/levels/garden/mod_garden", "garden");
   Add<Hall>(m, "assets/levels/demo/rm_hall/mod_rm_hall", "rm_hall");
   Add<Garden>(m, "assets/levels/demo/rm_garden/mod_rm_garden", "rm_garden");
 }

@@ -325,31 +325,81 @@ TEST_F(InputTest, DragByNameDropsOntoTheGivenTarget) {
   EXPECT_TRUE(in().IsOver("spr_item", "spr_lock"));
 }
 
-TEST_F(InputTest, IsOverAndOverlapAreRectangleTests) {
-  Make("rm_hall", "layer_room", 0, 0, 0, 0);
-  Make("obj_shelf", "rm_hall", 0, 0, 0, 0);
-  Make("spr_vase", "obj_shelf", 200, 200, 50, 50);
-  Make("spr_item", "layer_flight", 230, 220, 20, 20);
-  Make("spr_far", "layer_flight", 600, 600, 20, 20);
-  Make("rm_other", "layer_room", 0, 0, 0, 0);
+// A drop counts only where a pointer would find the place: its hit area
+// meets the item's, and at the drop point it is shown, takes input and lies
+// on top (the dropped item left out).
+TEST_F(InputTest, IsOverIsAHitTestAtTheDropPoint) {
   const struct {
+    const char* what;
+    std::function<void(plat::Scene&, plat::Input&)> setup;
     const char* obj;
     const char* target;
     const char* place;
     bool over;
   } cases[] = {
-      {"spr_item", "spr_vase", "", true},
-      {"spr_item", "spr_vase", "rm_hall", true},
-      {"spr_item", "spr_vase", "obj_shelf", true},
-      {"spr_item", "spr_vase", "spr_vase", true},
-      {"spr_item", "spr_vase", "rm_other", false},
-      {"spr_item", "spr_vase", "rm_nowhere", false},
-      {"spr_far", "spr_vase", "", false},
-      {"spr_item", "spr_nobody", "", false},
-      {"spr_item", "rm_hall", "", false},  // no size: no rectangle
+      {"shown and free", {}, "spr_item", "spr_vase", "", true},
+      {"inside the place", {}, "spr_item", "spr_vase", "rm_hall", true},
+      {"inside a part of the place", {}, "spr_item", "spr_vase", "obj_shelf", true},
+      {"the place itself", {}, "spr_item", "spr_vase", "spr_vase", true},
+      {"another place", {}, "spr_item", "spr_vase", "rm_other", false},
+      {"a missing place", {}, "spr_item", "spr_vase", "rm_nowhere", false},
+      {"too far", {}, "spr_far", "spr_vase", "", false},
+      {"a missing target", {}, "spr_item", "spr_nobody", "", false},
+      {"no size: no rectangle", {}, "spr_item", "rm_hall", "", false},
+      {"hidden", [](plat::Scene& s, plat::Input&) { s.SetVisible("spr_vase", false); }, "spr_item", "spr_vase", "",
+       false},
+      {"faded out", [](plat::Scene& s, plat::Input&) { s.Set("spr_vase", plat::Prop::Alpha, 0); }, "spr_item",
+       "spr_vase", "", false},
+      {"an ancestor hidden", [](plat::Scene& s, plat::Input&) { s.SetVisible("obj_shelf", false); }, "spr_item",
+       "spr_vase", "", false},
+      {"not taking input", [](plat::Scene& s, plat::Input&) { s.SetInput("spr_vase", false); }, "spr_item",
+       "spr_vase", "", false},
+      {"not yet open: an ancestor takes no input", [](plat::Scene& s, plat::Input&) { s.SetInput("obj_shelf", false); },
+       "spr_item", "spr_vase", "", false},
+      {"covered at the drop point",
+       [](plat::Scene& s, plat::Input&) { s.SetInputRect("spr_cloth", plat::Rect{-100, -100, 200, 200}); },
+       "spr_item", "spr_vase", "", false},
+      {"covered elsewhere, free at the drop point",
+       [](plat::Scene& s, plat::Input&) { s.SetInputRect("spr_cloth", plat::Rect{-30, -30, 20, 20}); }, "spr_item",
+       "spr_vase", "", true},
+      {"an invisible cover still covers",
+       [](plat::Scene& s, plat::Input&) {
+         s.SetInputRect("spr_cloth", plat::Rect{-100, -100, 200, 200});
+         s.SetVisible("spr_cloth", false);
+       },
+       "spr_item", "spr_vase", "", false},
+      // With the pointer on the item, the drop point is the pointer.
+      {"the pointer on the item over the place", [](plat::Scene&, plat::Input& in) { in.PointerMove({222, 215}); },
+       "spr_item", "spr_vase", "", true},
+      {"the pointer on the item beside the place", [](plat::Scene&, plat::Input& in) { in.PointerMove({236, 215}); },
+       "spr_item", "spr_vase", "", false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(in().IsOver(c.obj, c.target, c.place), c.over) << c.obj << " " << c.target << " " << c.place;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    hoatest::Harness hh;
+    plat::Scene& s = hh.S();
+    auto make = [&s](const char* name, const char* parent, double x, double y, double size) {
+      s.Create(name, Kind::Object, parent);
+      s.SetPos(name, x, y);
+      s.Set(name, plat::Prop::Width, size);
+      s.Set(name, plat::Prop::Height, size);
+    };
+    make("rm_hall", "layer_room", 0, 0, 0);
+    make("obj_shelf", "rm_hall", 0, 0, 0);
+    make("spr_vase", "obj_shelf", 200, 200, 50);  // 175..225
+    make("spr_cloth", "rm_hall", 200, 200, 0);    // drawn over the vase; no area until a case gives it one
+    make("spr_item", "layer_flight", 230, 220, 20);
+    make("spr_far", "layer_flight", 600, 600, 20);
+    make("rm_other", "layer_room", 0, 0, 0);
+    if (c.setup) c.setup(s, hh.P().input());
+    EXPECT_EQ(hh.P().input().IsOver(c.obj, c.target, c.place), c.over);
+  }
+}
+
+TEST_F(InputTest, OverlapIsARectangleTest) {
+  Make("spr_vase", "layer_room", 200, 200, 50, 50);
+  Make("spr_item", "layer_flight", 230, 220, 20, 20);
+  Make("spr_far", "layer_flight", 600, 600, 20, 20);
   EXPECT_TRUE(in().Overlap("spr_vase", "spr_item"));
   EXPECT_TRUE(in().Overlap("spr_item", "spr_vase"));
   EXPECT_FALSE(in().Overlap("spr_item", "spr_far"));

@@ -677,12 +677,22 @@ std::string common::ProfileNameTrim(std::string_view name) {
   return std::string(name);
 }
 
-common::NewProfile common::ProfileAdd(std::string_view typed) {
+common::NewProfile common::CheckNewProfile(const std::vector<std::string>& listed, std::string_view typed,
+                                           std::string* clash) {
   const std::string name = ProfileNameTrim(typed);
   if (name.empty()) return NewProfile::kEmpty;
+  for (const std::string& l : listed)
+    if (EqualIgnoringAsciiCase(l, name)) {
+      if (clash) *clash = l;
+      return NewProfile::kExists;
+    }
+  return NewProfile::kAdded;
+}
+
+common::NewProfile common::ProfileAdd(std::string_view typed) {
+  const std::string name = ProfileNameTrim(typed);
   plat::ProfileStore& store = plat_.profiles();
-  for (const std::string& listed : store.List())
-    if (EqualIgnoringAsciiCase(listed, name)) return NewProfile::kExists;
+  if (const NewProfile rule = CheckNewProfile(store.List(), name); rule != NewProfile::kAdded) return rule;
   if (store.Add(name) == 0) return NewProfile::kExists;
   profile_selected_ = static_cast<int>(store.List().size());
   ProfileSet(name, true);

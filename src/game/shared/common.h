@@ -133,6 +133,10 @@ class common : public plat::Module {
   // added it and it is selected with the fresh flag. The caller opens the
   // "emptyfield" / "existprofile" messages.
   NewProfile ProfileAdd(std::string_view typed);
+  // The same rules without adding: what ProfileAdd would say of `typed`
+  // with `listed` in the store; `clash` gets the listed name it equals.
+  static NewProfile CheckNewProfile(const std::vector<std::string>& listed, std::string_view typed,
+                                    std::string* clash = nullptr);
   // Profile dialog's selected entry, counting from 1 (0: none).
   int profile_selected() const { return profile_selected_; }
 
