@@ -56,7 +56,7 @@ class Debris : public ::testing::Test {
   }
 
   // A saved game with `done`, loaded, then the scene entered.
-  void Enter(const std::vector<std::string>& done = kBefore) {
+  void Enter(const std::vector<std::string>& done = ClosetOpen()) {
     f_.Start();
     H().Advance(0.1);
     f_.Run([&] {
