@@ -2,6 +2,7 @@
 // to the study, the touches' locks, re-entry mid-scene and a chapter reload.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,15 @@ const std::vector<std::string> kItems = {"glove", "knife", "amulet", "bandage", 
 const std::vector<std::string> kBefore = {"beg_level1", "clk_hangerget", "clk_hunterhit1", "clk_hunterhit2",
                                           "clk_hanger", "tutor_6",       "tutor_7",        "tutor_17"};
 
+// The same with the closet open, so that the study shows the scene's gate,
+// and the notices' tutorial seen: tests that click by a point need no
+// tutorial over the scene.
+std::vector<std::string> ClosetOpen() {
+  std::vector<std::string> done = kBefore;
+  for (const char* step : {"use_closetroom", "clk_closetroom", "tutor_5", "tutor_11"}) done.push_back(step);
+  return done;
+}
+
 std::string Half(const std::string& pair, int k) { return "spr_debris_" + pair + std::to_string(k); }
 
 class Debris : public ::testing::Test {
@@ -46,7 +56,7 @@ class Debris : public ::testing::Test {
   }
 
   // A saved game with `done`, loaded, then the scene entered.
-  void Enter(const std::vector<std::string>& done = kBefore) {
+  void Enter(const std::vector<std::string>& done = ClosetOpen()) {
     f_.Start();
     H().Advance(0.1);
     f_.Run([&] {
@@ -58,6 +68,27 @@ class Debris : public ::testing::Test {
   }
   void Go(std::string_view room) {
     f_.Run([&] { Cmn().GotoRoom(room); });
+    H().Advance(2);
+    ASSERT_EQ(f_.OnScreen(), room);
+  }
+  // A point of the object's hit area where a pointer finds it ("" = none).
+  std::optional<plat::Point> VisiblePoint(std::string_view name) {
+    const std::optional<plat::Rect> r = S().FieldRect(name);
+    if (!r) return std::nullopt;
+    for (double y = r->y + 2; y < r->y + r->h; y += 4)
+      for (double x = r->x + 2; x < r->x + r->w; x += 4)
+        if (f_.P().input().HitTest({x, y}) == name) return plat::Point{x, y};
+    return std::nullopt;
+  }
+  // A player's click on the gate, through the hit test, and the room it leads to.
+  void ClickGate(std::string_view gate, std::string_view room) {
+    const std::optional<plat::Point> at = VisiblePoint(gate);
+    ASSERT_TRUE(at) << gate << " has no point a pointer finds";
+    f_.Run([&] {
+      f_.P().input().PointerMove(*at);
+      f_.P().input().PointerDown(*at);
+      f_.P().input().PointerUp(*at);
+    });
     H().Advance(2);
     ASSERT_EQ(f_.OnScreen(), room);
   }
@@ -200,10 +231,10 @@ TEST_F(Debris, AMissedDropChangesNothing) {
 }
 
 TEST_F(Debris, LeavingMidPairsAndComingBackKeepsTheJoinedPairsGone) {
-  Enter();
+  Enter(ClosetOpen());
   for (int k = 0; k < 3; ++k) Join(kPairs[static_cast<std::size_t>(k)]);
-  Go("rm_doctorstudy");
-  Go(kScene);
+  ClickGate("grm_debris_doctorstudy", "rm_doctorstudy");
+  ClickGate("gho_doctorstudy_debris", kScene);
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(S().Exists(Half(kPairs[static_cast<std::size_t>(k)], 1)));
   EXPECT_TRUE(S().InputOn(Half("feather", 1)));
   f_.Reload();
@@ -218,6 +249,80 @@ TEST_F(Debris, LeavingMidPairsAndComingBackKeepsTheJoinedPairsGone) {
   EXPECT_EQ(Complete(), 3);
   for (int k = 3; k < 6; ++k) Join(kPairs[static_cast<std::size_t>(k)]);
   EXPECT_EQ(Rec()["stage"], Value::array({2, 2}));
+}
+
+// The way back to the study lies clear of the task panel and of the item
+// panel: a player leaves by a click in either stage and comes back.
+TEST_F(Debris, TheGateBackToTheStudyTakesAClickInBothStages) {
+  Enter(ClosetOpen());
+  H().Advance(1);
+  EXPECT_TRUE(VisiblePoint("grm_debris_doctorstudy"));
+  AllPairs();
+  ASSERT_EQ(Rec()["stage"], Value::array({2, 2}));
+  ClickGate("grm_debris_doctorstudy", "rm_doctorstudy");
+  ClickGate("gho_doctorstudy_debris", kScene);
+  EXPECT_EQ(Rec()["stage"], Value::array({2, 2}));
+  ClickGate("grm_debris_doctorstudy", "rm_doctorstudy");
+}
+
+// The view's points are where a player's click finds the thing named: the
+// pairs are joined and the first items of the chain found and used from them.
+TEST_F(Debris, TheViewSaysWhereEachHalfAndTheNextItemAre) {
+  Enter(ClosetOpen());
+  const auto view = [&] { return Scene().ViewState(); };
+  const auto point = [](const std::string& line, std::size_t from) {
+    const std::size_t comma = line.find(',', from);
+    const std::size_t end = line.find_first_not_of("0123456789", comma + 1);
+    return plat::Point{std::stod(line.substr(from, comma - from)), std::stod(line.substr(comma + 1, end - comma - 1))};
+  };
+  const auto click = [&](plat::Point at) {
+    f_.Run([&] {
+      f_.P().input().PointerMove(at);
+      f_.P().input().PointerDown(at);
+      f_.P().input().PointerUp(at);
+    });
+  };
+  std::vector<std::string> v = view();
+  ASSERT_EQ(v.size(), 7u);
+  EXPECT_EQ(v[0], "pairs: 0 of 6 joined");
+  for (std::size_t n = 0; n < 6; ++n) {
+    const std::string line = view().at(n + 1);
+    ASSERT_TRUE(line.starts_with("pair ")) << line;
+    ASSERT_EQ(line.find("covered"), std::string::npos) << line;
+    const std::size_t at = line.find(" at ") + 4, second = line.find(" and ") + 5;
+    click(point(line, at));
+    EXPECT_EQ(view().back().rfind("selected: ", 0), 0u) << line;
+    click(point(line, second));
+    H().Advance(0.7);
+    // The sixth pair ends the stage: the view moves on to the chain.
+    if (n + 1 < 6) {
+      EXPECT_EQ(view().at(n + 1).substr(line.find(':')), ": joined") << line;
+    }
+  }
+  EXPECT_EQ(Complete(), 6);
+  H().Advance(4);
+  v = view();
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0], "items: 0 of 6 used");
+  ASSERT_TRUE(v[1].starts_with("next: find the Glove at ")) << v[1];
+  click(point(v[1], std::string("next: find the Glove at ").size()));
+  H().Advance(1.5);
+  v = view();
+  ASSERT_TRUE(v[1].starts_with("next: use the Glove from the panel at ")) << v[1];
+  // A drag by the pointer from the panel's entry to the place named.
+  const plat::Point from = point(v[1], std::string("next: use the Glove from the panel at ").size());
+  const plat::Point to = point(v[1], v[1].find(" on ") + 4);
+  f_.Run([&] {
+    f_.P().input().PointerMove(from);
+    f_.P().input().PointerDown(from);
+    f_.P().input().PointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    f_.P().input().PointerMove(to);
+    f_.P().input().PointerUp(to);
+  });
+  H().Advance(3);
+  v = view();
+  EXPECT_EQ(v[0], "items: 1 of 6 used");
+  EXPECT_TRUE(v[1].starts_with("next: use the Knife from the panel at ")) << v[1];
 }
 
 TEST_F(Debris, AChapterLoadMidChainRestoresTheUsesDone) {

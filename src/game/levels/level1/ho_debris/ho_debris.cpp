@@ -2,6 +2,11 @@
 // change, the win and the replay's restore.
 #include "game/levels/level1/ho_debris/ho_debris.h"
 
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
@@ -12,6 +17,7 @@
 #include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/strings.h"
 
 namespace game {
 
@@ -70,6 +76,11 @@ ho_debris::ho_debris(plat::Platform& p) : RoomModule(p), steps_(p, std::string(k
   Op("ItemFound", [this](const Value& a) {
     ItemFound(plat::Str(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)));
     return Value();
+  });
+  Op("ViewState", [this](const Value&) {
+    Value out = Value::array();
+    for (const std::string& line : ViewState()) out.push_back(line);
+    return out;
   });
   OpVoid("stage_2", [this] { stage_2(); });
   OpVoid("HoComplete", [this] { HoComplete(); });
@@ -427,6 +438,77 @@ void ho_debris::BindReplayExit() {
   in.SetHandler(exit, plat::Event::Leave,
                 plat::Handler{"common_impl", "GateMouseLeave", Value::array({"debris_doctorstudy"}), false});
   plat_.scene().SetInput(exit, true);
+}
+
+// ---- the view --------------------------------------------------------------------------
+
+std::vector<std::string> ho_debris::ViewState() {
+  plat::Scene& s = plat_.scene();
+  const plat::Strings& text = plat_.strings();
+  const plat::Input& in = plat_.input();
+  // Where on screen a player finds the object: its centre, or else the first
+  // point of it that nothing covers; "nowhere" when it is not there.
+  auto where = [&](std::string_view object) -> std::string {
+    const std::optional<plat::Rect> r = s.FieldRect(object);
+    if (!r || !s.Exists(object)) return "nowhere";
+    plat::Point at{r->x + r->w / 2, r->y + r->h / 2};
+    bool covered = in.TakesInput(object) && in.HitTest(at) != object;
+    for (double y = r->y + 2; covered && y < r->y + r->h; y += 4)
+      for (double x = r->x + 2; covered && x < r->x + r->w; x += 4)
+        if (in.HitTest({x, y}) == object) {
+          at = {x, y};
+          covered = false;
+        }
+    const plat::Point p = s.FieldToScreen(at);
+    return std::to_string(static_cast<int>(std::lround(p.x))) + "," +
+           std::to_string(static_cast<int>(std::lround(p.y))) + (covered ? " (covered)" : "");
+  };
+  std::vector<std::string> out;
+  CmnHub* cmn = Cmn(plat_);
+  if (cmn && cmn->IsEventDone(kWin)) {
+    out.push_back("debris: won");
+    return out;
+  }
+  const Value& complete = plat::Member(Rec(), "complete");
+  if (Stage() <= 1) {
+    int joined = 0;
+    for (std::size_t n = 0; n < kPairs.size(); ++n) joined += plat::ToInt(plat::At(complete, n), 0) == 1;
+    out.push_back("pairs: " + std::to_string(joined) + " of " + std::to_string(kPairs.size()) + " joined");
+    for (std::size_t n = 0; n < kPairs.size(); ++n) {
+      const std::string name = text.Get("tsk_debris_" + std::string(kPairs[n]) + "_fly");
+      if (plat::ToInt(plat::At(complete, n), 0) == 1) {
+        out.push_back("pair " + name + ": joined");
+        continue;
+      }
+      out.push_back("pair " + name + ": halves at " + where(Half(kPairs[n], 1)) + " and " + where(Half(kPairs[n], 2)));
+    }
+    if (!changed_name_[0].empty())
+      out.push_back("selected: " + text.Get("tsk_debris_" + selected_item_ + "_fly") + " at " + where(changed_name_[0]));
+    return out;
+  }
+  int used = 0;
+  std::string_view next;
+  for (std::string_view item : kItems) {
+    if (cmn && cmn->IsEventDone("use_ho" + std::string(item))) {
+      ++used;
+    } else if (next.empty()) {
+      next = item;
+    }
+  }
+  out.push_back("items: " + std::to_string(used) + " of " + std::to_string(kItems.size()) + " used");
+  if (next.empty()) return out;
+  const std::string name = text.Get("tsk_debris_" + std::string(next));
+  const std::string entry = "itm_debris_" + std::string(next);
+  const std::string object = next == "amulet" ? std::string("obj_debris_amulet") : "spr_debris_" + std::string(next);
+  if (in.TakesInput(entry) && !s.Exists(object)) {
+    out.push_back("next: use the " + name + " from the panel at " + where(entry) + " on " +
+                  where("obj_debris_use_" + std::string(next)));
+  } else if (s.Exists(object) && in.TakesInput(object)) {
+    out.push_back("next: find the " + name + " at " + where(object));
+  } else {
+    out.push_back("next: the " + name + ", not yet in reach");
+  }
+  return out;
 }
 
 }  // namespace game

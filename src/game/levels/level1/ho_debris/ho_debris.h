@@ -41,6 +41,11 @@ class ho_debris : public RoomModule {
   const std::string& selected_item() const { return selected_item_; }
   const std::string& cur_progress() const { return cur_progress_; }
 
+  // What a player sees of the scene, in words: each pair joined or where its
+  // halves lie, the selected half; in the chain, the next item and where it
+  // is to be found or used.
+  std::vector<std::string> ViewState();
+
   // ==== the item chain (ho_debris_items.cpp) ====
   // The uses answer whether the drop hit its place.
   void InitMarked();
