@@ -86,7 +86,7 @@ class Chapter : public plat::Module {
   explicit Chapter(plat::Platform& p) : Module(p) {
     OpVoid("Open", [this] {
       const std::string room = std::string("rm_") + kRoom;
-      if (plat::Module* m = plat_.LoadModule("assets/levels/demo/" + room + "/mod_" + room)) m->Call("Open");
+      if (plat::Module* m = plat_.LoadModule("assets/levels/demo/" + room + "/mod_" + room)) m->CallIfDefined("Open");
     });
   }
 };
