@@ -641,8 +641,9 @@ void common::ProfileSet(std::string_view name, bool fresh) {
   ProfileInit();
   if (!fresh) ProfileCheck();
   SaveProfile(plat_);
-  // The main menu shows the profile now in use (a new one, or one chosen in the list).
-  plat_.modules().Call("rm_menu", "SetProfileText", Value::array({plat_.profiles().Current()}));
+  // The main menu shows the profile now in use (a new one, or one chosen in
+  // the list); a profile set before the menu's rooms load has no menu to tell.
+  plat_.modules().CallIfDefined("rm_menu", "SetProfileText", Value::array({plat_.profiles().Current()}));
 }
 
 void common::ProfileCheck() {
@@ -655,7 +656,7 @@ void common::ProfileCheck() {
   }
   if (current == plat::ProfileStore::kNoProfiles) {
     LogTrace("ProfileCheck: no profiles");
-    plat_.modules().Call("rm_menu", "SetProfileText", Value::array({""}));
+    plat_.modules().CallIfDefined("rm_menu", "SetProfileText", Value::array({""}));
     OpenDialog("addprofile", "new");
     return;
   }

@@ -60,9 +60,11 @@ void room::Switch(std::string_view newroom) {
   }
   const std::string leaving = *hide_.curroom;
   if (auto* m = RoomOf(plat_, leaving)) m->PreClose();
-  s.SetInput(leaving, false);
-  // Frozen where it stands under the black.
-  s.SetActive(leaving, false);
+  if (s.Exists(leaving)) {
+    s.SetInput(leaving, false);
+    // Frozen where it stands under the black.
+    s.SetActive(leaving, false);
+  }
   impl->ShowBlack(kHideStep);
 }
 
@@ -72,9 +74,11 @@ void room::EventAnimEnd(std::string_view event_id) {
     const HideRecord rec = hide_;
     if (rec.curroom) {
       if (auto* m = RoomOf(plat_, *rec.curroom)) m->Close();
-      s.Attach(*rec.curroom, kRoomHub);
-      // Waits active under the detached hub, so it is frozen but not drawn.
-      s.SetActive(*rec.curroom, true);
+      if (s.Exists(*rec.curroom)) {
+        s.Attach(*rec.curroom, kRoomHub);
+        // Waits active under the detached hub, so it is frozen but not drawn.
+        s.SetActive(*rec.curroom, true);
+      }
     }
     if (is_autosave_) SaveProfile(plat_);
     current_ = rec.newroom;
@@ -82,8 +86,10 @@ void room::EventAnimEnd(std::string_view event_id) {
   } else if (event_id == kShowStep) {
     const std::string r = show_room_;
     if (auto* m = RoomOf(plat_, r)) m->RunOpen();
-    s.SetInput(r, true);
-    s.SetActive(r, true);
+    if (s.Exists(r)) {
+      s.SetInput(r, true);
+      s.SetActive(r, true);
+    }
     const std::string_view black = room_impl::BLACK_NAME;
     s.SetActive(black, false);
     s.SetVisible(black, false);
@@ -96,12 +102,17 @@ void room::EventAnimEnd(std::string_view event_id) {
 void room::ShowHalf(const std::string& r) {
   plat::Scene& s = plat_.scene();
   show_room_ = r;
-  s.Attach(r, LevelInternal());
+  // A room may have no scene object of its own (a room this build does not
+  // have yet: the whole-game check names those); it is switched all the same.
+  const bool drawn = s.Exists(r);
+  if (drawn) s.Attach(r, LevelInternal());
   if (auto* m = RoomOf(plat_, r)) m->PreOpen();
-  s.SetInput(r, false);
-  s.SetActive(r, false);
-  s.SetVisible(r, true);
-  s.Set(r, plat::Prop::Alpha, 1);
+  if (drawn) {
+    s.SetInput(r, false);
+    s.SetActive(r, false);
+    s.SetVisible(r, true);
+    s.Set(r, plat::Prop::Alpha, 1);
+  }
   const std::string_view black = room_impl::BLACK_NAME;
   s.SetActive(black, true);
   s.SetVisible(black, true);

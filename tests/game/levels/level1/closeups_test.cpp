@@ -409,9 +409,12 @@ TEST_F(CloseUps, TheCardRegistersTutorialsLeadToTheCane) {
   const double px = std::floor(S().Get("hub_int_inventory_cane", plat::Prop::X));
   EXPECT_EQ(S().GetPos("obj_tutorial_tutor_4_2"), (plat::Point{px, 730}));
 
-  Drop("inv_cane", "obj_cardregister_use_cane");
-  EXPECT_TRUE(Done("tutor_4")) << "closed by the use";
+  // The bubble covers the register for a pointer: the player answers it first.
+  EXPECT_FALSE(P().input().IsOver("inv_cane", "obj_cardregister_use_cane"));
+  AnswerOk();
+  EXPECT_TRUE(Done("tutor_4"));
   EXPECT_EQ(Ui().InventoryAutoHideGet(), f_autohide_) << "the bar's own auto-hide is back";
+  Drop("inv_cane", "obj_cardregister_use_cane");
   H().Advance(2);
   EXPECT_TRUE(Done("use_cane"));
 }
@@ -435,11 +438,9 @@ TEST_F(CloseUps, WithTutorialsOnTheCaneWaitsForTheOpeningsMark) {
   ASSERT_EQ(F().CloseUp(), "zz_cardregister");
   EXPECT_EQ(Tutorial(), "tutor_4") << "its place is in view";
   EXPECT_FALSE(Done("opn_cardregister"));
-  ClearSounds();
-  Drop("inv_cane", "obj_cardregister_use_cane");
-  EXPECT_TRUE(WrongUse());
-  EXPECT_FALSE(Done("tutor_4")) << "only a ready cane closes it";
-  H().Advance(0.5);
+  // Until the mark the bubble covers the register: no drop reaches it.
+  EXPECT_FALSE(P().input().IsOver("inv_cane", "obj_cardregister_use_cane"));
+  AnswerOk();
   EXPECT_TRUE(Done("opn_cardregister"));
   Drop("inv_cane", "obj_cardregister_use_cane");
   EXPECT_TRUE(Done("tutor_4"));
