@@ -206,7 +206,9 @@ void common_impl::StopwatchHoClose() {
   const std::string short_name = CurrentShortName(plat_);
   if (short_name.empty()) return;
   if (achiev.is_object()) achiev["stopwatch"] = Value::array();
-  StopAndZero(plat_.scene(), StopwatchTimer(short_name));
+  // Only a hidden-object scene ever started one; a minigame's end has none.
+  const std::string timer = StopwatchTimer(short_name);
+  if (plat_.scene().Exists(timer)) StopAndZero(plat_.scene(), timer);
 }
 
 // --- cmn aliases --------------------------------------------------------------------------------
