@@ -36,20 +36,7 @@ struct Options {
 };
 
 // A name as typed, echoed safely: control characters as \xNN.
-std::string Escaped(std::string_view s) {
-  std::string out = "'";
-  for (const char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", u);
-      out += hex;
-    } else {
-      out += c;
-    }
-  }
-  return out + "'";
-}
+std::string Escaped(std::string_view s) { return "'" + plat::Printable(s) + "'"; }
 
 // "1366x768" -> width and height.
 bool ParseScreen(std::string_view s, int& w, int& h) {

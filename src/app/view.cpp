@@ -162,13 +162,7 @@ std::string CurrentRoom(plat::Platform& p) {
   return topmost_visible.empty() ? topmost : topmost_visible;
 }
 
-bool SeenVisible(const plat::Scene& scene, std::string_view name) {
-  const plat::ObjIndex i = scene.IndexOf(name);
-  if (i == plat::kNoObject || !scene.IsAttached(i)) return false;
-  for (const plat::Object* o = scene.At(i); o; o = scene.At(o->parent))
-    if (!o->visible || o->Get(plat::Prop::Alpha) <= 0) return false;
-  return true;
-}
+bool SeenVisible(const plat::Scene& scene, std::string_view name) { return scene.Seen(name); }
 
 // The loading screen while a level loads, by the clip its animation shows.
 void AddLoadingLine(plat::Platform& p, View& view) {

@@ -110,13 +110,7 @@ std::vector<std::string> Input::Clickable() const {
   return out;
 }
 
-bool Input::Shown(std::string_view object) const {
-  const ObjIndex idx = scene_.IndexOf(object);
-  if (idx == kNoObject || !scene_.IsAttached(idx)) return false;
-  for (const Object* o = scene_.At(idx); o; o = scene_.At(o->parent))
-    if (!o->visible || o->Get(Prop::Alpha) <= 0) return false;
-  return true;
-}
+bool Input::Shown(std::string_view object) const { return scene_.Seen(object); }
 
 Reach Input::VisiblePoint(std::string_view object, std::string_view see_through) const {
   Reach r;

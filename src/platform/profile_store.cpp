@@ -207,21 +207,7 @@ std::string NameProblem(std::string_view name) {
   return {};
 }
 
-std::string Quoted(std::string_view name) {
-  std::string out = "\"";
-  for (char c : name) {
-    auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", u);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-  return out;
-}
+std::string Quoted(std::string_view name) { return "\"" + Printable(name) + "\""; }
 
 // Renames a damaged file to "<file>.damaged-<n>" (first free n); never deletes it.
 bool KeepAside(const fs::path& file, Trace& trace, std::string_view area) {

@@ -433,6 +433,13 @@ bool Scene::Visible(std::string_view name) const {
   const Object* o = Find(name);
   return o && o->visible;
 }
+bool Scene::Seen(std::string_view name) const {
+  const ObjIndex i = IndexOf(name);
+  if (i == kNoObject || !IsAttached(i)) return false;
+  for (const Object* o = At(i); o; o = At(o->parent))
+    if (!o->visible || o->Get(Prop::Alpha) <= 0) return false;
+  return true;
+}
 void Scene::SetVisible(std::string_view name, bool v) {
   if (Object* o = FindToChange(name)) o->visible = v;
 }

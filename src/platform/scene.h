@@ -222,6 +222,9 @@ class Scene {
   void SetColor(std::string_view name, double r, double g, double b);
 
   bool Visible(std::string_view name) const;
+  // Seen on screen: attached, and it and every ancestor visible with an
+  // alpha above 0.
+  bool Seen(std::string_view name) const;
   void SetVisible(std::string_view name, bool v);
   bool Active(std::string_view name) const;
   void SetActive(std::string_view name, bool v);

@@ -2,6 +2,22 @@
 
 namespace plat {
 
+std::string Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", u);
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 void Trace::Log(std::string_view line) {
   // Bounded so that a long headless run cannot grow without limit.
   if (lines_.size() >= 100000) lines_.erase(lines_.begin(), lines_.begin() + 50000);

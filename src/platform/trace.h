@@ -9,6 +9,10 @@
 
 namespace plat {
 
+// A text for a log or terminal line: control characters as \xNN, so a name
+// that came from outside cannot break or fake a line.
+std::string Printable(std::string_view text);
+
 class Trace {
  public:
   void Log(std::string_view line);
