@@ -35,18 +35,9 @@ std::vector<std::string> Module::Operations() const {
 
 void Module::Op(std::string name, Operation fn) { ops_[std::move(name)] = std::move(fn); }
 
-void Module::OpVoid(std::string name, std::function<void()> fn) {
-  Op(std::move(name), [fn = std::move(fn)](const Value&) {
-    fn();
-    return Value();
-  });
-}
-
-void Module::OpText(std::string name, std::function<void(const std::string&)> fn) {
-  Op(std::move(name), [fn = std::move(fn)](const Value& args) {
-    fn(Str(At(args, 0)));
-    return Value();
-  });
+void Module::BadArgument(std::string_view op, std::size_t index, std::string_view expected, const Value& got) const {
+  plat_.trace().Log("bad argument " + std::to_string(index + 1) + " of " + name_ + "." + std::string(op) + ": expected " +
+                    std::string(expected) + ", got " + Printable(DumpSafe(got)));
 }
 
 void Module::RemoveOp(std::string_view name) {

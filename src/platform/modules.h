@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/op_args.h"
 #include "platform/scene.h"
 #include "platform/value.h"
 
@@ -52,15 +53,70 @@ class Module {
   const std::vector<SceneBinding>& SceneBindings() const { return scene_bindings_; }
 
  protected:
+  // Registers `name` as a call of a member function or a callable: its
+  // arguments are unpacked by the parameter types (numbers, flags, texts,
+  // values); a result that is not void is the operation's result. An argument
+  // of the wrong type writes one trace line and is taken as absent.
+  //   Bind("clk_hunter", &rm_doctorstudy::clk_hunter);
+  //   Bind("Show", this, &Panel::Show);   // a member of another object
+  //   Bind("Go", [this](int n) { ... });
+  template <class M, class R, class... A>
+  void Bind(std::string name, R (M::*fn)(A...)) {
+    static_assert(std::is_base_of_v<Module, M>, "a member of another object needs its object");
+    Bind(std::move(name), static_cast<M*>(this), fn);
+  }
+  template <class M, class R, class... A>
+  void Bind(std::string name, R (M::*fn)(A...) const) {
+    static_assert(std::is_base_of_v<Module, M>, "a member of another object needs its object");
+    Bind(std::move(name), static_cast<const M*>(this), fn);
+  }
+  template <class T, class M, class R, class... A>
+  void Bind(std::string name, T* obj, R (M::*fn)(A...)) {
+    Bind(std::move(name), [obj, fn](A... a) -> R { return (obj->*fn)(std::forward<A>(a)...); });
+  }
+  template <class T, class M, class R, class... A>
+  void Bind(std::string name, const T* obj, R (M::*fn)(A...) const) {
+    Bind(std::move(name), [obj, fn](A... a) -> R { return (obj->*fn)(std::forward<A>(a)...); });
+  }
+  template <class F>
+    requires requires { &std::remove_cvref_t<F>::operator(); }
+  void Bind(std::string name, F&& f) {
+    using Sig = op_args::Signature<std::remove_cvref_t<F>>;
+    Op(name, MakeOp<typename Sig::Return>(name, std::forward<F>(f),
+                                          static_cast<typename Sig::template Apply<ArgTypes>*>(nullptr)));
+  }
+  // The raw form, for operations that read their whole argument array.
   void Op(std::string name, Operation fn);
-  // Shorthands for operations without a result: one that takes no
-  // arguments, and one that takes a text (its first argument).
-  void OpVoid(std::string name, std::function<void()> fn);
-  void OpText(std::string name, std::function<void(const std::string&)> fn);
   void RemoveOp(std::string_view name);
   Platform& plat_;
 
  private:
+  template <class... A>
+  struct ArgTypes {};
+  template <class R, class F, class... A>
+  Operation MakeOp(const std::string& name, F&& f, ArgTypes<A...>*) {
+    return [this, name, f = std::forward<F>(f)](const Value& args) -> Value {
+      return Invoke<R>(name, f, args, std::index_sequence_for<A...>{}, static_cast<ArgTypes<A...>*>(nullptr));
+    };
+  }
+  template <class R, class F, std::size_t... I, class... A>
+  Value Invoke(const std::string& name, const F& f, const Value& args, std::index_sequence<I...>,
+               ArgTypes<A...>*) const {
+    const Value* arg[] = {&At(args, I)..., nullptr};
+    (CheckArgument<A>(name, I, *arg[I]), ...);
+    if constexpr (std::is_void_v<R>) {
+      f(op_args::Holder<A>(op_args::Fits<A>(*arg[I]) ? *arg[I] : op_args::Absent()).Get()...);
+      return Value();
+    } else {
+      return op_args::Result(f(op_args::Holder<A>(op_args::Fits<A>(*arg[I]) ? *arg[I] : op_args::Absent()).Get()...));
+    }
+  }
+  template <class A>
+  void CheckArgument(const std::string& op, std::size_t index, const Value& got) const {
+    if (!op_args::Fits<A>(got)) BadArgument(op, index, op_args::Expected<A>(), got);
+  }
+  void BadArgument(std::string_view op, std::size_t index, std::string_view expected, const Value& got) const;
+
   friend class Modules;
   std::string name_;
   std::string path_;

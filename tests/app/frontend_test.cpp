@@ -273,8 +273,8 @@ TEST_F(FrontEnd, WithoutAShellItSaysSoAndStillTakesCommands) {
 class LookShell : public plat::Module {
  public:
   explicit LookShell(plat::Platform& p) : Module(p) {
-    OpVoid("Start", [this] { Build(); });
-    OpVoid("Quit", [this] { plat_.desktop().Quit(); });
+    Bind("Start", [this] { Build(); });
+    Bind("Quit", [this] { plat_.desktop().Quit(); });
   }
 
  private:
@@ -381,8 +381,8 @@ TEST_F(FrontEnd, PointerCommandsReachOnlyWhatAPlayerCan) {
 class SeamHall : public plat::Module {
  public:
   explicit SeamHall(plat::Platform& p) : Module(p) {
-    OpVoid("clk_box", [this] { plat_.trace().Seam("no operation rm_hall:clk_missing"); });
-    OpVoid("clk_lamp", [] {});
+    Bind("clk_box", [this] { plat_.trace().Seam("no operation rm_hall:clk_missing"); });
+    Bind("clk_lamp", [] {});
   }
 };
 
@@ -406,7 +406,7 @@ TEST_F(FrontEnd, ASeamFailsTheScriptAndShowsInASession) {
 class SeamShell : public plat::Module {
  public:
   explicit SeamShell(plat::Platform& p) : Module(p) {
-    OpVoid("Start", [this] { plat_.trace().Seam("no text for string id str_nowhere"); });
+    Bind("Start", [this] { plat_.trace().Seam("no text for string id str_nowhere"); });
   }
 };
 

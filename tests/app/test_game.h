@@ -84,7 +84,7 @@ template <const char* kRoom>
 class Chapter : public plat::Module {
  public:
   explicit Chapter(plat::Platform& p) : Module(p) {
-    OpVoid("Open", [this] {
+    Bind("Open", [this] {
       const std::string room = std::string("rm_") + kRoom;
       if (plat::Module* m = plat_.LoadModule("assets/levels/demo/" + room + "/mod_" + room)) m->CallIfDefined("Open");
     });

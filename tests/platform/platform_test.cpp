@@ -255,4 +255,66 @@ TEST_F(PlatformTest, ModulesPublishUnderTheirNameAndCallByName) {
   EXPECT_TRUE(h.TraceHas("no module registered at assets/nowhere/mod_x"));
 }
 
+class BoundModule : public plat::Module {
+ public:
+  explicit BoundModule(plat::Platform& p) : Module(p) {
+    Bind("Move", &BoundModule::Move);
+    Bind("Name", &BoundModule::NameOf);
+    Bind("Raw", &BoundModule::Raw);
+    Bind("Go", [this] { ++went; });
+    Bind("Other", &other, &Counter::Add);
+  }
+  struct Counter {
+    int total = 0;
+    int Add(int n) { return total += n; }
+  };
+  std::string moved;
+  int went = 0;
+  Counter other;
+
+ private:
+  void Move(const std::string& who, int steps, double speed, bool fast) {
+    moved = who + ":" + std::to_string(steps) + ":" + std::to_string(speed).substr(0, 3) + (fast ? ":fast" : ":slow");
+  }
+  std::string NameOf(std::string_view prefix) const { return std::string(prefix) + Name(); }
+  Value Raw(const Value& v) { return v; }
+};
+
+TEST_F(PlatformTest, BoundOperationsUnpackTheirArgumentsByType) {
+  h.Register<BoundModule>("assets/x/mod_bound", "bound");
+  auto& m = h.P().modules();
+  auto* b = dynamic_cast<BoundModule*>(m.Load("assets/x/mod_bound"));
+  ASSERT_NE(b, nullptr);
+  struct Case {
+    Value args;
+    std::string moved;
+    bool bad;
+  };
+  const Case cases[] = {
+      {Value::array({"cat", 3, 1.5, true}), "cat:3:1.5:fast", false},
+      {Value::array({"cat", 2.9, 2, 0}), "cat:2:2.0:slow", false},   // numbers as the C++ takes them
+      {Value::array({"cat"}), "cat:0:0.0:slow", false},              // absent arguments are neutral
+      {Value::array({"cat", "3", 1, 1}), "cat:0:1.0:fast", true},    // a text for a number
+      {Value::array({7, 1, 1, false}), ":1:1.0:slow", true},         // a number for a text
+  };
+  for (const Case& c : cases) {
+    h.P().trace().Clear();
+    EXPECT_TRUE(m.Call("bound", "Move", c.args)) << c.args.dump();
+    EXPECT_EQ(b->moved, c.moved) << c.args.dump();
+    EXPECT_EQ(h.TraceHas("bad argument"), c.bad) << c.args.dump();
+  }
+  EXPECT_TRUE(h.TraceHas("bad argument 1 of bound.Move: expected a text, got 7"));
+
+  Value r;
+  EXPECT_TRUE(m.Call("bound", "Name", Value::array({"mod "}), &r));
+  EXPECT_EQ(r, "mod bound");
+  EXPECT_TRUE(m.Call("bound", "Raw", Value::array({Value{{"a", 1}}}), &r));
+  EXPECT_EQ(r, (Value{{"a", 1}}));
+  EXPECT_TRUE(m.Call("bound", "Go"));
+  EXPECT_EQ(b->went, 1);
+  EXPECT_TRUE(m.Call("bound", "Other", Value::array({4}), &r));
+  EXPECT_TRUE(m.Call("bound", "Other", Value::array({5}), &r));
+  EXPECT_EQ(r, 9);
+}
+
 }  // namespace

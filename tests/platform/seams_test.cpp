@@ -21,7 +21,7 @@ namespace {
 class Door : public plat::Module {
  public:
   explicit Door(plat::Platform& p) : Module(p) {
-    OpVoid("open", [this] { ++opened; });
+    Bind("open", [this] { ++opened; });
   }
   int opened = 0;
 };

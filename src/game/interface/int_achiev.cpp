@@ -36,8 +36,8 @@ std::string int_achiev::TitleName(int panel) { return Numbered("txt_int_achiev_"
 std::string int_achiev::TimerName(int panel) { return Numbered("tmr_ach_", panel); }
 
 int_achiev::int_achiev(plat::Platform& p) : WidgetCore(p) {
-  OpVoid("CheckScreen", [this] { CheckScreen(); });
-  OpText("SetAchiev", [this](const std::string& key) { SetAchiev(key); });
+  Bind("CheckScreen", [this] { CheckScreen(); });
+  Bind("SetAchiev", [this](const std::string& key) { SetAchiev(key); });
   auto panel_op = [this](void (int_achiev::*f)(std::string_view, int)) {
     return [this, f](const Value& a) {
       (this->*f)(plat::Str(At(a, 0)), PanelArg(a, 1));
@@ -63,9 +63,9 @@ int_achiev::int_achiev(plat::Platform& p) : WidgetCore(p) {
     AchMouseEnterSet(PanelArg(a));
     return Value();
   });
-  OpVoid("GotoAchievements", [this] { GotoAchievements(); });
-  OpVoid("GotoCollectable", [this] { GotoCollectable(); });
-  OpVoid("Destroy", [this] { Destroy(); });
+  Bind("GotoAchievements", [this] { GotoAchievements(); });
+  Bind("GotoCollectable", [this] { GotoCollectable(); });
+  Bind("Destroy", [this] { Destroy(); });
   // The state, for callers by name.
   Op("busy_panel", [this](const Value&) { return Value(busy_panel); });
   Op("stack_name", [this](const Value&) { return Value(stack_name); });

@@ -39,18 +39,18 @@ std::string int_bonus::Strip(int n) { return "spr_int_bonus_count_" + std::to_st
 std::string int_bonus::Twin(int n) { return Strip(n) + "_1"; }
 
 int_bonus::int_bonus(plat::Platform& p) : WidgetCore(p) {
-  OpVoid("CheckScreen", [this] { CheckScreen(); });
-  OpText("ShowAnim", [this](const std::string& e) { ShowAnim(e); });
-  OpText("HideAnim", [this](const std::string& e) { HideAnim(e); });
-  OpText("WaitAnim", [this](const std::string& e) { WaitAnim(e); });
-  OpText("CountTotal", [this](const std::string& e) { CountTotal(e); });
+  Bind("CheckScreen", [this] { CheckScreen(); });
+  Bind("ShowAnim", [this](const std::string& e) { ShowAnim(e); });
+  Bind("HideAnim", [this](const std::string& e) { HideAnim(e); });
+  Bind("WaitAnim", [this](const std::string& e) { WaitAnim(e); });
+  Bind("CountTotal", [this](const std::string& e) { CountTotal(e); });
   Op("BonusMouseEnter", [this](const Value& a) {
     BonusMouseEnter(plat::Flag(plat::At(a, 0)));
     return Value();
   });
-  OpVoid("BonusMouseLeave", [this] { BonusMouseLeave(); });
-  OpVoid("GotoSecretroom", [this] { GotoSecretroom(); });
-  OpVoid("Destroy", [this] { Destroy(); });
+  Bind("BonusMouseLeave", [this] { BonusMouseLeave(); });
+  Bind("GotoSecretroom", [this] { GotoSecretroom(); });
+  Bind("Destroy", [this] { Destroy(); });
   Op("show_bonus", [this](const Value&) { return Value(show_bonus); });
   Op("iter", [this](const Value&) { return Value(iter); });
   Op("state", [this](const Value&) { return Value(state); });

@@ -48,7 +48,7 @@ ChargeButtonLook::ChargeButtonLook(plat::Platform& p, const Variant& variant)
       button2_(N("obj_", variant.button, "_button2")),
       tick_(N("tmr_", variant.button, "_reload_anim")),
       variant_(variant) {
-  OpVoid("ChangeToStatic", [this] { ChangeToStatic(); });
+  Bind("ChangeToStatic", [this] { ChangeToStatic(); });
   Op("ChangeToReload", [this](const Value& a) {
     ChangeToReload(plat::Flag(plat::At(a, 0)));
     return Value();
@@ -57,11 +57,11 @@ ChargeButtonLook::ChargeButtonLook(plat::Platform& p, const Variant& variant)
     SetHardcore(plat::Flag(plat::At(a, 0)));
     return Value();
   });
-  OpVoid("SetNewVid", [this] { SetNewVid(); });
-  OpVoid("MouseEnterAnim", [this] { MouseEnterAnim(); });
-  OpVoid("MouseLeaveAnim", [this] { MouseLeaveAnim(); });
-  OpVoid("DisableActivityWhenOpenGameOptions", [this] { DisableActivityWhenOpenGameOptions(); });
-  OpVoid("EnableActivityWhenCloseGameOptions", [this] { EnableActivityWhenCloseGameOptions(); });
+  Bind("SetNewVid", [this] { SetNewVid(); });
+  Bind("MouseEnterAnim", [this] { MouseEnterAnim(); });
+  Bind("MouseLeaveAnim", [this] { MouseLeaveAnim(); });
+  Bind("DisableActivityWhenOpenGameOptions", [this] { DisableActivityWhenOpenGameOptions(); });
+  Bind("EnableActivityWhenCloseGameOptions", [this] { EnableActivityWhenCloseGameOptions(); });
 }
 
 // Only the hint button has a "mac" variant.
@@ -261,7 +261,7 @@ void ChargeButtonLook::EnableActivityWhenCloseGameOptions() {
 // --- the hint button's skin -------------------------------------------------------------------
 
 int_button_hint_impl::int_button_hint_impl(plat::Platform& p) : ChargeButtonLook(p, {"hint", &kName, true, true}) {
-  OpVoid("ChangeVidAnim", [this] { ChangeVidAnim(); });
+  Bind("ChangeVidAnim", [this] { ChangeVidAnim(); });
 }
 
 void int_button_hint_impl::ChangeVidAnim() {

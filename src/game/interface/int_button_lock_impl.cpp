@@ -21,9 +21,9 @@ bool IsPC(plat::Platform& p) {
 }  // namespace
 
 int_button_lock_impl::int_button_lock_impl(plat::Platform& p) : WidgetImpl(p) {
-  OpVoid("LdMouseDown", [this] { LdMouseDown(); });
-  OpVoid("MouseEnterAnim", [this] { MouseEnterAnim(); });
-  OpVoid("MouseLeaveAnim", [this] { MouseLeaveAnim(); });
+  Bind("LdMouseDown", [this] { LdMouseDown(); });
+  Bind("MouseEnterAnim", [this] { MouseEnterAnim(); });
+  Bind("MouseLeaveAnim", [this] { MouseLeaveAnim(); });
   Op("LockAnim", [this](const plat::Value& a) {
     LockAnim(plat::Flag(plat::At(a, 0)), plat::Str(plat::At(a, 1)));
     return plat::Value();

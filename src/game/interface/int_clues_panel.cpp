@@ -35,7 +35,7 @@ std::string int_clues_panel::Text(int c) { return "txt_int_clues_panel_text_" + 
 std::string int_clues_panel::Icon(int c) { return "spr_int_clues_panel_crossed_" + std::to_string(c); }
 
 int_clues_panel::int_clues_panel(plat::Platform& p) : WidgetCore(p) {
-  OpVoid("SetCluesPanelActive", [this] { SetCluesPanelActive(); });
+  Bind("SetCluesPanelActive", [this] { SetCluesPanelActive(); });
   Op("ActivateAnim", [this](const Value& a) {
     ActivateAnim(Binding(plat::At(a, 0)));
     return Value();
@@ -64,7 +64,7 @@ int_clues_panel::int_clues_panel(plat::Platform& p) : WidgetCore(p) {
     HideAnim(Binding(plat::At(a, 0)));
     return Value();
   });
-  OpVoid("Destroy", [this] { Destroy(); });
+  Bind("Destroy", [this] { Destroy(); });
   Op("clues_pull", [this](const Value&) { return Value(clues_pull); });
   Op("shown", [this](const Value&) { return Value(shown); });
   Op("moving", [this](const Value&) { return Value(moving); });

@@ -7,10 +7,10 @@
 namespace game {
 
 int_dialog_character_impl::int_dialog_character_impl(plat::Platform& p) : WidgetImpl(p) {
-  OpText("ChangeBeginAnim", [this](const std::string& text) { ChangeBeginAnim(text); });
-  OpText("ChangeProcAnim", [this](const std::string& text) { ChangeProcAnim(text); });
-  OpVoid("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
-  OpVoid("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
+  Bind("ChangeBeginAnim", [this](const std::string& text) { ChangeBeginAnim(text); });
+  Bind("ChangeProcAnim", [this](const std::string& text) { ChangeProcAnim(text); });
+  Bind("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
+  Bind("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
 }
 
 void int_dialog_character_impl::Init() {

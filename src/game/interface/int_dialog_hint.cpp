@@ -17,10 +17,10 @@ namespace game {
 using plat::Value;
 
 int_dialog_hint::int_dialog_hint(plat::Platform& p) : WidgetCore(p) {
-  OpText("MouseDown", [this](const std::string& room) { MouseDown(room); });
-  OpText("ButtonCloseMouseEnterAnim", [this](const std::string& sender) { ButtonCloseMouseEnterAnim(sender); });
-  OpText("ButtonCloseMouseLeaveAnim", [this](const std::string& sender) { ButtonCloseMouseLeaveAnim(sender); });
-  OpVoid("Destroy", [this] { Destroy(); });
+  Bind("MouseDown", [this](const std::string& room) { MouseDown(room); });
+  Bind("ButtonCloseMouseEnterAnim", [this](const std::string& sender) { ButtonCloseMouseEnterAnim(sender); });
+  Bind("ButtonCloseMouseLeaveAnim", [this](const std::string& sender) { ButtonCloseMouseLeaveAnim(sender); });
+  Bind("Destroy", [this] { Destroy(); });
 }
 
 void int_dialog_hint::Init(int pos_z) {

@@ -56,15 +56,15 @@ void CropWidth(plat::Scene& s, std::string_view name, double width) {
 }  // namespace
 
 int_dialog_secretroom::int_dialog_secretroom(plat::Platform& p) : WidgetCore(p) {
-  OpVoid("StopTimer", [this] { StopTimer(); });
-  OpVoid("ShowAnim", [this] { ShowAnim(); });
-  OpText("HideAnim", [this](const std::string& event_id) { HideAnim(event_id); });
-  OpVoid("MouseDwn", [this] { MouseDwn(); });
-  OpVoid("ButtonMouseEnter", [this] { ButtonMouseEnter(); });
-  OpVoid("ButtonMouseLeave", [this] { ButtonMouseLeave(); });
-  OpVoid("Destroy", [this] { Destroy(); });
-  OpVoid("TimeBarDecrease", [this] { TimeBarDecrease(); });
-  OpVoid("SetStar", [this] { SetStar(); });
+  Bind("StopTimer", [this] { StopTimer(); });
+  Bind("ShowAnim", [this] { ShowAnim(); });
+  Bind("HideAnim", [this](const std::string& event_id) { HideAnim(event_id); });
+  Bind("MouseDwn", [this] { MouseDwn(); });
+  Bind("ButtonMouseEnter", [this] { ButtonMouseEnter(); });
+  Bind("ButtonMouseLeave", [this] { ButtonMouseLeave(); });
+  Bind("Destroy", [this] { Destroy(); });
+  Bind("TimeBarDecrease", [this] { TimeBarDecrease(); });
+  Bind("SetStar", [this] { SetStar(); });
 }
 
 void int_dialog_secretroom::Init(int /*pos_z*/) {

@@ -7,11 +7,11 @@
 namespace game {
 
 int_dialog_story_impl::int_dialog_story_impl(plat::Platform& p) : WidgetImpl(p) {
-  OpText("ChangeBeginAnim", [this](const std::string& text) { ChangeBeginAnim(text); });
-  OpText("ChangeProcAnim", [this](const std::string& text) { ChangeProcAnim(text); });
-  OpText("SkipShowAnim", [this](const std::string& text) { SkipShowAnim(text); });
-  OpVoid("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
-  OpVoid("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
+  Bind("ChangeBeginAnim", [this](const std::string& text) { ChangeBeginAnim(text); });
+  Bind("ChangeProcAnim", [this](const std::string& text) { ChangeProcAnim(text); });
+  Bind("SkipShowAnim", [this](const std::string& text) { SkipShowAnim(text); });
+  Bind("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
+  Bind("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
 }
 
 void int_dialog_story_impl::Init() {

@@ -7,12 +7,12 @@
 namespace game {
 
 int_dialog_video_impl::int_dialog_video_impl(plat::Platform& p) : WidgetImpl(p) {
-  OpText("SkipShowAnim", [this](const std::string& text) { SkipShowAnim(text); });
-  OpText("SubtitleShowAnim", [this](const std::string& text) { SubtitleShowAnim(text); });
-  OpText("SubtitleHideAnim", [this](const std::string& text) { SubtitleHideAnim(text); });
-  OpVoid("SkipMouseDown", [this] { SkipMouseDown(); });
-  OpVoid("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
-  OpVoid("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
+  Bind("SkipShowAnim", [this](const std::string& text) { SkipShowAnim(text); });
+  Bind("SubtitleShowAnim", [this](const std::string& text) { SubtitleShowAnim(text); });
+  Bind("SubtitleHideAnim", [this](const std::string& text) { SubtitleHideAnim(text); });
+  Bind("SkipMouseDown", [this] { SkipMouseDown(); });
+  Bind("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
+  Bind("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
 }
 
 void int_dialog_video_impl::Init() {

@@ -18,7 +18,7 @@ constexpr std::string_view kFields[] = {int_frame_subroom::kFieldTop, int_frame_
 
 int_frame_subroom_impl::int_frame_subroom_impl(plat::Platform& p) : WidgetImpl(p) {
   using plat::At;
-  OpVoid("ButtonClick", [this] { ButtonClick(); });
+  Bind("ButtonClick", [this] { ButtonClick(); });
   Op("ButtonCloseMouseEnterAnim", [this](const Value& a) {
     ButtonCloseMouseEnterAnim(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
     return Value();
@@ -31,7 +31,7 @@ int_frame_subroom_impl::int_frame_subroom_impl(plat::Platform& p) : WidgetImpl(p
     GateMouseEnterAnim(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
     return Value();
   });
-  OpText("GateMouseLeaveAnim", [this](const std::string& text) { GateMouseLeaveAnim(text); });
+  Bind("GateMouseLeaveAnim", [this](const std::string& text) { GateMouseLeaveAnim(text); });
 }
 
 std::string int_frame_subroom_impl::Glow(std::string_view name) {

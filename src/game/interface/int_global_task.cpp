@@ -11,13 +11,13 @@ namespace game {
 using plat::Value;
 
 int_global_task::int_global_task(plat::Platform& p) : WidgetCore(p) {
-  OpVoid("CheckScreen", [this] { CheckScreen(); });
+  Bind("CheckScreen", [this] { CheckScreen(); });
   Op("ShowAnim", [this](const Value& a) {
     ShowAnim(plat::At(a, 0));
     return Value();
   });
-  OpVoid("HideAnim", [this] { HideAnim(); });
-  OpVoid("Destroy", [this] { Destroy(); });
+  Bind("HideAnim", [this] { HideAnim(); });
+  Bind("Destroy", [this] { Destroy(); });
   Op("shown", [this](const Value&) { return Value(shown); });
 }
 

@@ -12,11 +12,11 @@ constexpr std::string_view kArrows[] = {"left", "right"};
 }
 
 int_inventory_impl::int_inventory_impl(plat::Platform& p) : InventorySkin(p) {
-  OpText("ArrowEnter", [this](const std::string& text) { ArrowEnter(text); });
-  OpText("ArrowLeave", [this](const std::string& text) { ArrowLeave(text); });
-  OpVoid("BarEnter", [this] { BarEnter(); });
-  OpVoid("BarLeave", [this] { BarLeave(); });
-  OpVoid("ForceShow", [this] { ForceShow(); });
+  Bind("ArrowEnter", [this](const std::string& text) { ArrowEnter(text); });
+  Bind("ArrowLeave", [this](const std::string& text) { ArrowLeave(text); });
+  Bind("BarEnter", [this] { BarEnter(); });
+  Bind("BarLeave", [this] { BarLeave(); });
+  Bind("ForceShow", [this] { ForceShow(); });
 }
 
 int_inventory* int_inventory_impl::Core() const { return plat_.modules().Get<int_inventory>(kCore); }

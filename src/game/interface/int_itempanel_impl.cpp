@@ -30,9 +30,9 @@ std::string EffectName(std::string_view object) { return std::string(object) + "
 }  // namespace
 
 int_itempanel_impl::int_itempanel_impl(plat::Platform& p) : ItemPanelSkin(p) {
-  OpText("ArrowEnter", [this](const std::string& text) { ArrowEnter(text); });
-  OpText("ArrowLeave", [this](const std::string& text) { ArrowLeave(text); });
-  OpText("SetNewItemAnim", [this](const std::string& text) { SetNewItemAnim(text); });
+  Bind("ArrowEnter", [this](const std::string& text) { ArrowEnter(text); });
+  Bind("ArrowLeave", [this](const std::string& text) { ArrowLeave(text); });
+  Bind("SetNewItemAnim", [this](const std::string& text) { SetNewItemAnim(text); });
   Op("HoItemContourFindAnim", [this](const Value& a) {
     HoItemContourFindAnim(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)),
                           plat::ToInt(plat::At(a, 2)), plat::Flag(plat::At(a, 3)));

@@ -8,8 +8,8 @@ namespace game {
 using plat::Value;
 
 int_loading_impl::int_loading_impl(plat::Platform& p) : WidgetImpl(p) {
-  OpVoid("Init", [this] { Init(); });
-  OpText("CheckLevel", [this](const std::string& text) { CheckLevel(text); });
+  Bind("Init", [this] { Init(); });
+  Bind("CheckLevel", [this](const std::string& text) { CheckLevel(text); });
 }
 
 std::string_view int_loading_impl::AnimationFor(std::string_view level) {

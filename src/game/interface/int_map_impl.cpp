@@ -36,21 +36,21 @@ std::string RoomObject(std::string_view prefix, std::string_view room, std::stri
 }  // namespace
 
 int_map_impl::int_map_impl(plat::Platform& p) : WidgetImpl(p) {
-  OpText("CreateRooms", [this](const std::string& level) { CreateRooms(level); });
-  OpText("OpenRoom", [this](const std::string& room) { OpenRoom(room); });
-  OpText("BlockRoom", [this](const std::string& room) { BlockRoom(room); });
-  OpText("DecreaseRoomTasks", [this](const std::string& room) { DecreaseRoomTasks(room); });
-  OpText("AddRoomCollectible", [this](const std::string& room) { AddRoomCollectible(room); });
-  OpText("ClkMapRoom", [this](const std::string& room) { ClkMapRoom(room); });
-  OpText("MouseEnterMapIcon", [this](const std::string& room) { MouseEnterMapIcon(room); });
-  OpText("MouseLeaveMapIcon", [this](const std::string& room) { MouseLeaveMapIcon(room); });
-  OpVoid("CloseLd", [this] { CloseLd(); });
-  OpVoid("MouseEnterBack", [this] { MouseEnterBack(); });
-  OpVoid("MouseLeaveBack", [this] { MouseLeaveBack(); });
-  OpText("ShowAnim", [this](const std::string& e) { ShowAnim(e); });
-  OpText("HideAnim", [this](const std::string& e) { HideAnim(e); });
+  Bind("CreateRooms", [this](const std::string& level) { CreateRooms(level); });
+  Bind("OpenRoom", [this](const std::string& room) { OpenRoom(room); });
+  Bind("BlockRoom", [this](const std::string& room) { BlockRoom(room); });
+  Bind("DecreaseRoomTasks", [this](const std::string& room) { DecreaseRoomTasks(room); });
+  Bind("AddRoomCollectible", [this](const std::string& room) { AddRoomCollectible(room); });
+  Bind("ClkMapRoom", [this](const std::string& room) { ClkMapRoom(room); });
+  Bind("MouseEnterMapIcon", [this](const std::string& room) { MouseEnterMapIcon(room); });
+  Bind("MouseLeaveMapIcon", [this](const std::string& room) { MouseLeaveMapIcon(room); });
+  Bind("CloseLd", [this] { CloseLd(); });
+  Bind("MouseEnterBack", [this] { MouseEnterBack(); });
+  Bind("MouseLeaveBack", [this] { MouseLeaveBack(); });
+  Bind("ShowAnim", [this](const std::string& e) { ShowAnim(e); });
+  Bind("HideAnim", [this](const std::string& e) { HideAnim(e); });
   // A refused room click: the caption "bbt_" + text.
-  OpText("ShowCaption", [this](const std::string& text) {
+  Bind("ShowCaption", [this](const std::string& text) {
     if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->ShowBbt(text);
   });
   RegisterDiaryOps();

@@ -70,12 +70,12 @@ void int_map_impl::RegisterDiaryOps() {
     AddDiarypage(plat::ToInt(plat::At(a, 0), 0));
     return Value();
   });
-  OpVoid("ShowDiary", [this] { ShowDiary(); });
-  OpVoid("HideDiary", [this] { HideDiary(); });
-  OpVoid("SetDiary", [this] { SetDiary(); });
-  OpText("MouseClkBtnDiary", [this](const std::string& side) { MouseClkBtnDiary(side); });
-  OpText("MouseEnterBtnDiary", [this](const std::string& side) { MouseEnterBtnDiary(side); });
-  OpText("MouseLeaveBtnDiary", [this](const std::string& side) { MouseLeaveBtnDiary(side); });
+  Bind("ShowDiary", [this] { ShowDiary(); });
+  Bind("HideDiary", [this] { HideDiary(); });
+  Bind("SetDiary", [this] { SetDiary(); });
+  Bind("MouseClkBtnDiary", [this](const std::string& side) { MouseClkBtnDiary(side); });
+  Bind("MouseEnterBtnDiary", [this](const std::string& side) { MouseEnterBtnDiary(side); });
+  Bind("MouseLeaveBtnDiary", [this](const std::string& side) { MouseLeaveBtnDiary(side); });
   Op("FocusDiary", [this](const Value& a) {
     FocusDiary(plat::ToInt(plat::At(a, 0), 0));
     return Value();

@@ -9,11 +9,11 @@ int_panel_notification_impl::int_panel_notification_impl(plat::Platform& p) : No
     SetExtended(plat::Str(plat::At(a, 0)), plat::At(a, 1));
     return plat::Value();
   });
-  OpText("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
-  OpText("HideAnim", [this](const std::string& text) { HideAnim(text); });
+  Bind("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
+  Bind("HideAnim", [this](const std::string& text) { HideAnim(text); });
   // The scene passes the button as the sender.
-  OpText("MouseEnterAnim", [this](const std::string& text) { MouseEnterAnim(text); });
-  OpText("MouseLeaveAnim", [this](const std::string& text) { MouseLeaveAnim(text); });
+  Bind("MouseEnterAnim", [this](const std::string& text) { MouseEnterAnim(text); });
+  Bind("MouseLeaveAnim", [this](const std::string& text) { MouseLeaveAnim(text); });
 }
 
 std::string int_panel_notification_impl::Button(std::string_view kind) {

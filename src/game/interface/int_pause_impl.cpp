@@ -19,9 +19,9 @@ std::array<std::string_view, 2> Dimmed() {
 }  // namespace
 
 int_pause_impl::int_pause_impl(plat::Platform& p) : WidgetImpl(p) {
-  OpVoid("Init", [this] { Init(); });
-  OpText("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
-  OpText("HideAnim", [this](const std::string& text) { HideAnim(text); });
+  Bind("Init", [this] { Init(); });
+  Bind("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
+  Bind("HideAnim", [this](const std::string& text) { HideAnim(text); });
 }
 
 void int_pause_impl::ShowAnim(std::string_view event_id) {

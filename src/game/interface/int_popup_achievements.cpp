@@ -47,9 +47,9 @@ void Colour(plat::Scene& s, const std::string& line, const Value& entry, int n) 
 }  // namespace
 
 int_popup_achievements::int_popup_achievements(plat::Platform& p) : WidgetCore(p) {
-  OpVoid("Show", [this] { Show(); });
-  OpText("HideAnim", [this](const std::string& id) { HideAnim(id); });
-  OpVoid("Destroy", [this] { Destroy(); });
+  Bind("Show", [this] { Show(); });
+  Bind("HideAnim", [this](const std::string& id) { HideAnim(id); });
+  Bind("Destroy", [this] { Destroy(); });
   Op("enable_popup_achivements", [this](const Value& a) {
     if (!plat::At(a, 0).is_null()) enable_popup_achivements = plat::Flag(plat::At(a, 0));
     return Value(enable_popup_achivements);

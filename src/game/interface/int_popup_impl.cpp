@@ -18,7 +18,7 @@ int_popup_impl::int_popup_impl(plat::Platform& p) : PopupSkin(p) {
     ShowAnim(PointOf(plat::At(a, 0)), PointOf(plat::At(a, 1)), plat::Str(plat::At(a, 2)));
     return plat::Value();
   });
-  OpText("HideAnim", [this](const std::string& text) { HideAnim(text); });
+  Bind("HideAnim", [this](const std::string& text) { HideAnim(text); });
 }
 
 void int_popup_impl::Init() {

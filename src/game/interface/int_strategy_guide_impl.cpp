@@ -26,8 +26,8 @@ int_strategy_guide_impl::int_strategy_guide_impl(plat::Platform& p) : StrategyGu
       ButtonClick(op);
       return Value();
     });
-  OpVoid("ImageMouseEnter", [this] { ImageMouseEnter(); });
-  OpVoid("ImageMouseLeave", [this] { ImageMouseLeave(); });
+  Bind("ImageMouseEnter", [this] { ImageMouseEnter(); });
+  Bind("ImageMouseLeave", [this] { ImageMouseLeave(); });
 }
 
 int_strategy_guide* int_strategy_guide_impl::Core() const {

@@ -10,10 +10,10 @@ constexpr std::string_view kTabs[] = {"inventory", "taskpanel"};
 }
 
 int_taskheader_impl::int_taskheader_impl(plat::Platform& p) : WidgetImpl(p) {
-  OpVoid("InventoryActivateAnim", [this] { InventoryActivateAnim(); });
-  OpVoid("TaskPanelActivateAnim", [this] { TaskPanelActivateAnim(); });
-  OpText("MouseEnterTab", [this](const std::string& text) { MouseEnterTab(text); });
-  OpText("MouseLeaveTab", [this](const std::string& text) { MouseLeaveTab(text); });
+  Bind("InventoryActivateAnim", [this] { InventoryActivateAnim(); });
+  Bind("TaskPanelActivateAnim", [this] { TaskPanelActivateAnim(); });
+  Bind("MouseEnterTab", [this](const std::string& text) { MouseEnterTab(text); });
+  Bind("MouseLeaveTab", [this](const std::string& text) { MouseLeaveTab(text); });
 }
 
 std::string int_taskheader_impl::TabObject(std::string_view tab) {

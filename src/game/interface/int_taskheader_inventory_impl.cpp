@@ -24,10 +24,10 @@ int_taskheader_inventory_impl* Me(plat::Platform& p) {
 }  // namespace
 
 int_taskheader_inventory_impl::int_taskheader_inventory_impl(plat::Platform& p) : int_inventory_impl(p) {
-  OpText("ArrowRelease", [this](const std::string& text) { ArrowRelease(text); });
-  OpText("ButtonRelease", [this](const std::string& text) { ButtonRelease(text); });
-  OpText("ButtonEnter", [this](const std::string& text) { ButtonEnter(text); });
-  OpText("ButtonLeave", [this](const std::string& text) { ButtonLeave(text); });
+  Bind("ArrowRelease", [this](const std::string& text) { ArrowRelease(text); });
+  Bind("ButtonRelease", [this](const std::string& text) { ButtonRelease(text); });
+  Bind("ButtonEnter", [this](const std::string& text) { ButtonEnter(text); });
+  Bind("ButtonLeave", [this](const std::string& text) { ButtonLeave(text); });
 }
 
 void int_taskheader_inventory_impl::Init() {

@@ -49,13 +49,13 @@ void Fade(plat::Platform& p, std::string_view object, double from, double to, do
 
 int_taskpanel_impl::int_taskpanel_impl(plat::Platform& p) : TaskPanelSkin(p) {
   Op("IsTaskImg", [this](const Value& a) { return Value(IsTaskImg(plat::Str(plat::At(a, 0)))); });
-  OpText("ShowedTaskCountNumSet", [this](const std::string& text) { ShowedTaskCountNumSet(text); });
-  OpVoid("IconShowAnim", [this] { IconShowAnim(); });
-  OpVoid("IconHideAnim", [this] { IconHideAnim(); });
+  Bind("ShowedTaskCountNumSet", [this](const std::string& text) { ShowedTaskCountNumSet(text); });
+  Bind("IconShowAnim", [this] { IconShowAnim(); });
+  Bind("IconHideAnim", [this] { IconHideAnim(); });
   Op("IsAllPanelDoorsItmUsed",
      [this](const Value& a) { return Value(IsAllPanelDoorsItmUsed(plat::Str(plat::At(a, 0)))); });
-  OpText("PanelDoorsObjStartDrag", [this](const std::string& text) { PanelDoorsObjStartDrag(text); });
-  OpVoid("PanelDoorsObjDragDrop", [this] { PanelDoorsObjDragDrop(); });
+  Bind("PanelDoorsObjStartDrag", [this](const std::string& text) { PanelDoorsObjStartDrag(text); });
+  Bind("PanelDoorsObjDragDrop", [this] { PanelDoorsObjDragDrop(); });
 }
 
 int_taskpanel_game* int_taskpanel_impl::Core() const { return plat_.modules().Get<int_taskpanel_game>(kCore); }

@@ -9,8 +9,8 @@
 namespace game {
 
 int_tutorial_impl::int_tutorial_impl(plat::Platform& p) : TutorialSkin(p) {
-  OpText("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
-  OpText("HideAnim", [this](const std::string& text) { HideAnim(text); });
+  Bind("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
+  Bind("HideAnim", [this](const std::string& text) { HideAnim(text); });
   Op("ArrowShow", [this](const plat::Value& a) {
     ArrowShow(plat::ToInt(plat::At(a, 0)), plat::At(a, 1));
     return plat::Value();
@@ -23,9 +23,9 @@ int_tutorial_impl::int_tutorial_impl(plat::Platform& p) : TutorialSkin(p) {
     ArrowAnim(plat::Str(plat::At(a, 0), kArrow));
     return plat::Value();
   });
-  OpText("ButtonClick", [this](const std::string& text) { ButtonClick(text); });
-  OpText("ButtonMouseEnter", [this](const std::string& text) { ButtonMouseEnter(text); });
-  OpText("ButtonMouseLeave", [this](const std::string& text) { ButtonMouseLeave(text); });
+  Bind("ButtonClick", [this](const std::string& text) { ButtonClick(text); });
+  Bind("ButtonMouseEnter", [this](const std::string& text) { ButtonMouseEnter(text); });
+  Bind("ButtonMouseLeave", [this](const std::string& text) { ButtonMouseLeave(text); });
 }
 
 void int_tutorial_impl::Init() {

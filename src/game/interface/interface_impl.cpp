@@ -41,7 +41,7 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
   Op("BonusAdd", none(&interface_impl::BonusAdd));
   Op("SecretroomAdd", none(&interface_impl::SecretroomAdd));
   Op("CluesPanelAdd", none(&interface_impl::CluesPanelAdd));
-  OpText("DialogHintShow", [this](const std::string& room) { DialogHintShow(room); });
+  Bind("DialogHintShow", [this](const std::string& room) { DialogHintShow(room); });
   Op("DialogHintHide", none(&interface_impl::DialogHintHide));
   // The panels. Operations that fill the caller's list in place answer
   // with the list, for callers that only know the names.

@@ -42,18 +42,18 @@ int TutorNumber(std::string_view chapter, bool collectable) {
 }  // namespace
 
 void interface_impl::RegisterAchievOps() {
-  OpText("ShowAchiev", [this](const std::string& name) { ShowAchiev(name); });
-  OpVoid("HideAchiev", [this] { HideAchiev(); });
+  Bind("ShowAchiev", [this](const std::string& name) { ShowAchiev(name); });
+  Bind("HideAchiev", [this] { HideAchiev(); });
   Op("ShowAchieveTutor", [this](const Value& a) {
     ShowAchieveTutor(plat::ToInt(At(a, 0)), plat::ToInt(At(a, 1)));
     return Value();
   });
-  OpVoid("AchievStackSetCollFirst", [this] { AchievStackSetCollFirst(); });
+  Bind("AchievStackSetCollFirst", [this] { AchievStackSetCollFirst(); });
   Op("PopupAchievementShow", [this](const Value& a) {
     PopupAchievementShow(At(a, 0));
     return Value();
   });
-  OpVoid("PopupAchievementHide", [this] { PopupAchievementHide(); });
+  Bind("PopupAchievementHide", [this] { PopupAchievementHide(); });
 }
 
 // Placed for the screen at once: the shell calls CheckScreen again only when the mode changes.

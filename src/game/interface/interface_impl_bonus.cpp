@@ -67,16 +67,16 @@ void interface_impl::RegisterBonusOps() {
     GetBonus(I(plat::At(a, 0)), I(plat::At(a, 1)));
     return Value();
   });
-  OpVoid("SetBonus", [this] { SetBonus(); });
-  OpText("AnimBonusObj", [this](const std::string& s) { AnimBonusObj(s); });
-  OpText("AnimBonusObjEnd", [this](const std::string& s) { AnimBonusObjEnd(s); });
-  OpVoid("ShowBonus", [this] { ShowBonus(); });
-  OpVoid("HideBonus", [this] { HideBonus(); });
+  Bind("SetBonus", [this] { SetBonus(); });
+  Bind("AnimBonusObj", [this](const std::string& s) { AnimBonusObj(s); });
+  Bind("AnimBonusObjEnd", [this](const std::string& s) { AnimBonusObjEnd(s); });
+  Bind("ShowBonus", [this] { ShowBonus(); });
+  Bind("HideBonus", [this] { HideBonus(); });
   Op("SpendBonus", [this, I](const Value& a) {
     SpendBonus(I(plat::At(a, 0)));
     return Value();
   });
-  OpVoid("RemoveFlowersTotal", [this] { RemoveFlowersTotal(); });
+  Bind("RemoveFlowersTotal", [this] { RemoveFlowersTotal(); });
 }
 
 // Placed for the screen width at once: the shell re-places it only when the mode changes.

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void interface_impl::RegisterResultsOps() { OpVoid("ShowStarsWindow", [this] { ShowStarsWindow(); }); }
+void interface_impl::RegisterResultsOps() { Bind("ShowStarsWindow", [this] { ShowStarsWindow(); }); }
 
 void interface_impl::ShowStarsWindow() {
   const interface* m = plat_.modules().Get<interface>("interface");

@@ -53,7 +53,7 @@ void interface_impl::RegisterTasksOps() {
     ShowGlobalTask(plat::At(a, 0));
     return Value();
   });
-  OpVoid("HideGlobalTask", [this] { HideGlobalTask(); });
+  Bind("HideGlobalTask", [this] { HideGlobalTask(); });
   Op("CluesPanelActivate", [this](const Value& a) {
     CluesPanelActivate(plat::At(a, 0));
     return Value();
@@ -78,7 +78,7 @@ void interface_impl::RegisterTasksOps() {
     ShowCluesPanel(plat::At(a, 0));
     return Value();
   });
-  OpVoid("HideCluesPanel", [this] { HideCluesPanel(); });
+  Bind("HideCluesPanel", [this] { HideCluesPanel(); });
 }
 
 // Placed for the screen width at once: the shell re-places it only when the mode changes.

@@ -182,7 +182,7 @@ common::common(plat::Platform& p) : Module(p), hubs_(std::make_unique<Hubs>(p, *
     GotoSubRoom(plat::Str(plat::At(a, 0)), OptPoint(plat::At(a, 1)), OptPoint(plat::At(a, 2)));
     return Value();
   });
-  OpVoid("CloseSubRoom", [this] { CloseSubRoom(); });
+  Bind("CloseSubRoom", [this] { CloseSubRoom(); });
   Op("LevelSwitch", [this](const Value& a) {
     LevelSwitch(plat::Str(plat::At(a, 0)), OptStr(plat::At(a, 1)));
     return Value();

@@ -171,7 +171,7 @@ class Study : public game::RoomModule {
 class Inventory : public plat::Module {
  public:
   explicit Inventory(plat::Platform& p) : Module(p) {
-    OpVoid("Init", [this] {
+    Bind("Init", [this] {
       auto box = [](std::string type, std::optional<std::string> get_obj, std::optional<std::string> use_place,
                     std::optional<std::string> inv_obj, std::string item) {
         return game::HintRecord{.type = std::move(type),

@@ -324,7 +324,7 @@ class ReplayWindow : public plat::Module {
  public:
   explicit ReplayWindow(plat::Platform& p) : Module(p) {
     for (const char* op : {"StopTimer", "ShowAnim"})
-      OpVoid(op, [op] { Log().push_back(std::string("results.") + op); });
+      Bind(op, [op] { Log().push_back(std::string("results.") + op); });
   }
 };
 

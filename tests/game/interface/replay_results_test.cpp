@@ -46,7 +46,7 @@ class Extras : public game::RoomModule {
  public:
   explicit Extras(plat::Platform& p) : RoomModule(p) {
     Op("count_timer", [this](const Value&) { return Value(count_timer); });
-    OpVoid("GoToSecretroom_end", [this] {
+    Bind("GoToSecretroom_end", [this] {
       Log().push_back("rm_extra.GoToSecretroom_end");
       count_timer = 0;
       plat::Scene& s = plat_.scene();

@@ -106,7 +106,7 @@ class Study : public game::RoomModule {
       testchapter::Shell(plat_).GotoSubRoom(plat::Str(plat::At(a, 0)));
       return Value();
     });
-    OpVoid("clk_card", [this] {
+    Bind("clk_card", [this] {
       Value& r = Record(plat_, "win_cardbox");
       const int stage = static_cast<int>(plat::Num(r["stage"], 1));
       if (stage < 2)
@@ -169,14 +169,14 @@ class Pursuit : public game::RoomModule {
       if (state == Value::array({1, 1, 1})) Win();
       return Value();
     });
-    OpVoid("clk_back", [this] { testchapter::Shell(plat_).GotoRoom("rm_study"); });
-    OpVoid("Reset", [this] {
+    Bind("clk_back", [this] { testchapter::Shell(plat_).GotoRoom("rm_study"); });
+    Bind("Reset", [this] {
       Value& r = Record(plat_, "win_pursuit");
       r["state"] = Start();
       r["skip"] = 0;
       Log().push_back("pursuit Reset");
     });
-    OpVoid("Skip", [this] {
+    Bind("Skip", [this] {
       Cmn(plat_).Lock(1);
       Value& r = Record(plat_, "win_pursuit");
       r["skip"] = 1;
@@ -219,7 +219,7 @@ class Pursuit : public game::RoomModule {
 class Inventory : public plat::Module {
  public:
   explicit Inventory(plat::Platform& p) : Module(p) {
-    OpVoid("clk_scoopnet_start", [this] {
+    Bind("clk_scoopnet_start", [this] {
       if (Done(plat_, "win_scoopnet")) return;
       Value& r = Record(plat_, "win_scoopnet");
       if (!r.contains("stage")) {
@@ -228,7 +228,7 @@ class Inventory : public plat::Module {
       }
       Log().push_back(std::string("scoopnet entered ") + (Cmn(plat_).MiniGameShow("scoopnet") ? "first" : "again"));
     });
-    OpVoid("clk_scoopnet_knot", [this] {
+    Bind("clk_scoopnet_knot", [this] {
       Value& r = Record(plat_, "win_scoopnet");
       const int stage = static_cast<int>(plat::Num(r["stage"], 1));
       if (stage < 3)
@@ -236,16 +236,16 @@ class Inventory : public plat::Module {
       else
         Win();
     });
-    OpVoid("inv_complex_scoopnet_close", [this] {
+    Bind("inv_complex_scoopnet_close", [this] {
       if (!Done(plat_, "win_scoopnet")) Cmn(plat_).MiniGameHide("scoopnet");
     });
-    OpVoid("complex_scoopnet.Reset", [this] {
+    Bind("complex_scoopnet.Reset", [this] {
       Value& r = Record(plat_, "win_scoopnet");
       r["stage"] = 1;
       r["skip"] = 0;
       Log().push_back("scoopnet Reset");
     });
-    OpVoid("complex_scoopnet.Skip", [this] {
+    Bind("complex_scoopnet.Skip", [this] {
       Cmn(plat_).Lock(1);
       Record(plat_, "win_scoopnet")["skip"] = 1;
       Log().push_back("scoopnet Skip");

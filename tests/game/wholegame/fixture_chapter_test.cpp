@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 class wgfixture : public game::ChapterModule {
  public:
-  explicit wgfixture(plat::Platform& p) : ChapterModule(p) { OpVoid("Knock", [] {}); }
+  explicit wgfixture(plat::Platform& p) : ChapterModule(p) { Bind("Knock", [] {}); }
   void Start(const plat::Value&) override {
     game::HubsOf(plat_)->game.room_names = {"rm_wgfixture_cellar"};
     plat_.sound().Play(plat::SoundChannel::Effects, "assets/levels/wgfixture/audio/aud_wgfixture_unlisted");

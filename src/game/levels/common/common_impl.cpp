@@ -65,8 +65,8 @@ common_impl::common_impl(plat::Platform& p) : Module(p) {
 
 void common_impl::RegisterStartupOps() {
   using plat::At;
-  OpText("SetEventDone", [this](const std::string& n) { SetEventDone(n); });
-  OpText("SetEventStart", [this](const std::string& n) { SetEventStart(n); });
+  Bind("SetEventDone", [this](const std::string& n) { SetEventDone(n); });
+  Bind("SetEventStart", [this](const std::string& n) { SetEventStart(n); });
   Op("IsEventDone", [this](const Value& a) { return Value(IsEventDone(plat::Str(At(a, 0)))); });
   Op("IsEventStart", [this](const Value& a) { return Value(IsEventStart(plat::Str(At(a, 0)))); });
   Op("CheaterKeyPress", [this](const Value& a) {
@@ -77,8 +77,8 @@ void common_impl::RegisterStartupOps() {
     SecretLevelLoad(plat::Str(At(a, 0)), plat::Str(At(a, 1)), plat::Str(At(a, 2)));
     return Value();
   });
-  OpText("SetCurrentProgress", [this](const std::string& t) { SetCurrentProgress(t); });
-  OpText("CreateMenuProgress", [this](const std::string& t) { CreateMenuProgress(t); });
+  Bind("SetCurrentProgress", [this](const std::string& t) { SetCurrentProgress(t); });
+  Bind("CreateMenuProgress", [this](const std::string& t) { CreateMenuProgress(t); });
   // Scene data names a cursor; a number is the one registered in that place.
   Op("ShowCursor", [this](const Value& a) {
     const Value& cur = At(a, 0);
@@ -105,7 +105,7 @@ void common_impl::RegisterStartupOps() {
   // The shell calls these around its own steps; the core adds nothing there.
   for (const char* hook : {"ButtonGuide_Click", "GotoMainMenu", "FullHideWait", "FullBack", "Application_Unpaused",
                            "Application_Closing", "SaveInterfaceTimers"})
-    OpVoid(hook, [] {});
+    Bind(hook, [] {});
 }
 
 Value common_impl::Achievements() {

@@ -59,8 +59,8 @@ int EntryNum(const Value& entry) {
 }  // namespace
 
 void common_impl::RegisterAchievOps() {
-  OpText("CompleteAchiev", [this](const std::string& name) { CompleteAchiev(name); });
-  OpText("CheckAchiev", [this](const std::string& name) { CheckAchiev(name); });
+  Bind("CompleteAchiev", [this](const std::string& name) { CompleteAchiev(name); });
+  Bind("CheckAchiev", [this](const std::string& name) { CheckAchiev(name); });
   Op("PauseAchiev", [this](const Value& a) {
     PauseAchiev(IntArg(At(a, 0)).value_or(plat::Flag(At(a, 0)) ? 1 : 0));
     return Value();
@@ -73,7 +73,7 @@ void common_impl::RegisterAchievOps() {
     if (const std::optional<int> num = IntArg(At(a, 0))) GetCollectable(*num);
     return Value();
   });
-  OpVoid("RemoveCollectable", [this] { RemoveCollectable(); });
+  Bind("RemoveCollectable", [this] { RemoveCollectable(); });
 }
 
 // --- achievements ---------------------------------------------------------------------

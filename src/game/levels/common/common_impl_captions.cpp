@@ -41,12 +41,12 @@ plat::Handler NoteEnter(std::string_view cursor) { return {"common_impl", "NoteC
 }  // namespace
 
 void common_impl::RegisterCaptionOps() {
-  OpText("CharacterDialogButtonMouseEnter", [this](const std::string& b) { CharacterDialogButtonMouseEnter(b); });
-  OpText("CharacterDialogButtonMouseLeave", [this](const std::string& b) { CharacterDialogButtonMouseLeave(b); });
+  Bind("CharacterDialogButtonMouseEnter", [this](const std::string& b) { CharacterDialogButtonMouseEnter(b); });
+  Bind("CharacterDialogButtonMouseLeave", [this](const std::string& b) { CharacterDialogButtonMouseLeave(b); });
   // A caption object in scene data ("obj_<room>_<thing>_bbt") shows its text through this.
-  OpText("ShowBbt", [this](const std::string& text) { ShowBbt(text); });
+  Bind("ShowBbt", [this](const std::string& text) { ShowBbt(text); });
   // The pointer-enter of a note: the default cursor while it closes, else the hand.
-  OpText("NoteCursor", [this](const std::string& cursor) {
+  Bind("NoteCursor", [this](const std::string& cursor) {
     if (Has("ShowCursor"))
       Call("ShowCursor", Value::array({cursor}));
     else

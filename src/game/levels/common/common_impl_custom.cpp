@@ -73,7 +73,7 @@ void common_impl::RegisterCustomOps() {
     DialogButtonMouseDown(text(a, 0), text(a, 1), plat::At(a, 2));
     return Value();
   });
-  OpVoid("DialogButtonCreditsMouseDown", [this] { DialogButtonCreditsMouseDown(); });
+  Bind("DialogButtonCreditsMouseDown", [this] { DialogButtonCreditsMouseDown(); });
   Op("DialogButtonMouseEnter", [this, text](const Value& a) {
     DialogButtonMouseEnter(text(a, 0), text(a, 1));
     return Value();
@@ -82,23 +82,23 @@ void common_impl::RegisterCustomOps() {
     DialogButtonMouseLeave(text(a, 0), text(a, 1));
     return Value();
   });
-  OpText("DialogCheckMouseEnter", [this](const std::string& n) { DialogCheckMouseEnter(n); });
-  OpText("DialogCheckMouseLeave", [this](const std::string& n) { DialogCheckMouseLeave(n); });
+  Bind("DialogCheckMouseEnter", [this](const std::string& n) { DialogCheckMouseEnter(n); });
+  Bind("DialogCheckMouseLeave", [this](const std::string& n) { DialogCheckMouseLeave(n); });
 
-  OpVoid("DialogCustomOpen", [this] { DialogCustomOpen(); });
-  OpText("DialogCustomCheckDown", [this](const std::string& n) { DialogCustomCheckDown(n); });
-  OpVoid("DialogCustomClose", [this] { DialogCustomClose(); });
-  OpText("DialogCustomScrollDown", [this](const std::string& n) { DialogCustomScrollDown(n); });
-  OpText("DialogCustomScrollDrag", [this](const std::string& n) { DialogCustomScrollDrag(n); });
-  OpText("DialogCustomScrollDrop", [this](const std::string& n) { DialogCustomScrollDrop(n); });
-  OpText("DialogCustomScrollMouseEnter", [this](const std::string& n) { DialogCustomScrollMouseEnter(n); });
-  OpText("DialogCustomScrollMouseLeave", [this](const std::string& n) { DialogCustomScrollMouseLeave(n); });
-  OpVoid("DialogCustomUpdate", [this] { DialogCustomUpdate(); });
-  OpText("DialogOptionsScrollMouseEnter", [this](const std::string& n) { DialogOptionsScrollMouseEnter(n); });
-  OpText("DialogOptionsScrollMouseLeave", [this](const std::string& n) { DialogOptionsScrollMouseLeave(n); });
-  OpText("DialogOptionsScrollDown", [this](const std::string& n) { DialogOptionsScrollDown(n); });
-  OpVoid("DialogHelpOpen", [this] { DialogHelpOpen(); });
-  OpVoid("DialogCommonThxPlaying", [this] { DialogCommonThxPlaying(); });
+  Bind("DialogCustomOpen", [this] { DialogCustomOpen(); });
+  Bind("DialogCustomCheckDown", [this](const std::string& n) { DialogCustomCheckDown(n); });
+  Bind("DialogCustomClose", [this] { DialogCustomClose(); });
+  Bind("DialogCustomScrollDown", [this](const std::string& n) { DialogCustomScrollDown(n); });
+  Bind("DialogCustomScrollDrag", [this](const std::string& n) { DialogCustomScrollDrag(n); });
+  Bind("DialogCustomScrollDrop", [this](const std::string& n) { DialogCustomScrollDrop(n); });
+  Bind("DialogCustomScrollMouseEnter", [this](const std::string& n) { DialogCustomScrollMouseEnter(n); });
+  Bind("DialogCustomScrollMouseLeave", [this](const std::string& n) { DialogCustomScrollMouseLeave(n); });
+  Bind("DialogCustomUpdate", [this] { DialogCustomUpdate(); });
+  Bind("DialogOptionsScrollMouseEnter", [this](const std::string& n) { DialogOptionsScrollMouseEnter(n); });
+  Bind("DialogOptionsScrollMouseLeave", [this](const std::string& n) { DialogOptionsScrollMouseLeave(n); });
+  Bind("DialogOptionsScrollDown", [this](const std::string& n) { DialogOptionsScrollDown(n); });
+  Bind("DialogHelpOpen", [this] { DialogHelpOpen(); });
+  Bind("DialogCommonThxPlaying", [this] { DialogCommonThxPlaying(); });
 }
 
 // --- the shell's dialog map -------------------------------------------------------------------

@@ -79,9 +79,9 @@ void common_impl::RegisterGateOps() {
   Op("GotoHo", [this](const Value& a) { return GotoHo(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
   Op("GotoMg", [this](const Value& a) { return GotoMg(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
   Op("GotoZz", [this](const Value& a) { return GotoZz(plat::Str(At(a, 0)), PointArg(At(a, 1))), Value(); });
-  OpText("GotoRoomMDown", [this](const std::string& sender) { GotoRoomMDown(sender); });
+  Bind("GotoRoomMDown", [this](const std::string& sender) { GotoRoomMDown(sender); });
   Op("GotoRoomMUp", [this](const Value& a) { return GotoRoomMUp(plat::Str(At(a, 0)), plat::Str(At(a, 1))), Value(); });
-  OpText("GotoSubRoomMDown", [this](const std::string& sender) { GotoSubRoomMDown(sender); });
+  Bind("GotoSubRoomMDown", [this](const std::string& sender) { GotoSubRoomMDown(sender); });
   Op("GotoSubRoomMUp", [this](const Value& a) {
     return GotoSubRoomMUp(plat::Str(At(a, 0)), plat::Str(At(a, 1)), PointArg(At(a, 2))), Value();
   });
@@ -92,13 +92,13 @@ void common_impl::RegisterGateOps() {
                    At(a, 2).is_string() ? std::optional<std::string_view>(roomto) : std::nullopt);
     return Value();
   });
-  OpText("GateMouseLeave", [this](const std::string& sender) { GateMouseLeave(sender); });
-  OpText("PopupShow", [this](const std::string& text) { PopupShow(text); });
+  Bind("GateMouseLeave", [this](const std::string& sender) { GateMouseLeave(sender); });
+  Bind("PopupShow", [this](const std::string& text) { PopupShow(text); });
   Op("ShowPopupInv", [this](const Value& a) {
     return ShowPopupInv(plat::Str(At(a, 0)), CursorArg(plat_, At(a, 1))), Value();
   });
-  OpVoid("PopupHide", [this] { PopupHide(); });
-  OpVoid("HidePopupInv", [this] { HidePopupInv(); });
+  Bind("PopupHide", [this] { PopupHide(); });
+  Bind("HidePopupInv", [this] { HidePopupInv(); });
 }
 
 void common_impl::GotoRm(std::string_view rm_name, int need_fade) {

@@ -63,7 +63,7 @@ void common_impl::RegisterHintOps() {
     ButtonHint_Click(plat::Flag(At(a, 0)));
     return Value();
   });
-  OpVoid("HoHint_NoObjects", [this] { HoHint_NoObjects(); });
+  Bind("HoHint_NoObjects", [this] { HoHint_NoObjects(); });
   Op("FindCurrentHintPlace", [this](const Value& a) {
     const std::optional<std::string> found = FindCurrentHintPlace(plat::Str(At(a, 0)));
     return found ? Value(*found) : Value();

@@ -106,8 +106,8 @@ void common_impl::RegisterHintFxOps() {
     HintShowPlace(plat::Str(At(a, 0)), plat::Str(At(a, 1)), Truthy(At(a, 2)), Truthy(At(a, 3)));
     return Value();
   });
-  OpText("HintShowAnim", [this](const std::string& item) { HintShowAnim(item); });
-  OpVoid("HoDoubleHintShow", [this] { HoDoubleHintShow(); });
+  Bind("HintShowAnim", [this](const std::string& item) { HintShowAnim(item); });
+  Bind("HoDoubleHintShow", [this] { HoDoubleHintShow(); });
 }
 
 // --- the comet and the navigation glow ---------------------------------------------------------

@@ -110,7 +110,7 @@ std::optional<int> OptNum(const Value& v) {
 }  // namespace
 
 void common_impl::RegisterHoOps() {
-  OpText("InitHo", [this](const std::string& ho_name) { InitHo(ho_name); });
+  Bind("InitHo", [this](const std::string& ho_name) { InitHo(ho_name); });
   Op("ProcessHoStart", [this](const Value& a) {
     ProcessHoStart(plat::Str(At(a, 0)), plat::Flag(At(a, 1)));
     return Value();
@@ -130,7 +130,7 @@ void common_impl::RegisterHoOps() {
                   At(a, 2).is_string() ? std::optional<std::string_view>(item) : std::nullopt);
     return Value();
   });
-  OpText("HoItemUse", [this](const std::string& sender) { HoItemUse(sender); });
+  Bind("HoItemUse", [this](const std::string& sender) { HoItemUse(sender); });
   // By name the list comes back with the entry appended.
   Op("ItemPanelColorItemAdd", [this](const Value& a) {
     Value items = At(a, 0);
@@ -138,7 +138,7 @@ void common_impl::RegisterHoOps() {
                           At(a, 4));
     return items;
   });
-  OpVoid("HoItemCountColor", [this] { HoItemCountColor(); });
+  Bind("HoItemCountColor", [this] { HoItemCountColor(); });
   Op("SetMarkedTask", [this](const Value& a) {
     SetMarkedTask(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
     return Value();
@@ -157,7 +157,7 @@ void common_impl::RegisterHoOps() {
     DialogHo_Show(plat::Flag(At(a, 0)));
     return Value();
   });
-  OpVoid("DialogHo_Hide", [this] { DialogHo_Hide(); });
+  Bind("DialogHo_Hide", [this] { DialogHo_Hide(); });
 }
 
 // --- records and the scene module ---------------------------------------------------------

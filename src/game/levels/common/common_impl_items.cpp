@@ -53,8 +53,8 @@ void common_impl::RegisterItemOps() {
     return Value(ObjIntersectCheck(plat::Str(At(a, 0)), plat::Str(At(a, 1)),
                                    At(a, 2).is_string() ? std::optional<std::string_view>(view) : std::nullopt));
   });
-  OpText("ShowComplexItem", [this](const std::string& inv_name) { ShowComplexItem(inv_name); });
-  OpVoid("HideComplexItem", [this] { HideComplexItem(); });
+  Bind("ShowComplexItem", [this](const std::string& inv_name) { ShowComplexItem(inv_name); });
+  Bind("HideComplexItem", [this] { HideComplexItem(); });
   Op("InventoryComplexItemAdd", [this](const Value& a) {
     std::function<void()> end;
     if (auto h = plat::HandlerFromValue(At(a, 2))) {

@@ -52,17 +52,17 @@ void common_impl::RegisterMgOps() {
     return Value(MiniGameShow(OptText(At(a, 0)), multiplier.is_number() ? plat::Num(multiplier) : 1));
   });
   Op("MiniGameHide", [this](const Value& a) { return Value(MiniGameHide(OptText(At(a, 0)))); });
-  OpVoid("ButtonInfo_Click", [this] { ButtonInfo_Click(); });
-  OpVoid("ButtonReset_Click", [this] { ButtonReset_Click(); });
+  Bind("ButtonInfo_Click", [this] { ButtonInfo_Click(); });
+  Bind("ButtonReset_Click", [this] { ButtonReset_Click(); });
   Op("ButtonSkip_Click", [this](const Value& a) {
     ButtonSkip_Click(plat::Flag(At(a, 0)));
     return Value();
   });
-  OpVoid("ButtonMap_Click", [this] { ButtonMap_Click(); });
-  OpVoid("ButtonLock_Click", [this] { ButtonLock_Click(); });
-  OpVoid("FrameSubroom_Click", [this] { FrameSubroom_Click(); });
+  Bind("ButtonMap_Click", [this] { ButtonMap_Click(); });
+  Bind("ButtonLock_Click", [this] { ButtonLock_Click(); });
+  Bind("FrameSubroom_Click", [this] { FrameSubroom_Click(); });
   // The skip confirmation's yes.
-  OpVoid("MinigameSkip", [this] { CallMinigameOp("Skip"); });
+  Bind("MinigameSkip", [this] { CallMinigameOp("Skip"); });
   Op("RecordNoSkipWin", [this](const Value& a) { return Value(RecordNoSkipWin(plat::Str(At(a, 0)))); });
 }
 

@@ -79,7 +79,7 @@ void common_impl::RegisterScrollOps() {
     return Value();
   });
   // Some callers pass a follow-up; the close-up's own Scroll is the follow-up here.
-  OpVoid("ScrollSubroom", [this] { ScrollSubroom(); });
+  Bind("ScrollSubroom", [this] { ScrollSubroom(); });
 }
 
 int common_impl::GetScrollSubroomOrient(std::string_view zz_name) {

@@ -58,11 +58,11 @@ void StopAndZero(plat::Scene& s, std::string_view timer) {
 }  // namespace
 
 void common_impl::RegisterTimeOps() {
-  OpText("StartTimePassing", [this](const std::string& room) { StartTimePassing(room); });
-  OpText("EndTimePassing", [this](const std::string& room) { EndTimePassing(room); });
-  OpVoid("StopwatchHoStart", [this] { StopwatchHoStart(); });
-  OpVoid("StopwatchHoEnd", [this] { StopwatchHoEnd(); });
-  OpVoid("StopwatchHoClose", [this] { StopwatchHoClose(); });
+  Bind("StartTimePassing", [this](const std::string& room) { StartTimePassing(room); });
+  Bind("EndTimePassing", [this](const std::string& room) { EndTimePassing(room); });
+  Bind("StopwatchHoStart", [this] { StopwatchHoStart(); });
+  Bind("StopwatchHoEnd", [this] { StopwatchHoEnd(); });
+  Bind("StopwatchHoClose", [this] { StopwatchHoClose(); });
 }
 
 int common_impl::AchievCount(std::string_view name) const {

@@ -20,12 +20,12 @@ constexpr std::string_view kLockOverlay = "obj_int_lock";
 }  // namespace
 
 void common_impl::RegisterTouchOps() {
-  OpVoid("AndroidBackPressed", [this] { AndroidBackPressed(); });
+  Bind("AndroidBackPressed", [this] { AndroidBackPressed(); });
   Op("EnableAndroidBackButton", [this](const Value& a) {
     EnableAndroidBackButton(plat::Flag(plat::At(a, 0)));
     return Value();
   });
-  OpVoid("ButtonMenu_Click", [this] { ButtonMenu_Click(); });
+  Bind("ButtonMenu_Click", [this] { ButtonMenu_Click(); });
 }
 
 std::size_t common_impl::FindIndex(const std::vector<std::string>& arr, std::string_view elem) {

@@ -83,9 +83,9 @@ void common_impl::RegisterTutorOps() {
     TutorialShow(plat::Str(At(a, 0)), 0, plat::Num(At(a, 2), 512), plat::Num(At(a, 3), 384), At(a, 4));
     return Value();
   });
-  OpText("Tutorial_Click", [this](const std::string& id) { Tutorial_Click(id); });
-  OpVoid("Tutorial11_Click", [this] { Tutorial11_Click(); });
-  OpVoid("Tutorial15_Click", [this] { Tutorial15_Click(); });
+  Bind("Tutorial_Click", [this](const std::string& id) { Tutorial_Click(id); });
+  Bind("Tutorial11_Click", [this] { Tutorial11_Click(); });
+  Bind("Tutorial15_Click", [this] { Tutorial15_Click(); });
 }
 
 void common_impl::TutorialShow(std::string_view prg_name, int /*input*/, double pos_x, double pos_y,

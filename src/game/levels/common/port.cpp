@@ -202,12 +202,12 @@ void port::RegisterOps() {
     TapDownLocker(v.is_number() && v == 1 ? 1 : 0);
     return Value();
   });
-  OpVoid("TapDownEnd", [this] { TapDownEnd(); });
-  OpVoid("ShowPopUp", [this] { ShowPopUp(); });
-  OpText("ShowPopUpHO", [this](const std::string& name) { ShowPopUpHO(name); });
-  OpText("InventoryPopupInit", [this](const std::string& name) { InventoryPopupInit(name); });
+  Bind("TapDownEnd", [this] { TapDownEnd(); });
+  Bind("ShowPopUp", [this] { ShowPopUp(); });
+  Bind("ShowPopUpHO", [this](const std::string& name) { ShowPopUpHO(name); });
+  Bind("InventoryPopupInit", [this](const std::string& name) { InventoryPopupInit(name); });
   // The press of an inventory item that InventoryPopupInit rebound.
-  OpText("InventoryTap", [this](const std::string& item) { Tap(item); });
+  Bind("InventoryTap", [this](const std::string& item) { Tap(item); });
   Op("GetActivePopup", [this](const Value&) { return Value(active_popup); });
   Op("SetActivePopup", [this](const Value& a) {
     SetActivePopup(plat::Flag(plat::At(a, 0)));
@@ -224,10 +224,10 @@ void port::RegisterOps() {
     for (const GateLight& g : *list) out.push_back(Value::array({g.scene, g.highlight, g.lit}));
     return out;
   });
-  OpText("GrmLightOn", [this](const std::string& room) { GrmLightOn(room); });
-  OpText("GrmEventLightOn", [this](const std::string& gate) { GrmEventLightOn(gate); });
-  OpText("GrmEventLightOff", [this](const std::string& gate) { GrmEventLightOff(gate); });
-  OpText("VideoResizeInRoom", [this](const std::string& room) { VideoResizeInRoom(room); });
+  Bind("GrmLightOn", [this](const std::string& room) { GrmLightOn(room); });
+  Bind("GrmEventLightOn", [this](const std::string& gate) { GrmEventLightOn(gate); });
+  Bind("GrmEventLightOff", [this](const std::string& gate) { GrmEventLightOff(gate); });
+  Bind("VideoResizeInRoom", [this](const std::string& room) { VideoResizeInRoom(room); });
   Op("Scale", [this](const Value& a) {
     const Value& room = plat::At(a, 1);
     const int enable = plat::Flag(plat::At(a, 0)) ? 1 : 0;

@@ -169,7 +169,7 @@ StorySteps& inventory1::Steps(std::string_view x) { return steps_.find(x)->secon
 void inventory1::RegisterOps() {
   // Bound by scene data and the holder's skin: nothing runs without the shell's hubs.
   auto op = [this](std::string name, std::function<void()> f) {
-    OpVoid(std::move(name), [this, f = std::move(f)] {
+    Bind(std::move(name), [this, f = std::move(f)] {
       if (HubsOf(plat_)) f();
     });
   };

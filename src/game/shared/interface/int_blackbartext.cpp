@@ -12,8 +12,8 @@ int_blackbartext::int_blackbartext(plat::Platform& p) : WidgetCore(p) {
     Show(plat::Str(plat::At(a, 0)), extended.is_null() ? plat::Value::object() : extended);
     return plat::Value();
   });
-  OpVoid("Hide", [this] { Hide(); });
-  OpVoid("MouseDown", [this] { MouseDown(); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("MouseDown", [this] { MouseDown(); });
 }
 
 void int_blackbartext::Init(int pos_z) {

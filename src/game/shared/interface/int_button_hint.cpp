@@ -19,9 +19,9 @@ constexpr double kRoundingSlack = 1e-7;
 
 ChargeButtonCore::ChargeButtonCore(plat::Platform& p, const Traits& traits)
     : WidgetCore(p), traits_(traits), timer_(traits.timer) {
-  OpVoid("Show", [this] { Show(); });
-  OpVoid("Hide", [this] { Hide(); });
-  OpVoid("RechangeReload", [this] { RechangeReload(); });
+  Bind("Show", [this] { Show(); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("RechangeReload", [this] { RechangeReload(); });
   Op("GetTimeFull", [this](const Value&) { return RELOAD_TIME_FULL ? Value(*RELOAD_TIME_FULL) : Value(); });
   Op("GetTimeMin", [this](const Value&) { return Value(GetTimeMin()); });
   Op("GetTimeRemain", [this](const Value&) { return Value(GetTimeRemain()); });
@@ -131,7 +131,7 @@ int_button_hint::int_button_hint(plat::Platform& p)
     return Value();
   });
   Op("GetTime", [this](const Value&) { return Value(GetTime()); });
-  OpVoid("MouseDown", [this] { MouseDown(); });
+  Bind("MouseDown", [this] { MouseDown(); });
 }
 
 void int_button_hint::Reload(double fraction) { Charge(fraction); }

@@ -5,13 +5,13 @@
 namespace game {
 
 int_button_lock::int_button_lock(plat::Platform& p) : WidgetCore(p) {
-  OpVoid("MouseDown", [this] { MouseDown(); });
+  Bind("MouseDown", [this] { MouseDown(); });
   Op("SetLock", [this](const plat::Value& a) {
     SetLock(plat::Flag(plat::At(a, 0)));
     return plat::Value();
   });
-  OpVoid("MouseEnter", [this] { MouseEnter(); });
-  OpVoid("MouseLeave", [this] { MouseLeave(); });
+  Bind("MouseEnter", [this] { MouseEnter(); });
+  Bind("MouseLeave", [this] { MouseLeave(); });
 }
 
 void int_button_lock::Init(int pos_z) {

@@ -15,7 +15,7 @@ int_button_skip::int_button_skip(plat::Platform& p)
     Reload(plat::Num(plat::At(a, 0)), multiplier.is_number() ? plat::Num(multiplier) : 1);
     return Value();
   });
-  OpVoid("MouseDown", [this] { MouseDown(); });
+  Bind("MouseDown", [this] { MouseDown(); });
 }
 
 void int_button_skip::Reload(double fraction, double reload_multiplier) {

@@ -5,8 +5,8 @@
 namespace game {
 
 int_complex_inv::int_complex_inv(plat::Platform& p) : WidgetCore(p) {
-  OpText("Show", [this](const std::string& text) { Show(text); });
-  OpVoid("Hide", [this] { Hide(); });
+  Bind("Show", [this](const std::string& text) { Show(text); });
+  Bind("Hide", [this] { Hide(); });
   Op("IsOnScreen", [this](const plat::Value&) { return plat::Value(IsOnScreen()); });
   Op("GetCurrentName", [this](const plat::Value&) { return plat::Value(current_); });
 }

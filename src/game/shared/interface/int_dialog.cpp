@@ -15,7 +15,7 @@ int_dialog::int_dialog(plat::Platform& p) : WidgetCore(p) {
     Hide(plat::At(a, 0));
     return plat::Value();
   });
-  OpVoid("MouseDown", [this] { MouseDown(); });
+  Bind("MouseDown", [this] { MouseDown(); });
 }
 
 void int_dialog::Init(int pos_z) {

@@ -23,9 +23,9 @@ int_dialog_character::int_dialog_character(plat::Platform& p) : WidgetCore(p) {
     return plat::Value();
   });
   // Hide(message_type, message_params): both are ignored.
-  OpVoid("Hide", [this] { Hide(); });
-  OpVoid("ContinueClick", [this] { ContinueClick(); });
-  OpVoid("SkipClick", [this] { SkipClick(); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("ContinueClick", [this] { ContinueClick(); });
+  Bind("SkipClick", [this] { SkipClick(); });
 }
 
 void int_dialog_character::Init(int pos_z) {

@@ -5,8 +5,8 @@
 namespace game {
 
 int_dialog_ho::int_dialog_ho(plat::Platform& p) : WidgetCore(p) {
-  OpText("Show", [this](const std::string& text) { Show(text); });
-  OpVoid("MouseDown", [this] { MouseDown(); });
+  Bind("Show", [this](const std::string& text) { Show(text); });
+  Bind("MouseDown", [this] { MouseDown(); });
 }
 
 void int_dialog_ho::Init(int pos_z) {

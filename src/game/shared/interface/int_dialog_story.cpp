@@ -13,9 +13,9 @@ int_dialog_story::int_dialog_story(plat::Platform& p) : WidgetCore(p) {
     return plat::Value();
   });
   // Hide(message_type, message_params): both are ignored.
-  OpVoid("Hide", [this] { Hide(); });
-  OpVoid("ContinueClick", [this] { ContinueClick(); });
-  OpVoid("SkipClick", [this] { SkipClick(); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("ContinueClick", [this] { ContinueClick(); });
+  Bind("SkipClick", [this] { SkipClick(); });
 }
 
 void int_dialog_story::Init(int pos_z) {

@@ -24,14 +24,14 @@ int_dialog_video::int_dialog_video(plat::Platform& p) : WidgetCore(p) {
     Show(plat::Str(plat::At(a, 0)), plat::Flag(plat::At(a, 1)), plat::At(a, 2), plat::Num(plat::At(a, 3)));
     return plat::Value();
   });
-  OpVoid("Hide", [this] { Hide(); });
-  OpVoid("SkipClick", [this] { SkipClick(); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("SkipClick", [this] { SkipClick(); });
   Op("GetDialogVideoActive", [this](const plat::Value&) { return current_ ? plat::Value(*current_) : plat::Value(); });
   Op("ShowSubtitle", [this](const plat::Value& a) {
     ShowSubtitle(plat::Str(plat::At(a, 0)), plat::At(a, 1));
     return plat::Value();
   });
-  OpVoid("HideSubtitle", [this] { HideSubtitle(); });
+  Bind("HideSubtitle", [this] { HideSubtitle(); });
 }
 
 void int_dialog_video::Init(int pos_z) {

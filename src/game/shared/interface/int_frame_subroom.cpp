@@ -53,9 +53,9 @@ int_frame_subroom::int_frame_subroom(plat::Platform& p) : WidgetCore(p) {
     BlockClose(plat::Flag(At(a, 0)));
     return Value();
   });
-  OpVoid("ButtonCloseClick", [this] { ButtonCloseClick(); });
-  OpVoid("FieldCloseMouseEnter", [this] { FieldCloseMouseEnter(); });
-  OpVoid("FieldCloseMouseLeave", [this] { FieldCloseMouseLeave(); });
+  Bind("ButtonCloseClick", [this] { ButtonCloseClick(); });
+  Bind("FieldCloseMouseEnter", [this] { FieldCloseMouseEnter(); });
+  Bind("FieldCloseMouseLeave", [this] { FieldCloseMouseLeave(); });
 }
 
 void int_frame_subroom::Init(int pos_z) {

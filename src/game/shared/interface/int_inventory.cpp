@@ -30,9 +30,9 @@ void int_inventory::RegisterOps() {
     AddObject(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)));
     return Value();
   });
-  OpText("DeleteObject", [this](const std::string& text) { DeleteObject(text); });
-  OpText("ShowObject", [this](const std::string& text) { ShowObject(text); });
-  OpText("ArrowClick", [this](const std::string& text) { ArrowClick(text); });
+  Bind("DeleteObject", [this](const std::string& text) { DeleteObject(text); });
+  Bind("ShowObject", [this](const std::string& text) { ShowObject(text); });
+  Bind("ArrowClick", [this](const std::string& text) { ArrowClick(text); });
   Op("GetInvObjects", [this](const Value&) { return GetInvObjects(); });
   Op("Show", [this](const Value& a) {
     Show(plat::Flag(plat::At(a, 0)));
@@ -47,18 +47,18 @@ void int_inventory::RegisterOps() {
     return Value();
   });
   Op("GetAutohide", [this](const Value&) { return Value(GetAutohide()); });
-  OpVoid("ShowForTaskHeader", [this] { ShowForTaskHeader(); });
-  OpVoid("HideForTaskHeader", [this] { HideForTaskHeader(); });
-  OpVoid("Switch", [this] { Switch(); });
+  Bind("ShowForTaskHeader", [this] { ShowForTaskHeader(); });
+  Bind("HideForTaskHeader", [this] { HideForTaskHeader(); });
+  Bind("Switch", [this] { Switch(); });
   Op("GetDraggingObject", [this](const Value&) {
     const auto d = GetDraggingObject();
     return d ? Value(*d) : Value();
   });
   Op("ObjectDoNotDrop", [](const Value&) { return Value(); });
-  OpText("ItemDragStart", [this](const std::string& text) { ItemDragStart(text); });
-  OpText("ItemDrop", [this](const std::string& text) { ItemDrop(text); });
-  OpText("ItemMouseEnter", [this](const std::string& text) { ItemMouseEnter(text); });
-  OpText("ItemMouseLeave", [this](const std::string& text) { ItemMouseLeave(text); });
+  Bind("ItemDragStart", [this](const std::string& text) { ItemDragStart(text); });
+  Bind("ItemDrop", [this](const std::string& text) { ItemDrop(text); });
+  Bind("ItemMouseEnter", [this](const std::string& text) { ItemMouseEnter(text); });
+  Bind("ItemMouseLeave", [this](const std::string& text) { ItemMouseLeave(text); });
 }
 
 InventorySkin* int_inventory::Skin() const { return dynamic_cast<InventorySkin*>(Impl()); }

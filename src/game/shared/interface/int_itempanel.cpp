@@ -23,16 +23,16 @@ void int_itempanel::RegisterOps() {
     Show(plat::At(a, 0), plat::Flag(plat::At(a, 1)));
     return Value();
   });
-  OpVoid("Hide", [this] { Hide(); });
-  OpText("DeleteObject", [this](const std::string& text) { DeleteObject(text); });
-  OpText("ArrowClick", [this](const std::string& text) { ArrowClick(text); });
-  OpVoid("ShowHoHint", [this] { ShowHoHint(); });
-  OpVoid("TryCompleteHo", [this] { TryCompleteHo(); });
-  OpText("StartDrag", [this](const std::string& text) { StartDrag(text); });
-  OpText("StopDrag", [this](const std::string& text) { StopDrag(text); });
-  OpText("ItemMouseEnter", [this](const std::string& text) { ItemMouseEnter(text); });
-  OpText("ItemMouseLeave", [this](const std::string& text) { ItemMouseLeave(text); });
-  OpVoid("MoveEnd", [this] { MoveEnd(); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("DeleteObject", [this](const std::string& text) { DeleteObject(text); });
+  Bind("ArrowClick", [this](const std::string& text) { ArrowClick(text); });
+  Bind("ShowHoHint", [this] { ShowHoHint(); });
+  Bind("TryCompleteHo", [this] { TryCompleteHo(); });
+  Bind("StartDrag", [this](const std::string& text) { StartDrag(text); });
+  Bind("StopDrag", [this](const std::string& text) { StopDrag(text); });
+  Bind("ItemMouseEnter", [this](const std::string& text) { ItemMouseEnter(text); });
+  Bind("ItemMouseLeave", [this](const std::string& text) { ItemMouseLeave(text); });
+  Bind("MoveEnd", [this] { MoveEnd(); });
   Op("already_hide", [this](const Value&) { return already_hide ? Value(*already_hide) : Value(); });
   Op("ho_items", [this](const Value&) { return ho_items; });
 }

@@ -6,8 +6,8 @@
 namespace game {
 
 int_loading::int_loading(plat::Platform& p) : Module(p) {
-  OpVoid("Init", [this] { Init(); });
-  OpVoid("Destroy", [this] { Destroy(); });
+  Bind("Init", [this] { Init(); });
+  Bind("Destroy", [this] { Destroy(); });
 }
 
 void int_loading::Init() {

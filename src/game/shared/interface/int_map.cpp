@@ -9,9 +9,9 @@
 namespace game {
 
 int_map::int_map(plat::Platform& p) : WidgetCore(p) {
-  OpVoid("Show", [this] { Show(); });
-  OpVoid("Close", [this] { Close(); });
-  OpVoid("Destroy", [this] { Destroy(); });
+  Bind("Show", [this] { Show(); });
+  Bind("Close", [this] { Close(); });
+  Bind("Destroy", [this] { Destroy(); });
 }
 
 void int_map::Init(int pos_z) {

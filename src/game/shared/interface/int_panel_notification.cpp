@@ -11,9 +11,9 @@ int_panel_notification::int_panel_notification(plat::Platform& p) : WidgetCore(p
     Show(plat::Str(plat::At(a, 0)), plat::At(a, 1));
     return plat::Value();
   });
-  OpVoid("Hide", [this] { Hide(); });
-  OpVoid("MouseDown", [this] { MouseDown(); });
-  OpVoid("Destroy", [this] { Destroy(); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("MouseDown", [this] { MouseDown(); });
+  Bind("Destroy", [this] { Destroy(); });
 }
 
 NotificationSkin* int_panel_notification::Skin() const { return dynamic_cast<NotificationSkin*>(Impl()); }

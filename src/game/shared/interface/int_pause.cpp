@@ -11,10 +11,10 @@
 namespace game {
 
 int_pause::int_pause(plat::Platform& p) : WidgetCore(p) {
-  OpVoid("Show", [this] { Show(); });
-  OpVoid("Hide", [this] { Hide(); });
-  OpVoid("MouseDown", [this] { Hide(); });
-  OpVoid("Destroy", [this] { Destroy(); });
+  Bind("Show", [this] { Show(); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("MouseDown", [this] { Hide(); });
+  Bind("Destroy", [this] { Destroy(); });
 }
 
 void int_pause::Init(int /*pos_z*/) {

@@ -16,7 +16,7 @@ int_popup::int_popup(plat::Platform& p) : WidgetCore(p) {
     Show(plat::Str(plat::At(a, 0)), params);
     return plat::Value();
   });
-  OpVoid("Hide", [this] { Hide(); });
+  Bind("Hide", [this] { Hide(); });
 }
 
 PopupSkin* int_popup::Skin() const { return dynamic_cast<PopupSkin*>(Impl()); }

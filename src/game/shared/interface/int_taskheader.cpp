@@ -6,9 +6,9 @@
 namespace game {
 
 int_taskheader::int_taskheader(plat::Platform& p) : WidgetCore(p) {
-  OpVoid("Show", [this] { Show(); });
-  OpVoid("Hide", [this] { Hide(); });
-  OpText("MouseDown", [this](const std::string& text) { MouseDown(text); });
+  Bind("Show", [this] { Show(); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("MouseDown", [this](const std::string& text) { MouseDown(text); });
 }
 
 void int_taskheader::Init(int pos_z) {

@@ -42,7 +42,7 @@ int_taskpanel::int_taskpanel(plat::Platform& p) : WidgetCore(p) {
     Hide(plat::Flag(plat::At(a, 0)));
     return Value();
   });
-  OpVoid("HideForTaskHeader", [this] { HideForTaskHeader(); });
+  Bind("HideForTaskHeader", [this] { HideForTaskHeader(); });
   Op("CompleteTask", [this](const Value& a) {
     CompleteTask(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)));
     return Value();
@@ -51,8 +51,8 @@ int_taskpanel::int_taskpanel(plat::Platform& p) : WidgetCore(p) {
     SetTaskMark(plat::Str(plat::At(a, 0)), IntOf(plat::At(a, 1)));
     return Value();
   });
-  OpVoid("ShowHoHint", [this] { ShowHoHint(); });
-  OpVoid("Switch", [this] { Switch(); });
+  Bind("ShowHoHint", [this] { ShowHoHint(); });
+  Bind("Switch", [this] { Switch(); });
 }
 
 TaskPanelSkin* int_taskpanel::Skin() const { return dynamic_cast<TaskPanelSkin*>(Impl()); }

@@ -12,12 +12,12 @@ int_tutorial::int_tutorial(plat::Platform& p) : WidgetCore(p) {
          {plat::Num(plat::Member(pos, "x"), 512), plat::Num(plat::Member(pos, "y"), 384)}, plat::At(a, 3));
     return plat::Value();
   });
-  OpVoid("Hide", [this] { Hide(); });
+  Bind("Hide", [this] { Hide(); });
   Op("IsActive", [this](const plat::Value&) { return plat::Value(IsActive()); });
-  OpText("MouseDown", [this](const std::string& text) { MouseDown(text); });
+  Bind("MouseDown", [this](const std::string& text) { MouseDown(text); });
   Op("GetTutorialActive", [this](const plat::Value&) { return plat::Value(GetTutorialActive()); });
-  OpVoid("ForceShowEnd", [this] { ForceShowEnd(); });
-  OpVoid("ForceHideEnd", [this] { ForceHideEnd(); });
+  Bind("ForceShowEnd", [this] { ForceShowEnd(); });
+  Bind("ForceHideEnd", [this] { ForceHideEnd(); });
 }
 
 TutorialSkin* int_tutorial::Skin() const { return dynamic_cast<TutorialSkin*>(Impl()); }

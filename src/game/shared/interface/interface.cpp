@@ -324,7 +324,7 @@ std::optional<std::string> interface::HideInt() {
 void interface::RegisterOps() {
   using plat::At;
   auto name = [](const Value& v) { return plat::Str(v); };
-  OpVoid("Init", [this] { Init(); });
+  Bind("Init", [this] { Init(); });
   Op("WidgetAdd", [this, name](const Value& a) {
     WidgetAdd(name(At(a, 0)), OptInt(At(a, 1)), name(At(a, 2)));
     return Value();
@@ -384,7 +384,7 @@ void interface::RegisterOps() {
     if (At(a, 0).is_string()) AddIntToList(At(a, 0).get<std::string>());
     return Value();
   });
-  OpVoid("RemoveIntFromList", [this] { RemoveIntFromList(); });
+  Bind("RemoveIntFromList", [this] { RemoveIntFromList(); });
   Op("GetIntShown", [this](const Value&) {
     const auto r = GetIntShown();
     return r ? Value(*r) : Value();

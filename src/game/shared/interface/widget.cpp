@@ -28,7 +28,7 @@ interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("inter
 }  // namespace
 
 WidgetCore::WidgetCore(plat::Platform& p) : plat::Module(p) {
-  OpText("EventAnimEnd", [this](const std::string& text) { EventAnimEnd(text); });
+  Bind("EventAnimEnd", [this](const std::string& text) { EventAnimEnd(text); });
 }
 
 WidgetCore::~WidgetCore() {

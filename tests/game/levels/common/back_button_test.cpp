@@ -51,12 +51,12 @@ class Room : public game::RoomModule {
   Room(plat::Platform& p, const std::string& name) : RoomModule(p) {
     if (name == "rm_menu") {
       Op("sub_menu_active", [](const Value&) { return Value(SubMenuActive()); });
-      OpVoid("closeGearSubMenu", [] {
+      Bind("closeGearSubMenu", [] {
         Log().push_back("rm_menu.closeGearSubMenu");
         SubMenuActive() = false;
       });
     }
-    if (name == "rm_credits") OpVoid("Exit", [] { Log().push_back("rm_credits.Exit"); });
+    if (name == "rm_credits") Bind("Exit", [] { Log().push_back("rm_credits.Exit"); });
   }
   void Init() override {}
 };

@@ -41,9 +41,9 @@ std::vector<std::string>& Calls() {
 class TestRoom : public plat::Module {
  public:
   explicit TestRoom(plat::Platform& p) : Module(p) {
-    OpVoid("skip_dlg_intro", [] { Calls().push_back("skip_dlg_intro"); });
+    Bind("skip_dlg_intro", [] { Calls().push_back("skip_dlg_intro"); });
     // A note's own release handler: the click that shuts it.
-    OpVoid("clk_note", [this] {
+    Bind("clk_note", [this] {
       Calls().push_back("clk_note");
       game::HubsOf(plat_)->cmn.HideNote();
     });

@@ -44,7 +44,7 @@ class NotingInterface : public game::interface_impl {
 class MapStandIn : public plat::Module {
  public:
   explicit MapStandIn(plat::Platform& p) : Module(p) {
-    OpText("AddRoomCollectible", [](const std::string& room) { Log().push_back("map " + room); });
+    Bind("AddRoomCollectible", [](const std::string& room) { Log().push_back("map " + room); });
   }
 };
 

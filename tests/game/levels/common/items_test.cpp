@@ -47,7 +47,7 @@ void SetDone(plat::Platform& p, std::string_view name) { game::progress::Record(
 class Room : public game::RoomModule {
  public:
   Room(plat::Platform& p, std::string name) : RoomModule(p), name_(std::move(name)) {
-    OpVoid("clk_button", [this] { Log().push_back(name_ + " button"); });
+    Bind("clk_button", [this] { Log().push_back(name_ + " button"); });
   }
   void Init() override {
     if (name_ == "rm_lab") plat_.modules().Get<game::subroom>("subroom")->Define("zz_shelf");
@@ -62,7 +62,7 @@ class Room : public game::RoomModule {
 class Inventory : public plat::Module {
  public:
   explicit Inventory(plat::Platform& p) : Module(p) {
-    OpVoid("use_figurine_wings", [this] {
+    Bind("use_figurine_wings", [this] {
       game::common_impl& core = Core(plat_);
       if (!core.ObjIntersectCheck("inv_wings", "obj_complex_figurine_use_wings")) {
         Log().push_back("wrong");

@@ -257,8 +257,8 @@ class SecretLoadDeveloper : public SecretLoad {
 class Console : public plat::Module {
  public:
   explicit Console(plat::Platform& p) : Module(p) {
-    OpVoid("Init", [] { Log().push_back("cheater.Init"); });
-    OpVoid("Destroy", [] { Log().push_back("cheater.Destroy"); });
+    Bind("Init", [] { Log().push_back("cheater.Init"); });
+    Bind("Destroy", [] { Log().push_back("cheater.Destroy"); });
   }
 };
 
@@ -367,7 +367,7 @@ TEST(CoreQueries, IsFlowersTakenCountsSlotsFromOne) {
 class MapImpl : public plat::Module {
  public:
   explicit MapImpl(plat::Platform& p) : Module(p) {
-    OpVoid("CloseLd", [this] {
+    Bind("CloseLd", [this] {
       testchapter::Note(plat_, "map.CloseLd");
       if (auto* core = plat_.modules().Get<game::common_impl>("common_impl")) core->is_in_map = 0;
     });

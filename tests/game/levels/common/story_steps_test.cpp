@@ -61,8 +61,8 @@ class Chapter : public game::ChapterModule {
 class Den : public game::RoomModule {
  public:
   explicit Den(plat::Platform& p) : RoomModule(p), steps_(p, "rm_den") {
-    OpVoid("get_key", [this] { steps_.Take("get_key"); });
-    OpVoid("use_key", [this] {
+    Bind("get_key", [this] { steps_.Take("get_key"); });
+    Bind("use_key", [this] {
       steps_.DropOn({.item = "inv_key", .place = "obj_den_use_key", .gate = "gzz_den_box", .zz = "zz_box"}, [this] {
         steps_.RunUse("use_key", "", [this](game::StorySteps::Part done) {
           Log().push_back("play use_key");
@@ -70,12 +70,12 @@ class Den : public game::RoomModule {
         });
       });
     });
-    OpVoid("clk_lamp", [this] {
+    Bind("clk_lamp", [this] {
       steps_.RunClick("clk_lamp", "", [this](game::StorySteps::Part done) {
         steps_.PlayAnim("anm_den_lamp", std::move(done));
       });
     });
-    OpVoid("touch_door", [this] { steps_.Touch("obj_den_use_key", "", "anm_den_door_touch"); });
+    Bind("touch_door", [this] { steps_.Touch("obj_den_use_key", "", "anm_den_door_touch"); });
   }
 
   void Init() override {

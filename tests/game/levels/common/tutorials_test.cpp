@@ -76,14 +76,14 @@ class Notices : public plat::Module {
 class Bonus : public plat::Module {
  public:
   explicit Bonus(plat::Platform& p) : Module(p) {
-    OpVoid("BonusMouseLeave", [] { Log().push_back("BonusMouseLeave"); });
+    Bind("BonusMouseLeave", [] { Log().push_back("BonusMouseLeave"); });
   }
 };
 
 class Map : public plat::Module {
  public:
   explicit Map(plat::Platform& p) : Module(p) {
-    OpVoid("CloseLd", [this] {
+    Bind("CloseLd", [this] {
       Log().push_back("CloseLd");
       if (auto* core = plat_.modules().Get<game::common_impl>("common_impl")) core->is_in_map = 0;
     });

@@ -99,8 +99,8 @@ class DebrisScene : public game::RoomModule {
 class PursuitGame : public game::RoomModule {
  public:
   explicit PursuitGame(plat::Platform& p) : RoomModule(p) {
-    OpVoid("clk_target", [this] { Win(); });
-    OpVoid("Reset", [] {});
+    Bind("clk_target", [this] { Win(); });
+    Bind("Reset", [] {});
   }
   void Init() override {}
   void PreOpen() override { plat_.scene().SetInput("spr_pursuit_target", true); }

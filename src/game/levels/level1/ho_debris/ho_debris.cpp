@@ -82,9 +82,9 @@ ho_debris::ho_debris(plat::Platform& p) : RoomModule(p), steps_(p, std::string(k
     for (const std::string& line : ViewState()) out.push_back(line);
     return out;
   });
-  OpVoid("stage_2", [this] { stage_2(); });
-  OpVoid("HoComplete", [this] { HoComplete(); });
-  OpVoid("win", [this] { win(); });
+  Bind("stage_2", [this] { stage_2(); });
+  Bind("HoComplete", [this] { HoComplete(); });
+  Bind("win", [this] { win(); });
   RegisterItemOps();
 }
 

@@ -39,18 +39,18 @@ void ho_debris::RegisterItemOps() {
     ItemFound2(plat::Str(plat::At(a, 0)));
     return Value();
   });
-  OpVoid("AmuletFound", [this] { AmuletFound(); });
+  Bind("AmuletFound", [this] { AmuletFound(); });
   Op("use_glove", [this](const Value&) { return Value(use_glove()); });
   Op("use_knife", [this](const Value&) { return Value(use_knife()); });
   Op("use_amulet", [this](const Value&) { return Value(use_amulet()); });
   Op("use_bandage", [this](const Value&) { return Value(use_bandage()); });
   Op("use_zip", [this](const Value&) { return Value(use_zip()); });
   Op("use_bottle", [this](const Value&) { return Value(use_bottle()); });
-  OpVoid("touch_knife", [this] { touch_knife(); });
-  OpVoid("touch_cover", [this] { touch_cover(); });
-  OpVoid("touch_firstaidkit", [this] { touch_firstaidkit(); });
-  OpVoid("touch_wire", [this] { touch_wire(); });
-  OpVoid("touch_lamp", [this] { touch_lamp(); });
+  Bind("touch_knife", [this] { touch_knife(); });
+  Bind("touch_cover", [this] { touch_cover(); });
+  Bind("touch_firstaidkit", [this] { touch_firstaidkit(); });
+  Bind("touch_wire", [this] { touch_wire(); });
+  Bind("touch_lamp", [this] { touch_lamp(); });
 }
 
 void ho_debris::InitMarked() {

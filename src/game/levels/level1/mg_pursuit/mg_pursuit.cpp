@@ -75,9 +75,9 @@ double NavAng(int i) { return tune::kNavigatorAng[static_cast<std::size_t>(i)]; 
 }  // namespace
 
 mg_pursuit::mg_pursuit(plat::Platform& p) : RoomModule(p) {
-  OpVoid("Reset", [this] { Reset(); });
-  OpVoid("Skip", [this] { Skip(); });
-  OpVoid("BtnGo", [this] { BtnGo(); });
+  Bind("Reset", [this] { Reset(); });
+  Bind("Skip", [this] { Skip(); });
+  Bind("BtnGo", [this] { BtnGo(); });
   Op("BtnClick", [this](const Value& a) {
     BtnClick(plat::ToInt(plat::At(a, 0)));
     return Value();
@@ -87,16 +87,16 @@ mg_pursuit::mg_pursuit(plat::Platform& p) : RoomModule(p) {
     return Value();
   });
   // The gate out of a replay asks the extras room whether to leave it.
-  OpVoid("clk_doctorstudy", [this] { plat_.modules().Call("rm_extra", "GoToSecretroom"); });
+  Bind("clk_doctorstudy", [this] { plat_.modules().Call("rm_extra", "GoToSecretroom"); });
   Op("ViewState", [this](const Value&) {
     Value out = Value::array();
     for (const std::string& line : ViewState()) out.push_back(line);
     return out;
   });
-  OpVoid("Move", [this] { Move(); });
-  OpVoid("MoveCars", [this] { MoveCars(); });
-  OpVoid("MoveTree", [this] { MoveTree(); });
-  OpVoid("MoveHouse", [this] { MoveHouse(); });
+  Bind("Move", [this] { Move(); });
+  Bind("MoveCars", [this] { MoveCars(); });
+  Bind("MoveTree", [this] { MoveTree(); });
+  Bind("MoveHouse", [this] { MoveHouse(); });
 }
 
 void mg_pursuit::Effect(std::string_view sound) { HubsOf(plat_)->cmn.PlayAudio("snd", sound); }

@@ -107,11 +107,11 @@ void SetGlobalTask(plat::Platform& p, int task) {
 rm_doctorstudy::rm_doctorstudy(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) { RegisterRoomOps(); }
 
 void rm_doctorstudy::RegisterRoomOps() {
-  OpVoid("clk_hangerget", [this] { clk_hangerget(); });
-  OpVoid("clk_hunter", [this] { clk_hunter(); });
-  OpVoid("clk_hangerempty", [this] { clk_hangerempty(); });
-  OpVoid("clk_hanger", [this] { clk_hanger(); });
-  OpVoid("skip_dlg_doctor", [this] { skip_dlg_doctor(); });
+  Bind("clk_hangerget", [this] { clk_hangerget(); });
+  Bind("clk_hunter", [this] { clk_hunter(); });
+  Bind("clk_hangerempty", [this] { clk_hangerempty(); });
+  Bind("clk_hanger", [this] { clk_hanger(); });
+  Bind("skip_dlg_doctor", [this] { skip_dlg_doctor(); });
   Op("DialogPhase", [this](const Value& a) {
     DialogPhase(plat::ToInt(plat::At(a, 0)));
     return Value();

@@ -99,8 +99,8 @@ void rm_doctorstudy::InitCardRegister() {
     FocusFigurine(plat::ToInt(At(a, 0)), plat::ToInt(At(a, 1)));
     return Value();
   });
-  OpVoid("zz_cardregister.Reset", [this] { Reset(); });
-  OpVoid("zz_cardregister.Skip", [this] { Skip(); });
+  Bind("zz_cardregister.Reset", [this] { Reset(); });
+  Bind("zz_cardregister.Skip", [this] { Skip(); });
 
   // The minigame buttons find Reset and Skip in the close-up's table.
   if (auto* sr = plat_.modules().Get<subroom>("subroom")) {

@@ -79,27 +79,27 @@ void rm_doctorstudy::InitCloseUps() {
 // ---- named operations ----------------------------------------------------------------
 
 void rm_doctorstudy::RegisterCloseUpOps() {
-  OpVoid("use_hygeacup", [this] { use_hygeacup(); });
-  OpVoid("use_cardregistercypher", [this] { use_cardregistercypher(); });
-  OpVoid("use_cane", [this] { use_cane(); });
-  OpVoid("use_closetroom", [this] { use_closetroom(); });
-  OpVoid("get_goldenring", [this] { get_goldenring(); });
-  OpVoid("get_cardregistercypher", [this] { get_cardregistercypher(); });
-  OpVoid("get_hygeacup", [this] { get_hygeacup(); });
-  OpVoid("get_folder", [this] { get_folder(); });
-  OpVoid("get_cane", [this] { get_cane(); });
-  OpVoid("clk_closetroom", [this] { clk_closetroom(); });
-  OpVoid("clk_folder1", [this] { clk_folder1(); });
-  OpVoid("clk_folder2", [this] { clk_folder2(); });
+  Bind("use_hygeacup", [this] { use_hygeacup(); });
+  Bind("use_cardregistercypher", [this] { use_cardregistercypher(); });
+  Bind("use_cane", [this] { use_cane(); });
+  Bind("use_closetroom", [this] { use_closetroom(); });
+  Bind("get_goldenring", [this] { get_goldenring(); });
+  Bind("get_cardregistercypher", [this] { get_cardregistercypher(); });
+  Bind("get_hygeacup", [this] { get_hygeacup(); });
+  Bind("get_folder", [this] { get_folder(); });
+  Bind("get_cane", [this] { get_cane(); });
+  Bind("clk_closetroom", [this] { clk_closetroom(); });
+  Bind("clk_folder1", [this] { clk_folder1(); });
+  Bind("clk_folder2", [this] { clk_folder2(); });
   Op("touch_drawer", [this](const Value& a) {
     touch_drawer(plat::ToInt(At(a, 0)));
     return Value();
   });
-  OpVoid("touch_hygea_cup", [this] { touch_hygea_cup(); });
-  OpVoid("touch_closet_door", [this] { touch_closet_door(); });
-  OpVoid("touch_snake", [this] { touch_snake(); });
-  OpVoid("ShowTutor4", [this] { ShowTutor4(); });
-  OpVoid("ShowTutor8", [this] { ShowTutor8(); });
+  Bind("touch_hygea_cup", [this] { touch_hygea_cup(); });
+  Bind("touch_closet_door", [this] { touch_closet_door(); });
+  Bind("touch_snake", [this] { touch_snake(); });
+  Bind("ShowTutor4", [this] { ShowTutor4(); });
+  Bind("ShowTutor8", [this] { ShowTutor8(); });
 }
 
 // ---- steps -----------------------------------------------------------------------------------

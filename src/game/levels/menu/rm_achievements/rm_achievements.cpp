@@ -30,14 +30,14 @@ interface_impl* Impl(plat::Platform& p) { return p.modules().Get<interface_impl>
 }  // namespace
 
 rm_achievements::rm_achievements(plat::Platform& p) : RoomModule(p) {
-  OpVoid("Exit", [this] { Exit(); });
-  OpVoid("Hide", [this] { Hide(); });
+  Bind("Exit", [this] { Exit(); });
+  Bind("Hide", [this] { Hide(); });
   Op("AreaEnter", [this](const Value& a) {
     AreaEnter(plat::ToInt(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)));
     return Value();
   });
-  OpVoid("MouseEnterBack", [this] { MouseEnterBack(); });
-  OpVoid("MouseLeaveBack", [this] { MouseLeaveBack(); });
+  Bind("MouseEnterBack", [this] { MouseEnterBack(); });
+  Bind("MouseLeaveBack", [this] { MouseLeaveBack(); });
   Op("SetFromIntBonus", [this](const Value& a) {
     from_int_bonus = plat::Flag(plat::At(a, 0));
     return Value();

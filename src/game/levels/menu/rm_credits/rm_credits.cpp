@@ -40,14 +40,14 @@ plat::Action CallLater(plat::Platform& p, std::string_view op) {
 }  // namespace
 
 rm_credits::rm_credits(plat::Platform& p) : RoomModule(p) {
-  OpVoid("Exit", [this] { Exit(); });
-  OpVoid("ExitEnter", [this] { ExitEnter(); });
-  OpVoid("ExitLeave", [this] { ExitLeave(); });
-  OpVoid("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
-  OpVoid("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
-  OpText("MouseEnter", [this](const std::string& sender) { MouseEnter(sender); });
-  OpText("MouseLeave", [this](const std::string& sender) { MouseLeave(sender); });
-  OpVoid("WideScreenUpdate", [this] { WideScreenUpdate(); });
+  Bind("Exit", [this] { Exit(); });
+  Bind("ExitEnter", [this] { ExitEnter(); });
+  Bind("ExitLeave", [this] { ExitLeave(); });
+  Bind("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
+  Bind("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
+  Bind("MouseEnter", [this](const std::string& sender) { MouseEnter(sender); });
+  Bind("MouseLeave", [this](const std::string& sender) { MouseLeave(sender); });
+  Bind("WideScreenUpdate", [this] { WideScreenUpdate(); });
   Op("credits_loaded", [this](const Value&) { return Value(credits_loaded); });
 }
 

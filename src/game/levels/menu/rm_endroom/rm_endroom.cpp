@@ -23,9 +23,9 @@ constexpr std::array<std::string_view, 5> kShownWidgets = {InterfaceWidget_Inven
 }  // namespace
 
 rm_endroom::rm_endroom(plat::Platform& p) : RoomModule(p) {
-  OpVoid("Exit", [this] { Exit(); });
-  OpVoid("MouseEnterBack", [this] { MouseEnterBack(); });
-  OpVoid("MouseLeaveBack", [this] { MouseLeaveBack(); });
+  Bind("Exit", [this] { Exit(); });
+  Bind("MouseEnterBack", [this] { MouseEnterBack(); });
+  Bind("MouseLeaveBack", [this] { MouseLeaveBack(); });
 }
 
 void rm_endroom::Init() {}

@@ -51,20 +51,20 @@ rm_extra::rm_extra(plat::Platform& p) : RoomModule(p) {
     BtnExtraMouse(plat::Num(At(a, 0)), plat::Str(At(a, 1)));
     return Value();
   });
-  OpText("ClickBtnMenu", [this](const std::string& sender) { ClickBtnMenu(sender); });
-  OpVoid("ClickPlay_gameplay", [this] { ClickPlay_gameplay(); });
-  OpVoid("ClickPlay_screensaver", [this] { ClickPlay_screensaver(); });
-  OpVoid("ClickPlay_wallpaper", [this] { ClickPlay_wallpaper(); });
-  OpVoid("ClickPlay_conceptart", [this] { ClickPlay_conceptart(); });
-  OpVoid("ClickPlay_music", [this] { ClickPlay_music(); });
+  Bind("ClickBtnMenu", [this](const std::string& sender) { ClickBtnMenu(sender); });
+  Bind("ClickPlay_gameplay", [this] { ClickPlay_gameplay(); });
+  Bind("ClickPlay_screensaver", [this] { ClickPlay_screensaver(); });
+  Bind("ClickPlay_wallpaper", [this] { ClickPlay_wallpaper(); });
+  Bind("ClickPlay_conceptart", [this] { ClickPlay_conceptart(); });
+  Bind("ClickPlay_music", [this] { ClickPlay_music(); });
   for (std::string_view section : {"wallpaper", "conceptart", "screensaver", "hop", "minigame"}) {
     const std::string s(section);
-    OpVoid("ClickLeft_" + s, [this, s] { ClickArrow(s, -1); });
-    OpVoid("ClickRight_" + s, [this, s] { ClickArrow(s, 1); });
+    Bind("ClickLeft_" + s, [this, s] { ClickArrow(s, -1); });
+    Bind("ClickRight_" + s, [this, s] { ClickArrow(s, 1); });
   }
-  OpText("ClkMusicPlayPause", [this](const std::string& sender) { ClkMusicPlayPause(sender); });
-  OpVoid("AchDown", [this] { AchDown(); });
-  OpVoid("BonusroomDown", [this] { BonusroomDown(); });
+  Bind("ClkMusicPlayPause", [this](const std::string& sender) { ClkMusicPlayPause(sender); });
+  Bind("AchDown", [this] { AchDown(); });
+  Bind("BonusroomDown", [this] { BonusroomDown(); });
   RegisterReplayOps();
 }
 

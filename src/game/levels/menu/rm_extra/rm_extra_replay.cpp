@@ -66,17 +66,17 @@ const std::vector<rm_extra::ReplayScene>& rm_extra::MgScenes() {
 }
 
 void rm_extra::RegisterReplayOps() {
-  OpVoid("ClickPlay_hop", [this] { ClickPlay_hop(); });
-  OpVoid("ClickPlay_minigame", [this] { ClickPlay_minigame(); });
-  OpVoid("GoToSecretroom", [this] { GoToSecretroom(); });
-  OpVoid("GoToSecretroom_end", [this] { GoToSecretroom_end(); });
+  Bind("ClickPlay_hop", [this] { ClickPlay_hop(); });
+  Bind("ClickPlay_minigame", [this] { ClickPlay_minigame(); });
+  Bind("GoToSecretroom", [this] { GoToSecretroom(); });
+  Bind("GoToSecretroom_end", [this] { GoToSecretroom_end(); });
   Op("GateMouseEnter", [this](const Value& a) {
     GateMouseEnter(plat::Str(At(a, 0)), At(a, 1), plat::Str(At(a, 2)));
     return Value();
   });
   Op("MiniGameShow", [this](const Value& a) { return Value(MiniGameShow(OptText(At(a, 0)))); });
   Op("MiniGameHide", [this](const Value& a) { return Value(MiniGameHide(OptText(At(a, 0)))); });
-  OpVoid("ResetChallengeTimer", [this] { ResetChallengeTimer(); });
+  Bind("ResetChallengeTimer", [this] { ResetChallengeTimer(); });
   Op("count_timer", [this](const Value&) { return Value(count_timer); });
 }
 

@@ -43,7 +43,7 @@ plat::Action OnIntro(plat::Platform& p, F f) {
 }  // namespace
 
 rm_intro::rm_intro(plat::Platform& p) : RoomModule(p) {
-  OpVoid("IntroLogoHide", [this] { IntroLogoHide(); });
+  Bind("IntroLogoHide", [this] { IntroLogoHide(); });
   Op("IntroVideoEnd", [this](const plat::Value& a) {
     IntroVideoEnd(plat::Str(plat::At(a, 0)));
     return plat::Value();

@@ -51,23 +51,23 @@ bool GameWin(const Value& g, std::string_view type) {
 rm_menu::rm_menu(plat::Platform& p) : RoomModule(p) { RegisterOps(); }
 
 void rm_menu::RegisterOps() {
-  OpVoid("PlayDown", [this] { PlayDown(); });
-  OpVoid("OptionsDown", [this] { OptionsDown(); });
-  OpVoid("ProfileDown", [this] { ProfileDown(); });
-  OpVoid("MoregamesDown", [this] { MoregamesDown(); });
-  OpVoid("ExtraDown", [this] { ExtraDown(); });
-  OpVoid("SneakPeakDown", [this] { SneakPeakDown(); });
-  OpVoid("Save50Down", [this] { Save50Down(); });
-  OpVoid("ForumDown", [this] { ForumDown(); });
-  OpText("ButtonMouseEnter", [this](const std::string& name) { ButtonMouseEnter(name); });
-  OpText("ButtonMouseLeave", [this](const std::string& name) { ButtonMouseLeave(name); });
-  OpText("ButMouseEnter", [this](const std::string& name) { ButMouseEnter(name); });
-  OpText("ButMouseLeave", [this](const std::string& name) { ButMouseLeave(name); });
-  OpVoid("openGearSubMenu", [this] { openGearSubMenu(); });
-  OpVoid("closeGearSubMenu", [this] { closeGearSubMenu(); });
-  OpVoid("gearOverAngle", [this] { gearOverAngle(); });
-  OpText("SetProfileText", [this](const std::string& name) { SetProfileText(name); });
-  OpVoid("ButtonSetPos", [this] { ButtonSetPos(); });
+  Bind("PlayDown", [this] { PlayDown(); });
+  Bind("OptionsDown", [this] { OptionsDown(); });
+  Bind("ProfileDown", [this] { ProfileDown(); });
+  Bind("MoregamesDown", [this] { MoregamesDown(); });
+  Bind("ExtraDown", [this] { ExtraDown(); });
+  Bind("SneakPeakDown", [this] { SneakPeakDown(); });
+  Bind("Save50Down", [this] { Save50Down(); });
+  Bind("ForumDown", [this] { ForumDown(); });
+  Bind("ButtonMouseEnter", [this](const std::string& name) { ButtonMouseEnter(name); });
+  Bind("ButtonMouseLeave", [this](const std::string& name) { ButtonMouseLeave(name); });
+  Bind("ButMouseEnter", [this](const std::string& name) { ButMouseEnter(name); });
+  Bind("ButMouseLeave", [this](const std::string& name) { ButMouseLeave(name); });
+  Bind("openGearSubMenu", [this] { openGearSubMenu(); });
+  Bind("closeGearSubMenu", [this] { closeGearSubMenu(); });
+  Bind("gearOverAngle", [this] { gearOverAngle(); });
+  Bind("SetProfileText", [this](const std::string& name) { SetProfileText(name); });
+  Bind("ButtonSetPos", [this] { ButtonSetPos(); });
   Op("sub_menu_active", [this](const Value&) { return Value(sub_menu_active); });
   Op("playing_main_theme", [this](const Value& a) {
     // The extras room clears it when it stops the theme.

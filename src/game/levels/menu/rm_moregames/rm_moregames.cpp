@@ -29,9 +29,9 @@ rm_moregames::rm_moregames(plat::Platform& p) : RoomModule(p) {
   image_op("ClickImage", &rm_moregames::ClickImage);
   image_op("MEnterImage", &rm_moregames::MEnterImage);
   image_op("MLeaveImage", &rm_moregames::MLeaveImage);
-  OpVoid("MouseEnterBack", [this] { MouseEnterBack(); });
-  OpVoid("MouseLeaveBack", [this] { MouseLeaveBack(); });
-  OpVoid("Exit", [this] { Exit(); });
+  Bind("MouseEnterBack", [this] { MouseEnterBack(); });
+  Bind("MouseLeaveBack", [this] { MouseLeaveBack(); });
+  Bind("Exit", [this] { Exit(); });
 }
 
 void rm_moregames::Init() {}

@@ -41,9 +41,9 @@ rm_sequel::rm_sequel(plat::Platform& p) : RoomModule(p) {
     ArrowDown(plat::ToInt(plat::At(a, 0)));
     return Value();
   });
-  OpVoid("BackDown", [this] { BackDown(); });
-  OpVoid("SequelDown", [this] { SequelDown(); });
-  OpVoid("SequelFeedbackDown", [this] { SequelFeedbackDown(); });
+  Bind("BackDown", [this] { BackDown(); });
+  Bind("SequelDown", [this] { SequelDown(); });
+  Bind("SequelFeedbackDown", [this] { SequelFeedbackDown(); });
 }
 
 int& rm_sequel::Current() {
