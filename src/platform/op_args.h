@@ -2,6 +2,7 @@
 // Unpacking the Value arguments of a named operation into the parameters of
 // the C++ function that serves it (Module::Bind).
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,16 @@ namespace plat::op_args {
 template <class T>
 using Bare = std::remove_cvref_t<T>;
 
+// std::optional<T>: an absent argument is nullopt, not the neutral value.
+template <class T>
+struct Optional : std::false_type {
+  using Inner = T;
+};
+template <class T>
+struct Optional<std::optional<T>> : std::true_type {
+  using Inner = T;
+};
+
 inline const Value& Absent() {
   static const Value kNull;
   return kNull;
@@ -23,7 +34,7 @@ inline const Value& Absent() {
 // and gives the neutral value, as the hand-written unpacking always did.
 template <class T>
 constexpr std::string_view Expected() {
-  using B = Bare<T>;
+  using B = typename Optional<Bare<T>>::Inner;
   if constexpr (std::is_same_v<B, bool>) return "a flag";
   else if constexpr (std::is_arithmetic_v<B>) return "a number";
   else if constexpr (std::is_same_v<B, std::string> || std::is_same_v<B, std::string_view>) return "a text";
@@ -32,7 +43,7 @@ constexpr std::string_view Expected() {
 
 template <class T>
 bool Fits(const Value& v) {
-  using B = Bare<T>;
+  using B = typename Optional<Bare<T>>::Inner;
   if (v.is_null()) return true;
   if constexpr (std::is_same_v<B, Value>) return true;
   else if constexpr (std::is_arithmetic_v<B>) return v.is_number() || v.is_boolean();
@@ -41,7 +52,25 @@ bool Fits(const Value& v) {
 
 // A holder that keeps what a parameter refers to alive for the call.
 template <class T>
-struct Holder {
+struct Holder;
+
+template <class T>
+  requires Optional<Bare<T>>::value
+struct Holder<T> {
+  using Inner = typename Optional<Bare<T>>::Inner;
+  explicit Holder(const Value& v) : v_(v) {}
+  std::optional<Bare<Inner>> Get() const {
+    if (v_.is_null()) return std::nullopt;
+    return Bare<Inner>(Holder<Inner>(v_).Get());
+  }
+
+ private:
+  const Value& v_;
+};
+
+template <class T>
+  requires(!Optional<Bare<T>>::value)
+struct Holder<T> {
   using B = Bare<T>;
   static_assert(std::is_same_v<B, bool> || std::is_arithmetic_v<B> || std::is_same_v<B, std::string> ||
                     std::is_same_v<B, std::string_view> || std::is_same_v<B, Value>,

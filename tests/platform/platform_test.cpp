@@ -1,5 +1,6 @@
 // The platform facade: the clock's ordering, level switches, the bus and the
 // module registry.
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
@@ -263,6 +264,9 @@ class BoundModule : public plat::Module {
     Bind("Raw", &BoundModule::Raw);
     Bind("Go", [this] { ++went; });
     Bind("Other", &other, &Counter::Add);
+    Bind("Maybe", [](std::optional<int> n, std::optional<std::string> s) {
+      return (n ? std::to_string(*n) : "none") + "/" + s.value_or("none");
+    });
   }
   struct Counter {
     int total = 0;
@@ -315,6 +319,14 @@ TEST_F(PlatformTest, BoundOperationsUnpackTheirArgumentsByType) {
   EXPECT_TRUE(m.Call("bound", "Other", Value::array({4}), &r));
   EXPECT_TRUE(m.Call("bound", "Other", Value::array({5}), &r));
   EXPECT_EQ(r, 9);
+
+  // Optional parameters tell an absent argument from a neutral one.
+  EXPECT_TRUE(m.Call("bound", "Maybe", Value::array({0, "a"}), &r));
+  EXPECT_EQ(r, "0/a");
+  EXPECT_TRUE(m.Call("bound", "Maybe", Value::array(), &r));
+  EXPECT_EQ(r, "none/none");
+  EXPECT_TRUE(m.Call("bound", "Maybe", Value::array({"x"}), &r));
+  EXPECT_EQ(r, "none/none");
 }
 
 }  // namespace
