@@ -30,23 +30,17 @@ interface_impl* Impl(plat::Platform& p) { return p.modules().Get<interface_impl>
 }  // namespace
 
 rm_achievements::rm_achievements(plat::Platform& p) : RoomModule(p) {
-  Bind("Exit", [this] { Exit(); });
-  Bind("Hide", [this] { Hide(); });
-  Op("AreaEnter", [this](const Value& a) {
-    AreaEnter(plat::ToInt(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)));
-    return Value();
+  Bind("Exit", &rm_achievements::Exit);
+  Bind("Hide", &rm_achievements::Hide);
+  Bind("AreaEnter", &rm_achievements::AreaEnter);
+  Bind("MouseEnterBack", &rm_achievements::MouseEnterBack);
+  Bind("MouseLeaveBack", &rm_achievements::MouseLeaveBack);
+  Bind("SetFromIntBonus", [this](bool from) { from_int_bonus = from; });
+  Bind("in_rm_acievements", [this](std::optional<bool> in) {
+    if (in) in_rm_acievements = *in;
+    return in_rm_acievements;
   });
-  Bind("MouseEnterBack", [this] { MouseEnterBack(); });
-  Bind("MouseLeaveBack", [this] { MouseLeaveBack(); });
-  Op("SetFromIntBonus", [this](const Value& a) {
-    from_int_bonus = plat::Flag(plat::At(a, 0));
-    return Value();
-  });
-  Op("in_rm_acievements", [this](const Value& a) {
-    if (!plat::At(a, 0).is_null()) in_rm_acievements = plat::Flag(plat::At(a, 0));
-    return Value(in_rm_acievements);
-  });
-  Op("from_int_bonus", [this](const Value&) { return Value(from_int_bonus); });
+  Bind("from_int_bonus", [this] { return from_int_bonus; });
 }
 
 void rm_achievements::Init() {

@@ -29,19 +29,12 @@ interface_impl* Impl(plat::Platform& p) { return p.modules().Get<interface_impl>
 }  // namespace
 
 rm_collectable::rm_collectable(plat::Platform& p) : RoomModule(p) {
-  Bind("Exit", [this] { Exit(); });
-  Bind("Hide", [this] { Hide(); });
-  Op("AreaEnter", [this](const Value& a) {
-    AreaEnter(plat::ToInt(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)));
-    return Value();
-  });
-  Bind("MouseEnterBack", [this] { MouseEnterBack(); });
-  Bind("MouseLeaveBack", [this] { MouseLeaveBack(); });
-  Op("rm_collectable_state", [this](const Value&) {
-    Value list = Value::array();
-    for (int v : rm_collectable_state) list.push_back(v);
-    return list;
-  });
+  Bind("Exit", &rm_collectable::Exit);
+  Bind("Hide", &rm_collectable::Hide);
+  Bind("AreaEnter", &rm_collectable::AreaEnter);
+  Bind("MouseEnterBack", &rm_collectable::MouseEnterBack);
+  Bind("MouseLeaveBack", &rm_collectable::MouseLeaveBack);
+  Bind("rm_collectable_state", [this] { return Value(rm_collectable_state); });
 }
 
 void rm_collectable::Init() {

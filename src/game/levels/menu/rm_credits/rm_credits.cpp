@@ -40,15 +40,15 @@ plat::Action CallLater(plat::Platform& p, std::string_view op) {
 }  // namespace
 
 rm_credits::rm_credits(plat::Platform& p) : RoomModule(p) {
-  Bind("Exit", [this] { Exit(); });
-  Bind("ExitEnter", [this] { ExitEnter(); });
-  Bind("ExitLeave", [this] { ExitLeave(); });
-  Bind("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
-  Bind("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
-  Bind("MouseEnter", [this](const std::string& sender) { MouseEnter(sender); });
-  Bind("MouseLeave", [this](const std::string& sender) { MouseLeave(sender); });
-  Bind("WideScreenUpdate", [this] { WideScreenUpdate(); });
-  Op("credits_loaded", [this](const Value&) { return Value(credits_loaded); });
+  Bind("Exit", &rm_credits::Exit);
+  Bind("ExitEnter", &rm_credits::ExitEnter);
+  Bind("ExitLeave", &rm_credits::ExitLeave);
+  Bind("SkipMouseEnterAnim", &rm_credits::SkipMouseEnterAnim);
+  Bind("SkipMouseLeaveAnim", &rm_credits::SkipMouseLeaveAnim);
+  Bind("MouseEnter", &rm_credits::MouseEnter);
+  Bind("MouseLeave", &rm_credits::MouseLeave);
+  Bind("WideScreenUpdate", &rm_credits::WideScreenUpdate);
+  Bind("credits_loaded", [this] { return credits_loaded; });
 }
 
 double rm_credits::LineY(int i) {

@@ -23,9 +23,9 @@ constexpr std::array<std::string_view, 5> kShownWidgets = {InterfaceWidget_Inven
 }  // namespace
 
 rm_endroom::rm_endroom(plat::Platform& p) : RoomModule(p) {
-  Bind("Exit", [this] { Exit(); });
-  Bind("MouseEnterBack", [this] { MouseEnterBack(); });
-  Bind("MouseLeaveBack", [this] { MouseLeaveBack(); });
+  Bind("Exit", &rm_endroom::Exit);
+  Bind("MouseEnterBack", &rm_endroom::MouseEnterBack);
+  Bind("MouseLeaveBack", &rm_endroom::MouseLeaveBack);
 }
 
 void rm_endroom::Init() {}

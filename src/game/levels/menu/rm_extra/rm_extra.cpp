@@ -47,24 +47,21 @@ int TrailingDigit(std::string_view name) {
 }  // namespace
 
 rm_extra::rm_extra(plat::Platform& p) : RoomModule(p) {
-  Op("BtnExtraMouse", [this](const Value& a) {
-    BtnExtraMouse(plat::Num(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
-  });
-  Bind("ClickBtnMenu", [this](const std::string& sender) { ClickBtnMenu(sender); });
-  Bind("ClickPlay_gameplay", [this] { ClickPlay_gameplay(); });
-  Bind("ClickPlay_screensaver", [this] { ClickPlay_screensaver(); });
-  Bind("ClickPlay_wallpaper", [this] { ClickPlay_wallpaper(); });
-  Bind("ClickPlay_conceptart", [this] { ClickPlay_conceptart(); });
-  Bind("ClickPlay_music", [this] { ClickPlay_music(); });
+  Bind("BtnExtraMouse", &rm_extra::BtnExtraMouse);
+  Bind("ClickBtnMenu", &rm_extra::ClickBtnMenu);
+  Bind("ClickPlay_gameplay", &rm_extra::ClickPlay_gameplay);
+  Bind("ClickPlay_screensaver", &rm_extra::ClickPlay_screensaver);
+  Bind("ClickPlay_wallpaper", &rm_extra::ClickPlay_wallpaper);
+  Bind("ClickPlay_conceptart", &rm_extra::ClickPlay_conceptart);
+  Bind("ClickPlay_music", &rm_extra::ClickPlay_music);
   for (std::string_view section : {"wallpaper", "conceptart", "screensaver", "hop", "minigame"}) {
     const std::string s(section);
     Bind("ClickLeft_" + s, [this, s] { ClickArrow(s, -1); });
     Bind("ClickRight_" + s, [this, s] { ClickArrow(s, 1); });
   }
-  Bind("ClkMusicPlayPause", [this](const std::string& sender) { ClkMusicPlayPause(sender); });
-  Bind("AchDown", [this] { AchDown(); });
-  Bind("BonusroomDown", [this] { BonusroomDown(); });
+  Bind("ClkMusicPlayPause", &rm_extra::ClkMusicPlayPause);
+  Bind("AchDown", &rm_extra::AchDown);
+  Bind("BonusroomDown", &rm_extra::BonusroomDown);
   RegisterReplayOps();
 }
 

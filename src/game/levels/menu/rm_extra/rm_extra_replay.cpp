@@ -23,9 +23,10 @@ using plat::Value;
 constexpr std::string_view kSecret = "secret";
 constexpr std::string_view kBestTime = "str_dialog_common_replay_ho_mg_time_best";
 
-std::optional<std::string_view> OptText(const Value& v) {
-  if (!v.is_string() || v.get_ref<const std::string&>().empty()) return std::nullopt;
-  return std::string_view(v.get_ref<const std::string&>());
+// No name and an empty one alike mean "the one on show".
+std::optional<std::string_view> OptText(std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  return name;
 }
 
 // The scene was won in the story: its key is in `playedhops` / `playedgames`.
@@ -66,18 +67,15 @@ const std::vector<rm_extra::ReplayScene>& rm_extra::MgScenes() {
 }
 
 void rm_extra::RegisterReplayOps() {
-  Bind("ClickPlay_hop", [this] { ClickPlay_hop(); });
-  Bind("ClickPlay_minigame", [this] { ClickPlay_minigame(); });
-  Bind("GoToSecretroom", [this] { GoToSecretroom(); });
-  Bind("GoToSecretroom_end", [this] { GoToSecretroom_end(); });
-  Op("GateMouseEnter", [this](const Value& a) {
-    GateMouseEnter(plat::Str(At(a, 0)), At(a, 1), plat::Str(At(a, 2)));
-    return Value();
-  });
-  Op("MiniGameShow", [this](const Value& a) { return Value(MiniGameShow(OptText(At(a, 0)))); });
-  Op("MiniGameHide", [this](const Value& a) { return Value(MiniGameHide(OptText(At(a, 0)))); });
-  Bind("ResetChallengeTimer", [this] { ResetChallengeTimer(); });
-  Op("count_timer", [this](const Value&) { return Value(count_timer); });
+  Bind("ClickPlay_hop", &rm_extra::ClickPlay_hop);
+  Bind("ClickPlay_minigame", &rm_extra::ClickPlay_minigame);
+  Bind("GoToSecretroom", &rm_extra::GoToSecretroom);
+  Bind("GoToSecretroom_end", &rm_extra::GoToSecretroom_end);
+  Bind("GateMouseEnter", &rm_extra::GateMouseEnter);
+  Bind("MiniGameShow", [this](std::string_view name) { return MiniGameShow(OptText(name)); });
+  Bind("MiniGameHide", [this](std::string_view name) { return MiniGameHide(OptText(name)); });
+  Bind("ResetChallengeTimer", &rm_extra::ResetChallengeTimer);
+  Bind("count_timer", [this] { return count_timer; });
 }
 
 // --- scene cards ---------------------------------------------------------------------------

@@ -43,11 +43,8 @@ plat::Action OnIntro(plat::Platform& p, F f) {
 }  // namespace
 
 rm_intro::rm_intro(plat::Platform& p) : RoomModule(p) {
-  Bind("IntroLogoHide", [this] { IntroLogoHide(); });
-  Op("IntroVideoEnd", [this](const plat::Value& a) {
-    IntroVideoEnd(plat::Str(plat::At(a, 0)));
-    return plat::Value();
-  });
+  Bind("IntroLogoHide", &rm_intro::IntroLogoHide);
+  Bind("IntroVideoEnd", &rm_intro::IntroVideoEnd);
 }
 
 void rm_intro::Init() {

@@ -51,28 +51,28 @@ bool GameWin(const Value& g, std::string_view type) {
 rm_menu::rm_menu(plat::Platform& p) : RoomModule(p) { RegisterOps(); }
 
 void rm_menu::RegisterOps() {
-  Bind("PlayDown", [this] { PlayDown(); });
-  Bind("OptionsDown", [this] { OptionsDown(); });
-  Bind("ProfileDown", [this] { ProfileDown(); });
-  Bind("MoregamesDown", [this] { MoregamesDown(); });
-  Bind("ExtraDown", [this] { ExtraDown(); });
-  Bind("SneakPeakDown", [this] { SneakPeakDown(); });
-  Bind("Save50Down", [this] { Save50Down(); });
-  Bind("ForumDown", [this] { ForumDown(); });
-  Bind("ButtonMouseEnter", [this](const std::string& name) { ButtonMouseEnter(name); });
-  Bind("ButtonMouseLeave", [this](const std::string& name) { ButtonMouseLeave(name); });
-  Bind("ButMouseEnter", [this](const std::string& name) { ButMouseEnter(name); });
-  Bind("ButMouseLeave", [this](const std::string& name) { ButMouseLeave(name); });
-  Bind("openGearSubMenu", [this] { openGearSubMenu(); });
-  Bind("closeGearSubMenu", [this] { closeGearSubMenu(); });
-  Bind("gearOverAngle", [this] { gearOverAngle(); });
-  Bind("SetProfileText", [this](const std::string& name) { SetProfileText(name); });
-  Bind("ButtonSetPos", [this] { ButtonSetPos(); });
-  Op("sub_menu_active", [this](const Value&) { return Value(sub_menu_active); });
-  Op("playing_main_theme", [this](const Value& a) {
+  Bind("PlayDown", &rm_menu::PlayDown);
+  Bind("OptionsDown", &rm_menu::OptionsDown);
+  Bind("ProfileDown", &rm_menu::ProfileDown);
+  Bind("MoregamesDown", &rm_menu::MoregamesDown);
+  Bind("ExtraDown", &rm_menu::ExtraDown);
+  Bind("SneakPeakDown", &rm_menu::SneakPeakDown);
+  Bind("Save50Down", &rm_menu::Save50Down);
+  Bind("ForumDown", &rm_menu::ForumDown);
+  Bind("ButtonMouseEnter", &rm_menu::ButtonMouseEnter);
+  Bind("ButtonMouseLeave", &rm_menu::ButtonMouseLeave);
+  Bind("ButMouseEnter", &rm_menu::ButMouseEnter);
+  Bind("ButMouseLeave", &rm_menu::ButMouseLeave);
+  Bind("openGearSubMenu", &rm_menu::openGearSubMenu);
+  Bind("closeGearSubMenu", &rm_menu::closeGearSubMenu);
+  Bind("gearOverAngle", &rm_menu::gearOverAngle);
+  Bind("SetProfileText", &rm_menu::SetProfileText);
+  Bind("ButtonSetPos", &rm_menu::ButtonSetPos);
+  Bind("sub_menu_active", [this] { return sub_menu_active; });
+  Bind("playing_main_theme", [this](std::optional<bool> playing) {
     // The extras room clears it when it stops the theme.
-    if (!plat::At(a, 0).is_null()) playing_main_theme = plat::Flag(plat::At(a, 0));
-    return Value(playing_main_theme);
+    if (playing) playing_main_theme = *playing;
+    return playing_main_theme;
   });
 }
 

@@ -20,18 +20,12 @@ using plat::Value;
 }  // namespace
 
 rm_moregames::rm_moregames(plat::Platform& p) : RoomModule(p) {
-  auto image_op = [this](std::string name, void (rm_moregames::*fn)(int)) {
-    Op(std::move(name), [this, fn](const Value& a) {
-      (this->*fn)(plat::ToInt(plat::At(a, 0)));
-      return Value();
-    });
-  };
-  image_op("ClickImage", &rm_moregames::ClickImage);
-  image_op("MEnterImage", &rm_moregames::MEnterImage);
-  image_op("MLeaveImage", &rm_moregames::MLeaveImage);
-  Bind("MouseEnterBack", [this] { MouseEnterBack(); });
-  Bind("MouseLeaveBack", [this] { MouseLeaveBack(); });
-  Bind("Exit", [this] { Exit(); });
+  Bind("ClickImage", &rm_moregames::ClickImage);
+  Bind("MEnterImage", &rm_moregames::MEnterImage);
+  Bind("MLeaveImage", &rm_moregames::MLeaveImage);
+  Bind("MouseEnterBack", &rm_moregames::MouseEnterBack);
+  Bind("MouseLeaveBack", &rm_moregames::MouseLeaveBack);
+  Bind("Exit", &rm_moregames::Exit);
 }
 
 void rm_moregames::Init() {}

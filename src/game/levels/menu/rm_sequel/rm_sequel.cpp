@@ -32,18 +32,11 @@ rm_sequel::Place rm_sequel::Rest(int n) { return kRest[static_cast<std::size_t>(
 double rm_sequel::MarkerX(int n) { return kMarkerX[static_cast<std::size_t>(n - 1)]; }
 
 rm_sequel::rm_sequel(plat::Platform& p) : RoomModule(p) {
-  Op("ScreenDown", [this](const Value& a) {
-    const Value& n = plat::At(a, 0);
-    ScreenDown(n.is_number() ? std::optional<int>(static_cast<int>(n.get<double>())) : std::nullopt);
-    return Value();
-  });
-  Op("ArrowDown", [this](const Value& a) {
-    ArrowDown(plat::ToInt(plat::At(a, 0)));
-    return Value();
-  });
-  Bind("BackDown", [this] { BackDown(); });
-  Bind("SequelDown", [this] { SequelDown(); });
-  Bind("SequelFeedbackDown", [this] { SequelFeedbackDown(); });
+  Bind("ScreenDown", &rm_sequel::ScreenDown);
+  Bind("ArrowDown", &rm_sequel::ArrowDown);
+  Bind("BackDown", &rm_sequel::BackDown);
+  Bind("SequelDown", &rm_sequel::SequelDown);
+  Bind("SequelFeedbackDown", &rm_sequel::SequelFeedbackDown);
 }
 
 int& rm_sequel::Current() {
