@@ -23,6 +23,8 @@ class rm_doctorstudy : public RoomModule {
   void PreOpen() override;
   void Open() override;
   void PreClose() override;
+  // The room's step table (its rows and sequences).
+  StorySteps& Steps() { return steps_; }
 
   // ==== the room (rm_doctorstudy.cpp) ====
   // Bound by scene data: the hanger on its hook, the hunter's touch area, the
