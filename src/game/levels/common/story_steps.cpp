@@ -348,7 +348,7 @@ void StorySteps::Load(std::string_view module_path) {
   LoadValue(doc, file.string());
 }
 
-void StorySteps::LoadValue(const Value& doc, std::string_view file) {
+void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registering) {
   table_->file = std::string(file);
   const Value& seqs = Member(doc, "sequences");
   if (!seqs.is_null() && !seqs.is_object()) Problem("\"sequences\" must map names to lists of tracks");
@@ -448,7 +448,7 @@ void StorySteps::LoadValue(const Value& doc, std::string_view file) {
       continue;
     }
     table_->rows.push_back(std::move(row));
-    Register(table_->rows.back());
+    if (registering) Register(table_->rows.back());
   }
 }
 

@@ -89,8 +89,9 @@ class StorySteps {
   // (".json" added) and registers every row. Problems are trace lines
   // "[steps] <file>: ..." and the faulty row or sequence is left out.
   void Load(std::string_view module_path);
-  // The same from a parsed document (tests); `file` names it in the lines.
-  void LoadValue(const plat::Value& doc, std::string_view file);
+  // The same from a parsed document; `file` names it in the lines. Without
+  // `registering` the rows are only read (the whole-game check).
+  void LoadValue(const plat::Value& doc, std::string_view file, bool registering = true);
   const std::vector<Row>& Rows() const { return table_->rows; }
   const Row* FindRow(std::string_view step) const;
   const std::map<std::string, Sequence, std::less<>>& Sequences() const { return table_->sequences; }
