@@ -194,6 +194,7 @@ class Checker {
         const std::string where = rel + ": " + name;
         Table& t = tables_[root];
         t.objects.insert(name);
+        all_objects_.insert(name);
         if (o.contains("clips") && o["clips"].is_object())
           for (const auto& [clip, c] : o["clips"].items()) t.clips[name].insert(clip);
         if (name.rfind("inv_", 0) == 0) items_.insert(name);
@@ -236,8 +237,10 @@ class Checker {
         const std::string where = chapter + ": " + t.rel + ": step " + row.name;
         for (const std::string& o : read.ObjectsOf(row))
           if (!t.objects.contains(o)) findings_.push_back(where + " names " + o + ": not in the room's scene data");
-        if (!row.zz.empty() && !t.objects.contains(row.zz))
-          findings_.push_back(where + " names " + row.zz + ": not in the room's scene data");
+        // The place it is done in and its gate may belong to the room it is entered from.
+        for (const std::string* o : {&row.zz, &row.gate})
+          if (!o->empty() && !all_objects_.contains(*o))
+            findings_.push_back(where + " names " + *o + ": in no scene data of the chapter");
         if (!row.item.empty() && !items_.contains(row.item))
           findings_.push_back(where + ": " + row.item + " is no item of the chapter's inventory");
         const std::string live = row.handler.empty() ? row.name : row.handler;
@@ -271,6 +274,7 @@ class Checker {
     }
     tables_.clear();
     items_.clear();
+    all_objects_.clear();
   }
 
   struct Table {
@@ -386,6 +390,7 @@ class Checker {
   std::vector<std::string> findings_;
   std::map<std::string, Table> tables_;  // by the room's own scene data file
   std::set<std::string> items_;          // the inventory items of the chapter's scene data
+  std::set<std::string> all_objects_;    // every object of the chapter's scene data
 };
 
 }  // namespace wholegame

@@ -70,10 +70,13 @@ void StorySteps::Get(std::string_view step, GetStep get) {
 }
 
 void StorySteps::Use(std::string_view step, UseStep use) {
-  const Part inv = [self = *this, item = use.item, more = use.inv]() mutable {
-    if (!item.empty()) self.RemoveItem(item);
-    if (more) more();
-  };
+  // A use with no item and no more to do has no instant part.
+  Part inv = nullptr;
+  if (!use.item.empty() || use.inv)
+    inv = [self = *this, item = use.item, more = use.inv]() mutable {
+      if (!item.empty()) self.RemoveItem(item);
+      if (more) more();
+    };
   On(step, use.beg, true);
   On(step, inv, false);
   On(step, use.end, true);
@@ -349,6 +352,8 @@ void StorySteps::Load(std::string_view module_path) {
 }
 
 void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registering) {
+  // A table of its own: copies held by end actions keep the one they had.
+  table_ = std::make_shared<Table>();
   table_->file = std::string(file);
   const Value& seqs = Member(doc, "sequences");
   if (!seqs.is_null() && !seqs.is_object()) Problem("\"sequences\" must map names to lists of tracks");
@@ -435,8 +440,8 @@ void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registe
     if (why.empty() && hinted) {
       HintRecord r;
       r.type = row.kind;
-      if (row.kind == "get") r.get_obj = row.from;
-      if (row.kind == "use") r.inv_obj = row.item;
+      if (row.kind == "get" && !row.from.empty()) r.get_obj = row.from;
+      if (row.kind == "use" && !row.item.empty()) r.inv_obj = row.item;
       if ((row.kind == "use" || row.kind == "click") && !row.place.empty()) r.use_place = row.place;
       if (!row.zz.empty()) r.zz = row.zz;
       if (!row.gate.empty()) r.zz_gate = row.gate;
@@ -642,7 +647,7 @@ std::vector<std::string> StorySteps::ObjectsOf(const Row& row) const {
       if (const std::string* n = Text(Member(a, std::string(verb)))) add(*n);
     }
   }
-  for (const std::string* o : {&row.from, &row.place, &row.gate, &row.anim}) add(*o);
+  for (const std::string* o : {&row.from, &row.place, &row.anim}) add(*o);
   if (row.hint) {
     if (row.hint->get_obj) add(*row.hint->get_obj);
     if (row.hint->use_place) add(*row.hint->use_place);

@@ -113,7 +113,8 @@ class StorySteps {
   // What is wrong with a list of actions ("" nothing); for the load and the
   // whole-game check.
   static std::string CheckActions(const plat::Value& actions);
-  // Every scene object a row names (its parts, its places, its sequence).
+  // Every scene object a row names (its parts, its places, its sequence);
+  // not the close-up or scene it is done in, nor their gate.
   std::vector<std::string> ObjectsOf(const Row& row) const;
 
   // ---- registration --------------------------------------------------------------

@@ -22,6 +22,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level1/ho_debris/ho_debris.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/progress.h"
@@ -46,6 +47,11 @@ const std::vector<Room>& Rooms() {
       {"levels/level1/rm_doctorstudy/mod_doctorstudy.json", "rm_doctorstudy",
        [](plat::Platform& p) {
          auto* r = p.modules().Get<game::rm_doctorstudy>("rm_doctorstudy");
+         return r ? &r->Steps() : nullptr;
+       }},
+      {"levels/level1/ho_debris/mod_debris.json", "ho_debris",
+       [](plat::Platform& p) {
+         auto* r = p.modules().Get<game::ho_debris>("ho_debris");
          return r ? &r->Steps() : nullptr;
        }},
   };
@@ -119,12 +125,19 @@ class StepRows : public ::testing::TestWithParam<RowCase> {
     return act();
   }
 
+  // The row's close-up or scene, by its gate; a scene (not "zz_") is a room of its own.
+  void Enter(const game::StorySteps::Row& row) {
+    const bool closeup = row.zz.starts_with("zz_");
+    if (row.zz.empty() || (closeup ? f_.CloseUp() : f_.OnScreen()) == row.zz) return;
+    if (!S().Exists(row.gate) || !S().InputOn(row.gate)) return;
+    ASSERT_TRUE(H().Click(row.gate)) << row.gate;
+    H().Advance(closeup ? 0.6 : 2);
+    ASSERT_EQ(closeup ? f_.CloseUp() : f_.OnScreen(), row.zz);
+  }
+
   void PlayLive(const game::StorySteps::Row& row) {
-    if (!row.zz.empty() && S().Exists(row.gate) && S().InputOn(row.gate)) {
-      ASSERT_TRUE(H().Click(row.gate)) << row.gate;
-      H().Advance(0.6);
-      ASSERT_EQ(f_.CloseUp(), row.zz);
-    }
+    Enter(row);
+    if (HasFatalFailure()) return;
     const std::string trigger = Trigger(row);
     if (!row.handler.empty()) {
       f_.Run([&] { Steps().PlayStep(row.name); });
@@ -138,22 +151,32 @@ class StepRows : public ::testing::TestWithParam<RowCase> {
     H().Advance(4);
   }
 
-  // Every object any row of the table names, as flags, and the bar.
+  // Every object a row of the table names, as flags, and the bar. Of what a
+  // row's "before" or "then" sets only its being there counts: those are the
+  // live run's alone, and the scene's own state (a hidden-object scene's
+  // finds) gives them back after a load, not the rows.
   std::map<std::string, std::string> Look() {
+    std::set<std::string> live_only, watched;
+    for (const game::StorySteps::Row& row : Steps().Rows()) {
+      for (const std::string& o : Steps().ObjectsOf(row)) watched.insert(o);
+      for (const Value* part : {&row.before, &row.then})
+        for (const Value& a : part->is_array() ? *part : Value::array())
+          for (const auto& [verb, v] : a.items())
+            if (v.is_string() && verb != "call" && verb != "play") live_only.insert(v.get<std::string>());
+    }
     std::map<std::string, std::string> look;
-    for (const game::StorySteps::Row& row : Steps().Rows())
-      for (const std::string& o : Steps().ObjectsOf(row)) {
-        if (!S().Exists(o)) {
-          look[o] = "gone";
-          continue;
-        }
-        char buf[96];
-        // A looping animation's frame is only the time.
-        const double frame = P().anim().Running(o, plat::Channel::Frame) ? -1 : S().Get(o, plat::Prop::Frame);
-        std::snprintf(buf, sizeof buf, "v%d a%d i%d alpha %.2f frame %.0f", S().Visible(o) ? 1 : 0,
-                      S().Active(o) ? 1 : 0, S().InputOn(o) ? 1 : 0, S().Get(o, plat::Prop::Alpha), frame);
-        look[o] = buf;
+    for (const std::string& o : watched) {
+      if (!S().Exists(o) || live_only.contains(o)) {
+        look[o] = S().Exists(o) ? "there" : "gone";
+        continue;
       }
+      char buf[96];
+      // A looping animation's frame is only the time.
+      const double frame = P().anim().Running(o, plat::Channel::Frame) ? -1 : S().Get(o, plat::Prop::Frame);
+      std::snprintf(buf, sizeof buf, "v%d a%d i%d alpha %.2f frame %.0f", S().Visible(o) ? 1 : 0,
+                    S().Active(o) ? 1 : 0, S().InputOn(o) ? 1 : 0, S().Get(o, plat::Prop::Alpha), frame);
+      look[o] = buf;
+    }
     if (auto* bar = P().modules().Get<game::int_inventory>("int_inventory"))
       for (const auto& e : bar->Objects()) look["bar " + e.name] = "in";
     return look;
@@ -211,6 +234,7 @@ TEST_P(StepRows, PlayedLiveLooksTheSameAfterAReload) {
   H().Advance(2);
   auto live = Look();
   Reload();
+  if (!row.zz.empty() && !row.zz.starts_with("zz_")) Enter(row);
   auto rebuilt = Look();
   // A touch is not kept: its animation rests on its last frame until a load.
   if (row.kind == "touch") {
