@@ -63,15 +63,15 @@ Value Arrow(double x, double y, double ang) { return Value{{"pos_x", x}, {"pos_y
 }  // namespace
 
 ho_debris::ho_debris(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) {
-  Op("use_ho_items", [](const Value&) { return Value(true); });
-  Op("changed_name", [this](const Value&) { return Value::array({changed_name_[0], changed_name_[1]}); });
-  Op("ho_hint_progress_names", [](const Value&) {
+  Bind("use_ho_items", [] { return true; });
+  Bind("changed_name", [this] { return Value::array({changed_name_[0], changed_name_[1]}); });
+  Bind("ho_hint_progress_names", [] {
     Value v = Value::array();
     for (std::string_view i : kItems) v.push_back("use_ho" + std::string(i));
     return v;
   });
   Bind("ItemFound", &ho_debris::ItemFound);
-  Op("ViewState", [this](const Value&) {
+  Bind("ViewState", [this] {
     Value out = Value::array();
     for (const std::string& line : ViewState()) out.push_back(line);
     return out;

@@ -55,7 +55,7 @@ void ho_debris::InitMarked() { steps_.Load(kPath); }
 Value ho_debris::ItemList() {
   if (Hubs* h = HubsOf(plat_)) h->game.double_hint.erase("debris");
   Value items = Value::array();
-  auto* panels = plat_.modules().Get<interface_impl>("interface_impl");
+  auto* panels = ctx::Panels(plat_);
   if (!panels) return items;
   for (std::string_view item : kItems)
     panels->ItemPanelItemAdd(items, item, item == "glove" ? 0 : 1, SceneObject(item));

@@ -11,11 +11,11 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/port.h"
+#include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
-#include "game/levels/room_context.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
@@ -83,7 +83,7 @@ mg_pursuit::mg_pursuit(plat::Platform& p) : RoomModule(p) {
   Bind("FocusBtn", &mg_pursuit::FocusBtn);
   // The gate out of a replay asks the extras room whether to leave it.
   Bind("clk_doctorstudy", [this] { plat_.modules().Call("rm_extra", "GoToSecretroom"); });
-  Op("ViewState", [this](const Value&) {
+  Bind("ViewState", [this] {
     Value out = Value::array();
     for (const std::string& line : ViewState()) out.push_back(line);
     return out;

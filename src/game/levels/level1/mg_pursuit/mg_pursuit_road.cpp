@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/levels/level1/mg_pursuit/mg_pursuit.h"
-#include "game/shared/hubs.h"
 #include "game/levels/room_context.h"
+#include "game/shared/hubs.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
 #include "platform/random.h"
