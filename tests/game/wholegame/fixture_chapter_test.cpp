@@ -1,8 +1,9 @@
 // The check on a fixture chapter that has one fault of each kind: a binding
 // to an operation its module lacks, a text with no string, a video and a
 // sound with no media entry, and a room its table names that has no module
-// and is not listed as not built (nor has its popup text). The check names
-// each, the binding both in the file and on the live object, and only those.
+// and is not listed as not built (nor has its popup text), and step rows
+// naming what is not there. The check names each, the binding both in the
+// file and on the live object, and only those.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +55,14 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
       "no media entry for assets/levels/wgfixture/vid_wgfixture_unlisted",
       "no media entry for assets/levels/wgfixture/audio/aud_wgfixture_unlisted",
       "wgfixture room_names names rm_wgfixture_cellar: no module, not listed as not built",
+      // The step table: an object, an item, an operation, a media entry and a
+      // clip that are not there, and a row the room cannot read.
+      "step get_wgfixture_key names spr_wgfixture_missing: not in the room's scene data",
+      "step get_wgfixture_key: inv_wgfixture_nothing is no item of the chapter's inventory",
+      "no media entry for assets/levels/wgfixture/audio/aud_wgfixture_step",
+      "step use_wgfixture_door: wgfixture has no operation use_wgfixture_door",
+      "step clk_wgfixture_door: gzz_wgfixture_door has no clip shake",
+      "step 'clk_wgfixture_bad': kind must be get, use, click, touch or on (left out)",
   };
   std::string all;
   for (const std::string& f : findings) all += "  " + f + "\n";

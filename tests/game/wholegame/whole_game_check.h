@@ -11,6 +11,11 @@
 //   - a room named by the chapter's tables (rooms, map, gates, hint records)
 //     that has no module and is not in the list of rooms not built yet, or
 //     one in that list that has a module;
+//   - every row of a room's step table: the objects it names are in the
+//     room's scene data, its item is an item of the chapter's inventory, its
+//     handler (or its own name) an operation of the room, its sounds have
+//     media entries and its clips are clips of their animations; a row or
+//     sequence the room could not read ("[steps]" lines);
 //   - every seam line the run wrote.
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +30,7 @@
 #include <vector>
 
 #include "game/levels/common/port.h"
+#include "game/levels/common/story_steps.h"
 #include "game/shared/hubs.h"
 #include "harness/harness.h"
 #include "platform/modules.h"
@@ -145,10 +151,13 @@ class Checker {
       if (!m) continue;
       for (const std::string& op : m->Operations()) ops_[name].insert(op);
       if (m->Path().rfind("assets/", 0) != 0) continue;
-      ReadSceneData(p, g_.assets / (m->Path().substr(7) + ".json"), chapter);
+      const fs::path file = g_.assets / (m->Path().substr(7) + ".json");
+      ReadSceneData(p, file, chapter, file.string());
+      if (const auto it = tables_.find(file.string()); it != tables_.end()) it->second.module = name;
     }
     WalkScene(p, chapter);
     if (const game::Hubs* hubs = game::HubsOf(p)) CheckTables(p, *hubs, chapter);
+    CheckSteps(p, chapter);
     for (const std::string& line : p.trace().Lines()) {
       for (std::string_view verb : {"[sound] play ", "[sound] stream "}) {
         if (line.rfind(verb, 0) != 0) continue;
@@ -168,16 +177,27 @@ class Checker {
     if (!m->Has(op)) findings_.push_back(where + " binds " + module + ":" + op + ": " + module + " has no " + op);
   }
 
-  void ReadSceneData(plat::Platform& p, const fs::path& file, const std::string& chapter) {
+  void ReadSceneData(plat::Platform& p, const fs::path& file, const std::string& chapter, const std::string& root) {
     if (!fs::exists(file) || !read_.insert(chapter + file.string()).second) return;
     const Value doc = ReadJson(file, findings_);
     if (!doc.is_object()) return;
     const std::string rel = fs::relative(file, g_.assets).string();
+    if (doc.contains("steps") || doc.contains("sequences")) {
+      Table& t = tables_[root];
+      t.rel = rel;
+      t.doc = doc;
+    }
     if (doc.contains("objects") && doc["objects"].is_array()) {
       for (const Value& o : doc["objects"]) {
         if (!o.is_object()) continue;
         const std::string name = o.value("name", std::string());
         const std::string where = rel + ": " + name;
+        Table& t = tables_[root];
+        t.objects.insert(name);
+        all_objects_.insert(name);
+        if (o.contains("clips") && o["clips"].is_object())
+          for (const auto& [clip, c] : o["clips"].items()) t.clips[name].insert(clip);
+        if (name.rfind("inv_", 0) == 0) items_.insert(name);
         if (o.contains("text") && o["text"].is_string() && IsStringId(o["text"].get<std::string>()))
           Id(o["text"].get<std::string>(), where);
         if (o.value("kind", std::string()) == "video" && o.contains("resource") && o["resource"].is_string())
@@ -198,7 +218,75 @@ class Checker {
     }
     if (doc.contains("parts") && doc["parts"].is_array())
       for (const Value& part : doc["parts"])
-        if (part.is_string()) ReadSceneData(p, file.parent_path() / (part.get<std::string>() + ".json"), chapter);
+        if (part.is_string())
+          ReadSceneData(p, file.parent_path() / (part.get<std::string>() + ".json"), chapter, root);
+  }
+
+  // The rows of every step table the chapter's rooms hold.
+  void CheckSteps(plat::Platform& p, const std::string& chapter) {
+    for (const auto& [root, t] : tables_) {
+      if (t.doc.is_null()) continue;
+      game::StorySteps read(p, t.module);
+      const std::size_t lines = p.trace().Lines().size();
+      read.LoadValue(t.doc, t.rel, false);
+      // What the room could not read: the same lines its own load wrote.
+      for (std::size_t i = lines; i < p.trace().Lines().size(); ++i)
+        findings_.push_back(chapter + ": " + p.trace().Lines()[i]);
+      const plat::Module* m = p.modules().Find(t.module);
+      for (const game::StorySteps::Row& row : read.Rows()) {
+        const std::string where = chapter + ": " + t.rel + ": step " + row.name;
+        for (const std::string& o : read.ObjectsOf(row))
+          if (!t.objects.contains(o)) findings_.push_back(where + " names " + o + ": not in the room's scene data");
+        // The place it is done in and its gate may belong to the room it is entered from.
+        for (const std::string* o : {&row.zz, &row.gate})
+          if (!o->empty() && !all_objects_.contains(*o))
+            findings_.push_back(where + " names " + *o + ": in no scene data of the chapter");
+        if (!row.item.empty() && !items_.contains(row.item))
+          findings_.push_back(where + ": " + row.item + " is no item of the chapter's inventory");
+        const std::string live = row.handler.empty() ? row.name : row.handler;
+        if (live != "Open" && (!m || !m->Has(live)))
+          findings_.push_back(where + ": " + t.module + " has no operation " + live);
+        if (row.sound && !row.sound->empty()) Media(*row.sound, where);
+        if (!row.anim.empty()) Clip(t, row.anim, "play", where);
+        if (const auto s = read.Sequences().find(row.sequence); s != read.Sequences().end())
+          for (const game::StorySteps::Track& tr : s->second.tracks) {
+            if (!tr.sound.empty()) Media(tr.sound, where);
+            if (!tr.clip.empty()) Clip(t, tr.object, tr.clip, where);
+            if (!t.objects.contains(tr.object))
+              findings_.push_back(where + " plays " + tr.object + ": not in the room's scene data");
+          }
+        for (const Value* part : {&row.room, &row.beg, &row.inv, &row.end, &row.instant, &row.before, &row.then}) {
+          if (!part->is_array()) continue;
+          for (const Value& a : *part) {
+            if (!a.is_object()) continue;
+            for (const auto& [verb, v] : a.items()) {
+              const bool call = verb == "call" && v.is_string();
+              const bool bind = a.contains("bind") && verb != "bind" && v.is_string();
+              if (!call && !bind) continue;
+              const std::string target = v.get<std::string>();
+              const auto colon = target.find(':');
+              if (colon != std::string::npos)
+                Binding(p, where + " " + verb, target.substr(0, colon), target.substr(colon + 1));
+            }
+          }
+        }
+      }
+    }
+    tables_.clear();
+    items_.clear();
+    all_objects_.clear();
+  }
+
+  struct Table {
+    std::string module, rel;
+    Value doc;
+    std::set<std::string> objects;
+    std::map<std::string, std::set<std::string>> clips;
+  };
+  void Clip(const Table& t, const std::string& object, const std::string& clip, const std::string& where) {
+    const auto c = t.clips.find(object);
+    if (c == t.clips.end() || !c->second.contains(clip))
+      findings_.push_back(where + ": " + object + " has no clip " + clip);
   }
 
   // What the run made of the scene: texts and bindings set by the logic.
@@ -300,6 +388,9 @@ class Checker {
   std::map<std::string, std::set<std::string>> ops_;  // operations of every module a chapter loaded
   std::map<std::string, std::string> ids_, paths_;  // first place each was seen
   std::vector<std::string> findings_;
+  std::map<std::string, Table> tables_;  // by the room's own scene data file
+  std::set<std::string> items_;          // the inventory items of the chapter's scene data
+  std::set<std::string> all_objects_;    // every object of the chapter's scene data
 };
 
 }  // namespace wholegame

@@ -1,17 +1,44 @@
 #include "game/levels/common/story_steps.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "game/levels/common/common_impl.h"
+#include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "platform/anim.h"
+#include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/scene_data.h"
+#include "platform/trace.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::string_view kAnimClip = "play";
+
+using plat::Member;
+using plat::Value;
+
+// The verbs of a plain action and the key that names its object.
+constexpr std::array<std::string_view, 8> kVerbs = {"delete", "show", "hide", "input", "set", "play", "call", "bind"};
+constexpr std::array<std::string_view, 5> kKinds = {"get", "use", "click", "touch", "on"};
+
+std::string_view VerbOf(const Value& action) {
+  if (!action.is_object()) return {};
+  for (std::string_view v : kVerbs)
+    if (action.contains(std::string(v))) return v;
+  return {};
+}
+
+const std::string* Text(const Value& v) { return v.is_string() ? &v.get_ref<const std::string&>() : nullptr; }
 
 CmnHub* Cmn(plat::Platform& p) {
   Hubs* h = HubsOf(p);
@@ -38,15 +65,18 @@ void StorySteps::On(std::string_view event, Part fn, bool room_part) {
 }
 
 void StorySteps::Get(std::string_view step, GetStep get) {
-  On(step, [this, get] { AddItem(get); }, false);
+  On(step, [self = *this, get]() mutable { self.AddItem(get); }, false);
   if (get.room) On(step, get.room, true);
 }
 
 void StorySteps::Use(std::string_view step, UseStep use) {
-  const Part inv = [this, item = use.item, more = use.inv] {
-    if (!item.empty()) RemoveItem(item);
-    if (more) more();
-  };
+  // A use with no item and no more to do has no instant part.
+  Part inv = nullptr;
+  if (!use.item.empty() || use.inv)
+    inv = [self = *this, item = use.item, more = use.inv]() mutable {
+      if (!item.empty()) self.RemoveItem(item);
+      if (more) more();
+    };
   On(step, use.beg, true);
   On(step, inv, false);
   On(step, use.end, true);
@@ -96,10 +126,10 @@ void StorySteps::RunUse(std::string_view step, std::string_view sound, Play play
   Call(Sub(name, "_beg"));
   Lock(true);
   if (!sound.empty()) Sound(sound);
-  Part finish = [this, name, after] {
-    Lock(false);
-    SetDone(name);
-    Call(Sub(name, "_end"));
+  Part finish = [self = *this, name, after]() mutable {
+    self.Lock(false);
+    self.SetDone(name);
+    self.Call(self.Sub(name, "_end"));
     if (after) after();
   };
   if (play)
@@ -113,10 +143,10 @@ void StorySteps::RunClick(std::string_view step, std::string_view sound, Play pl
   Call(Sub(name, "_beg"));
   Lock(true);
   if (!sound.empty()) Sound(sound);
-  Part finish = [this, name, after] {
-    SetDone(name);
-    Call(Sub(name, "_end"));
-    Lock(false);
+  Part finish = [self = *this, name, after]() mutable {
+    self.SetDone(name);
+    self.Call(self.Sub(name, "_end"));
+    self.Lock(false);
     if (after) after();
   };
   if (play)
@@ -129,7 +159,7 @@ void StorySteps::Touch(std::string_view bbt_key, std::string_view sound, std::st
   if (CmnHub* cmn = Cmn(plat_)) cmn->ShowBbt(bbt_key);
   Lock(true);
   if (!sound.empty()) Sound(sound);
-  PlayAnim(anim, [this] { Lock(false); });
+  PlayAnim(anim, [self = *this]() mutable { self.Lock(false); });
 }
 
 void StorySteps::DropOn(const Drop& drop, const Part& run, const std::function<bool()>& refusal) {
@@ -211,5 +241,420 @@ void StorySteps::Show(std::string_view object, bool input) {
 }
 
 void StorySteps::Input(std::string_view object, bool on) { plat_.scene().SetInput(object, on); }
+
+// ---- the steps table ----------------------------------------------------------------------
+
+void StorySteps::Problem(std::string_view what) const {
+  std::string line = "[steps] ";
+  line += table_->file;
+  line += ": ";
+  line += what;
+  plat_.trace().Log(line);
+}
+
+std::string StorySteps::CheckActions(const Value& actions) {
+  if (actions.is_null()) return {};
+  if (!actions.is_array()) return "a part must be a list of actions";
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const Value& a = actions[i];
+    const std::string where = "action #" + std::to_string(i) + ": ";
+    const std::string_view verb = VerbOf(a);
+    if (verb.empty()) return where + "no known verb (" + plat::DumpSafe(a) + ")";
+    const std::string* name = Text(a[std::string(verb)]);
+    if (!name || name->empty()) return where + std::string(verb) + " needs a name";
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      const std::string& k = it.key();
+      if (k == verb) continue;
+      if (verb == "show" && k == "input" && it->is_boolean()) continue;
+      if (verb == "input" && k == "on" && it->is_boolean()) continue;
+      if (verb == "call" && k == "args" && it->is_array()) continue;
+      if (verb == "set" && plat::PropFromName(k) && it->is_number()) continue;
+      if (verb == "bind" && plat::EventFromName(k)) {
+        std::string why;
+        if (plat::HandlerFromValue(*it, &why)) continue;
+        return where + "bind " + k + ": " + why;
+      }
+      return where + "'" + k + "' does not fit " + std::string(verb);
+    }
+    if (verb == "call") {
+      std::string why;
+      if (!plat::HandlerFromValue(Value(*name), &why)) return where + "call: " + why;
+    }
+  }
+  return {};
+}
+
+namespace {
+
+// A hint record's text fields as the row writes them.
+std::string ReadHint(const Value& v, HintRecord& r) {
+  if (!v.is_object()) return "hint must be an object";
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::string* t = Text(*it);
+    if (!t) return "hint " + it.key() + " must be a text";
+    const std::string& k = it.key();
+    if (k == "type") r.type = *t;
+    else if (k == "get_obj") r.get_obj = *t;
+    else if (k == "use_place") r.use_place = *t;
+    else if (k == "inv_obj") r.inv_obj = *t;
+    else if (k == "room") r.room = *t;
+    else if (k == "zz") r.zz = *t;
+    else if (k == "zz_gate") r.zz_gate = *t;
+    else return "hint: unknown key '" + k + "'";
+  }
+  return {};
+}
+
+std::string ReadTrack(const Value& v, StorySteps::Track& t) {
+  if (!v.is_object()) return "a track must be an object";
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::string& k = it.key();
+    const std::string* text = Text(*it);
+    if (k == "object" && text) t.object = *text;
+    else if (k == "clip" && text) t.clip = *text;
+    else if (k == "sound" && text) t.sound = *text;
+    else if (k == "start" && it->is_number() && it->get<double>() >= 0) t.start = it->get<double>();
+    else if (k == "duration" && it->is_number() && it->get<double>() >= 0) t.duration = it->get<double>();
+    else if (k == "gone" && it->is_boolean()) t.gone = it->get<bool>();
+    else if (k == "alpha" && it->is_array() && !it->empty()) {
+      for (const Value& key : *it) {
+        if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number() ||
+            key[0].get<double>() < 0)
+          return "alpha keys are [seconds, alpha] pairs";
+        t.alpha.emplace_back(key[0].get<double>(), key[1].get<double>());
+      }
+    } else {
+      return "'" + k + "' is not a track's field or has the wrong type";
+    }
+  }
+  if (t.object.empty()) return "a track needs an object";
+  if (!t.clip.empty() && !t.alpha.empty()) return "a track plays a clip or alpha keys, not both";
+  return {};
+}
+
+}  // namespace
+
+void StorySteps::Load(std::string_view module_path) {
+  const std::filesystem::path file = plat_.AssetPath(std::string(module_path) + ".json");
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  Value doc;
+  std::string why;
+  table_->file = file.string();
+  if (!plat::ParseValue(text.str(), doc, &why)) {
+    Problem("malformed JSON: " + why);
+    return;
+  }
+  LoadValue(doc, file.string());
+}
+
+void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registering) {
+  // A table of its own: copies held by end actions keep the one they had.
+  table_ = std::make_shared<Table>();
+  table_->file = std::string(file);
+  const Value& seqs = Member(doc, "sequences");
+  if (!seqs.is_null() && !seqs.is_object()) Problem("\"sequences\" must map names to lists of tracks");
+  if (seqs.is_object()) {
+    for (auto it = seqs.begin(); it != seqs.end(); ++it) {
+      Sequence seq;
+      std::string why = it->is_array() ? std::string() : std::string("not a list of tracks");
+      for (std::size_t i = 0; why.empty() && i < it->size(); ++i) {
+        Track t;
+        why = ReadTrack((*it)[i], t);
+        if (!why.empty()) why = "track #" + std::to_string(i) + ": " + why;
+        seq.tracks.push_back(std::move(t));
+      }
+      if (!why.empty()) {
+        Problem("sequence '" + it.key() + "': " + why + " (left out)");
+        continue;
+      }
+      table_->sequences[it.key()] = std::move(seq);
+    }
+  }
+
+  const Value& steps = Member(doc, "steps");
+  if (steps.is_null()) return;
+  if (!steps.is_array()) {
+    Problem("\"steps\" must be a list of rows");
+    return;
+  }
+  static const std::set<std::string, std::less<>> kTexts = {"name", "kind", "handler", "item", "from",
+                                                             "sound", "sequence", "anim", "caption",
+                                                             "place", "gate", "zz"};
+  static const std::set<std::string, std::less<>> kParts = {"room", "beg", "inv", "end", "instant", "before", "then"};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Value& v = steps[i];
+    const std::string* name = Text(Member(v, "name"));
+    const std::string who = name ? "step '" + *name + "': " : "step #" + std::to_string(i) + ": ";
+    if (!v.is_object() || !name || name->empty()) {
+      Problem(who + "a row needs a name (left out)");
+      continue;
+    }
+    Row row;
+    std::string why;
+    const Value* hint = nullptr;
+    for (auto it = v.begin(); why.empty() && it != v.end(); ++it) {
+      const std::string& k = it.key();
+      if (kTexts.contains(k)) {
+        const std::string* t = Text(*it);
+        if (!t) {
+          why = k + " must be a text";
+          break;
+        }
+        if (k == "name") row.name = *t;
+        else if (k == "kind") row.kind = *t;
+        else if (k == "handler") row.handler = *t;
+        else if (k == "item") row.item = *t;
+        else if (k == "from") row.from = *t;
+        else if (k == "sound") row.sound = *t;
+        else if (k == "sequence") row.sequence = *t;
+        else if (k == "anim") row.anim = *t;
+        else if (k == "caption") row.caption = *t;
+        else if (k == "place") row.place = *t;
+        else if (k == "gate") row.gate = *t;
+        else row.zz = *t;
+      } else if (kParts.contains(k)) {
+        why = CheckActions(*it);
+        if (!why.empty()) why = k + ": " + why;
+        Value& part = k == "room" ? row.room : k == "beg" ? row.beg : k == "inv" ? row.inv : k == "end" ? row.end
+                    : k == "instant" ? row.instant : k == "before" ? row.before : row.then;
+        part = *it;
+      } else if (k == "complex" && it->is_boolean()) {
+        row.complex = it->get<bool>();
+      } else if (k == "hint" && (it->is_object() || it->is_boolean())) {
+        hint = &*it;
+      } else {
+        why = "'" + k + "' is not a row's field or has the wrong type";
+      }
+    }
+    if (why.empty() && std::find(kKinds.begin(), kKinds.end(), row.kind) == kKinds.end())
+      why = "kind must be get, use, click, touch or on";
+    if (why.empty() && !row.sequence.empty() && !table_->sequences.contains(row.sequence))
+      why = "no sequence '" + row.sequence + "'";
+    // The hint record: what the row says of its place, then the row's own fields.
+    const bool hinted = hint ? !hint->is_boolean() || hint->get<bool>()
+                             : row.kind == "get" || row.kind == "use" || row.kind == "click";
+    if (why.empty() && hinted) {
+      HintRecord r;
+      r.type = row.kind;
+      if (row.kind == "get" && !row.from.empty()) r.get_obj = row.from;
+      if (row.kind == "use" && !row.item.empty()) r.inv_obj = row.item;
+      if ((row.kind == "use" || row.kind == "click") && !row.place.empty()) r.use_place = row.place;
+      if (!row.zz.empty()) r.zz = row.zz;
+      if (!row.gate.empty()) r.zz_gate = row.gate;
+      if (hint && hint->is_object()) why = ReadHint(*hint, r);
+      row.hint = std::move(r);
+    }
+    if (!why.empty()) {
+      Problem(who + why + " (left out)");
+      continue;
+    }
+    table_->rows.push_back(std::move(row));
+    if (registering) Register(table_->rows.back());
+  }
+}
+
+StorySteps::Part StorySteps::Actions(const Value& actions) const {
+  if (!actions.is_array() || actions.empty()) return nullptr;
+  return [self = *this, actions]() mutable { self.RunActions(actions); };
+}
+
+void StorySteps::Register(const Row& row) {
+  if (row.hint) Hint(row.name, *row.hint);
+  if (row.kind == "get") {
+    Get(row.name, {.item = row.item, .from = row.from, .complex = row.complex, .room = Actions(row.room)});
+  } else if (row.kind == "use") {
+    Use(row.name, {.item = row.item, .beg = Actions(row.beg), .inv = Actions(row.inv), .end = Actions(row.end)});
+  } else if (row.kind == "click") {
+    Click(row.name, Actions(row.beg), Actions(row.end));
+  }
+  // Beside the kind's own parts: a room part and an instant part of the step.
+  if (row.kind != "get") On(row.name, Actions(row.room), true);
+  On(row.name, Actions(row.instant), false);
+}
+
+const StorySteps::Row* StorySteps::FindRow(std::string_view step) const {
+  for (const Row& r : table_->rows)
+    if (r.name == step) return &r;
+  return nullptr;
+}
+
+std::vector<std::string> StorySteps::LiveSteps() const {
+  std::vector<std::string> out;
+  for (const Row& r : table_->rows)
+    if (r.handler.empty()) out.push_back(r.name);
+  return out;
+}
+
+void StorySteps::Live(std::string_view step) {
+  const Row* row = FindRow(step);
+  if (!row) {
+    plat_.trace().Seam("no step " + std::string(step) + " in " + table_->file);
+    return;
+  }
+  if (row->kind != "use") {
+    PlayStep(step);
+    return;
+  }
+  DropOn({.item = row->item, .place = row->place, .gate = row->gate, .zz = row->zz},
+         [self = *this, name = row->name]() mutable { self.PlayStep(name); });
+}
+
+void StorySteps::PlayStep(std::string_view step, Part after) {
+  const Row* found = FindRow(step);
+  if (!found) {
+    plat_.trace().Seam("no step " + std::string(step) + " in " + table_->file);
+    return;
+  }
+  const Row& row = *found;
+  RunActions(row.before);
+  Part then = [self = *this, then = row.then, after]() mutable {
+    self.RunActions(then);
+    if (after) after();
+  };
+  Play play = nullptr;
+  if (!row.sequence.empty())
+    play = [self = *this, seq = row.sequence](Part done) mutable { self.PlaySequence(seq, std::move(done)); };
+  const std::string sound = row.sound.value_or("");
+  if (row.kind == "get") {
+    Take(row.name, !row.sound || !row.sound->empty());
+    then();
+  } else if (row.kind == "use") {
+    RunUse(row.name, sound, std::move(play), std::move(then));
+  } else if (row.kind == "click") {
+    RunClick(row.name, sound, std::move(play), std::move(then));
+  } else if (row.kind == "touch") {
+    Touch(row.caption, sound, row.anim);
+    then();
+  } else {
+    SetDone(row.name);
+    Call(row.name);
+    then();
+  }
+}
+
+void StorySteps::PlaySequence(std::string_view name, Part done) {
+  auto it = table_->sequences.find(name);
+  if (it == table_->sequences.end()) {
+    plat_.trace().Seam("no sequence " + std::string(name) + " in " + table_->file);
+    if (done) done();
+    return;
+  }
+  const std::vector<Track>& tracks = it->second.tracks;
+  if (tracks.empty()) {
+    if (done) done();
+    return;
+  }
+  auto left = std::make_shared<int>(static_cast<int>(tracks.size()));
+  // Copied: a track may end at once and the table stays shared anyway.
+  const std::vector<Track> copy = tracks;
+  for (std::size_t i = 0; i < copy.size(); ++i) StartTrack(name, i, copy[i], left, done);
+}
+
+// A track's wait (its start, a wait's duration) runs on a timer of its own
+// under the shared holder: tracks on an object that is not yet shown would
+// not advance.
+bool StorySteps::Wait(std::string_view timer, double seconds, Part then) const {
+  plat::Scene& s = plat_.scene();
+  if (!s.Exists(common::kTimers)) return false;
+  if (!s.Exists(timer)) s.CreateTimer(timer, common::kTimers);
+  s.TimerStart(timer, seconds, std::move(then));
+  return true;
+}
+
+void StorySteps::StartTrack(std::string_view seq, std::size_t index, const Track& t,
+                            const std::shared_ptr<int>& left, const Part& done) {
+  const std::string timer = "tmr_steps_" + std::string(seq) + "_" + std::to_string(index);
+  Part end_one = [self = *this, object = t.object, gone = t.gone, left, done]() mutable {
+    if (gone) self.Delete(object);
+    if (--*left == 0 && done) done();
+  };
+  Part begin = [self = *this, t, timer, end_one]() mutable {
+    plat::Scene& s = self.plat_.scene();
+    plat::Animator& a = self.plat_.anim();
+    if (!s.Exists(t.object)) {
+      self.plat_.trace().Seam("sequence track: no scene object " + t.object);
+      end_one();
+      return;
+    }
+    if (!t.sound.empty()) self.Sound(t.sound);
+    plat::TrackId id = 0;
+    if (!t.clip.empty()) {
+      s.SetActive(t.object, true);
+      s.SetVisible(t.object, true);
+      s.Set(t.object, plat::Prop::Alpha, 1);
+      id = a.PlayClip(t.object, t.clip, end_one);
+    } else if (!t.alpha.empty()) {
+      std::vector<plat::Key> keys;
+      for (const auto& [at, alpha] : t.alpha) keys.push_back({at, 0, {alpha}});
+      s.Set(t.object, plat::Prop::Alpha, t.alpha.front().second);
+      id = a.Start(t.object, plat::Channel::Alpha, std::move(keys), end_one);
+    } else if (t.duration > 0 && self.Wait(timer, t.duration, end_one)) {
+      return;
+    }
+    if (id == 0) end_one();
+  };
+  if (t.start > 0 && Wait(timer, t.start, begin)) return;
+  begin();
+}
+
+void StorySteps::RunActions(const Value& actions) {
+  if (!actions.is_array()) return;
+  plat::Scene& s = plat_.scene();
+  for (const Value& a : actions) {
+    const std::string_view verb = VerbOf(a);
+    const std::string* name = Text(Member(a, std::string(verb)));
+    if (!name) continue;  // refused at the load
+    if (verb == "delete") {
+      Delete(*name);
+    } else if (verb == "show") {
+      Show(*name, Member(a, "input").is_boolean() && Member(a, "input").get<bool>());
+    } else if (verb == "hide") {
+      s.SetVisible(*name, false);
+    } else if (verb == "input") {
+      Input(*name, !Member(a, "on").is_boolean() || Member(a, "on").get<bool>());
+    } else if (verb == "set") {
+      for (auto it = a.begin(); it != a.end(); ++it)
+        if (auto prop = plat::PropFromName(it.key()); prop && it->is_number()) s.Set(*name, *prop, it->get<double>());
+    } else if (verb == "play") {
+      PlaySequence(*name);
+    } else if (verb == "call") {
+      if (auto h = plat::HandlerFromValue(Value(*name))) {
+        const Value& args = Member(a, "args");
+        plat_.modules().Call(h->module, h->op, args.is_array() ? args : Value::array());
+      }
+    } else if (verb == "bind") {
+      for (auto it = a.begin(); it != a.end(); ++it)
+        if (auto ev = plat::EventFromName(it.key()))
+          if (auto h = plat::HandlerFromValue(*it)) plat_.input().SetHandler(*name, *ev, *h);
+    }
+  }
+}
+
+std::vector<std::string> StorySteps::ObjectsOf(const Row& row) const {
+  std::vector<std::string> out;
+  auto add = [&out](const std::string& o) {
+    if (!o.empty() && std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
+  };
+  for (const Value* part : {&row.room, &row.beg, &row.inv, &row.end, &row.instant, &row.before, &row.then}) {
+    if (!part->is_array()) continue;
+    for (const Value& a : *part) {
+      const std::string_view verb = VerbOf(a);
+      if (verb == "call" || verb == "play") continue;
+      if (const std::string* n = Text(Member(a, std::string(verb)))) add(*n);
+    }
+  }
+  for (const std::string* o : {&row.from, &row.place, &row.anim}) add(*o);
+  if (row.hint) {
+    if (row.hint->get_obj) add(*row.hint->get_obj);
+    if (row.hint->use_place) add(*row.hint->use_place);
+  }
+  if (auto it = table_->sequences.find(row.sequence); it != table_->sequences.end())
+    for (const Track& t : it->second.tracks) add(t.object);
+  return out;
+}
 
 }  // namespace game

@@ -12,11 +12,24 @@
 // Live handlers (bound by scene data). Every animated step locks input from
 // its start to the end of its animation. An animation is a `Play` callback:
 // it starts the step's tracks and calls `done` when they end.
+//
+// The steps table. A module's scene data may hold "steps" (a row per step)
+// and "sequences" (named animations); Load reads both, registers each row as
+// the calls above would, and the module binds each row without a "handler"
+// to Live(row name). docs/ARCHITECTURE.md ("Adding a room") lists the fields.
+//
+// End actions hold a copy of the helper (the platform, the place and the
+// shared table), never the module that owns it.
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/shared/hubs.h"
+#include "platform/value.h"
 
 namespace plat {
 class Platform;
@@ -31,8 +44,78 @@ class StorySteps {
 
   static constexpr std::string_view kGetSound = "assets/levels/common/audio/aud_get_inv_sfx";
 
-  StorySteps(plat::Platform& p, std::string place) : plat_(p), place_(std::move(place)) {}
+  StorySteps(plat::Platform& p, std::string place)
+      : plat_(p), place_(std::move(place)), table_(std::make_shared<Table>()) {}
   const std::string& Place() const { return place_; }
+
+  // ---- the steps table -------------------------------------------------------------
+
+  // One track of a named sequence: from `start` seconds on, the object's
+  // `clip` (shown first), its alpha keys, or a wait of `duration`; `sound`
+  // at the track's start, the object deleted at its end when `gone`.
+  struct Track {
+    std::string object;
+    std::string clip;
+    std::vector<std::pair<double, double>> alpha;  // {seconds from the track's start, alpha}
+    double start = 0;
+    double duration = 0;
+    std::string sound;
+    bool gone = false;
+  };
+  struct Sequence {
+    std::vector<Track> tracks;
+  };
+
+  // A row of the table. The parts are lists of plain actions (RunActions).
+  struct Row {
+    std::string name;
+    std::string kind;     // "get", "use", "click", "touch" or "on"
+    std::string handler;  // the module's own live handler ("" the generic one)
+    std::string item;     // get: the item added; use: the item that leaves the bar
+    std::string from;     // get: the object it flies from
+    bool complex = false;
+    std::optional<std::string> sound;  // the step's sound ("" none; get: the get sound when absent)
+    std::string sequence;  // use, click: the named sequence played
+    std::string anim;      // touch: the animation object whose "play" clip runs
+    std::string caption;   // touch: the caption key after "bbt_"
+    std::string place;     // use: the drop place; click: what is clicked (hint)
+    std::string gate;      // the close-up's gate in the room ("" none)
+    std::string zz;        // the close-up the step is done in ("" none)
+    std::optional<HintRecord> hint;
+    plat::Value room, beg, inv, end, instant, before, then;  // lists of actions
+  };
+
+  // Reads "steps" and "sequences" from the scene data file `module_path`
+  // (".json" added) and registers every row. Problems are trace lines
+  // "[steps] <file>: ..." and the faulty row or sequence is left out.
+  void Load(std::string_view module_path);
+  // The same from a parsed document; `file` names it in the lines. Without
+  // `registering` the rows are only read (the whole-game check).
+  void LoadValue(const plat::Value& doc, std::string_view file, bool registering = true);
+  const std::vector<Row>& Rows() const { return table_->rows; }
+  const Row* FindRow(std::string_view step) const;
+  const std::map<std::string, Sequence, std::less<>>& Sequences() const { return table_->sequences; }
+  // The rows the module binds to Live (those without a handler of their own).
+  std::vector<std::string> LiveSteps() const;
+
+  // The generic live handler of a row: the drop test of a use, then PlayStep.
+  void Live(std::string_view step);
+  // A row's live run without its drop test; `after` follows its "then".
+  void PlayStep(std::string_view step, Part after = nullptr);
+  // A named sequence; `done` once every track has ended, at once when it is
+  // unknown (a seam) or empty.
+  void PlaySequence(std::string_view name, Part done = nullptr);
+  // Runs a list of plain actions: {"delete": o}, {"show": o, "input": true},
+  // {"hide": o}, {"input": o, "on": false}, {"set": o, "<property>": v, ...},
+  // {"play": sequence}, {"call": "module:op", "args": [...]},
+  // {"bind": o, "<event>": "module:op"}.
+  void RunActions(const plat::Value& actions);
+  // What is wrong with a list of actions ("" nothing); for the load and the
+  // whole-game check.
+  static std::string CheckActions(const plat::Value& actions);
+  // Every scene object a row names (its parts, its places, its sequence);
+  // not the close-up or scene it is done in, nor their gate.
+  std::vector<std::string> ObjectsOf(const Row& row) const;
 
   // ---- registration --------------------------------------------------------------
 
@@ -120,8 +203,21 @@ class StorySteps {
   void AddItem(const GetStep& get);
   void RemoveItem(std::string_view item);
 
+  struct Table {
+    std::vector<Row> rows;
+    std::map<std::string, Sequence, std::less<>> sequences;
+    std::string file;
+  };
+  void Register(const Row& row);
+  Part Actions(const plat::Value& actions) const;
+  void StartTrack(std::string_view seq, std::size_t index, const Track& t, const std::shared_ptr<int>& left,
+                  const Part& done);
+  bool Wait(std::string_view timer, double seconds, Part then) const;
+  void Problem(std::string_view what) const;
+
   plat::Platform& plat_;
   std::string place_;
+  std::shared_ptr<Table> table_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/port.h"
+#include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
@@ -154,8 +155,8 @@ std::vector<plat::Key> Keys(double a, double b, double t, double hold = 0, int m
   return k;
 }
 
-common_impl* Core(plat::Platform& p) { return p.modules().Get<common_impl>("common_impl"); }
-interface* Ui(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
+using ctx::Core;
+using ctx::Ui;
 
 }  // namespace
 
@@ -195,18 +196,14 @@ void inventory1::RegisterOps() {
   for (std::string_view x : kCompounds) op(Cat(View(x), "_close"), [this, x] { Close(x); });
 
   // The puzzle's table, as the core's reset and skip look it up.
-  auto arg = [](const Value& a, std::size_t i) { return plat::ToInt(plat::At(a, i)); };
-  Op("complex_brokenscoopnet.FocusStart", [this, arg](const Value& a) {
-    if (HubsOf(plat_)) FocusStart(arg(a, 0));
-    return Value();
+  Bind("complex_brokenscoopnet.FocusStart", [this](int inout) {
+    if (HubsOf(plat_)) FocusStart(inout);
   });
-  Op("complex_brokenscoopnet.FocusNod", [this, arg](const Value& a) {
-    if (HubsOf(plat_)) FocusNod(arg(a, 0), arg(a, 1));
-    return Value();
+  Bind("complex_brokenscoopnet.FocusNod", [this](int nod, int inout) {
+    if (HubsOf(plat_)) FocusNod(nod, inout);
   });
-  Op("complex_brokenscoopnet.ChooseNod", [this, arg](const Value& a) {
-    if (HubsOf(plat_)) ChooseNod(arg(a, 0));
-    return Value();
+  Bind("complex_brokenscoopnet.ChooseNod", [this](int nod) {
+    if (HubsOf(plat_)) ChooseNod(nod);
   });
   op("complex_brokenscoopnet.CheckSequence", [this] { CheckSequence(); });
   op("complex_brokenscoopnet.Reset", [this] { Reset(); });
@@ -413,8 +410,8 @@ void inventory1::use_gem() {
     cmn.ShowBbt("nearhome_gem_wrong_apply");
     plat::Scene& s = plat_.scene();
     s.Attach("tmr_inventory1_timer", "cmn_timers");
-    s.TimerStart("tmr_inventory1_timer", 0.3, [this] {
-      if (Hubs* h = HubsOf(plat_)) h->cmn.Lock(0);
+    s.TimerStart("tmr_inventory1_timer", 0.3, [pp = &plat_] {
+      if (Hubs* h = HubsOf(*pp)) h->cmn.Lock(0);
     });
     return;
   }

@@ -10,6 +10,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level1/inventory1.h"
+#include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
 #include "platform/platform.h"
@@ -329,7 +330,7 @@ void inventory1::CheckWin() {
   if (ReadState().stage <= kLastStage) return;
   CmnHub& cmn = HubsOf(plat_)->cmn;
   cmn.Lock(1);
-  if (common_impl* core = plat_.modules().Get<common_impl>("common_impl")) core->PauseAchiev(1);
+  if (common_impl* core = ctx::Core(plat_)) core->PauseAchiev(1);
   cmn.MiniGameHide("brokenscoopnet");
   MinigameButtons(false);
   cmn.PlayAudio("snd", kWinSound);
@@ -338,7 +339,7 @@ void inventory1::CheckWin() {
 }
 
 void inventory1::Win() {
-  common_impl* core = plat_.modules().Get<common_impl>("common_impl");
+  common_impl* core = ctx::Core(plat_);
   if (core) core->PauseAchiev(0);
   StorySteps& st = Steps("brokenscoopnet");
   st.SetDone(kScoopnetRecord);

@@ -100,10 +100,17 @@ TEST_F(CloseUps, TheCaneComesOffTheHandle) {
 
 // ---- the chain, live and rebuilt -----------------------------------------------------------
 
-// Each step played live leaves the close-ups, the room and the bar as a
-// chapter load rebuilds them from the flags.
-TEST_F(CloseUps, EveryStepPlayedLiveLooksTheSameAfterAReload) {
+// The chain played through: each step whose live part is C++ (and the
+// puzzle) leaves the close-ups, the room and the bar as a chapter load
+// rebuilds them from the flags. The table's plain rows are each played and
+// compared by step_rows_test; here they only lead on.
+TEST_F(CloseUps, TheChainsComputedStepsLookTheSameAfterAReload) {
   LoadWith({});
+  auto done = [&](std::string_view step) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(Done(step));
+    if (!F().CloseUp().empty()) Close();
+  };
   auto same_after_reload = [&](std::string_view step) {
     SCOPED_TRACE(step);
     ASSERT_TRUE(Done(step));
@@ -116,7 +123,7 @@ TEST_F(CloseUps, EveryStepPlayedLiveLooksTheSameAfterAReload) {
 
   Open("zz_closetdoor");
   ASSERT_TRUE(H().Click("spr_closetdoor_cane"));
-  same_after_reload("get_cane");
+  done("get_cane");
 
   Open("zz_cardregister");
   ScrollRegister();
@@ -128,11 +135,11 @@ TEST_F(CloseUps, EveryStepPlayedLiveLooksTheSameAfterAReload) {
   Open("zz_hygeastatuette");
   Drop("inv_hygeacup", "obj_hygeastatuette_use_hygeacup");
   H().Advance(3.5);
-  same_after_reload("use_hygeacup");
+  done("use_hygeacup");
 
   Open("zz_hygeastatuette");
   ASSERT_TRUE(H().Click("spr_hygeastatuette_goldenring"));
-  same_after_reload("get_goldenring");
+  done("get_goldenring");
 
   Open("zz_hygeastatuette");
   ASSERT_TRUE(H().Click("spr_hygeastatuette_cardregistercypher"));
@@ -154,12 +161,12 @@ TEST_F(CloseUps, EveryStepPlayedLiveLooksTheSameAfterAReload) {
   Open("zz_cardregister");
   ASSERT_TRUE(H().Click("obj_cardregister_clk_folder1"));
   H().Advance(0.6);
-  same_after_reload("clk_folder1");
+  done("clk_folder1");
 
   Open("zz_cardregister");
   ASSERT_TRUE(H().Click("obj_cardregister_clk_folder2"));
   H().Advance(0.6);
-  same_after_reload("clk_folder2");
+  done("clk_folder2");
 
   Open("zz_cardregister");
   ASSERT_TRUE(H().Click("spr_cardregister_folder"));
@@ -173,7 +180,7 @@ TEST_F(CloseUps, EveryStepPlayedLiveLooksTheSameAfterAReload) {
   Open("zz_closetdoor");
   Drop("inv_closetroom", "obj_closetdoor_use_closetroom");
   H().Advance(0.5);
-  same_after_reload("use_closetroom");
+  done("use_closetroom");
 
   Open("zz_closetdoor");
   ASSERT_TRUE(H().Click("obj_closetdoor_clk_closetroom"));

@@ -1,6 +1,7 @@
 // The debris scene's frame: entering and leaving, the pair stage, the stage
 // change, the win and the replay's restore.
 #include "game/levels/level1/ho_debris/ho_debris.h"
+#include "game/levels/room_context.h"
 
 #include <cmath>
 #include <optional>
@@ -53,38 +54,31 @@ constexpr std::array<std::string_view, 7> kStageItems = {"spr_debris_glove",   "
 std::string Half(std::string_view pair, int k) { return "spr_debris_" + std::string(pair) + std::to_string(k); }
 std::string Shadow(std::string_view object) { return std::string(object) + "_shadow"; }
 
-CmnHub* Cmn(plat::Platform& p) {
-  Hubs* h = HubsOf(p);
-  return h ? &h->cmn : nullptr;
-}
-common_impl* Core(plat::Platform& p) { return p.modules().Get<common_impl>("common_impl"); }
-interface_impl* Panels(plat::Platform& p) { return p.modules().Get<interface_impl>("interface_impl"); }
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
+using ctx::Cmn;
+using ctx::Core;
+using ctx::Panels;
 
 Value Arrow(double x, double y, double ang) { return Value{{"pos_x", x}, {"pos_y", y}, {"ang", ang}}; }
 
 }  // namespace
 
 ho_debris::ho_debris(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) {
-  Op("use_ho_items", [](const Value&) { return Value(true); });
-  Op("changed_name", [this](const Value&) { return Value::array({changed_name_[0], changed_name_[1]}); });
-  Op("ho_hint_progress_names", [](const Value&) {
+  Bind("use_ho_items", [] { return true; });
+  Bind("changed_name", [this] { return Value::array({changed_name_[0], changed_name_[1]}); });
+  Bind("ho_hint_progress_names", [] {
     Value v = Value::array();
     for (std::string_view i : kItems) v.push_back("use_ho" + std::string(i));
     return v;
   });
-  Op("ItemFound", [this](const Value& a) {
-    ItemFound(plat::Str(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)));
-    return Value();
-  });
-  Op("ViewState", [this](const Value&) {
+  Bind("ItemFound", &ho_debris::ItemFound);
+  Bind("ViewState", [this] {
     Value out = Value::array();
     for (const std::string& line : ViewState()) out.push_back(line);
     return out;
   });
-  Bind("stage_2", [this] { stage_2(); });
-  Bind("HoComplete", [this] { HoComplete(); });
-  Bind("win", [this] { win(); });
+  Bind("stage_2", &ho_debris::stage_2);
+  Bind("HoComplete", &ho_debris::HoComplete);
+  Bind("win", &ho_debris::win);
   RegisterItemOps();
 }
 
@@ -173,7 +167,7 @@ void ho_debris::PreOpen() {
     r["stage"] = Value::array({1, 2});
     r["complete"] = Value::array({0, 0, 0, 0, 0, 0});
     CreateNewObjects();
-    if (interface* m = Manager(plat_)) {
+    if (interface* m = ctx::Ui(plat_)) {
       m->WidgetSetInput(InterfaceWidget_BtnHint, true);
       m->WidgetSetVisible(InterfaceWidget_BtnHint, true, true);
     }
@@ -231,13 +225,13 @@ void ho_debris::PreClose() {
       core->PlayBackgroundMusic();
       core->StopwatchHoClose();
     }
-    if (interface* m = Manager(plat_)) m->WidgetSetInput(InterfaceWidget_Inventory, true);
+    if (interface* m = ctx::Ui(plat_)) m->WidgetSetInput(InterfaceWidget_Inventory, true);
     if (core) core->PauseAchiev(0);
     return;
   }
   plat_.scene().SetInput(kExit, false);
   if (!changed_name_[0].empty()) plat_.anim().Stop(changed_name_[0], plat::Channel::Scale);
-  if (interface* m = Manager(plat_)) {
+  if (interface* m = ctx::Ui(plat_)) {
     m->WidgetSetInput(InterfaceWidget_BtnHint, false);
     m->WidgetSetVisible(InterfaceWidget_BtnHint, false, true);
   }

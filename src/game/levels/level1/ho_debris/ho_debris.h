@@ -24,6 +24,8 @@ class ho_debris : public RoomModule {
   explicit ho_debris(plat::Platform& p);
 
   void Init() override;
+  // The scene's step table (its rows and sequences).
+  StorySteps& Steps() { return steps_; }
   void Load() override;
   void PreOpen() override;
   void Open() override;
@@ -80,10 +82,10 @@ class ho_debris : public RoomModule {
   // ---- private state: the item chain ----
   void RegisterItemOps();
   plat::Value ItemList();
-  // The drop of "itm_debris_<item>" on its place (false: a miss, the entry flies back).
-  bool Use(std::string_view item, std::string_view sound, const std::function<void(StorySteps::Part)>& play,
-           const StorySteps::Part& at_end);
-  void PlayClip(std::string_view anim, std::string_view clip, StorySteps::Part done);
+  // The drop of "itm_debris_<item>" on its place (false: a miss, the entry
+  // flies back): its row's sound and sequence, `at_end` after the row's "then".
+  // `at_end` runs after a chapter load may have replaced the scene: it holds no `this`.
+  bool Use(std::string_view item, const StorySteps::Part& at_end = nullptr);
   void TouchLocked(std::string_view bbt_key, std::string_view sound, std::string_view anim);
   void TouchOwn(std::string_view object, std::string_view sound, std::string_view anim);
 

@@ -11,6 +11,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/port.h"
+#include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -65,8 +66,8 @@ constexpr int kSkyPass = 16;
 constexpr std::array<std::string_view, 4> kButtons = {InterfaceWidget_BtnHint, InterfaceWidget_BtnGuide,
                                                       InterfaceWidget_BtnMenu, InterfaceWidget_BtnMap};
 
-common_impl* Core(plat::Platform& p) { return p.modules().Get<common_impl>("common_impl"); }
-interface* Ui(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
+using ctx::Core;
+using ctx::Ui;
 std::string Car(int kind) { return "obj_pursuit_car_" + std::to_string(kind); }
 std::string LifeIcon(int n) { return "spr_pursuit_life_" + std::to_string(n); }
 plat::Point Nav(int i) { return tune::kNavigatorMap[static_cast<std::size_t>(i)]; }
@@ -75,28 +76,22 @@ double NavAng(int i) { return tune::kNavigatorAng[static_cast<std::size_t>(i)]; 
 }  // namespace
 
 mg_pursuit::mg_pursuit(plat::Platform& p) : RoomModule(p) {
-  Bind("Reset", [this] { Reset(); });
-  Bind("Skip", [this] { Skip(); });
-  Bind("BtnGo", [this] { BtnGo(); });
-  Op("BtnClick", [this](const Value& a) {
-    BtnClick(plat::ToInt(plat::At(a, 0)));
-    return Value();
-  });
-  Op("FocusBtn", [this](const Value& a) {
-    FocusBtn(plat::Str(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)));
-    return Value();
-  });
+  Bind("Reset", &mg_pursuit::Reset);
+  Bind("Skip", &mg_pursuit::Skip);
+  Bind("BtnGo", &mg_pursuit::BtnGo);
+  Bind("BtnClick", &mg_pursuit::BtnClick);
+  Bind("FocusBtn", &mg_pursuit::FocusBtn);
   // The gate out of a replay asks the extras room whether to leave it.
   Bind("clk_doctorstudy", [this] { plat_.modules().Call("rm_extra", "GoToSecretroom"); });
-  Op("ViewState", [this](const Value&) {
+  Bind("ViewState", [this] {
     Value out = Value::array();
     for (const std::string& line : ViewState()) out.push_back(line);
     return out;
   });
-  Bind("Move", [this] { Move(); });
-  Bind("MoveCars", [this] { MoveCars(); });
-  Bind("MoveTree", [this] { MoveTree(); });
-  Bind("MoveHouse", [this] { MoveHouse(); });
+  Bind("Move", &mg_pursuit::Move);
+  Bind("MoveCars", &mg_pursuit::MoveCars);
+  Bind("MoveTree", &mg_pursuit::MoveTree);
+  Bind("MoveHouse", &mg_pursuit::MoveHouse);
 }
 
 void mg_pursuit::Effect(std::string_view sound) { HubsOf(plat_)->cmn.PlayAudio("snd", sound); }
@@ -354,7 +349,7 @@ void mg_pursuit::BtnClick(int side) {
     an.Start(road, Channel::Mesh, {{0, 0, a}, {t, 0, b}});
   }
   s.TimerStart(kTurnTimer, 1);
-  an.Start(kSky, Channel::X, {{0, 0, {tune::kSkyX[o]}}, {t, 0, {tune::kSkyX[n]}}}, [this] { TurnEnd(); });
+  an.Start(kSky, Channel::X, {{0, 0, {tune::kSkyX[o]}}, {t, 0, {tune::kSkyX[n]}}}, ctx::Again<mg_pursuit>(plat_, [](mg_pursuit& m) { m.TurnEnd(); }));
   for (int l = 1; l <= 3; ++l) {
     const Lane& c = pos_car_[static_cast<std::size_t>(l)];
     if (c.kind == 0) continue;
@@ -476,14 +471,14 @@ void mg_pursuit::MoveArrow(plat::Point target, double angle, double seconds) {
 
 // Fades the arrow out, puts it on a route point and fades it back in.
 void mg_pursuit::ArrowTo(int point) {
-  plat_.anim().Start(kArrow, Channel::Alpha, {{0, 0, {1}}, {0.2, 0, {0}}}, [this, point] {
-    plat::Animator& an = plat_.anim();
+  plat_.anim().Start(kArrow, Channel::Alpha, {{0, 0, {1}}, {0.2, 0, {0}}}, ctx::Again<mg_pursuit>(plat_, [point](mg_pursuit& m) {
+    plat::Animator& an = m.plat_.anim();
     an.Stop(kArrow, Channel::Pos);
     an.Stop(kArrow, Channel::Angle);
-    plat_.scene().SetPos(kArrow, Nav(point).x, Nav(point).y);
-    plat_.scene().Set(kArrow, plat::Prop::Angle, NavAng(point));
+    m.plat_.scene().SetPos(kArrow, Nav(point).x, Nav(point).y);
+    m.plat_.scene().Set(kArrow, plat::Prop::Angle, NavAng(point));
     an.Start(kArrow, Channel::Alpha, {{0, 0, {0}}, {0.2, 0, {1}}});
-  });
+  }));
 }
 
 // ---- win ------------------------------------------------------------------------------------------------

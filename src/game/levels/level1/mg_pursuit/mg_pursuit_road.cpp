@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/levels/level1/mg_pursuit/mg_pursuit.h"
+#include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
@@ -265,7 +266,7 @@ void mg_pursuit::MoveCars() {
   // the next pair enters in the same tick.
   if (in_win_ == 0) CheckFreeRoad();
   playing_aud_crash3_ = false;
-  s.TimerStart(kMoveTimer, tune::kTick, [this] { Move(); });
+  s.TimerStart(kMoveTimer, tune::kTick, ctx::Again<mg_pursuit>(plat_, [](mg_pursuit& m) { m.Move(); }));
 }
 
 void mg_pursuit::CheckFreeRoad() {

@@ -9,6 +9,7 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
@@ -66,22 +67,10 @@ std::string AssetPath(std::string_view dir, std::string_view name) {
   return s;
 }
 
-CmnHub* Cmn(plat::Platform& p) {
-  Hubs* h = HubsOf(p);
-  return h ? &h->cmn : nullptr;
-}
-
-// Timers and tracks outlive nothing but the scene: their end actions find
-// the room again by name.
-template <class F>
-std::function<void()> OnRoom(plat::Platform& p, F f) {
-  return [pp = &p, f = std::move(f)] {
-    if (auto* r = pp->modules().Get<rm_doctorstudy>(rm_doctorstudy::kRoom)) f(*r);
-  };
-}
+using ctx::Cmn;
 
 void WidgetsShown(plat::Platform& p, bool shown, bool fade) {
-  auto* ui = p.modules().Get<interface>("interface");
+  auto* ui = ctx::Ui(p);
   if (!ui) return;
   for (std::string_view w : kWidgets) {
     ui->WidgetSetVisible(w, shown, fade);
@@ -90,16 +79,16 @@ void WidgetsShown(plat::Platform& p, bool shown, bool fade) {
 }
 
 void WidgetsInput(plat::Platform& p, bool on) {
-  if (auto* ui = p.modules().Get<interface>("interface"))
+  if (auto* ui = ctx::Ui(p))
     for (std::string_view w : kWidgets) ui->WidgetSetInput(w, on);
 }
 
 void ShowGlobalTask(plat::Platform& p) {
-  if (auto* ii = p.modules().Get<interface_impl>("interface_impl")) ii->ShowGlobalTask();
+  if (auto* ii = ctx::Panels(p)) ii->ShowGlobalTask();
 }
 
 void SetGlobalTask(plat::Platform& p, int task) {
-  if (auto* ii = p.modules().Get<interface_impl>("interface_impl")) ii->SetCurrentGlobalTask(task);
+  if (auto* ii = ctx::Panels(p)) ii->SetCurrentGlobalTask(task);
 }
 
 }  // namespace
@@ -107,15 +96,12 @@ void SetGlobalTask(plat::Platform& p, int task) {
 rm_doctorstudy::rm_doctorstudy(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) { RegisterRoomOps(); }
 
 void rm_doctorstudy::RegisterRoomOps() {
-  Bind("clk_hangerget", [this] { clk_hangerget(); });
-  Bind("clk_hunter", [this] { clk_hunter(); });
-  Bind("clk_hangerempty", [this] { clk_hangerempty(); });
-  Bind("clk_hanger", [this] { clk_hanger(); });
-  Bind("skip_dlg_doctor", [this] { skip_dlg_doctor(); });
-  Op("DialogPhase", [this](const Value& a) {
-    DialogPhase(plat::ToInt(plat::At(a, 0)));
-    return Value();
-  });
+  Bind("clk_hangerget", &rm_doctorstudy::clk_hangerget);
+  Bind("clk_hunter", &rm_doctorstudy::clk_hunter);
+  Bind("clk_hangerempty", &rm_doctorstudy::clk_hangerempty);
+  Bind("clk_hanger", &rm_doctorstudy::clk_hanger);
+  Bind("skip_dlg_doctor", &rm_doctorstudy::skip_dlg_doctor);
+  Bind("DialogPhase", &rm_doctorstudy::DialogPhase);
 }
 
 void rm_doctorstudy::Init() {
@@ -127,70 +113,22 @@ void rm_doctorstudy::Init() {
   InitRoomSteps();
 }
 
+// The room's rows are in the table (InitCloseUps loads it); here what computes.
 void rm_doctorstudy::InitRoomSteps() {
-  const HintRecord at_hunter{.type = "click", .use_place = std::string(kHunterTouch)};
-
-  // The third blow: its start takes the hunter away, its end opens the study.
-  steps_.Hint("clk_hanger", at_hunter);
-  steps_.Click(
-      "clk_hanger", [this] { steps_.Delete(kHunterTouch); },
-      [this] {
-        for (std::string_view o : {kHanger, kEmpty, kHangerTimer, kHunter, std::string_view("anm_doctorstudy_hunter_touch")})
-          steps_.Delete(o);
-        for (std::string_view gate : {"gzz_doctorstudy_hygeastatuette", "gzz_doctorstudy_cardregister",
-                                      "gzz_doctorstudy_closetdoor"})
-          steps_.Show(gate, true);
-        steps_.Show("spr_bonus_1", true);
-        steps_.Input(kCollectable);
-        for (std::string_view o : {"spr_doctorstudy_hanger_2", "spr_doctorstudy_broken_window",
-                                   "spr_doctorstudy_window_shards"})
-          steps_.Show(o);
-        steps_.Input("obj_doctorstudy_window_bbt");
-      });
-  const StorySteps::Part task = [this] { SetGlobalTask(plat_, 1); };
+  const StorySteps::Part task = [pp = &plat_] { SetGlobalTask(*pp, 1); };
   steps_.On("clk_hanger", task, false);
   steps_.On("clk_hanger_task", task, false);
 
-  steps_.Hint("clk_hunterhit1", at_hunter);
-  steps_.On("clk_hunterhit1", [this] { steps_.Delete("anm_doctorstudy_hunter_hit_1"); }, true);
-
-  steps_.Hint("clk_hunterhit2", at_hunter);
-  steps_.On(
-      "clk_hunterhit2",
-      [this] {
-        steps_.Delete("anm_doctorstudy_hunter_hit_2");
-        plat_.input().SetHandler(kHunterTouch, plat::Event::Click, {std::string(kRoom), "clk_hanger"});
-      },
-      true);
-
-  steps_.Hint("clk_hangerget", {.type = "click", .use_place = std::string(kHangerClick)});
-  steps_.On(
-      "clk_hangerget",
-      [this] {
-        steps_.Delete(kHangerHook);
-        steps_.Delete(kHangerClick);
-        steps_.Show(kHanger);
-        steps_.Input(kHunterTouch);
-        steps_.Input(kEmpty);
-      },
-      true);
-
   steps_.On(
       "beg_level1",
-      [this] {
-        plat_.modules().Call("int_map_impl", "OpenRoom", Value::array({kRoom}));
-        SetGlobalTask(plat_, 7);
-        Value& g = plat_.profile_global();
+      [pp = &plat_] {
+        pp->modules().Call("int_map_impl", "OpenRoom", Value::array({kRoom}));
+        SetGlobalTask(*pp, 7);
+        Value& g = pp->profile_global();
         if (g.is_object()) g["new_hint"] = false;
       },
       false);
 
-  steps_.On(
-      "opn_doctorstudyafterho",
-      [this] {
-        for (std::string_view o : {kDoctor, kLipsync2, kLipsync3, kIdle}) steps_.Delete(o);
-      },
-      true);
 }
 
 void rm_doctorstudy::Load() { LoadCardRegister(); }
@@ -239,7 +177,7 @@ void rm_doctorstudy::Open() {
     steps_.Lock(false);
     steps_.SetDone("beg_level1");
     steps_.Call("beg_level1");
-    cmn->PlayFullscreenVideo(AssetPath(kDir, "vid_lvl1intro"), OnRoom(plat_, [](rm_doctorstudy& r) {
+    cmn->PlayFullscreenVideo(AssetPath(kDir, "vid_lvl1intro"), ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) {
                                CmnHub* c = Cmn(r.plat_);
                                if (!c) return;
                                r.plat_.scene().SetColor(kRoom, 1, 1, 1);
@@ -258,7 +196,7 @@ void rm_doctorstudy::Open() {
     cmn->PlayAudio("mus", kDialogMusic, 1);
     dialog_finished_ = false;
     steps_.SetDone("opn_doctorstudyafterho");
-    steps_.Fade(kDoctor, 0, 1, 0.5, OnRoom(plat_, [](rm_doctorstudy& r) { r.DialogStart(); }));
+    steps_.Fade(kDoctor, 0, 1, 0.5, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.DialogStart(); }));
   }
 }
 
@@ -282,7 +220,7 @@ void rm_doctorstudy::HangerDrag() {
   if (!s.Exists(kHanger)) return;
   const plat::Point at = plat_.touch().CorrectedPointer();
   s.SetPos(kHanger, std::clamp(std::trunc(at.x), 0.0, 1024.0), std::clamp(std::trunc(at.y), 160.0, 580.0));
-  s.TimerStart(kHangerTimer, 0.001, OnRoom(plat_, [](rm_doctorstudy& r) { r.HangerDrag(); }));
+  s.TimerStart(kHangerTimer, 0.001, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.HangerDrag(); }));
 }
 
 void rm_doctorstudy::clk_hangerget() {
@@ -290,7 +228,7 @@ void rm_doctorstudy::clk_hangerget() {
   steps_.Sound(AssetPath(kAudio, "aud_take_hanger"));
   HangerDrag();
   steps_.Fade(kHangerHook, 1, 0, 0.3);
-  steps_.Fade(kHanger, 0, 1, 0.3, OnRoom(plat_, [](rm_doctorstudy& r) {
+  steps_.Fade(kHanger, 0, 1, 0.3, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) {
                 r.steps_.SetDone("clk_hangerget");
                 r.steps_.Call("clk_hangerget");
                 r.steps_.Lock(false);
@@ -307,7 +245,7 @@ void rm_doctorstudy::clk_hunter() {
   plat_.anim().Stop(kHunter, plat::Channel::Frame);
   s.Set(kHanger, plat::Prop::Alpha, 0);
   steps_.PlayAnim("anm_doctorstudy_hanger_hit_" + num);
-  steps_.PlayAnim("anm_doctorstudy_hunter_hit_" + num, OnRoom(plat_, [n](rm_doctorstudy& r) { r.BlowEnd(n); }));
+  steps_.PlayAnim("anm_doctorstudy_hunter_hit_" + num, ctx::Again<rm_doctorstudy>(plat_, [n](rm_doctorstudy& r) { r.BlowEnd(n); }));
 }
 
 void rm_doctorstudy::BlowEnd(int n) {
@@ -315,7 +253,7 @@ void rm_doctorstudy::BlowEnd(int n) {
   steps_.PlayAnim(kHunter);
   steps_.Delete("anm_doctorstudy_hunter_hit_" + num);
   steps_.Fade("anm_doctorstudy_hanger_hit_" + num, 1, 0, 0.3);
-  steps_.Fade(kHanger, 0, 1, 0.3, OnRoom(plat_, [n](rm_doctorstudy& r) {
+  steps_.Fade(kHanger, 0, 1, 0.3, ctx::Again<rm_doctorstudy>(plat_, [n](rm_doctorstudy& r) {
                 const std::string step = "clk_hunterhit" + std::to_string(n);
                 r.steps_.Lock(false);
                 r.steps_.SetDone(step);
@@ -326,7 +264,7 @@ void rm_doctorstudy::BlowEnd(int n) {
 void rm_doctorstudy::clk_hangerempty() {
   steps_.Lock(true);
   steps_.Sound(AssetPath(kAudio, "aud_pokehanger"));
-  const auto unlock = OnRoom(plat_, [](rm_doctorstudy& r) { r.steps_.Lock(false); });
+  const auto unlock = ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.steps_.Lock(false); });
   if (plat_.anim().Start(kHangerPicture, plat::Channel::Pos,
                          {{0, 0, {-600.0, -370.0}}, {0.3, 0, {-700.0, -470.0}}, {0.6, 0, {-600.0, -370.0}}},
                          unlock) == 0)
@@ -339,7 +277,7 @@ void rm_doctorstudy::clk_hanger() {
   steps_.Call("clk_hanger_beg");
   plat_.scene().TimerStop(kHangerTimer);
   cmn->StopAllEnv();
-  cmn->PlayFullscreenVideo(AssetPath(kDir, "vid_defeatinghuntsman"), OnRoom(plat_, [](rm_doctorstudy& r) { r.DefeatEnd(); }),
+  cmn->PlayFullscreenVideo(AssetPath(kDir, "vid_defeatinghuntsman"), ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.DefeatEnd(); }),
                            AssetPath(kAudio, "aud_defeatinghuntsman"), AssetPath(kAudio, "aud_defeatinghuntsman_voc"));
 }
 
@@ -370,7 +308,7 @@ void rm_doctorstudy::MorphLoop() {
   s.Set(kLook2, plat::Prop::Alpha, 0);
   a.Start(kLook2, plat::Channel::Alpha, {{0, 0, {0.0}}, {5, 0, {0.0}}, {5.3, 0, {1.0}}, {10, 0, {1.0}}, {10.3, 0, {0.0}}});
   a.Start(kLook1, plat::Channel::Alpha, {{0, 0, {1.0}}, {5, 0, {1.0}}, {5.3, 0, {0.0}}, {10, 0, {0.0}}, {10.3, 0, {1.0}}},
-          OnRoom(plat_, [](rm_doctorstudy& r) { r.MorphLoop(); }));
+          ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.MorphLoop(); }));
 }
 
 // ---- the dialog with the doctor ----------------------------------------------------------
@@ -428,7 +366,7 @@ void rm_doctorstudy::DialogPhase(int n) {
   cmn->PlayAudio("voc", AssetPath(kAudio, ph.voice));
 
   const int next = n + 1;
-  s.TimerStart(kDialogTimer, ph.seconds, OnRoom(plat_, [next](rm_doctorstudy& r) { r.DialogPhase(next); }));
+  s.TimerStart(kDialogTimer, ph.seconds, ctx::Again<rm_doctorstudy>(plat_, [next](rm_doctorstudy& r) { r.DialogPhase(next); }));
   for (std::string_view button : kContinue)
     plat_.input().SetHandler(button, plat::Event::Release, {std::string(kRoom), "DialogPhase", Value::array({next})});
 }
@@ -455,7 +393,7 @@ void rm_doctorstudy::skip_dlg_doctor() {
 void rm_doctorstudy::Escape() {
   CmnHub* cmn = Cmn(plat_);
   if (!cmn) return;
-  cmn->PlayFullscreenVideo(AssetPath(kDir, "vid_runingaway"), OnRoom(plat_, [](rm_doctorstudy& r) {
+  cmn->PlayFullscreenVideo(AssetPath(kDir, "vid_runingaway"), ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) {
                              CmnHub* c = Cmn(r.plat_);
                              if (!c) return;
                              r.steps_.Call("opn_doctorstudyafterho");

@@ -23,6 +23,8 @@ class rm_doctorstudy : public RoomModule {
   void PreOpen() override;
   void Open() override;
   void PreClose() override;
+  // The room's step table (its rows and sequences).
+  StorySteps& Steps() { return steps_; }
 
   // ==== the room (rm_doctorstudy.cpp) ====
   // Bound by scene data: the hanger on its hook, the hunter's touch area, the
@@ -44,23 +46,14 @@ class rm_doctorstudy : public RoomModule {
   // ==== close-ups and item steps (rm_doctorstudy_closeups.cpp) ====
   // Defines the three close-ups and registers their steps (Init, first).
   void InitCloseUps();
-  // Bound by scene data (the drops are called wherever the item is dropped).
-  void use_hygeacup();
+  // The steps whose live part computes (bound by scene data; the table's
+  // other rows play by their names). The cypher also takes the ring when it
+  // is still there; the folder's tutorial follows a second after it.
   void use_cardregistercypher();
   void use_cane();
-  void use_closetroom();
-  void get_goldenring();
   void get_cardregistercypher();
-  void get_hygeacup();
   void get_folder();
-  void get_cane();
-  void clk_closetroom();
-  void clk_folder1();
-  void clk_folder2();
   void touch_drawer(int num);
-  void touch_hygea_cup();
-  void touch_closet_door();
-  void touch_snake();
   // The cane's tutorial: the bar held open, an arrow at the cane's slot.
   void ShowTutor4();
   // The folder's tutorial, 1 s after the folder was taken.

@@ -10,6 +10,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
+#include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
@@ -85,22 +86,16 @@ int SlotOf(const State& s, int n) {
 
 int At1(const State& s, int i) { return s[static_cast<std::size_t>(i - 1)]; }
 
-common_impl* Core(plat::Platform& p) { return p.modules().Get<common_impl>("common_impl"); }
+using ctx::Core;
 
 }  // namespace
 
 void rm_doctorstudy::InitCardRegister() {
   cr_selected_ = 0;
-  Op("zz_cardregister.ChooseFigurine", [this](const Value& a) {
-    ChooseFigurine(plat::ToInt(At(a, 0)));
-    return Value();
-  });
-  Op("zz_cardregister.FocusFigurine", [this](const Value& a) {
-    FocusFigurine(plat::ToInt(At(a, 0)), plat::ToInt(At(a, 1)));
-    return Value();
-  });
-  Bind("zz_cardregister.Reset", [this] { Reset(); });
-  Bind("zz_cardregister.Skip", [this] { Skip(); });
+  Bind("zz_cardregister.ChooseFigurine", &rm_doctorstudy::ChooseFigurine);
+  Bind("zz_cardregister.FocusFigurine", &rm_doctorstudy::FocusFigurine);
+  Bind("zz_cardregister.Reset", &rm_doctorstudy::Reset);
+  Bind("zz_cardregister.Skip", &rm_doctorstudy::Skip);
 
   // The minigame buttons find Reset and Skip in the close-up's table.
   if (auto* sr = plat_.modules().Get<subroom>("subroom")) {
@@ -227,11 +222,11 @@ void rm_doctorstudy::CardSwap(int a, int b) {
   const plat::Point pa = Slot(slot_a);
   const plat::Point pb = Slot(slot_b);
   an.Start(Figure(b), plat::Channel::Pos, {{0, 0, {pb.x, pb.y}}, {kMoveTime, 0, {pa.x, pa.y}}});
-  an.Start(Figure(a), plat::Channel::Pos, {{0, 0, {pa.x, pa.y}}, {kMoveTime, 0, {pb.x, pb.y}}}, [this, a, b] {
-    plat_.scene().Attach(Figure(a), kGame);
-    plat_.scene().Attach(Figure(b), kGame);
-  });
-  s.TimerStart(kTimer, kMoveTime, [this, slot_a, slot_b] { CardPlaceTest(slot_a, slot_b); });
+  an.Start(Figure(a), plat::Channel::Pos, {{0, 0, {pa.x, pa.y}}, {kMoveTime, 0, {pb.x, pb.y}}}, ctx::Again<rm_doctorstudy>(plat_, [a, b](rm_doctorstudy& r) {
+    r.plat_.scene().Attach(Figure(a), kGame);
+    r.plat_.scene().Attach(Figure(b), kGame);
+  }));
+  s.TimerStart(kTimer, kMoveTime, ctx::Again<rm_doctorstudy>(plat_, [slot_a, slot_b](rm_doctorstudy& r) { r.CardPlaceTest(slot_a, slot_b); }));
 }
 
 void rm_doctorstudy::CardPlaceTest(int slot_a, int slot_b) {
@@ -254,7 +249,7 @@ void rm_doctorstudy::CardPlaceTest(int slot_a, int slot_b) {
     }
   }
   if (changed)
-    plat_.scene().TimerStart(kTimer, kGlowTime, [this] { CardCheckWin(); });
+    plat_.scene().TimerStart(kTimer, kGlowTime, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.CardCheckWin(); }));
   else
     CardCheckWin();
 }
@@ -280,15 +275,15 @@ void rm_doctorstudy::CardCheckWin() {
   s.SetVisible(kDrawerOpen, true);
   s.SetActive(kDrawerOpen, true);
   an.Start(kDrawerOpen, plat::Channel::Alpha, {{0, 0, {0}}, {1, 0, {0}}, {1.5, 0, {1}}});
-  s.TimerStart(kTimer, 1.5, [this] {
-    common_impl* c = Core(plat_);
+  s.TimerStart(kTimer, 1.5, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) {
+    common_impl* c = Core(r.plat_);
     if (c) c->PauseAchiev(0);
-    steps_.SetDone(kRecord);
-    steps_.Call(kRecord);
+    r.steps_.SetDone(kRecord);
+    r.steps_.Call(kRecord);
     // Only a win without the skip counts (the core looks at `skip`).
     if (c) c->RecordNoSkipWin(kRecord);
-    steps_.Lock(false);
-  });
+    r.steps_.Lock(false);
+  }));
 }
 
 // ---- the minigame buttons -----------------------------------------------------------------------------
@@ -316,13 +311,13 @@ void rm_doctorstudy::Reset() {
     steps_.Lock(true);
     steps_.Sound(Audio("aud_xx_slide"));
     CardStartConditions();
-    s.TimerStart(kTimer, kMoveTime, [this] { steps_.Lock(false); });
+    s.TimerStart(kTimer, kMoveTime, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.steps_.Lock(false); }));
   } else if (cleared) {
     steps_.Lock(true);
-    s.TimerStart(kTimer, 0.3, [this] {
-      steps_.Lock(false);
-      CardDraw();
-    });
+    s.TimerStart(kTimer, 0.3, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) {
+      r.steps_.Lock(false);
+      r.CardDraw();
+    }));
   }
 }
 
@@ -346,7 +341,7 @@ void rm_doctorstudy::Skip() {
     an.Start(Mark(cr_selected_), plat::Channel::Alpha, {{0, 0, {1}}, {0.3, 0, {0}}});
     cr_selected_ = 0;
   }
-  s.TimerStart(kTimer, 0.7, [this] { CardCheckWin(); });
+  s.TimerStart(kTimer, 0.7, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.CardCheckWin(); }));
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/port.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
+#include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/int_inventory.h"
@@ -58,12 +59,9 @@ std::string Audio(std::string_view name) {
 
 Value Arrow(double x, double y, double ang) { return Value{{"pos_x", x}, {"pos_y", y}, {"ang", ang}}; }
 
-common_impl* Core(plat::Platform& p) { return p.modules().Get<common_impl>("common_impl"); }
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
-CmnHub* Cmn(plat::Platform& p) {
-  Hubs* h = HubsOf(p);
-  return h ? &h->cmn : nullptr;
-}
+using ctx::Cmn;
+using ctx::Core;
+using ctx::Ui;
 
 }  // namespace
 
@@ -79,169 +77,22 @@ void rm_doctorstudy::InitCloseUps() {
 // ---- named operations ----------------------------------------------------------------
 
 void rm_doctorstudy::RegisterCloseUpOps() {
-  Bind("use_hygeacup", [this] { use_hygeacup(); });
-  Bind("use_cardregistercypher", [this] { use_cardregistercypher(); });
-  Bind("use_cane", [this] { use_cane(); });
-  Bind("use_closetroom", [this] { use_closetroom(); });
-  Bind("get_goldenring", [this] { get_goldenring(); });
-  Bind("get_cardregistercypher", [this] { get_cardregistercypher(); });
-  Bind("get_hygeacup", [this] { get_hygeacup(); });
-  Bind("get_folder", [this] { get_folder(); });
-  Bind("get_cane", [this] { get_cane(); });
-  Bind("clk_closetroom", [this] { clk_closetroom(); });
-  Bind("clk_folder1", [this] { clk_folder1(); });
-  Bind("clk_folder2", [this] { clk_folder2(); });
-  Op("touch_drawer", [this](const Value& a) {
-    touch_drawer(plat::ToInt(At(a, 0)));
-    return Value();
-  });
-  Bind("touch_hygea_cup", [this] { touch_hygea_cup(); });
-  Bind("touch_closet_door", [this] { touch_closet_door(); });
-  Bind("touch_snake", [this] { touch_snake(); });
-  Bind("ShowTutor4", [this] { ShowTutor4(); });
-  Bind("ShowTutor8", [this] { ShowTutor8(); });
+  // The steps whose live part computes; the table's other rows are bound by name.
+  Bind("use_cardregistercypher", &rm_doctorstudy::use_cardregistercypher);
+  Bind("use_cane", &rm_doctorstudy::use_cane);
+  Bind("get_cardregistercypher", &rm_doctorstudy::get_cardregistercypher);
+  Bind("get_folder", &rm_doctorstudy::get_folder);
+  Bind("touch_drawer", &rm_doctorstudy::touch_drawer);
+  Bind("ShowTutor4", &rm_doctorstudy::ShowTutor4);
+  Bind("ShowTutor8", &rm_doctorstudy::ShowTutor8);
 }
 
 // ---- steps -----------------------------------------------------------------------------------
 
+// The room's and its close-ups' steps are rows of the scene data.
 void rm_doctorstudy::InitCloseUpSteps() {
-  StorySteps& st = steps_;
-  auto in_zz = [](std::string type, std::string_view zz, std::string_view gate) {
-    HintRecord r;
-    r.type = std::move(type);
-    r.zz = std::string(zz);
-    r.zz_gate = std::string(gate);
-    return r;
-  };
-  auto get_hint = [&](std::string_view obj, std::string_view zz, std::string_view gate) {
-    HintRecord r = in_zz("get", zz, gate);
-    r.get_obj = std::string(obj);
-    return r;
-  };
-  auto use_hint = [&](std::string_view place, std::string_view item, std::string_view zz, std::string_view gate) {
-    HintRecord r = in_zz("use", zz, gate);
-    r.use_place = std::string(place);
-    r.inv_obj = std::string(item);
-    return r;
-  };
-  auto click_hint = [&](std::string_view place, std::string_view zz, std::string_view gate) {
-    HintRecord r = in_zz("click", zz, gate);
-    r.use_place = std::string(place);
-    return r;
-  };
-
-  st.Hint("get_goldenring", get_hint("spr_hygeastatuette_goldenring", kHygea, kHygeaGate));
-  st.Get("get_goldenring", {.item = "inv_goldenring",
-                            .from = "spr_hygeastatuette_goldenring",
-                            .room = [this] {
-                              steps_.Input("spr_hygeastatuette_cardregistercypher");
-                              steps_.Delete("gfx_hygeastatuette_goldenring");
-                              steps_.Delete("spr_hygeastatuette_goldenring_sh");
-                            }});
-
-  st.Hint("get_cardregistercypher", get_hint("spr_hygeastatuette_cardregistercypher", kHygea, kHygeaGate));
-  st.Get("get_cardregistercypher", {.item = "inv_cardregistercypher",
-                                    .from = "spr_hygeastatuette_cardregistercypher",
-                                    .room = [this] {
-                                      steps_.Delete("gfx_hygeastatuette_cardregistercypher");
-                                      steps_.Delete(kHygeaGate);
-                                    }});
-
-  st.Hint("get_hygeacup", get_hint("spr_cardregister_hygeacup", kRegister, kRegisterGate));
-  st.Get("get_hygeacup", {.item = "inv_hygeacup",
-                          .from = "spr_cardregister_hygeacup",
-                          .room = [this] { steps_.Delete("spr_doctorstudy_register_cup"); }});
-
-  st.Hint("get_folder", get_hint("spr_cardregister_folder", kRegister, kRegisterGate));
-  st.Get("get_folder", {.item = "inv_folder",
-                        .from = "spr_cardregister_folder",
-                        .complex = true,
-                        .room = [this] {
-                          steps_.Delete("gfx_cardregister_folder");
-                          steps_.Delete("spr_doctorstudy_register_case");
-                          steps_.Delete(kRegisterGate);
-                        }});
-
-  st.Hint("get_cane", get_hint("spr_closetdoor_cane", kCloset, kClosetGate));
-  st.Get("get_cane", {.item = "inv_cane",
-                      .from = "spr_closetdoor_cane",
-                      .room = [this] {
-                        steps_.Input(kKeyPlace);
-                        steps_.Delete("gfx_closetdoor_cane");
-                        steps_.Delete("spr_closetdoor_door_handle");
-                        steps_.Delete("spr_closetdoor_cane_sh");
-                        steps_.Delete("spr_doctorstudy_closet_cane");
-                      }});
-
-  st.Hint("use_hygeacup", use_hint(kCupPlace, "inv_hygeacup", kHygea, kHygeaGate));
-  st.Use("use_hygeacup", {.item = "inv_hygeacup",
-                          .beg =
-                              [this] {
-                                steps_.Delete(kCupPlace);
-                                steps_.Delete("obj_hygeastatuette_touch_snake");
-                              },
-                          .end =
-                              [this] {
-                                // The snake's opened coil, as its animation leaves it.
-                                steps_.Show("anm_hygeastatuette_use_cup", true);
-                                plat_.scene().Set("anm_hygeastatuette_use_cup", plat::Prop::Frame, 400);
-                                steps_.Show("spr_doctorstudy_hygea_cup");
-                                steps_.Delete("spr_hygeastatuette_cup");
-                                steps_.Delete("anm_hygeastatuette_touch_cup");
-                              }});
-
-  st.Hint("use_cardregistercypher", use_hint(kCypherPlace, "inv_cardregistercypher", kRegister, kRegisterGate));
-  st.Use("use_cardregistercypher", {.item = "inv_cardregistercypher",
-                                    .beg = [this] { steps_.Delete(kCypherPlace); },
-                                    .end =
-                                        [this] {
-                                          steps_.Input("obj_cardregister_game");
-                                          steps_.Input("obj_cardregister_touch_drawer");
-                                          steps_.Show("spr_cardregister_card");
-                                        }});
-
-  st.Hint("use_cane", use_hint(kCanePlace, "inv_cane", kRegister, kRegisterGate));
-  st.Use("use_cane", {.item = "inv_cane",
-                      .beg =
-                          [this] {
-                            steps_.Delete(kCanePlace);
-                            steps_.Delete("anm_cardregister_touch_cup");
-                          },
-                      .end = [this] { steps_.Delete("anm_cardregister_use_cane"); }});
-
-  st.Hint("use_closetroom", use_hint(kKeyPlace, "inv_closetroom", kCloset, kClosetGate));
-  st.Use("use_closetroom", {.item = "inv_closetroom",
-                            .beg = [this] { steps_.Delete(kKeyPlace); },
-                            .end =
-                                [this] {
-                                  steps_.Show("spr_closetdoor_key_1");
-                                  steps_.Input("obj_closetdoor_clk_closetroom");
-                                }});
-
-  st.Hint("clk_closetroom", click_hint("obj_closetdoor_clk_closetroom", kCloset, kClosetGate));
-  st.Click(
-      "clk_closetroom", [this] { steps_.Delete("obj_closetdoor_clk_closetroom"); },
-      [this] {
-        steps_.Show("gho_doctorstudy_debris", true);
-        steps_.Show("spr_doctorstudy_closet_open");
-        steps_.Delete(kClosetGate);
-      });
-
-  st.Hint("clk_folder1", click_hint("obj_cardregister_clk_folder1", kRegister, kRegisterGate));
-  st.Click(
-      "clk_folder1", [this] { steps_.Delete("obj_cardregister_clk_folder1"); },
-      [this] {
-        steps_.Input("obj_cardregister_clk_folder2");
-        steps_.Delete("spr_cardregister_folder_1");
-      });
-
-  st.Hint("clk_folder2", click_hint("obj_cardregister_clk_folder2", kRegister, kRegisterGate));
-  st.Click(
-      "clk_folder2", [this] { steps_.Delete("obj_cardregister_clk_folder2"); },
-      [this] {
-        steps_.Input("spr_cardregister_folder");
-        steps_.Delete("spr_cardregister_folder_2");
-      });
+  steps_.Load(kPath);
+  for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
 }
 
 // ---- the close-ups' tables ----------------------------------------------------------------
@@ -285,7 +136,9 @@ void rm_doctorstudy::DefineCardRegister() {
     if (!steps_.Done("tutor_1")) cmn->TutorialShow("tutor_1", 0, 600, 330, Value::array({Arrow(0, -180, 0)}));
     if (TutorialsOn() && steps_.Done("tutor_1") && !steps_.Done("tutor_4")) {
       if (!steps_.Done("opn_cardregister")) {
-        plat_.scene().TimerStart(kRegisterTimer, 0.31, [this] { steps_.SetDone("opn_cardregister"); });
+        plat_.scene().TimerStart(kRegisterTimer, 0.31, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) {
+                                   r.steps_.SetDone("opn_cardregister");
+                                 }));
       }
       if (steps_.Done("get_cane") && !steps_.Done("use_cane") && !core->go_acievements) {
         if (CardRegisterScroll(kCanePlace))
@@ -324,24 +177,6 @@ bool rm_doctorstudy::CardRegisterOpen() const {
   return cmn && cmn->current_zz == kRegister;
 }
 
-void rm_doctorstudy::use_hygeacup() {
-  steps_.DropOn({.item = "inv_hygeacup", .place = std::string(kCupPlace), .gate = std::string(kHygeaGate),
-                 .zz = std::string(kHygea)},
-                [this] {
-                  steps_.RunUse("use_hygeacup", Audio("aud_use_bowl"), [this](StorySteps::Part done) {
-                    auto open_coil = [this, done] {
-                      steps_.Delete("spr_hygeastatuette_cup");
-                      steps_.Delete("anm_hygeastatuette_touch_cup");
-                      steps_.PlayAnim("anm_hygeastatuette_use_cup", done);
-                    };
-                    // The cup settles in the snake's coil before it opens.
-                    if (plat_.anim().Start("spr_hygeastatuette_cup", plat::Channel::Alpha,
-                                           {{0, 0, {0}}, {0.5, 0, {1}}, {0.8, 0, {1}}}, open_coil) == 0)
-                      open_coil();
-                  });
-                });
-}
-
 void rm_doctorstudy::use_cardregistercypher() {
   const std::optional<std::string> scroll = CardRegisterScroll(kCypherPlace);
   // While the place is out of view it takes no drop: the frame's lower
@@ -351,13 +186,10 @@ void rm_doctorstudy::use_cardregistercypher() {
       {.item = "inv_cardregistercypher", .place = place, .gate = std::string(kRegisterGate),
        .zz = std::string(kRegister)},
       [this] {
-        steps_.RunUse(
-            "use_cardregistercypher", Audio("aud_use_small_paper"),
-            [this](StorySteps::Part done) { steps_.Fade("spr_cardregister_card", 0, 1, 0.3, done); },
-            [this] {
-              if (CmnHub* cmn = Cmn(plat_)) cmn->MiniGameShow("cardregister");
-              ShowTutor13();
-            });
+        steps_.PlayStep("use_cardregistercypher", ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) {
+                          if (CmnHub* cmn = Cmn(r.plat_)) cmn->MiniGameShow("cardregister");
+                          r.ShowTutor13();
+                        }));
       },
       [this, scroll] {
         if (!scroll || !CardRegisterOpen()) return false;
@@ -382,10 +214,9 @@ void rm_doctorstudy::use_cane() {
        .gate = std::string(kRegisterGate), .zz = std::string(kRegister)},
       [this] {
         CloseTutor4();
-        steps_.RunUse(
-            "use_cane", Audio("aud_use_cane"),
-            [this](StorySteps::Part done) { steps_.PlayAnim("anm_cardregister_use_cane", std::move(done)); },
-            [this] { get_hygeacup(); });
+        // The cup it knocks off the register flies into the bar.
+        steps_.PlayStep("use_cane",
+                        ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.steps_.Live("get_hygeacup"); }));
       },
       [this, scroll] {
         if (scroll && CardRegisterOpen()) {
@@ -397,78 +228,21 @@ void rm_doctorstudy::use_cane() {
       });
 }
 
-void rm_doctorstudy::use_closetroom() {
-  steps_.DropOn({.item = "inv_closetroom", .place = std::string(kKeyPlace), .gate = std::string(kClosetGate),
-                 .zz = std::string(kCloset)},
-                [this] {
-                  steps_.RunUse("use_closetroom", Audio("aud_use_key_doctorstudy"), [this](StorySteps::Part done) {
-                    steps_.Fade("spr_closetdoor_key_1", 0, 1, 0.3, std::move(done));
-                  });
-                });
-}
-
 // ---- pick-ups ------------------------------------------------------------------------------------
 
-void rm_doctorstudy::get_goldenring() {
-  plat::Scene& s = plat_.scene();
-  constexpr std::string_view ring = "spr_hygeastatuette_goldenring";
-  s.SetPos(ring, 0, 0);
-  s.Set(ring, plat::Prop::OffsetX, 0);
-  s.Set(ring, plat::Prop::OffsetY, 0);
-  steps_.Take("get_goldenring", false);
-}
-
 void rm_doctorstudy::get_cardregistercypher() {
-  steps_.Take("get_cardregistercypher");
-  if (!steps_.Done("get_goldenring")) get_goldenring();
+  steps_.PlayStep("get_cardregistercypher");
+  if (!steps_.Done("get_goldenring")) steps_.Live("get_goldenring");
   if (auto* shell = plat_.modules().Get<common>("common")) shell->CloseSubRoom();
 }
 
-void rm_doctorstudy::get_hygeacup() {
-  // Seen as it flies into the bar.
-  steps_.Show("spr_cardregister_hygeacup");
-  steps_.Take("get_hygeacup");
-}
-
 void rm_doctorstudy::get_folder() {
-  steps_.Take("get_folder");
+  steps_.PlayStep("get_folder");
   if (auto* shell = plat_.modules().Get<common>("common")) shell->CloseSubRoom();
   plat::Scene& s = plat_.scene();
   // Under the shared holder the timer runs on once the close-up is gone.
   s.Attach(kRoomTimer, common::kTimers);
-  s.TimerStart(kRoomTimer, 1, [this] { ShowTutor8(); });
-}
-
-void rm_doctorstudy::get_cane() { steps_.Take("get_cane"); }
-
-// ---- clicks ----------------------------------------------------------------------------------------
-
-void rm_doctorstudy::clk_closetroom() {
-  steps_.RunClick(
-      "clk_closetroom", Audio("aud_clk_key_doctorstudy"),
-      [this](StorySteps::Part done) {
-        plat::Animator& a = plat_.anim();
-        // The key turns: the second picture shows between the first's two halves.
-        a.Start("spr_closetdoor_key_2", plat::Channel::Alpha, {{0, 0, {0}}, {0.5, 0, {1}}, {1, 0, {0}}});
-        if (a.Start("spr_closetdoor_key_1", plat::Channel::Alpha,
-                    {{0, 0, {1}}, {0.5, 0, {0}}, {1, 0, {1}}, {1.5, 0, {1}}}, [done] { done(); }) == 0)
-          done();
-      },
-      [this] {
-        if (auto* shell = plat_.modules().Get<common>("common")) shell->CloseSubRoom();
-      });
-}
-
-void rm_doctorstudy::clk_folder1() {
-  steps_.RunClick("clk_folder1", Audio("aud_clk_card_folder"), [this](StorySteps::Part done) {
-    steps_.Fade("spr_cardregister_folder_1", 1, 0, 0.5, std::move(done));
-  });
-}
-
-void rm_doctorstudy::clk_folder2() {
-  steps_.RunClick("clk_folder2", Audio("aud_clk_card_folder"), [this](StorySteps::Part done) {
-    steps_.Fade("spr_cardregister_folder_2", 1, 0, 0.5, std::move(done));
-  });
+  s.TimerStart(kRoomTimer, 1, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.ShowTutor8(); }));
 }
 
 // ---- touches ----------------------------------------------------------------------------------------
@@ -477,28 +251,19 @@ void rm_doctorstudy::touch_drawer(int num) {
   steps_.Touch(num == 1 ? kCypherPlace : std::string_view("cardregister_game"), Audio("aud_xx_drawer"),
                "anm_cardregister_touch_drawer");
   // The labels jolt with the drawer.
-  plat::Scene& s = plat_.scene();
-  constexpr std::string_view texts = "obj_cardregister_drawer_texts";
-  auto offset = [&s, texts](double x, double y) {
-    s.Set(texts, plat::Prop::OffsetX, x);
-    s.Set(texts, plat::Prop::OffsetY, y);
+  auto offset = [](plat::Platform& p, double x, double y) {
+    constexpr std::string_view texts = "obj_cardregister_drawer_texts";
+    p.scene().Set(texts, plat::Prop::OffsetX, x);
+    p.scene().Set(texts, plat::Prop::OffsetY, y);
   };
-  offset(-15, 181);
-  s.TimerStart(kTextsTimer, 0.3, [this, offset] {
-    offset(-16, 183);
-    plat_.scene().TimerStart(kTextsTimer, 0.3, [offset] { offset(-15, 181); });
-  });
+  offset(plat_, -15, 181);
+  plat_.scene().TimerStart(kTextsTimer, 0.3, ctx::Again<rm_doctorstudy>(plat_, [offset](rm_doctorstudy& r) {
+                             offset(r.plat_, -16, 183);
+                             r.plat_.scene().TimerStart(kTextsTimer, 0.3, ctx::Again<rm_doctorstudy>(r.plat_, [offset](rm_doctorstudy& r2) {
+                                                          offset(r2.plat_, -15, 181);
+                                                        }));
+                           }));
 }
-
-void rm_doctorstudy::touch_hygea_cup() {
-  steps_.Touch(kCanePlace, Audio("aud_xx_bowl"), "anm_cardregister_touch_cup");
-}
-
-void rm_doctorstudy::touch_closet_door() {
-  steps_.Touch(kKeyPlace, Audio("aud_xx_door"), "anm_closetdoor_door_touch");
-}
-
-void rm_doctorstudy::touch_snake() { steps_.Touch(kCupPlace, Audio("aud_xx_hand"), "anm_hygeastatuette_touch_cup"); }
 
 // ---- tutorials ----------------------------------------------------------------------------------------
 
@@ -534,7 +299,7 @@ void HoldBarOpen(interface* m) {
 }  // namespace
 
 void rm_doctorstudy::ShowTutor4() {
-  interface* m = Manager(plat_);
+  interface* m = Ui(plat_);
   if (TutorialsOn()) HoldBarOpen(m);
   plat::Scene& s = plat_.scene();
   const std::string slot = int_inventory::HubName("inv_cane");
@@ -552,7 +317,7 @@ void rm_doctorstudy::ShowTutor8() {
   s.Attach(kRoomTimer, kRoom);
   const std::string slot = int_inventory::HubName("inv_folder");
   if (steps_.Done("tutor_8") || !s.Exists(slot)) return;
-  if (TutorialsOn()) HoldBarOpen(Manager(plat_));
+  if (TutorialsOn()) HoldBarOpen(Ui(plat_));
   const double x = std::floor(s.Get(slot, plat::Prop::X));
   s.Set("obj_tutorial_tutor_8", plat::Prop::X, -x);
   s.SetPos("obj_tutorial_tutor_8_1", x, 726);
