@@ -7,8 +7,8 @@
 #include "game/interface/int_achiev.h"
 #include "game/interface/int_popup_achievements.h"
 #include "game/interface/interface_impl.h"
+#include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
-#include "game/levels/common/tutor_lists.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -103,7 +103,7 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
   bool due = !plat::Flag(plat::Member(g, "lvl1_tutor_skip")) && plat::Num(plat::Member(shown, flag)) == 0 &&
              !core->IsEventDone("tutor_" + std::to_string(tutor_ind));
   if (!collectable)
-    due = due && std::find(kFlowerTutors.begin(), kFlowerTutors.end(), core->tutorial.current) == kFlowerTutors.end();
+    due = due && !chapter::IsFlowerTutor(plat_, core->tutorial.current);
   if (!due) return;
 
   if (panel != 0) {

@@ -248,14 +248,10 @@ class Checker {
     }
     for (const std::string& n : g.progress_names)
       if (n.rfind("tutor_", 0) == 0) Id("str_" + n, chapter + " tutorial");
-    // The gates of the chapter's number in the touch hub.
-    if (chapter.rfind("level", 0) == 0 && chapter.size() == 6 && chapter[5] >= '1' && chapter[5] <= '4') {
-      if (const game::port* hub = game::port::Of(p)) {
-        const std::vector<game::port::GateLight>* lists[] = {&hub->list_gates_1, &hub->list_gates_2,
-                                                              &hub->list_gates_3, &hub->list_gates_4};
-        for (const auto& gate : *lists[chapter[5] - '1']) Room(p, gate.scene, chapter + " gates");
-      }
-    }
+    // The chapter's gates in the touch hub.
+    if (const game::port* hub = game::port::Of(p))
+      if (auto it = hub->list_gates.find(chapter); it != hub->list_gates.end())
+        for (const auto& gate : it->second) Room(p, gate.scene, chapter + " gates");
     // Every item the chapter's inventory module holds has its popup.
     p.scene().ForEachInDrawOrder([&](const plat::Object& o, int) {
       if (o.name.rfind("inv_", 0) == 0 && o.name.find("complex") == std::string::npos && IsStringId(o.name))
