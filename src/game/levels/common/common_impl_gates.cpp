@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-using plat::At;
 using plat::Value;
 
 constexpr double kGateLeaveTime = 1.0;  // a full fade-out of a gate's highlight
@@ -75,27 +74,26 @@ void FadeTo(plat::Platform& p, const std::string& object, double to, double seco
 }  // namespace
 
 void common_impl::RegisterGateOps() {
-  Op("GotoRm", [this](const Value& a) { return GotoRm(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
-  Op("GotoHo", [this](const Value& a) { return GotoHo(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
-  Op("GotoMg", [this](const Value& a) { return GotoMg(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
-  Op("GotoZz", [this](const Value& a) { return GotoZz(plat::Str(At(a, 0)), PointArg(At(a, 1))), Value(); });
+  Bind("GotoRm", [this](std::string_view name, const Value& fade) { GotoRm(name, FadeArg(fade)); });
+  Bind("GotoHo", [this](std::string_view name, const Value& fade) { GotoHo(name, FadeArg(fade)); });
+  Bind("GotoMg", [this](std::string_view name, const Value& fade) { GotoMg(name, FadeArg(fade)); });
+  Bind("GotoZz", [this](std::string_view name, const Value& pos) { GotoZz(name, PointArg(pos)); });
   Bind("GotoRoomMDown", [this](const std::string& sender) { GotoRoomMDown(sender); });
-  Op("GotoRoomMUp", [this](const Value& a) { return GotoRoomMUp(plat::Str(At(a, 0)), plat::Str(At(a, 1))), Value(); });
+  Bind("GotoRoomMUp", [this](std::string_view sender, std::string_view room) { GotoRoomMUp(sender, room); });
   Bind("GotoSubRoomMDown", [this](const std::string& sender) { GotoSubRoomMDown(sender); });
-  Op("GotoSubRoomMUp", [this](const Value& a) {
-    return GotoSubRoomMUp(plat::Str(At(a, 0)), plat::Str(At(a, 1)), PointArg(At(a, 2))), Value();
+  Bind("GotoSubRoomMUp", [this](std::string_view sender, std::string_view subroom, const Value& pos) {
+    GotoSubRoomMUp(sender, subroom, PointArg(pos));
   });
-  Op("Get_goto_objname", [this](const Value&) { return Value(goto_objname_); });
-  Op("GateMouseEnter", [this](const Value& a) {
-    const std::string roomto = plat::Str(At(a, 2));
-    GateMouseEnter(plat::Str(At(a, 0)), CursorArg(plat_, At(a, 1)),
-                   At(a, 2).is_string() ? std::optional<std::string_view>(roomto) : std::nullopt);
-    return Value();
+  Bind("Get_goto_objname", [this] { return goto_objname_; });
+  Bind("GateMouseEnter", [this](std::string_view sender, const Value& cursor, const Value& roomto) {
+    GateMouseEnter(sender, CursorArg(plat_, cursor),
+                   roomto.is_string() ? std::optional<std::string_view>(roomto.get_ref<const std::string&>())
+                                      : std::nullopt);
   });
   Bind("GateMouseLeave", [this](const std::string& sender) { GateMouseLeave(sender); });
   Bind("PopupShow", [this](const std::string& text) { PopupShow(text); });
-  Op("ShowPopupInv", [this](const Value& a) {
-    return ShowPopupInv(plat::Str(At(a, 0)), CursorArg(plat_, At(a, 1))), Value();
+  Bind("ShowPopupInv", [this](std::string_view name, const Value& cursor) {
+    ShowPopupInv(name, CursorArg(plat_, cursor));
   });
   Bind("PopupHide", [this] { PopupHide(); });
   Bind("HidePopupInv", [this] { HidePopupInv(); });

@@ -63,10 +63,9 @@ void LeaveBusyPanels(plat::Modules& m) {
 }  // namespace
 
 void common_impl::RegisterTutorOps() {
-  Op("TutorialShow", [this](const Value& a) {
-    TutorialShow(plat::Str(At(a, 0)), 0, plat::Num(At(a, 2), 512), plat::Num(At(a, 3), 384), At(a, 4));
-    return Value();
-  });
+  // The second argument (input) is not read; an absent position is the screen's middle.
+  Bind("TutorialShow", [this](std::string_view name, const Value&, const Value& x, const Value& y,
+                              const Value& arrows) { TutorialShow(name, 0, plat::Num(x, 512), plat::Num(y, 384), arrows); });
   Bind("Tutorial_Click", [this](const std::string& id) { Tutorial_Click(id); });
   Bind("Tutorial11_Click", [this] { Tutorial11_Click(); });
   Bind("Tutorial15_Click", [this] { Tutorial15_Click(); });

@@ -97,43 +97,30 @@ plat::Action port::Later(F f) const {
 }
 
 void port::RegisterOps() {
-  Op("isPortable", [this](const Value&) { return Value(isPortable()); });
-  Op("isTablet", [this](const Value&) { return Value(isTablet()); });
-  Op("ios_lang", [this](const Value&) { return Value(ios_lang()); });
-  Op("TapDown", [this](const Value& a) {
-    TapDown(TapTime(plat::At(a, 0)));
-    return Value();
-  });
-  Op("TapDownTimer", [this](const Value& a) {
+  Bind("isPortable", [this] { return isPortable(); });
+  Bind("isTablet", [this] { return isTablet(); });
+  Bind("ios_lang", [this] { return ios_lang(); });
+  Bind("TapDown", [this](const Value& tmr) { TapDown(TapTime(tmr)); });
+  Bind("TapDownTimer", [this](const Value& tmr, const Value& handler) {
     std::function<void()> end;
-    if (auto h = plat::HandlerFromValue(plat::At(a, 1))) {
+    if (auto h = plat::HandlerFromValue(handler)) {
       plat::Platform* p = &plat_;
       end = [p, h = *h] { p->modules().Call(h.module, h.op, h.args); };
     }
-    TapDownTimer(TapTime(plat::At(a, 0)), std::move(end));
-    return Value();
+    TapDownTimer(TapTime(tmr), std::move(end));
   });
-  Op("TapDownLocker", [this](const Value& a) {
-    const Value& v = plat::At(a, 0);
-    TapDownLocker(v.is_number() && v == 1 ? 1 : 0);
-    return Value();
-  });
+  // Only the number 1 raises it.
+  Bind("TapDownLocker", [this](const Value& v) { TapDownLocker(v.is_number() && v == 1 ? 1 : 0); });
   Bind("TapDownEnd", [this] { TapDownEnd(); });
   Bind("ShowPopUp", [this] { ShowPopUp(); });
   Bind("ShowPopUpHO", [this](const std::string& name) { ShowPopUpHO(name); });
   Bind("InventoryPopupInit", [this](const std::string& name) { InventoryPopupInit(name); });
   // The press of an inventory item that InventoryPopupInit rebound.
   Bind("InventoryTap", [this](const std::string& item) { Tap(item); });
-  Op("GetActivePopup", [this](const Value&) { return Value(active_popup); });
-  Op("SetActivePopup", [this](const Value& a) {
-    SetActivePopup(plat::Flag(plat::At(a, 0)));
-    return Value();
-  });
-  Op("SetSkipMg", [this](const Value& a) {
-    skip_mg = plat::Flag(plat::At(a, 0));
-    return Value();
-  });
-  Op("GetCurListGates", [this](const Value&) {
+  Bind("GetActivePopup", [this] { return active_popup; });
+  Bind("SetActivePopup", &port::SetActivePopup);
+  Bind("SetSkipMg", [this](bool on) { skip_mg = on; });
+  Bind("GetCurListGates", [this] {
     const std::vector<GateLight>* list = GetCurListGates();
     if (!list) return Value();
     Value out = Value::array();
@@ -144,18 +131,14 @@ void port::RegisterOps() {
   Bind("GrmEventLightOn", [this](const std::string& gate) { GrmEventLightOn(gate); });
   Bind("GrmEventLightOff", [this](const std::string& gate) { GrmEventLightOff(gate); });
   Bind("VideoResizeInRoom", [this](const std::string& room) { VideoResizeInRoom(room); });
-  Op("Scale", [this](const Value& a) {
-    const Value& room = plat::At(a, 1);
-    const int enable = plat::Flag(plat::At(a, 0)) ? 1 : 0;
+  Bind("Scale", [this](bool enable, const Value& room) {
     if (room.is_string())
-      Scale(enable, room.get_ref<const std::string&>());
+      Scale(enable ? 1 : 0, room.get_ref<const std::string&>());
     else
-      Scale(enable);
-    return Value();
+      Scale(enable ? 1 : 0);
   });
-  Op("LogEvent", [this](const Value& a) {
-    LogEvent(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::At(a, 2));
-    return Value();
+  Bind("LogEvent", [this](std::string_view event, std::string_view status, const Value& win) {
+    LogEvent(event, status, win);
   });
 }
 
