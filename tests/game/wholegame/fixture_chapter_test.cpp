@@ -54,6 +54,12 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
       "no media entry for assets/levels/wgfixture/vid_wgfixture_unlisted",
       "no media entry for assets/levels/wgfixture/audio/aud_wgfixture_unlisted",
       "wgfixture room_names names rm_wgfixture_cellar: no module, not listed as not built",
+      // its chapter file
+      "assets/levels/wgfixture/chapter.json: unknown field \"colour\"",
+      "assets/levels/wgfixture/chapter.json call binds wgfixture:NoSuchStart: wgfixture has no NoSuchStart",
+      "assets/levels/wgfixture/chapter.json loads assets/levels/wgfixture/mod_nothing: no module there",
+      "no text for str_tutor_wgfixture",
+      "assets/levels/wgfixture/chapter.json replays win_wgfixture, which the menu has no record for",
   };
   std::string all;
   for (const std::string& f : findings) all += "  " + f + "\n";

@@ -252,6 +252,7 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
   Reader r(f);
   if (!v.is_object()) {
     r.Bad("not a table");
+    f.readable = false;
     return f;
   }
   for (const auto& [key, _] : v.items()) {
@@ -282,13 +283,21 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
                      r.Int(plat::Member(m, "collectables"), at + ".collectables")});
   }
   f.modules = r.Entries(plat::Member(v, "modules"), "modules");
+  // Close-ups by the room they open from.
   if (const Value& zz = plat::Member(v, "closeups"); zz.is_object()) {
-    for (const auto& [closeup, at] : zz.items()) {
-      if (!at.is_array() || at.size() != 2) {
-        r.Bad("closeups." + closeup + " is not [x, y]");
+    for (const auto& [room, closeups] : zz.items()) {
+      if (!closeups.is_object()) {
+        r.Bad("closeups." + room + " is not a table");
         continue;
       }
-      f.closeups.push_back({closeup, {r.Number(at[0], "closeups." + closeup), r.Number(at[1], "closeups." + closeup)}});
+      for (const auto& [closeup, at] : closeups.items()) {
+        if (!at.is_array() || at.size() != 2) {
+          r.Bad("closeups." + room + "." + closeup + " is not [x, y]");
+          continue;
+        }
+        const std::string where = "closeups." + closeup;
+        f.closeups.push_back({room, closeup, {r.Number(at[0], where), r.Number(at[1], where)}});
+      }
     }
   } else if (!zz.is_null()) {
     r.Bad("closeups is not a table");
@@ -334,6 +343,8 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
       if (!rooms.contains(m.room)) r.Bad("map names \"" + m.room + "\", which is none of the chapter's rooms");
     for (const auto& [scene, dest] : f.gates)
       if (!rooms.contains(scene)) r.Bad("gates name \"" + scene + "\", which is none of the chapter's rooms");
+    for (const Closeup& c : f.closeups)
+      if (!rooms.contains(c.room)) r.Bad("closeups name \"" + c.room + "\", which is none of the chapter's rooms");
     if (!f.start.empty() && !rooms.contains(f.start))
       r.Bad("load.start \"" + f.start + "\" is none of the chapter's rooms");
   }
@@ -355,6 +366,7 @@ const File* FindAt(plat::Platform& p, std::string_view name) {
   } else {
     made.file.name = name;
     made.file.file = FilePath(name);
+    made.file.readable = false;
     made.file.problems.push_back(made.file.file + ": unreadable: " + c.error);
   }
   return &(parsed[file.string()] = std::move(made)).file;
@@ -424,7 +436,7 @@ void FillTables(const File& f, GameHub& g) {
   }
   if (!f.closeups.empty()) {
     g.zz_end_pos.clear();
-    for (const auto& [zz, at] : f.closeups) g.zz_end_pos[zz] = at;
+    for (const Closeup& c : f.closeups) g.zz_end_pos[c.closeup] = c.at;
   }
   if (!f.progress.empty()) g.progress_names = f.progress;
   if (!f.blocked_by.empty() || !f.item_from.empty() || !f.pieces.empty()) {
@@ -504,6 +516,11 @@ bool Start(plat::Platform& p, std::string_view name, const plat::Value& param) {
     return false;
   }
   for (const std::string& line : f->problems) p.trace().Log("[chapter] " + line);
+  if (!f->readable) return false;
+  if (!f->menu && (f->type.empty() || f->start.empty())) {
+    p.trace().Seam("chapter " + f->name + ": its file has no load (progress type and start room)");
+    return false;
+  }
   auto* shell = p.modules().Get<common>("common");
   if (!shell) return false;
   auto* in = p.modules().Get<interface>("interface");

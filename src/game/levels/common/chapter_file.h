@@ -41,6 +41,13 @@ struct MapRoom {
   int collectables = 0;
 };
 
+// A close-up, the room it opens from and its open point.
+struct Closeup {
+  std::string room;
+  std::string closeup;
+  plat::Point at;
+};
+
 struct Pair {
   std::string step;
   std::string other;
@@ -84,6 +91,7 @@ struct Back {
 struct File {
   std::string name;
   std::string file;    // where it was read from, for log lines
+  bool readable = true;
   std::string module;  // the chapter's module (its TutorialNext)
   // The shell's load: a story chapter (type and start room) or the menu.
   bool menu = false;
@@ -94,7 +102,7 @@ struct File {
   std::vector<std::string> rooms;
   std::vector<MapRoom> map;
   std::vector<Entry> modules;
-  std::vector<std::pair<std::string, plat::Point>> closeups;
+  std::vector<Closeup> closeups;
   std::vector<std::string> progress;
   std::vector<Pair> blocked_by, item_from;
   std::vector<std::pair<std::string, int>> pieces;
