@@ -32,11 +32,9 @@ T* WidgetOf(plat::Platform& p, std::string_view widget_type) {
 }
 
 // The chapter's first-time tutorial of a kind of notice.
-int TutorNumber(std::string_view chapter, bool collectable) {
-  if (chapter == "level2") return collectable ? 23 : 22;
-  if (chapter == "level3") return collectable ? 26 : 25;
-  if (chapter == "level4") return collectable ? 29 : 28;
-  return collectable ? 15 : 11;
+int TutorNumber(plat::Platform& p, std::string_view chapter, bool collectable) {
+  const chapter::Tutorials* t = chapter::TutorialsOf(p, chapter);
+  return t ? t->NoticeNumber(collectable) : 0;
 }
 
 }  // namespace
@@ -92,7 +90,7 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
   const Hubs* h = HubsOf(plat_);
   const std::string chapter =
       h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
-  const int tutor_ind = TutorNumber(chapter, collectable);
+  const int tutor_ind = TutorNumber(plat_, chapter, collectable);
   const std::string_view prefix = collectable ? int_achiev::kCollectablePrefix : int_achiev::kAchievementPrefix;
   int panel = 0;
   for (int i = 1; i <= int_achiev::kPanels && panel == 0; ++i)

@@ -1,4 +1,5 @@
 // The play-choice dialog "playchoice" and the game-mode dialog "gamemode".
+#include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs.h"
@@ -19,9 +20,7 @@ constexpr std::array<std::string_view, 2> kSlotTypes = {"std", "ext"};
 // not send the level switch to a chapter of another type or to none.
 std::string ChapterToStart(plat::Platform& p, std::string_view type) {
   const std::string saved = plat::Str(plat::Member(progress::Common(p, type), "chapter"));
-  if (type == "std") return saved == "level1" || saved == "level2" || saved == "level3" ? saved : "level1";
-  if (type == "ext") return "level4";
-  return saved;
+  return chapter::ResumeChapter(p, type, saved);
 }
 
 // Play leaves the menu: the core's menu transition, then the level switch.

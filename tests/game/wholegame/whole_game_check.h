@@ -307,6 +307,7 @@ class Checker {
       for (const auto* list : {&t.skip, &t.some, &t.bar, &t.notices, &t.hooks})
         for (const std::string& n : *list) Id("str_" + n, where + " tutorials");
       if (!t.flower.empty()) Id("str_" + t.flower, where + " tutorials");
+      if (t.map) Id("str_" + t.map->show, where + " tutorials");
       for (const auto& [from, next] : t.next) Id("str_" + next.show, where + " tutorials");
       if (!t.hooks.empty()) call(t.module + ":TutorialNext", "tutorials.hooks");
     }

@@ -1,6 +1,7 @@
 #include "game/levels/common/chapter_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -194,7 +195,10 @@ class Reader {
     t.bar = Texts(plat::Member(v, "bar"), "tutorials.bar");
     t.notices = Texts(plat::Member(v, "notices"), "tutorials.notices");
     if (v.contains("flower")) t.flower = Text(v["flower"], "tutorials.flower");
-    if (v.contains("flower_notice")) t.flower_notice = Int(v["flower_notice"], "tutorials.flower_notice");
+    if (v.contains("map")) {
+      t.map = Show(v["map"], "tutorials.map");
+      t.map_after = Text(plat::Member(v["map"], "after"), "tutorials.map.after");
+    }
     if (v.contains("yes")) t.yes = Show(v["yes"], "tutorials.yes");
     const Value& next = plat::Member(v, "next");
     if (next.is_object())
@@ -225,6 +229,7 @@ class Reader {
       if (how.contains("call")) b.call = Text(how["call"], at + ".call");
       if (how.contains("if")) b.ask = Text(how["if"], at + ".if");
       if (how.contains("else")) b.quit_else = Text(how["else"], at + ".else") == "quit";
+      if (how.contains("hold")) b.hold_on_damaged_list = Text(how["hold"], at + ".hold") == "damaged list";
       if (b.to_recorded.empty() && b.go.empty() && b.call.empty()) {
         Bad(at + " has none of return, goto, call");
         continue;
@@ -238,6 +243,16 @@ class Reader {
 };
 
 }  // namespace
+
+int Tutorials::NoticeNumber(bool collectable) const {
+  const std::size_t i = collectable ? 1 : 0;
+  if (notices.size() <= i) return 0;
+  constexpr std::string_view kHead = "tutor_";
+  const std::string& n = notices[i];
+  int number = 0;
+  if (n.starts_with(kHead)) std::from_chars(n.data() + kHead.size(), n.data() + n.size(), number);
+  return number;
+}
 
 plat::Value TutorShow::ArrowsValue() const {
   Value out = Value::array();
@@ -258,7 +273,7 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
   for (const auto& [key, _] : v.items()) {
     static const std::set<std::string, std::less<>> kKnown = {
         "chapter", "module", "load", "relations", "widgets", "rooms", "map", "modules", "closeups", "progress",
-        "hint", "gates", "videos", "scene_wins", "minigame_wins", "tutorials", "back"};
+        "hint", "gates", "videos", "scene_wins", "minigame_wins", "tutorials", "back", "loading"};
     if (!kKnown.contains(key)) r.Bad("unknown field \"" + key + "\"");
   }
   if (const Value& n = plat::Member(v, "chapter"); !n.is_null() && r.Text(n, "chapter") != name)
@@ -274,6 +289,7 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
     r.Bad("load is not a table");
   }
   f.relations = plat::Flag(plat::Member(v, "relations"));
+  if (v.contains("loading")) f.loading = r.Text(v["loading"], "loading");
   f.widgets = r.Entries(plat::Member(v, "widgets"), "widgets");
   f.rooms = r.Texts(plat::Member(v, "rooms"), "rooms");
   for (const Value& m : plat::Member(v, "map")) {
@@ -507,6 +523,19 @@ bool IsNoticeTutor(plat::Platform& p, std::string_view name) {
 }
 bool IsBarTutor(plat::Platform& p, std::string_view name) {
   return AnyChapter(p, [name](const Tutorials& t) { return In(t.bar, name); });
+}
+
+std::string LoadingOf(plat::Platform& p, std::string_view chapter) {
+  if (const File* f = Find(p, chapter); f && !f->loading.empty()) return f->loading;
+  const File* f = Fallback(p);
+  return f ? f->loading : std::string();
+}
+
+std::string ResumeChapter(plat::Platform& p, std::string_view type, std::string_view saved) {
+  const std::vector<std::string> chapters = ChaptersOfType(p, type);
+  if (chapters.empty() || std::find(chapters.begin(), chapters.end(), saved) != chapters.end())
+    return std::string(saved);
+  return chapters.front();
 }
 
 bool Start(plat::Platform& p, std::string_view name, const plat::Value& param) {

@@ -69,13 +69,18 @@ struct Tutorials {
   std::vector<std::string> skip;     // what a skip marks done
   std::vector<std::string> some;     // what "some" marks done
   std::vector<std::string> bar;      // shown with the inventory bar held open
-  std::vector<std::string> notices;  // shown over a notice panel
+  // Shown over a notice panel: the achievements' first, then the collectables'.
+  std::vector<std::string> notices;
   std::string flower;                // shown over the first bonus flower
-  int flower_notice = 0;             // the notice tutorial the flower's answer leads to
   std::optional<TutorShow> yes;      // what the opening question's "yes" shows
   std::map<std::string, TutorShow, std::less<>> next;  // OK on one shows the next unless done
   std::vector<std::string> hooks;    // OK on these runs the chapter module's TutorialNext
   std::string module;                // the chapter's module
+  // The map button's tutorial, due once `map_after` is done.
+  std::optional<TutorShow> map;
+  std::string map_after;
+  // The number of a notice tutorial ("tutor_22": 22), 0 without one.
+  int NoticeNumber(bool collectable) const;
 };
 
 // The back button in a room: back to the room the detour came from, to a
@@ -86,6 +91,7 @@ struct Back {
   std::string call;         // "module:op"
   std::string ask;          // "if": "module:op" whose flag picks call over else
   bool quit_else = false;   // "else": "quit"
+  bool hold_on_damaged_list = false;  // "hold": "damaged list": nothing while the profile list is damaged
 };
 
 struct File {
@@ -97,6 +103,7 @@ struct File {
   bool menu = false;
   std::string type;
   std::string start;
+  std::string loading;  // the loading screen's clip
   bool relations = false;
   std::vector<Entry> widgets;
   std::vector<std::string> rooms;
@@ -130,6 +137,11 @@ const Tutorials* TutorialsOf(plat::Platform& p, std::string_view chapter);
 bool IsFlowerTutor(plat::Platform& p, std::string_view name);
 bool IsNoticeTutor(plat::Platform& p, std::string_view name);
 bool IsBarTutor(plat::Platform& p, std::string_view name);
+// The loading screen's clip for a chapter, the fallback's for one without.
+std::string LoadingOf(plat::Platform& p, std::string_view chapter);
+// The chapter a progress type resumes in: the saved one when the type plays
+// it, else the type's first (a type without chapters keeps what is saved).
+std::string ResumeChapter(plat::Platform& p, std::string_view type, std::string_view saved);
 
 // Reads, checks and runs the chapter's file: widgets, tables, map rooms,
 // modules, then the shell's chapter or menu load. False when the file is

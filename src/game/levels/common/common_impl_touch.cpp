@@ -54,7 +54,9 @@ void common_impl::AndroidBackPressed() {
 
   const std::string profile = plat_.profiles().Current();
   if (profile == plat::ProfileStore::kNoProfiles) return;
-  if (profile == plat::ProfileStore::kCorruptList && room == "rm_menu") return;
+  const chapter::Back* back = BackOf(plat_, room);
+  // The room that asks about a damaged profile list waits for its answer.
+  if (profile == plat::ProfileStore::kCorruptList && back && back->hold_on_damaged_list) return;
   if (!android_back_enabled_) return;
 
   if (s.Exists(kLockOverlay) && s.InputOn(kLockOverlay)) s.SetInput(kLockOverlay, false);
@@ -73,7 +75,7 @@ void common_impl::AndroidBackPressed() {
   }
   if (prefix != "rm") return;
 
-  if (const chapter::Back* back = BackOf(plat_, room)) {
+  if (back) {
     if (!back->to_recorded.empty()) {
       // Back to the game room the detour started from.
       const auto& recorded = shell->GetCurrentRoom();

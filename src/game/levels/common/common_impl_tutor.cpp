@@ -212,7 +212,7 @@ void common_impl::Tutorial_Click(std::string_view button_id) {
     mods.Call("int_bonus", "BonusMouseLeave");
     hide();
     if (plat::Num(plat::Member(tutors_shown, "ach")) != 0) return;
-    const int tutor_ind = tutors ? tutors->flower_notice : 0;
+    const int tutor_ind = tutors ? tutors->NoticeNumber(false) : 0;
     int panel = 0;
     for (int i = 1; i <= kPanels && panel == 0; ++i)
       if (s.GetText("txt_int_achiev_" + std::to_string(i)).starts_with("qz_ach_")) panel = i;

@@ -332,8 +332,6 @@ void port::Scale(int enable, std::optional<std::string_view> room_object) {
     room = *room_object;
   } else if (auto* shell = plat_.modules().Get<common>("common"); shell && shell->GetCurrentRoom()) {
     room = *shell->GetCurrentRoom();
-  } else {
-    room = "rm_intro";
   }
   const bool zoom = enable == 1 && room.starts_with("ho");
   plat_.touch().SetPinchZoom(zoom);

@@ -101,7 +101,7 @@ class port : public plat::Module {
 
   // --- videos, zoom, analytics ----------------------------------------------------------------
   void VideoResizeInRoom(std::string_view room_object);
-  // room_object absent: the shell's recorded current room, else "rm_intro".
+  // room_object absent: the shell's recorded current room, else none (no zoom).
   void Scale(int enable, std::optional<std::string_view> room_object = std::nullopt);
   // win absent (null) counts as the text "close".
   void LogEvent(std::string_view event_name, std::string_view status, const plat::Value& win = plat::Value());
