@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/levels/common/chapter_file.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "platform/anim.h"
@@ -35,15 +34,12 @@ void int_button_map_impl::MouseDown() {
 
 void int_button_map_impl::MapTutorial() {
   if (progress::CurrentType(plat_) != "std") return;
-  // Only a chapter whose own file has the map's tutorial shows it.
-  const chapter::File* f = chapter::Find(plat_, chapter::OfType(plat_, "std"));
-  if (!f || !f->tutorials || !f->tutorials->map) return;
-  const chapter::TutorShow& map = *f->tutorials->map;
-  const plat::Value* tutor = progress::Find(plat_, f->tutorials->map_after);
+  if (plat::Str(plat::Member(progress::Common(plat_, "std"), "chapter")) != "level1") return;
+  const plat::Value* tutor = progress::Find(plat_, "tutor_10");
   if (!tutor || !progress::IsDone(*tutor)) return;
   if (const plat::Value* seen = progress::Find(plat_, "opn_maptutor"); seen && progress::IsDone(*seen)) return;
   progress::Record(plat_, "opn_maptutor")["done"] = 1;
-  plat_.modules().Call("common_impl", "TutorialShow", plat::Value::array({map.show, plat::Value(), map.x, map.y}));
+  plat_.modules().Call("common_impl", "TutorialShow", plat::Value::array({"tutor_16", plat::Value(), 512, 384}));
 }
 
 double int_button_map_impl::MoveTime(bool to_hover) const {

@@ -1,6 +1,5 @@
 #include "game/interface/int_loading_impl.h"
 
-#include "game/levels/common/chapter_file.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
 
@@ -13,17 +12,23 @@ int_loading_impl::int_loading_impl(plat::Platform& p) : WidgetImpl(p) {
   Bind("CheckLevel", [this](const std::string& text) { CheckLevel(text); });
 }
 
-std::string int_loading_impl::AnimationFor(std::string_view level) const { return chapter::LoadingOf(plat_, level); }
+std::string_view int_loading_impl::AnimationFor(std::string_view level) {
+  if (level == "level2") return "loading_lvl_2";
+  if (level == "level3") return "loading_lvl_3";
+  if (level == "level4") return "loading_lvl_4";
+  return "loading_lvl_1";
+}
 
 void int_loading_impl::CheckLevel(std::string_view level) {
-  current_ = AnimationFor(level);
+  const std::string_view clip = AnimationFor(level);
+  current_ = std::string(clip);
   plat::Scene& s = plat_.scene();
   // Shown from its first frame at once: the switch may follow before the next frame.
   if (const plat::Object* o = s.Find(kAnimation)) {
     auto it = o->clips.find(current_);
     if (it != o->clips.end()) s.Set(kAnimation, plat::Prop::Frame, it->second.first);
   }
-  plat_.anim().PlayClip(kAnimation, current_);
+  plat_.anim().PlayClip(kAnimation, clip);
 }
 
 }  // namespace game

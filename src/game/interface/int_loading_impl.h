@@ -19,9 +19,9 @@ class int_loading_impl : public WidgetImpl {
 
   // level: a chapter name ("level1" to "level4", "menu", ...).
   void CheckLevel(std::string_view level);
-  // The animation for a chapter, from its chapter file (the fallback
-  // chapter's for one without).
-  std::string AnimationFor(std::string_view level) const;
+  // The animation for a chapter: "loading_lvl_<n>" for "level2" to
+  // "level4", "loading_lvl_1" for any other name.
+  static std::string_view AnimationFor(std::string_view level);
   const std::string& CurrentAnimation() const { return current_; }
 
  private:

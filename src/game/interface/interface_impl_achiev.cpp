@@ -7,8 +7,8 @@
 #include "game/interface/int_achiev.h"
 #include "game/interface/int_popup_achievements.h"
 #include "game/interface/interface_impl.h"
-#include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/tutor_lists.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -32,9 +32,11 @@ T* WidgetOf(plat::Platform& p, std::string_view widget_type) {
 }
 
 // The chapter's first-time tutorial of a kind of notice.
-int TutorNumber(plat::Platform& p, std::string_view chapter, bool collectable) {
-  const chapter::Tutorials* t = chapter::TutorialsOf(p, chapter);
-  return t ? t->NoticeNumber(collectable) : 0;
+int TutorNumber(std::string_view chapter, bool collectable) {
+  if (chapter == "level2") return collectable ? 23 : 22;
+  if (chapter == "level3") return collectable ? 26 : 25;
+  if (chapter == "level4") return collectable ? 29 : 28;
+  return collectable ? 15 : 11;
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
   const Hubs* h = HubsOf(plat_);
   const std::string chapter =
       h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
-  const int tutor_ind = TutorNumber(plat_, chapter, collectable);
+  const int tutor_ind = TutorNumber(chapter, collectable);
   const std::string_view prefix = collectable ? int_achiev::kCollectablePrefix : int_achiev::kAchievementPrefix;
   int panel = 0;
   for (int i = 1; i <= int_achiev::kPanels && panel == 0; ++i)
@@ -101,7 +103,7 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
   bool due = !plat::Flag(plat::Member(g, "lvl1_tutor_skip")) && plat::Num(plat::Member(shown, flag)) == 0 &&
              !core->IsEventDone("tutor_" + std::to_string(tutor_ind));
   if (!collectable)
-    due = due && !chapter::IsFlowerTutor(plat_, core->tutorial.current);
+    due = due && std::find(kFlowerTutors.begin(), kFlowerTutors.end(), core->tutorial.current) == kFlowerTutors.end();
   if (!due) return;
 
   if (panel != 0) {

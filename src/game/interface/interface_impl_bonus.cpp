@@ -7,7 +7,6 @@
 #include "game/interface/int_bonus.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
@@ -53,9 +52,11 @@ int AchievCount(plat::Platform& p, std::string_view name) {
 }
 
 // The chapter's flower tutorial.
-std::string FlowerTutor(plat::Platform& p, std::string_view chapter) {
-  const chapter::Tutorials* t = chapter::TutorialsOf(p, chapter);
-  return t ? t->flower : std::string();
+std::string_view FlowerTutor(std::string_view chapter) {
+  if (chapter == "level2") return "tutor_21";
+  if (chapter == "level3") return "tutor_24";
+  if (chapter == "level4") return "tutor_27";
+  return "tutor_14";
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ void interface_impl::GetBonus(int num, int count) {
   const Hubs* h = HubsOf(plat_);
   const std::string chapter =
       h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
-  const std::string tutor = FlowerTutor(plat_, chapter);
+  const std::string_view tutor = FlowerTutor(chapter);
   if (tutorials && !plat::Flag(plat::Member(g, "lvl1_tutor_skip")) && plat::Num(plat::Member(tutors, "bonus")) == 0 &&
       core && !core->IsEventDone(tutor)) {
     tutors["bonus"] = 1;

@@ -1,5 +1,4 @@
 // The play-choice dialog "playchoice" and the game-mode dialog "gamemode".
-#include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs.h"
@@ -20,7 +19,9 @@ constexpr std::array<std::string_view, 2> kSlotTypes = {"std", "ext"};
 // not send the level switch to a chapter of another type or to none.
 std::string ChapterToStart(plat::Platform& p, std::string_view type) {
   const std::string saved = plat::Str(plat::Member(progress::Common(p, type), "chapter"));
-  return chapter::ResumeChapter(p, type, saved);
+  if (type == "std") return saved == "level1" || saved == "level2" || saved == "level3" ? saved : "level1";
+  if (type == "ext") return "level4";
+  return saved;
 }
 
 // Play leaves the menu: the core's menu transition, then the level switch.
