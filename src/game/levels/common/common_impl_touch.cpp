@@ -1,6 +1,7 @@
 // Touch-device steps and the back button.
 #include <algorithm>
 
+#include "game/levels/common/back_button.h"
 #include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
@@ -35,17 +36,17 @@ bool CallNamed(plat::Modules& m, const std::string& call, Value* result = nullpt
 }  // namespace
 
 void common_impl::RegisterTouchOps() {
-  Bind("AndroidBackPressed", [this] { AndroidBackPressed(); });
-  Bind("EnableAndroidBackButton", [this](bool on) { EnableAndroidBackButton(on); });
+  Bind("AndroidBackPressed", [&b = back] { b.AndroidBackPressed(); });
+  Bind("EnableAndroidBackButton", [&b = back](bool on) { b.EnableAndroidBackButton(on); });
   Bind("ButtonMenu_Click", [this] { ButtonMenu_Click(); });
 }
 
-std::size_t common_impl::FindIndex(const std::vector<std::string>& arr, std::string_view elem) {
+std::size_t BackButton::FindIndex(const std::vector<std::string>& arr, std::string_view elem) {
   const auto it = std::find(arr.begin(), arr.end(), elem);
   return it == arr.end() ? 0 : static_cast<std::size_t>(it - arr.begin()) + 1;
 }
 
-void common_impl::AndroidBackPressed() {
+void BackButton::AndroidBackPressed() {
   auto* shell = plat_.modules().Get<common>("common");
   if (!shell) return;
   plat::Modules& m = plat_.modules();
@@ -57,7 +58,7 @@ void common_impl::AndroidBackPressed() {
   const chapter::Back* back = BackOf(plat_, room);
   // The room that asks about a damaged profile list waits for its answer.
   if (profile == plat::ProfileStore::kCorruptList && back && back->hold_on_damaged_list) return;
-  if (!android_back_enabled_) return;
+  if (!enabled_) return;
 
   if (s.Exists(kLockOverlay) && s.InputOn(kLockOverlay)) s.SetInput(kLockOverlay, false);
 
