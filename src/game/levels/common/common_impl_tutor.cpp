@@ -64,8 +64,10 @@ void LeaveBusyPanels(plat::Modules& m) {
 
 void common_impl::RegisterTutorOps() {
   // The second argument (input) is not read; an absent position is the screen's middle.
-  Bind("TutorialShow", [this](std::string_view name, const Value&, const Value& x, const Value& y,
-                              const Value& arrows) { TutorialShow(name, 0, plat::Num(x, 512), plat::Num(y, 384), arrows); });
+  Bind("TutorialShow",
+       [this](std::string_view name, const Value&, const Value& x, const Value& y, const Value& arrows) {
+         TutorialShow(name, 0, plat::Num(x, 512), plat::Num(y, 384), arrows);
+       });
   Bind("Tutorial_Click", [this](const std::string& id) { Tutorial_Click(id); });
   Bind("Tutorial11_Click", [this] { Tutorial11_Click(); });
   Bind("Tutorial15_Click", [this] { Tutorial15_Click(); });

@@ -20,7 +20,8 @@ using game::chapter::File;
 using plat::Value;
 
 bool Has(const std::vector<std::string>& lines, const std::string& part) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 std::string All(const std::vector<std::string>& lines) {
@@ -204,7 +205,8 @@ TEST_F(ChapterStart, TheFileFillsTheTablesAndLoadsTheChapterAtItsStartRoom) {
   const std::vector<std::string>& seams = f_.P().trace().Seams();
   EXPECT_TRUE(Has(seams, "chapter testchapter: no widget InterfaceWidget_NoSuchWidget")) << All(seams);
   EXPECT_TRUE(Has(seams, "chapter testchapter: no module at assets/levels/nowhere/rm_gone/mod_gone")) << All(seams);
-  EXPECT_TRUE(Has(f_.P().trace().Lines(), "[chapter] assets/levels/testchapter/chapter.json: unknown field \"colour\""));
+  EXPECT_TRUE(
+      Has(f_.P().trace().Lines(), "[chapter] assets/levels/testchapter/chapter.json: unknown field \"colour\""));
 }
 
 TEST_F(ChapterStart, AChapterWithoutItsFileLoadsNothingAndSaysSo) {
