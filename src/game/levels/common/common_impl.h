@@ -14,13 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/back_button.h"
-#include "game/levels/common/gates.h"
 #include "game/levels/common/math.h"
 #include "game/shared/hubs.h"
 #include "platform/modules.h"
 #include "platform/scene.h"
 #include "platform/value.h"
+
+#include "game/levels/common/back_button.h"
+#include "game/levels/common/gates.h"
 
 namespace game {
 
