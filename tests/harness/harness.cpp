@@ -30,10 +30,31 @@ TempDir::~TempDir() {
 
 std::filesystem::path RepoAssets() { return std::filesystem::path(HOA_SOURCE_DIR) / "assets"; }
 
+namespace {
+
+// The game's chapter index and chapter files: the core reads its tables from
+// them, so a test's own assets folder starts with the game's.
+void CopyChapterFiles(const std::filesystem::path& to) {
+  namespace fs = std::filesystem;
+  const fs::path levels = RepoAssets() / "levels";
+  std::error_code ec;
+  fs::create_directories(to / "levels", ec);
+  fs::copy_file(levels / "chapters.json", to / "levels" / "chapters.json", ec);
+  for (const auto& e : fs::directory_iterator(levels, ec)) {
+    const fs::path file = e.path() / "chapter.json";
+    if (!e.is_directory() || !fs::exists(file)) continue;
+    fs::create_directories(to / "levels" / e.path().filename(), ec);
+    fs::copy_file(file, to / "levels" / e.path().filename() / "chapter.json", ec);
+  }
+}
+
+}  // namespace
+
 Harness::Harness(HarnessOptions options) : profiles_("hoa-profiles"), documents_("hoa-documents") {
   if (options.assets.empty()) {
     temp_assets_.emplace("hoa-assets");
     assets_ = temp_assets_->path();
+    CopyChapterFiles(assets_);
   } else {
     assets_ = options.assets;
   }

@@ -63,6 +63,12 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
       "step use_wgfixture_door: wgfixture has no operation use_wgfixture_door",
       "step clk_wgfixture_door: gzz_wgfixture_door has no clip shake",
       "step 'clk_wgfixture_bad': kind must be get, use, click, touch or on (left out)",
+      // its chapter file
+      "assets/levels/wgfixture/chapter.json: unknown field \"colour\"",
+      "assets/levels/wgfixture/chapter.json call binds wgfixture:NoSuchStart: wgfixture has no NoSuchStart",
+      "assets/levels/wgfixture/chapter.json loads assets/levels/wgfixture/mod_nothing: no module there",
+      "no text for str_tutor_wgfixture",
+      "assets/levels/wgfixture/chapter.json replays win_wgfixture, which the menu has no record for",
   };
   std::string all;
   for (const std::string& f : findings) all += "  " + f + "\n";

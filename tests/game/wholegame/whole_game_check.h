@@ -16,6 +16,9 @@
 //     handler (or its own name) an operation of the room, its sounds have
 //     media entries and its clips are clips of their animations; a row or
 //     sequence the room could not read ("[steps]" lines);
+//   - what the chapter's file names: operations it calls, modules it loads,
+//     close-ups and videos in the scene of a room built, tutorials' texts,
+//     replayed scenes the menu keeps records for, and the file's own faults;
 //   - every seam line the run wrote.
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/common/chapter_file.h"
 #include "game/levels/common/port.h"
 #include "game/levels/common/story_steps.h"
 #include "game/shared/hubs.h"
@@ -109,6 +113,10 @@ class Checker {
       hoatest::Harness probe(Options());
       g_.register_all(probe.P().modules());
       chapters = Chapters(probe.P().modules().Registered());
+      // The index's chapters not built yet hold tables only: those still read cleanly.
+      for (const game::chapter::File* f : game::chapter::All(probe.P()))
+        if (std::find(chapters.begin(), chapters.end(), f->name) == chapters.end())
+          for (const std::string& line : f->problems) findings_.push_back(line);
     }
     if (chapters.empty()) findings_.push_back("the registry holds no chapter");
     for (const std::string& ch : chapters) CheckChapter(ch);
@@ -158,6 +166,7 @@ class Checker {
     WalkScene(p, chapter);
     if (const game::Hubs* hubs = game::HubsOf(p)) CheckTables(p, *hubs, chapter);
     CheckSteps(p, chapter);
+    CheckChapterFile(p, chapter);
     for (const std::string& line : p.trace().Lines()) {
       for (std::string_view verb : {"[sound] play ", "[sound] stream "}) {
         if (line.rfind(verb, 0) != 0) continue;
@@ -336,14 +345,10 @@ class Checker {
     }
     for (const std::string& n : g.progress_names)
       if (n.rfind("tutor_", 0) == 0) Id("str_" + n, chapter + " tutorial");
-    // The gates of the chapter's number in the touch hub.
-    if (chapter.rfind("level", 0) == 0 && chapter.size() == 6 && chapter[5] >= '1' && chapter[5] <= '4') {
-      if (const game::port* hub = game::port::Of(p)) {
-        const std::vector<game::port::GateLight>* lists[] = {&hub->list_gates_1, &hub->list_gates_2,
-                                                              &hub->list_gates_3, &hub->list_gates_4};
-        for (const auto& gate : *lists[chapter[5] - '1']) Room(p, gate.scene, chapter + " gates");
-      }
-    }
+    // The chapter's gates in the touch hub.
+    if (const game::port* hub = game::port::Of(p))
+      if (auto it = hub->list_gates.find(chapter); it != hub->list_gates.end())
+        for (const auto& gate : it->second) Room(p, gate.scene, chapter + " gates");
     // Every item the chapter's inventory module holds has its popup.
     p.scene().ForEachInDrawOrder([&](const plat::Object& o, int) {
       if (o.name.rfind("inv_", 0) == 0 && o.name.find("complex") == std::string::npos && IsStringId(o.name))
@@ -351,6 +356,59 @@ class Checker {
     });
     for (const std::string& item : item_popups_) Id("pop_" + item, chapter + " item popup");
     item_popups_.clear();
+  }
+
+  // The chapter file's names: what it loads and calls is there, the objects
+  // it names are in the scene of each room built, its tutorials have texts,
+  // and every scene it replays is a progress name of the menu's replays.
+  void CheckChapterFile(plat::Platform& p, const std::string& chapter) {
+    const game::chapter::File* f = game::chapter::Find(p, chapter);
+    if (!f) {
+      findings_.push_back(chapter + ": no chapter file");
+      return;
+    }
+    const std::string where = f->file;
+    for (const std::string& line : f->problems) findings_.push_back(line);
+    auto call = [&](const std::string& c, const std::string& at) {
+      const auto colon = c.find(':');
+      Binding(p, where + " " + at, c.substr(0, colon), colon == std::string::npos ? "" : c.substr(colon + 1));
+    };
+    for (const auto* list : {&f->widgets, &f->modules})
+      for (const game::chapter::Entry& e : *list) {
+        using K = game::chapter::Entry::Kind;
+        if (e.kind == K::Call) call(e.name, "call");
+        if ((e.kind == K::Borrow || e.kind == K::Load) && !p.modules().IsRegistered(e.name))
+          findings_.push_back(where + " loads " + e.name + ": no module there");
+        if (e.kind == K::Load && !e.init.empty()) call(e.init, "init");
+      }
+    for (const std::string& r : f->rooms) Room(p, r, where + " rooms");
+    auto built = [&](const std::string& room) { return p.modules().IsLoaded(room); };
+    for (const game::chapter::Closeup& c : f->closeups)
+      if (built(c.room) && !p.scene().Exists(c.closeup))
+        findings_.push_back(where + " closeups: " + c.room + " has no " + c.closeup);
+    for (const auto& [room, videos] : f->videos)
+      for (const std::string& v : videos)
+        if (built("rm_" + room) && !p.scene().Exists(v))
+          findings_.push_back(where + " videos: rm_" + room + " has no " + v);
+    if (f->tutorials) {
+      const game::chapter::Tutorials& t = *f->tutorials;
+      for (const auto* list : {&t.skip, &t.some, &t.bar, &t.notices, &t.hooks})
+        for (const std::string& n : *list) Id("str_" + n, where + " tutorials");
+      if (!t.flower.empty()) Id("str_" + t.flower, where + " tutorials");
+      if (t.map) Id("str_" + t.map->show, where + " tutorials");
+      for (const auto& [from, next] : t.next) Id("str_" + next.show, where + " tutorials");
+      if (!t.hooks.empty()) call(t.module + ":TutorialNext", "tutorials.hooks");
+    }
+    for (const auto& [room, back] : f->back) {
+      if (!back.call.empty()) call(back.call, "back." + room);
+      if (!back.ask.empty()) call(back.ask, "back." + room);
+    }
+    if (const game::chapter::File* menu = game::chapter::Find(p, "menu")) {
+      const std::set<std::string> replays(menu->progress.begin(), menu->progress.end());
+      for (const auto* list : {&f->scene_wins, &f->minigame_wins})
+        for (const std::string& n : *list)
+          if (!replays.contains(n)) findings_.push_back(where + " replays " + n + ", which the menu has no record for");
+    }
   }
 
   // Ids and media paths written whole in the source.

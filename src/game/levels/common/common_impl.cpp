@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/chapter_file.h"
 #include "game/module_base.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
@@ -18,6 +19,16 @@ namespace game {
 namespace {
 
 using plat::Value;
+
+// Where a new game of a progress type starts: the type's first chapter.
+std::string FirstChapter(plat::Platform& p, std::string_view type) {
+  const std::vector<std::string> chapters = chapter::ChaptersOfType(p, type);
+  if (chapters.empty()) {
+    p.trace().Seam("no chapter for the progress type " + std::string(type) + " in the chapter index");
+    return "";
+  }
+  return chapters.front();
+}
 
 struct CursorEntry {
   std::string_view name, path;
@@ -201,13 +212,13 @@ void common_impl::ProgressReset(std::string_view type, const plat::Value* /*kept
   g["custom_gamemode"] = CustomDefaults();
   if (type == "std") {
     g["currentprogress"] = "std";
-    progress::Common(plat_, "std")["chapter"] = "level1";
+    progress::Common(plat_, "std")["chapter"] = FirstChapter(plat_, "std");
     g["new_hint"] = false;
   } else if (type == "ext") {
     const Value& std_common = progress::Common(plat_, "std");
     if (plat::Flag(plat::Member(std_common, "gamewin")) || plat::Flag(plat::Member(std_common, "gamestart")))
       g["currentprogress"] = "ext";
-    progress::Common(plat_, "ext")["chapter"] = "level4";
+    progress::Common(plat_, "ext")["chapter"] = FirstChapter(plat_, "ext");
   }
   g["ho_count"] = 0;
   g["global_task_first"] = 0;

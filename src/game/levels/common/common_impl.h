@@ -20,6 +20,9 @@
 #include "platform/scene.h"
 #include "platform/value.h"
 
+#include "game/levels/common/back_button.h"
+#include "game/levels/common/gates.h"
+
 namespace game {
 
 class common_impl : public plat::Module {
@@ -131,30 +134,10 @@ class common_impl : public plat::Module {
   // A record with `interface` / `room` flags; null: no params.
   static std::optional<LockParams> LockParamsFrom(const plat::Value& params);
 
-  // ==== gates and scene popups ================================================
-  // (common_impl_gates.cpp)
-  // A gate leads on only when press and release hit the same gate: scene
-  // data binds a gate's press to GotoRoomMDown / GotoSubRoomMDown and its
-  // release (or click) to the MUp operations. The sender is the gate's name
-  // without its prefix.
-  void GotoRm(std::string_view rm_name, int need_fade = 1);
-  void GotoHo(std::string_view ho_name, int need_fade = 1);
-  void GotoMg(std::string_view mg_name, int need_fade = 1);
-  void GotoZz(std::string_view zz_name, std::optional<plat::Point> pos_beg = std::nullopt);
-  void GotoRoomMDown(std::string_view sender);
-  void GotoRoomMUp(std::string_view sender, std::string_view room_object);
-  void GotoSubRoomMDown(std::string_view sender);
-  void GotoSubRoomMUp(std::string_view sender, std::string_view subroom_object,
-                      std::optional<plat::Point> pos_end = std::nullopt);
-  // The pressed gate's sender until the next release, "" none.
-  const std::string& Get_goto_objname() const { return goto_objname_; }
-  void GateMouseEnter(std::string_view sender, std::optional<int> type_cursor = std::nullopt,
-                      std::optional<std::string_view> roomto = std::nullopt);
-  void GateMouseLeave(std::string_view sender);
-  void PopupShow(std::string_view popup_text);
-  void ShowPopupInv(std::string_view name_obj, std::optional<int> cursor_type = std::nullopt);
-  void PopupHide();
-  void HidePopupInv();
+  // ==== gates and scene popups (gates.h; operations in common_impl_gates.cpp) ==
+  Gates gates{plat_, *this};
+  void PopupShow(std::string_view popup_text) { gates.PopupShow(popup_text); }
+  void PopupHide() { gates.PopupHide(); }
 
   // ==== videos, cut scenes, sound channels ====================================
   // (common_impl_media.cpp)
@@ -430,14 +413,10 @@ class common_impl : public plat::Module {
 
   // ==== touch devices and the back button (the hub `port` is its own module) ===
   // (common_impl_touch.cpp)
-  // The phone back button: closes what is on top, else leaves the room the
-  // way its own back control would, else opens the in-game menu.
-  void AndroidBackPressed();
-  void EnableAndroidBackButton(bool param) { android_back_enabled_ = param; }
+  // The phone back button (back_button.h).
+  BackButton back{plat_};
   // The menu button's receiver: the shell opens the options dialog itself.
   void ButtonMenu_Click() {}
-  // Position of the first element equal to elem, counting from 1; 0 when none.
-  static std::size_t FindIndex(const std::vector<std::string>& arr, std::string_view elem);
 
  private:
   // Named operations (scene-data bindings and calls by name), one group per file.
@@ -468,10 +447,6 @@ class common_impl : public plat::Module {
   // The phone and tablet look of the shell's dialogs.
   void AdjustDialogsForTouch();
   // ---- private state: items --------------------------------------------------
-  // ---- private state: gates --------------------------------------------------
-  std::string goto_objname_;
-  // The inventory bar takes no input into a scene not yet won or with a stage left.
-  void LockInventoryForHo(std::string_view ho_name);
   // ---- private state: media --------------------------------------------------
   // A full-screen video or cut scene until its end runs (once: the natural
   // end and the skip may both come).
@@ -545,8 +520,6 @@ class common_impl : public plat::Module {
   int AchievCount(std::string_view name) const;
   // CompleteAchiev, only while the achievement's count is 0.
   void CompleteFirst(std::string_view name);
-  // ---- private state: touch --------------------------------------------------
-  bool android_back_enabled_ = true;  // on at every start
 };
 
 }  // namespace game

@@ -1,5 +1,4 @@
 // Story flags and the developer keys.
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -7,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -35,19 +35,11 @@ const Value& FlagOf(plat::Platform& p, std::string_view name, std::string_view f
   return record ? plat::Member(*record, flag) : kNone;
 }
 
-constexpr std::array<std::string_view, 15> kSceneWins = {
-    "win_debris",      "win_inwardrobe", "win_infridge",    "win_intohollow",  "win_incarriage",
-    "win_hospitalroom", "win_medical",   "win_fishermans",  "win_charmonlock", "win_onbasrelief",
-    "win_introllscave", "win_honorary",  "win_pumpkins",    "win_dogarea",     "win_lvl4memories"};
-constexpr std::array<std::string_view, 13> kMinigameWins = {
-    "win_pursuit",     "win_memories", "win_key",           "win_onmagicstone", "win_invendingmachine",
-    "win_onposter",    "win_onscroll", "win_safe",          "win_fightingqueen", "win_darkroom",
-    "win_boxdoors",    "win_angels",   "win_trollrift2"};
-
-template <std::size_t N>
-Value AllPlayed(const std::array<std::string_view, N>& names) {
+// Every chapter's scene or minigame wins, as played.
+Value AllPlayed(plat::Platform& p, bool scenes) {
   Value t = Value::object();
-  for (std::string_view n : names) t[std::string(n)] = 1;
+  for (const chapter::File* f : chapter::All(p))
+    for (const std::string& n : scenes ? f->scene_wins : f->minigame_wins) t[n] = 1;
   return t;
 }
 
@@ -143,10 +135,10 @@ void common_impl::CheaterKeyPress(const Value& keycode) {
       break;
     }
     case 54:  // 6
-      g["playedhops"] = AllPlayed(kSceneWins);
+      g["playedhops"] = AllPlayed(plat_, true);
       break;
     case 55:  // 7
-      g["playedgames"] = AllPlayed(kMinigameWins);
+      g["playedgames"] = AllPlayed(plat_, false);
       break;
     case 56:  // 8
       g["map_diary_pages"] = Value{{"std", 14}, {"ext", 3}};

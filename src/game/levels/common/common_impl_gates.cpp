@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/gates.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -15,7 +16,6 @@ namespace game {
 
 namespace {
 
-using plat::At;
 using plat::Value;
 
 constexpr double kGateLeaveTime = 1.0;  // a full fade-out of a gate's highlight
@@ -75,64 +75,63 @@ void FadeTo(plat::Platform& p, const std::string& object, double to, double seco
 }  // namespace
 
 void common_impl::RegisterGateOps() {
-  Op("GotoRm", [this](const Value& a) { return GotoRm(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
-  Op("GotoHo", [this](const Value& a) { return GotoHo(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
-  Op("GotoMg", [this](const Value& a) { return GotoMg(plat::Str(At(a, 0)), FadeArg(At(a, 1))), Value(); });
-  Op("GotoZz", [this](const Value& a) { return GotoZz(plat::Str(At(a, 0)), PointArg(At(a, 1))), Value(); });
-  Bind("GotoRoomMDown", [this](const std::string& sender) { GotoRoomMDown(sender); });
-  Op("GotoRoomMUp", [this](const Value& a) { return GotoRoomMUp(plat::Str(At(a, 0)), plat::Str(At(a, 1))), Value(); });
-  Bind("GotoSubRoomMDown", [this](const std::string& sender) { GotoSubRoomMDown(sender); });
-  Op("GotoSubRoomMUp", [this](const Value& a) {
-    return GotoSubRoomMUp(plat::Str(At(a, 0)), plat::Str(At(a, 1)), PointArg(At(a, 2))), Value();
+  Bind("GotoRm", [&g = gates](std::string_view name, const Value& fade) { g.GotoRm(name, FadeArg(fade)); });
+  Bind("GotoHo", [&g = gates](std::string_view name, const Value& fade) { g.GotoHo(name, FadeArg(fade)); });
+  Bind("GotoMg", [&g = gates](std::string_view name, const Value& fade) { g.GotoMg(name, FadeArg(fade)); });
+  Bind("GotoZz", [&g = gates](std::string_view name, const Value& pos) { g.GotoZz(name, PointArg(pos)); });
+  Bind("GotoRoomMDown", [&g = gates](const std::string& sender) { g.GotoRoomMDown(sender); });
+  Bind("GotoRoomMUp", [&g = gates](std::string_view sender, std::string_view room) { g.GotoRoomMUp(sender, room); });
+  Bind("GotoSubRoomMDown", [&g = gates](const std::string& sender) { g.GotoSubRoomMDown(sender); });
+  Bind("GotoSubRoomMUp", [&g = gates](std::string_view sender, std::string_view subroom, const Value& pos) {
+    g.GotoSubRoomMUp(sender, subroom, PointArg(pos));
   });
-  Op("Get_goto_objname", [this](const Value&) { return Value(goto_objname_); });
-  Op("GateMouseEnter", [this](const Value& a) {
-    const std::string roomto = plat::Str(At(a, 2));
-    GateMouseEnter(plat::Str(At(a, 0)), CursorArg(plat_, At(a, 1)),
-                   At(a, 2).is_string() ? std::optional<std::string_view>(roomto) : std::nullopt);
-    return Value();
+  Bind("Get_goto_objname", [&g = gates] { return g.Get_goto_objname(); });
+  Bind("GateMouseEnter", [&g = gates, &p = plat_](std::string_view sender, const Value& cursor, const Value& roomto) {
+    g.GateMouseEnter(sender, CursorArg(p, cursor),
+                   roomto.is_string() ? std::optional<std::string_view>(roomto.get_ref<const std::string&>())
+                                      : std::nullopt);
   });
-  Bind("GateMouseLeave", [this](const std::string& sender) { GateMouseLeave(sender); });
-  Bind("PopupShow", [this](const std::string& text) { PopupShow(text); });
-  Op("ShowPopupInv", [this](const Value& a) {
-    return ShowPopupInv(plat::Str(At(a, 0)), CursorArg(plat_, At(a, 1))), Value();
+  Bind("GateMouseLeave", [&g = gates](const std::string& sender) { g.GateMouseLeave(sender); });
+  Bind("PopupShow", [&g = gates](const std::string& text) { g.PopupShow(text); });
+  Bind("ShowPopupInv", [&g = gates, &p = plat_](std::string_view name, const Value& cursor) {
+    g.ShowPopupInv(name, CursorArg(p, cursor));
   });
-  Bind("PopupHide", [this] { PopupHide(); });
-  Bind("HidePopupInv", [this] { HidePopupInv(); });
+  Bind("PopupHide", [&g = gates] { g.PopupHide(); });
+  Bind("HidePopupInv", [&g = gates] { g.HidePopupInv(); });
 }
 
-void common_impl::GotoRm(std::string_view rm_name, int need_fade) {
+void Gates::GotoRm(std::string_view rm_name, int need_fade) {
   if (auto* shell = plat_.modules().Get<common>("common")) shell->GotoRoom(Join("rm_", rm_name), need_fade);
 }
 
-void common_impl::GotoHo(std::string_view ho_name, int need_fade) {
+void Gates::GotoHo(std::string_view ho_name, int need_fade) {
   auto* shell = plat_.modules().Get<common>("common");
   if (!shell) return;
   LockInventoryForHo(ho_name);
   shell->GotoRoom(Join("ho_", ho_name), need_fade);
 }
 
-void common_impl::GotoMg(std::string_view mg_name, int need_fade) {
+void Gates::GotoMg(std::string_view mg_name, int need_fade) {
   if (auto* shell = plat_.modules().Get<common>("common")) shell->GotoRoom(Join("mg_", mg_name), need_fade);
 }
 
-void common_impl::GotoZz(std::string_view zz_name, std::optional<plat::Point> pos_beg) {
+void Gates::GotoZz(std::string_view zz_name, std::optional<plat::Point> pos_beg) {
   if (auto* shell = plat_.modules().Get<common>("common")) shell->GotoSubRoom(Join("zz_", zz_name), pos_beg);
 }
 
-void common_impl::GotoRoomMDown(std::string_view sender) {
+void Gates::GotoRoomMDown(std::string_view sender) {
   goto_objname_ = sender;
   // Any release ends the press, over a gate or not; the gate's own release
   // operation runs first and still sees the sender.
   plat::Platform* p = &plat_;
   plat_.input().OnNextRelease([p] {
-    if (auto* core = p->modules().Get<common_impl>("common_impl")) core->goto_objname_.clear();
+    if (auto* core = p->modules().Get<common_impl>("common_impl")) core->gates.EndPress();
   });
 }
 
-void common_impl::GotoSubRoomMDown(std::string_view sender) { GotoRoomMDown(sender); }
+void Gates::GotoSubRoomMDown(std::string_view sender) { GotoRoomMDown(sender); }
 
-void common_impl::GotoRoomMUp(std::string_view sender, std::string_view room_object) {
+void Gates::GotoRoomMUp(std::string_view sender, std::string_view room_object) {
   const bool same = !goto_objname_.empty() && goto_objname_ == sender && ReleasedOverGate(plat_);
   goto_objname_.clear();
   auto* shell = plat_.modules().Get<common>("common");
@@ -142,7 +141,7 @@ void common_impl::GotoRoomMUp(std::string_view sender, std::string_view room_obj
   shell->GotoRoom(target);
 }
 
-void common_impl::GotoSubRoomMUp(std::string_view sender, std::string_view subroom_object,
+void Gates::GotoSubRoomMUp(std::string_view sender, std::string_view subroom_object,
                                  std::optional<plat::Point> pos_end) {
   const bool same = !goto_objname_.empty() && goto_objname_ == sender && ReleasedOverGate(plat_);
   goto_objname_.clear();
@@ -152,7 +151,7 @@ void common_impl::GotoSubRoomMUp(std::string_view sender, std::string_view subro
   shell->GotoSubRoom(std::string(subroom_object), std::nullopt, pos_end);
 }
 
-void common_impl::LockInventoryForHo(std::string_view ho_name) {
+void Gates::LockInventoryForHo(std::string_view ho_name) {
   const std::string win = Join("win_", ho_name);
   const Hubs* hubs = HubsOf(plat_);
   const Value* record = hubs ? progress::Find(plat_, hubs->prg.current, win) : nullptr;
@@ -161,18 +160,18 @@ void common_impl::LockInventoryForHo(std::string_view ho_name) {
     const Value& stage = plat::Member(*record, "stage");  // {current, last}
     stage_left = stage.is_array() && stage.size() >= 2 && plat::Num(stage[0]) <= plat::Num(stage[1]);
   }
-  if (IsEventDone(win) && !stage_left) return;
+  if (core_.IsEventDone(win) && !stage_left) return;
   // The scene gives the bar its input back.
   plat_.scene().SetInput("int_inventory_impl", false);
   if (auto* m = plat_.modules().Get<interface>("interface")) m->WidgetSetInput(InterfaceWidget_Inventory, false);
 }
 
-void common_impl::GateMouseEnter(std::string_view sender, std::optional<int> type_cursor,
+void Gates::GateMouseEnter(std::string_view sender, std::optional<int> type_cursor,
                                  std::optional<std::string_view> roomto) {
   SetCursor(plat_, type_cursor);
   const std::string focus = Join(Join("grm_", sender), "_focus");
   const double a = plat_.scene().Get(focus, plat::Prop::Alpha);
-  FadeTo(plat_, focus, 1, animtime * (1 - a));
+  FadeTo(plat_, focus, 1, core_.animtime * (1 - a));
   if (roomto) {
     PopupShow(*roomto);
   } else if (const auto cut = sender.rfind('_'); cut != std::string_view::npos) {
@@ -180,7 +179,7 @@ void common_impl::GateMouseEnter(std::string_view sender, std::optional<int> typ
   }
 }
 
-void common_impl::GateMouseLeave(std::string_view sender) {
+void Gates::GateMouseLeave(std::string_view sender) {
   SetCursor(plat_, std::nullopt);
   const std::string focus = Join(Join("grm_", sender), "_focus");
   const double a = plat_.scene().Get(focus, plat::Prop::Alpha);
@@ -188,20 +187,20 @@ void common_impl::GateMouseLeave(std::string_view sender) {
   PopupHide();
 }
 
-void common_impl::PopupShow(std::string_view popup_text) {
+void Gates::PopupShow(std::string_view popup_text) {
   if (auto* m = plat_.modules().Get<interface>("interface")) m->PopupShow(Join("pop_", popup_text));
 }
 
-void common_impl::ShowPopupInv(std::string_view name_obj, std::optional<int> cursor_type) {
+void Gates::ShowPopupInv(std::string_view name_obj, std::optional<int> cursor_type) {
   SetCursor(plat_, cursor_type);
   PopupShow(name_obj);
 }
 
-void common_impl::PopupHide() {
+void Gates::PopupHide() {
   if (auto* m = plat_.modules().Get<interface>("interface")) m->PopupHide();
 }
 
-void common_impl::HidePopupInv() {
+void Gates::HidePopupInv() {
   SetCursor(plat_, std::nullopt);
   PopupHide();
 }
@@ -209,23 +208,23 @@ void common_impl::HidePopupInv() {
 // --- the `cmn` aliases ------------------------------------------------------------------
 
 void CmnHub::GotoRoomMDown(std::string_view sender) {
-  if (core) core->GotoRoomMDown(sender);
+  if (core) core->gates.GotoRoomMDown(sender);
 }
 void CmnHub::GotoRoomMUp(std::string_view sender, std::string_view room_object) {
-  if (core) core->GotoRoomMUp(sender, room_object);
+  if (core) core->gates.GotoRoomMUp(sender, room_object);
 }
 void CmnHub::GotoSubRoomMDown(std::string_view sender) {
-  if (core) core->GotoSubRoomMDown(sender);
+  if (core) core->gates.GotoSubRoomMDown(sender);
 }
 void CmnHub::GotoSubRoomMUp(std::string_view sender, std::string_view subroom_object,
                             std::optional<plat::Point> pos_end) {
-  if (core) core->GotoSubRoomMUp(sender, subroom_object, pos_end);
+  if (core) core->gates.GotoSubRoomMUp(sender, subroom_object, pos_end);
 }
 void CmnHub::ShowPopupInv(std::string_view name_obj, std::optional<int> cursor_type) {
-  if (core) core->ShowPopupInv(name_obj, cursor_type);
+  if (core) core->gates.ShowPopupInv(name_obj, cursor_type);
 }
 void CmnHub::HidePopupInv() {
-  if (core) core->HidePopupInv();
+  if (core) core->gates.HidePopupInv();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Touch-device steps and the back button.
 #include <algorithm>
 
+#include "game/levels/common/back_button.h"
+#include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/int_button_menu.h"
@@ -17,23 +19,34 @@ using plat::Value;
 
 constexpr std::string_view kLockOverlay = "obj_int_lock";
 
+// The back button's way out of a room, from whichever chapter's file has it.
+const chapter::Back* BackOf(plat::Platform& p, std::string_view room) {
+  for (const chapter::File* f : chapter::All(p))
+    if (auto it = f->back.find(room); it != f->back.end()) return &it->second;
+  return nullptr;
+}
+
+// "module:op".
+bool CallNamed(plat::Modules& m, const std::string& call, Value* result = nullptr) {
+  const auto cut = call.find(':');
+  if (cut == std::string::npos) return false;
+  return m.Call(call.substr(0, cut), call.substr(cut + 1), Value::array(), result);
+}
+
 }  // namespace
 
 void common_impl::RegisterTouchOps() {
-  Bind("AndroidBackPressed", [this] { AndroidBackPressed(); });
-  Op("EnableAndroidBackButton", [this](const Value& a) {
-    EnableAndroidBackButton(plat::Flag(plat::At(a, 0)));
-    return Value();
-  });
+  Bind("AndroidBackPressed", [&b = back] { b.AndroidBackPressed(); });
+  Bind("EnableAndroidBackButton", [&b = back](bool on) { b.EnableAndroidBackButton(on); });
   Bind("ButtonMenu_Click", [this] { ButtonMenu_Click(); });
 }
 
-std::size_t common_impl::FindIndex(const std::vector<std::string>& arr, std::string_view elem) {
+std::size_t BackButton::FindIndex(const std::vector<std::string>& arr, std::string_view elem) {
   const auto it = std::find(arr.begin(), arr.end(), elem);
   return it == arr.end() ? 0 : static_cast<std::size_t>(it - arr.begin()) + 1;
 }
 
-void common_impl::AndroidBackPressed() {
+void BackButton::AndroidBackPressed() {
   auto* shell = plat_.modules().Get<common>("common");
   if (!shell) return;
   plat::Modules& m = plat_.modules();
@@ -42,8 +55,10 @@ void common_impl::AndroidBackPressed() {
 
   const std::string profile = plat_.profiles().Current();
   if (profile == plat::ProfileStore::kNoProfiles) return;
-  if (profile == plat::ProfileStore::kCorruptList && room == "rm_menu") return;
-  if (!android_back_enabled_) return;
+  const chapter::Back* back = BackOf(plat_, room);
+  // The room that asks about a damaged profile list waits for its answer.
+  if (profile == plat::ProfileStore::kCorruptList && back && back->hold_on_damaged_list) return;
+  if (!enabled_) return;
 
   if (s.Exists(kLockOverlay) && s.InputOn(kLockOverlay)) s.SetInput(kLockOverlay, false);
 
@@ -61,20 +76,22 @@ void common_impl::AndroidBackPressed() {
   }
   if (prefix != "rm") return;
 
-  if (room == "rm_achievements" || room == "rm_collectable") {
-    // Back to the game room the detour started from.
-    const auto& recorded = shell->GetCurrentRoom();
-    shell->GotoRoom(recorded ? std::string_view(*recorded) : std::string_view("rm_extra"));
-  } else if (room == "rm_credits") {
-    m.Call("rm_credits", "Exit");
-  } else if (room == "rm_moregames" || room == "rm_extra" || room == "rm_sequel" || room == "rm_secretroom") {
-    shell->GotoRoom("rm_menu");
-  } else if (room == "rm_menu") {
-    Value open;
-    if (m.Call("rm_menu", "sub_menu_active", Value::array(), &open) && plat::Flag(open))
-      m.Call("rm_menu", "closeGearSubMenu");
-    else
-      shell->MenuQuit();
+  if (back) {
+    if (!back->to_recorded.empty()) {
+      // Back to the game room the detour started from.
+      const auto& recorded = shell->GetCurrentRoom();
+      shell->GotoRoom(recorded ? std::string_view(*recorded) : std::string_view(back->to_recorded));
+    } else if (!back->go.empty()) {
+      shell->GotoRoom(back->go);
+    } else if (!back->ask.empty()) {
+      Value open;
+      if (CallNamed(m, back->ask, &open) && plat::Flag(open))
+        CallNamed(m, back->call);
+      else if (back->quit_else)
+        shell->MenuQuit();
+    } else {
+      CallNamed(m, back->call);
+    }
   } else if (FindIndex(shell->game().room_names, room) > 0) {
     plat_.bus().Send(int_button_menu::kMessage, Value::object());
   }

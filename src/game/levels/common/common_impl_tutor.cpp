@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/tutor_lists.h"
 #include "game/shared/common.h"
@@ -32,23 +33,7 @@ constexpr int kPanels = 3;
 // A notice panel stands in view right of this x (out of view it rests at -183).
 constexpr double kPanelInView = -182;
 
-constexpr std::array<std::string_view, 8> kNoticeTutors = {"tutor_11", "tutor_15", "tutor_22", "tutor_23",
-                                                           "tutor_25", "tutor_26", "tutor_28", "tutor_29"};
-// Shown with the inventory bar held open.
-constexpr std::array<std::string_view, 3> kBarTutors = {"tutor_4", "tutor_8", "tutor_17"};
-// What "some" leaves out of the chapter-1 course.
-constexpr std::array<std::string_view, 10> kSomeDone = {"tutor_2", "tutor_3", "tutor_4",  "tutor_5",  "tutor_7",
-                                                        "tutor_8", "tutor_9", "tutor_10", "tutor_12", "tutor_13"};
-
-template <std::size_t N>
-bool In(const std::array<std::string_view, N>& list, std::string_view name) {
-  return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-std::string Tutor(int n) { return "tutor_" + std::to_string(n); }
 std::string Blocker(std::string_view name) { return "obj_tutorial_" + std::string(name); }
-
-Value Arrow(double x, double y, double ang) { return Value::array({Value{{"pos_x", x}, {"pos_y", y}, {"ang", ang}}}); }
 
 // The notice widget's state as it stands; all free and empty without it.
 struct Notices {
@@ -79,10 +64,11 @@ void LeaveBusyPanels(plat::Modules& m) {
 }  // namespace
 
 void common_impl::RegisterTutorOps() {
-  Op("TutorialShow", [this](const Value& a) {
-    TutorialShow(plat::Str(At(a, 0)), 0, plat::Num(At(a, 2), 512), plat::Num(At(a, 3), 384), At(a, 4));
-    return Value();
-  });
+  // The second argument (input) is not read; an absent position is the screen's middle.
+  Bind("TutorialShow",
+       [this](std::string_view name, const Value&, const Value& x, const Value& y, const Value& arrows) {
+         TutorialShow(name, 0, plat::Num(x, 512), plat::Num(y, 384), arrows);
+       });
   Bind("Tutorial_Click", [this](const std::string& id) { Tutorial_Click(id); });
   Bind("Tutorial11_Click", [this] { Tutorial11_Click(); });
   Bind("Tutorial15_Click", [this] { Tutorial15_Click(); });
@@ -141,7 +127,7 @@ void common_impl::TutorialLeaveRoom() {
   }
   bubble->ForceShowEnd();
   bubble->Hide();
-  if (In(kBarTutors, current))
+  if (chapter::IsBarTutor(plat_, current))
     if (auto* m = plat_.modules().Get<interface>("interface")) {
       m->InventoryAutoHideLoad();
       if (m->InventoryAutoHideGet()) m->InventoryClose();
@@ -169,74 +155,67 @@ void common_impl::Tutorial_Click(std::string_view button_id) {
     if (m->InventoryAutoHideGet()) m->InventoryClose();
   };
   const Hubs* h = HubsOf(plat_);
-  const std::string chapter =
-      h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
+  const chapter::Tutorials* tutors = chapter::TutorialsOf(plat_, h ? chapter::OfType(plat_, h->prg.current) : "");
+  // The opening question's course and the follow-ups are the first chapter's
+  // where the chapter in play has none.
+  const chapter::Tutorials* first = chapter::TutorialsOf(plat_, "");
+  auto course = [&](bool has) { return tutors && has ? tutors : first; };
   Value& tutors_shown = progress::Obj(plat_.profile_global(), "bonus_tutors_shown");
 
   if (button_id == "no" || button_id == "skip") {
-    if (chapter == "level2") {
-      for (int n = 21; n <= 23; ++n) SetEventDone(Tutor(n));
-    } else if (chapter == "level3") {
-      for (int n = 24; n <= 26; ++n) SetEventDone(Tutor(n));
-      SetEventDone("tutor_20");
-    } else if (chapter == "level4") {
-      for (int n = 27; n <= 29; ++n) SetEventDone(Tutor(n));
-    } else {
-      for (int n = 1; n <= 19; ++n) SetEventDone(Tutor(n));
-    }
+    if (tutors)
+      for (const std::string& name : tutors->skip) SetEventDone(name);
     plat_.profile_global()["lvl1_tutor_skip"] = true;
     hide();
-    if (In(kFlowerTutors, current)) {
+    if (chapter::IsFlowerTutor(plat_, current)) {
       mods.Call("int_bonus", "BonusMouseLeave");
       if (plat::Num(plat::Member(tutors_shown, "ach")) == 0) LeaveBusyPanels(mods);
-    } else if (In(kNoticeTutors, current)) {
+    } else if (chapter::IsNoticeTutor(plat_, current)) {
       LeaveBusyPanels(mods);
-    } else if (In(kBarTutors, current)) {
+    } else if (chapter::IsBarTutor(plat_, current)) {
       // The bar was held open for any of these, whichever answer closes it.
       release_bar();
     }
     return;
   }
   if (button_id == "some") {
-    for (std::string_view name : kSomeDone) SetEventDone(name);
+    if (const auto* t = course(tutors && !tutors->some.empty()))
+      for (const std::string& name : t->some) SetEventDone(name);
     hide();
     return;
   }
   if (button_id == "yes") {
-    TutorialShow("tutor_2", 0, 512, 340, Arrow(320, 0, -1.57));
+    if (const auto* t = course(tutors && tutors->yes); t && t->yes)
+      TutorialShow(t->yes->show, 0, t->yes->x, t->yes->y, t->yes->ArrowsValue());
     return;
   }
 
   // OK, or a close by the caller's own action: the follow-up of the tutorial.
-  if (current == "tutor_1") {
-    hide();
-    if (!IsEventDone("tutor_4") && !IsEventDone("use_cane") &&
-        CheckScrollSubroomHintPos("zz_cardregister", 2, "obj_cardregister_use_cane") && IsEventDone("get_cane") &&
-        !go_acievements)
-      ScrollSubroom();
-  } else if (In(kBarTutors, current)) {
+  const chapter::Tutorials* follow = course(tutors && (!tutors->next.empty() || !tutors->hooks.empty()));
+  const chapter::TutorShow* next = nullptr;
+  if (follow)
+    if (auto it = follow->next.find(current); it != follow->next.end()) next = &it->second;
+  if (follow && std::find(follow->hooks.begin(), follow->hooks.end(), current) != follow->hooks.end()) {
+    // Where the follow-up goes is the chapter's own computation.
+    mods.Call(follow->module, "TutorialNext", Value::array({current}));
+  } else if (chapter::IsBarTutor(plat_, current)) {
     hide();
     release_bar();
-  } else if (current == "tutor_6") {
-    if (IsEventDone("tutor_7"))
+  } else if (next) {
+    if (IsEventDone(next->show))
       hide();
     else
-      TutorialShow("tutor_7", 0, 600, 384, Arrow(240, 140, -2.6));
-  } else if (current == "tutor_13") {
-    const bool wide = plat_.device().wide_screen;
-    s.Set(Blocker("tutor_12"), plat::Prop::X, wide ? -700 : -512);
-    s.Set(Blocker("tutor_12") + "_1", plat::Prop::X, wide ? 1127 : 956);
-    TutorialShow("tutor_12", 0, wide ? 700 : 512, 431, Arrow(320, 0, -1.57));
-  } else if (In(kNoticeTutors, current)) {
+      TutorialShow(next->show, 0, next->x, next->y, next->ArrowsValue());
+  } else if (chapter::IsNoticeTutor(plat_, current)) {
     hide();
     for (int i = 1; i <= kPanels; ++i)
       if (s.Get("spr_int_achiev_" + std::to_string(i), plat::Prop::X) > kPanelInView)
         mods.Call(kNotices, "AchMouseLeave", Value::array({i}));
-  } else if (In(kFlowerTutors, current)) {
+  } else if (chapter::IsFlowerTutor(plat_, current)) {
     mods.Call("int_bonus", "BonusMouseLeave");
     hide();
     if (plat::Num(plat::Member(tutors_shown, "ach")) != 0) return;
-    const int tutor_ind = chapter == "level2" ? 22 : chapter == "level3" ? 25 : chapter == "level4" ? 28 : 11;
+    const int tutor_ind = tutors ? tutors->NoticeNumber(false) : 0;
     int panel = 0;
     for (int i = 1; i <= kPanels && panel == 0; ++i)
       if (s.GetText("txt_int_achiev_" + std::to_string(i)).starts_with("qz_ach_")) panel = i;

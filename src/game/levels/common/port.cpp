@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/levels/common/chapter_file.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -21,88 +22,13 @@ namespace {
 
 using plat::Value;
 
-// A scene and the destinations of its gates; "*" marks a gate that starts lit.
-struct GateRow {
-  std::string_view scene;
-  std::string_view destinations;  // separated by spaces
-};
-
-constexpr GateRow kGates1[] = {
-    {"ho_debris", "doctorstudy*"},
-    {"ho_infridge", "kitchen*"},
-    {"ho_intohollow", "nearcastle*"},
-    {"ho_inwardrobe", "bedroom*"},
-    {"mg_key", "entrancehall*"},
-    {"mg_memories", "nearhome*"},
-    {"mg_pursuit", "doctorstudy"},
-    {"rm_apartmentlivingroom", "bedroom kitchen nearhome*"},
-    {"rm_bedroom", "apartmentlivingroom*"},
-    {"rm_castlegate", "entrancehall nearcastle*"},
-    {"rm_entrancehall", "castlegate* hall"},
-    {"rm_kitchen", "apartmentlivingroom*"},
-    {"rm_nearcastle", "castlegate*"},
-    {"rm_nearhome", "apartmentlivingroom"},
-};
-
-constexpr GateRow kGates2[] = {
-    {"ho_hospitalroom", "nearhospital*"},
-    {"ho_incarriage", "forestthicket"},
-    {"ho_medical", "clothesroom*"},
-    {"mg_invendingmachine", "nearhospital*"},
-    {"mg_onmagicstone", "forestthicket*"},
-    {"mg_onposter", "mermaidsward*"},
-    {"rm_atshore", "forestthicket*"},
-    {"rm_clothesroom", "corridor*"},
-    {"rm_corridor", "clothesroom mermaidsward nearhospital*"},
-    {"rm_foresthouse", "house forestthicket*"},
-    {"rm_forestthicket", "foresthouse atshore"},
-    {"rm_mermaidsward", "corridor*"},
-    {"rm_nearhospital", "corridor"},
-};
-
-constexpr GateRow kGates3[] = {
-    {"ho_charmonlock", "housegarden*"},
-    {"ho_fishermans", "street*"},
-    {"ho_onbasrelief", "castlehall*"},
-    {"mg_darkroom", "relicstorage"},
-    {"mg_fightingqueen", "castlehall"},
-    {"mg_onscroll", "nearpolicedepartment*"},
-    {"mg_safe", "policedepartment*"},
-    {"rm_castlehall", "relicstorage housegarden*"},
-    {"rm_housegarden", "castlehall witchhouse*"},
-    {"rm_nearpolicedepartment", "street* policedepartment"},
-    {"rm_policedepartment", "nearpolicedepartment*"},
-    {"rm_relicstorage", "castlehall* darkroom"},
-    {"rm_street", "nearpolicedepartment"},
-    {"rm_witchhouse", "housegarden foresthouse*"},
-};
-
-constexpr GateRow kGates4[] = {
-    {"ho_dogarea", "insophiashouse*"},
-    {"ho_honorary", "lvl4corridor*"},
-    {"ho_introllscave", "trollrift*"},
-    {"ho_lvl4memories", "ingingerbreadhouse"},
-    {"ho_pumpkins", "nearnurseshouse*"},
-    {"mg_angels", "nearnurseshouse*"},
-    {"mg_boxdoors", "ward*"},
-    {"mg_trollrift", "neargingerbreadhouse"},
-    {"mg_trollrift2", "extra*"},
-    {"rm_ingingerbreadhouse", "neargingerbreadhouse*"},
-    {"rm_insophiashouse", "nearnurseshouse*"},
-    {"rm_lvl4corridor", "lvl4nearhospital* serviceroom ward"},
-    {"rm_lvl4nearhospital", "lvl4corridor nearnurseshouse"},
-    {"rm_neargingerbreadhouse", "trollrift* ingingerbreadhouse"},
-    {"rm_nearnurseshouse", "insophiashouse lvl4nearhospital*"},
-    {"rm_serviceroom", "lvl4corridor*"},
-    {"rm_ward", "lvl4corridor*"},
-};
-
-template <std::size_t N>
-std::vector<port::GateLight> GateList(const GateRow (&rows)[N]) {
+// A chapter's gates: a scene and the destinations of its gates, separated by
+// spaces; "*" marks a gate that starts lit.
+std::vector<port::GateLight> GateList(const chapter::File& f) {
   std::vector<port::GateLight> out;
-  for (const GateRow& g : rows) {
-    const std::string_view short_name = g.scene.substr(g.scene.find('_') + 1);
-    std::string_view rest = g.destinations;
+  for (const auto& [scene, destinations] : f.gates) {
+    const std::string_view short_name = std::string_view(scene).substr(scene.find('_') + 1);
+    std::string_view rest = destinations;
     while (!rest.empty()) {
       const auto cut = rest.find(' ');
       std::string_view dest = rest.substr(0, cut);
@@ -111,29 +37,22 @@ std::vector<port::GateLight> GateList(const GateRow (&rows)[N]) {
       if (lit) dest.remove_suffix(1);
       std::string highlight = "grm_";
       highlight.append(short_name).append("_").append(dest).append("_focus");
-      out.push_back({std::string(g.scene), std::move(highlight), lit ? 1 : 0});
+      out.push_back({scene, std::move(highlight), lit ? 1 : 0});
     }
   }
   return out;
 }
 
-std::vector<port::VideoResize> VideoList() {
-  auto row = [](std::string room, std::initializer_list<const char*> videos) {
-    port::VideoResize r{std::move(room), {}};
-    for (const char* v : videos) r.videos.emplace_back(v, "1");
-    return r;
-  };
-  return {
-      row("apartmentlivingroom",
-          {"vid_apartmentlivingroom_dialog_cat_lipsync_2", "vid_apartmentlivingroom_dialog_cat_lipsync_3",
-           "vid_apartmentlivingroom_dialog_cat_lipsync_1", "vid_apartmentlivingroom_dialog_cat_cheshire_morph"}),
-      row("entrancehall", {"vid_aquarium_use_scoopnet"}),
-      row("nearcastle", {"vid_pond_use_fish"}),
-      row("atshore", {"vid_shipwreck_shadow", "vid_shipwreck_use_staff"}),
-      row("witchhouse", {"vid_fireplace_fire"}),
-      row("ingingerbreadhouse", {"vid_ingingerbreadhouse_fire"}),
-      row("intro", {"vid_intro_video"}),
-  };
+// Every chapter's videos stored at half size, by room.
+std::vector<port::VideoResize> VideoList(plat::Platform& p) {
+  std::vector<port::VideoResize> out;
+  for (const chapter::File* f : chapter::All(p))
+    for (const auto& [room, videos] : f->videos) {
+      port::VideoResize r{room, {}};
+      for (const std::string& v : videos) r.videos.emplace_back(v, "1");
+      out.push_back(std::move(r));
+    }
+  return out;
 }
 
 // A number as text, the way the video list writes its expected scales.
@@ -161,12 +80,9 @@ void HidePopup(plat::Platform& p) {
 }  // namespace
 
 port::port(plat::Platform& p)
-    : Module(p),
-      list_gates_1(GateList(kGates1)),
-      list_gates_2(GateList(kGates2)),
-      list_gates_3(GateList(kGates3)),
-      list_gates_4(GateList(kGates4)),
-      list_video_resize(VideoList()) {
+    : Module(p), list_video_resize(VideoList(p)) {
+  for (const chapter::File* f : chapter::All(p))
+    if (!f->gates.empty()) list_gates[f->name] = GateList(*f);
   RegisterOps();
 }
 
@@ -181,43 +97,30 @@ plat::Action port::Later(F f) const {
 }
 
 void port::RegisterOps() {
-  Op("isPortable", [this](const Value&) { return Value(isPortable()); });
-  Op("isTablet", [this](const Value&) { return Value(isTablet()); });
-  Op("ios_lang", [this](const Value&) { return Value(ios_lang()); });
-  Op("TapDown", [this](const Value& a) {
-    TapDown(TapTime(plat::At(a, 0)));
-    return Value();
-  });
-  Op("TapDownTimer", [this](const Value& a) {
+  Bind("isPortable", [this] { return isPortable(); });
+  Bind("isTablet", [this] { return isTablet(); });
+  Bind("ios_lang", [this] { return ios_lang(); });
+  Bind("TapDown", [this](const Value& tmr) { TapDown(TapTime(tmr)); });
+  Bind("TapDownTimer", [this](const Value& tmr, const Value& handler) {
     std::function<void()> end;
-    if (auto h = plat::HandlerFromValue(plat::At(a, 1))) {
+    if (auto h = plat::HandlerFromValue(handler)) {
       plat::Platform* p = &plat_;
       end = [p, h = *h] { p->modules().Call(h.module, h.op, h.args); };
     }
-    TapDownTimer(TapTime(plat::At(a, 0)), std::move(end));
-    return Value();
+    TapDownTimer(TapTime(tmr), std::move(end));
   });
-  Op("TapDownLocker", [this](const Value& a) {
-    const Value& v = plat::At(a, 0);
-    TapDownLocker(v.is_number() && v == 1 ? 1 : 0);
-    return Value();
-  });
+  // Only the number 1 raises it.
+  Bind("TapDownLocker", [this](const Value& v) { TapDownLocker(v.is_number() && v == 1 ? 1 : 0); });
   Bind("TapDownEnd", [this] { TapDownEnd(); });
   Bind("ShowPopUp", [this] { ShowPopUp(); });
   Bind("ShowPopUpHO", [this](const std::string& name) { ShowPopUpHO(name); });
   Bind("InventoryPopupInit", [this](const std::string& name) { InventoryPopupInit(name); });
   // The press of an inventory item that InventoryPopupInit rebound.
   Bind("InventoryTap", [this](const std::string& item) { Tap(item); });
-  Op("GetActivePopup", [this](const Value&) { return Value(active_popup); });
-  Op("SetActivePopup", [this](const Value& a) {
-    SetActivePopup(plat::Flag(plat::At(a, 0)));
-    return Value();
-  });
-  Op("SetSkipMg", [this](const Value& a) {
-    skip_mg = plat::Flag(plat::At(a, 0));
-    return Value();
-  });
-  Op("GetCurListGates", [this](const Value&) {
+  Bind("GetActivePopup", [this] { return active_popup; });
+  Bind("SetActivePopup", &port::SetActivePopup);
+  Bind("SetSkipMg", [this](bool on) { skip_mg = on; });
+  Bind("GetCurListGates", [this] {
     const std::vector<GateLight>* list = GetCurListGates();
     if (!list) return Value();
     Value out = Value::array();
@@ -228,18 +131,14 @@ void port::RegisterOps() {
   Bind("GrmEventLightOn", [this](const std::string& gate) { GrmEventLightOn(gate); });
   Bind("GrmEventLightOff", [this](const std::string& gate) { GrmEventLightOff(gate); });
   Bind("VideoResizeInRoom", [this](const std::string& room) { VideoResizeInRoom(room); });
-  Op("Scale", [this](const Value& a) {
-    const Value& room = plat::At(a, 1);
-    const int enable = plat::Flag(plat::At(a, 0)) ? 1 : 0;
+  Bind("Scale", [this](bool enable, const Value& room) {
     if (room.is_string())
-      Scale(enable, room.get_ref<const std::string&>());
+      Scale(enable ? 1 : 0, room.get_ref<const std::string&>());
     else
-      Scale(enable);
-    return Value();
+      Scale(enable ? 1 : 0);
   });
-  Op("LogEvent", [this](const Value& a) {
-    LogEvent(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::At(a, 2));
-    return Value();
+  Bind("LogEvent", [this](std::string_view event, std::string_view status, const Value& win) {
+    LogEvent(event, status, win);
   });
 }
 
@@ -346,14 +245,12 @@ std::vector<port::GateLight>* port::GetCurListGates() {
   // Read only: asking must not make a progress table.
   const Value& common_record = plat::Member(
       plat::Member(plat::Member(plat_.profile_global(), "progress"), hubs->prg.current), "common");
-  const std::string chapter = plat::Str(plat::Member(common_record, "chapter"));
-  const char last = chapter.empty() ? '\0' : chapter.back();
-  switch (last) {
-    case '2': return &list_gates_2;
-    case '3': return &list_gates_3;
-    case '4': return &list_gates_4;
-    default: return &list_gates_1;
-  }
+  const std::string in_play = plat::Str(plat::Member(common_record, "chapter"));
+  if (auto it = list_gates.find(in_play); it != list_gates.end()) return &it->second;
+  // A chapter without gates of its own (none chosen yet, the menu) lights the fallback's.
+  const chapter::File* fallback = chapter::Fallback(plat_);
+  auto it = fallback ? list_gates.find(fallback->name) : list_gates.end();
+  return it == list_gates.end() ? nullptr : &it->second;
 }
 
 void port::ClearHover(std::string_view object) {
@@ -435,8 +332,6 @@ void port::Scale(int enable, std::optional<std::string_view> room_object) {
     room = *room_object;
   } else if (auto* shell = plat_.modules().Get<common>("common"); shell && shell->GetCurrentRoom()) {
     room = *shell->GetCurrentRoom();
-  } else {
-    room = "rm_intro";
   }
   const bool zoom = enable == 1 && room.starts_with("ho");
   plat_.touch().SetPinchZoom(zoom);

@@ -9,6 +9,7 @@
 // starts afresh after each level switch. The touch variant is in force on
 // every platform: isPortable answers 1 everywhere.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,7 +59,8 @@ class port : public plat::Module {
   bool active_popup = false;  // a tap popup is up and its hide timer runs
   bool skip_mg = false;       // the skip button was pressed since the last reported win
   std::vector<std::string> logevent_array;  // keys reported since the start
-  std::vector<GateLight> list_gates_1, list_gates_2, list_gates_3, list_gates_4;
+  // Each chapter's gates, from its file.
+  std::map<std::string, std::vector<GateLight>, std::less<>> list_gates;
   std::vector<VideoResize> list_video_resize;
   // The sequel teaser's enlarged screenshot: 0 until one is first enlarged in
   // this run, then 1 to 3, so a later visit finds the page it left.
@@ -90,7 +92,8 @@ class port : public plat::Module {
   void InventoryPopupInit(std::string_view name);
 
   // --- gate lights --------------------------------------------------------------------------
-  // The chapter's list, nullptr when no progress type is in use.
+  // The list of the chapter in play (the fallback's for one without gates),
+  // nullptr when no progress type is in use.
   std::vector<GateLight>* GetCurListGates();
   void GrmLightOn(std::string_view room);
   void GrmEventLightOn(std::string_view gate);
@@ -98,7 +101,7 @@ class port : public plat::Module {
 
   // --- videos, zoom, analytics ----------------------------------------------------------------
   void VideoResizeInRoom(std::string_view room_object);
-  // room_object absent: the shell's recorded current room, else "rm_intro".
+  // room_object absent: the shell's recorded current room, else none (no zoom).
   void Scale(int enable, std::optional<std::string_view> room_object = std::nullopt);
   // win absent (null) counts as the text "close".
   void LogEvent(std::string_view event_name, std::string_view status, const plat::Value& win = plat::Value());

@@ -1,8 +1,8 @@
 #pragma once
-// The menu chapter: the widgets the menu rooms and replays need, then the shell's menu load.
-#include <string>
+// The menu chapter: its file (assets/levels/menu/chapter.json) holds the
+// widgets the menu rooms and replays need, the rooms, the progress names of
+// the replays and the back button's way out of each menu room.
 #include <string_view>
-#include <vector>
 
 #include "game/module_base.h"
 
@@ -11,13 +11,9 @@ namespace game {
 class menu : public ChapterModule {
  public:
   static constexpr std::string_view kPath = "assets/levels/menu/mod_menu";
+  static constexpr std::string_view kChapter = "menu";
   explicit menu(plat::Platform& p);
   void Start(const plat::Value& param) override;
-
-  // The menu rooms in load order.
-  static const std::vector<std::string>& Rooms();
-  // The progress names of the replay type "secret" (56).
-  static const std::vector<std::string>& SecretProgressNames();
 };
 
 }  // namespace game

@@ -259,11 +259,11 @@ TEST_F(BackButton, TheSwitchTurnsItOffUntilTurnedOnOrTheNextStart) {
   ExpectNothingHappened("rm_kitchen");
   EXPECT_TRUE(S().InputOn("obj_int_lock"));
 
-  Core().EnableAndroidBackButton(true);
+  Core().back.EnableAndroidBackButton(true);
   Back();
   EXPECT_EQ(MenuMessages(), 1u);
 
-  Core().EnableAndroidBackButton(false);
+  Core().back.EnableAndroidBackButton(false);
   f_.Run([&] { Shell().LevelSwitch("backtest"); });
   H().Advance(1);
   Back();
@@ -306,11 +306,11 @@ TEST(BackButtonPlatform, OffAndroidTheShellDoesNotPassThePressOn) {
 
 TEST(BackButtonFindIndex, CountsFromOneAndAnswersZeroForNone) {
   const std::vector<std::string> list = {"rm_a", "rm_b", "rm_a"};
-  EXPECT_EQ(common_impl::FindIndex({}, "rm_a"), 0u);
-  EXPECT_EQ(common_impl::FindIndex(list, "rm_a"), 1u);
-  EXPECT_EQ(common_impl::FindIndex(list, "rm_b"), 2u);
-  EXPECT_EQ(common_impl::FindIndex(list, "rm_c"), 0u);
-  EXPECT_EQ(common_impl::FindIndex(list, ""), 0u);
+  EXPECT_EQ(game::BackButton::FindIndex({}, "rm_a"), 0u);
+  EXPECT_EQ(game::BackButton::FindIndex(list, "rm_a"), 1u);
+  EXPECT_EQ(game::BackButton::FindIndex(list, "rm_b"), 2u);
+  EXPECT_EQ(game::BackButton::FindIndex(list, "rm_c"), 0u);
+  EXPECT_EQ(game::BackButton::FindIndex(list, ""), 0u);
 }
 
 }  // namespace

@@ -156,10 +156,10 @@ TEST_F(Gates, GateLeadsOnlyWhenPressAndReleaseHitIt) {
     SCOPED_TRACE(c.what);
     if (!c.press.empty()) {
       Down(At(c.press));
-      EXPECT_EQ(C().Get_goto_objname(), c.press.substr(4));
+      EXPECT_EQ(C().gates.Get_goto_objname(), c.press.substr(4));
     }
     Up(c.release);
-    EXPECT_EQ(C().Get_goto_objname(), "");
+    EXPECT_EQ(C().gates.Get_goto_objname(), "");
     f_.H().Advance(1.5);
     EXPECT_EQ(OnScreen(), c.room_after);
   }
@@ -171,12 +171,12 @@ TEST_F(Gates, PressAndReleaseByNameAsTheFrontEndSendsThem) {
   ASSERT_TRUE(C().Call("Get_goto_objname", Value::array(), &remembered));
   EXPECT_EQ(remembered, "lab_debris");
   ASSERT_TRUE(f_.H().Release("grm_lab_cellar"));
-  EXPECT_EQ(C().Get_goto_objname(), "");
+  EXPECT_EQ(C().gates.Get_goto_objname(), "");
   f_.H().Advance(1.5);
   EXPECT_EQ(OnScreen(), "rm_lab");
 
   ASSERT_TRUE(f_.H().Click("grm_lab_cellar"));
-  EXPECT_EQ(C().Get_goto_objname(), "");
+  EXPECT_EQ(C().gates.Get_goto_objname(), "");
   f_.H().Advance(1.5);
   EXPECT_EQ(OnScreen(), "rm_cellar");
   EXPECT_EQ(Shell(P()).GetCurrentRoom(), "rm_cellar") << "recorded as the current room";
@@ -188,7 +188,7 @@ TEST_F(Gates, RememberedSenderServesRoomAndCloseUpGatesAlike) {
     Cmn().GotoSubRoomMUp("lab_jar", "zz_jar");
   });
   EXPECT_FALSE(Shell(P()).IsInSubRoom()) << "another sender";
-  EXPECT_EQ(C().Get_goto_objname(), "");
+  EXPECT_EQ(C().gates.Get_goto_objname(), "");
   Run([&] {
     Cmn().GotoRoomMDown("lab_shelf");
     Cmn().GotoSubRoomMUp("lab_shelf", "zz_shelf");
@@ -206,7 +206,7 @@ TEST_F(Gates, CloseUpsOpenAtTheChaptersPointElseTheGatesElseTheCentre) {
   const std::vector<Case> cases = {
       {"gate with its own point", [&] { f_.H().Click("gzz_lab_shelf"); }, "zz_shelf", {600, 300}},
       {"gate to a close-up with a chapter point", [&] { f_.H().Click("gzz_lab_jar"); }, "zz_jar", {450, 350}},
-      {"GotoZz, no point", [&] { Run([&] { C().GotoZz("shelf"); }); }, "zz_shelf", {512, 384}},
+      {"GotoZz, no point", [&] { Run([&] { C().gates.GotoZz("shelf"); }); }, "zz_shelf", {512, 384}},
       {"GotoZz by name, chapter point", [&] { C().Call("GotoZz", Value::array({"jar", {100, 100}})); }, "zz_jar",
        {450, 350}},
   };
@@ -260,7 +260,7 @@ TEST_P(InventoryIntoScene, ThroughTheGate) {
 }
 
 TEST_P(InventoryIntoScene, ThroughGotoHo) {
-  Run([&] { C().GotoHo("debris"); });
+  Run([&] { C().gates.GotoHo("debris"); });
   Expect();
 }
 

@@ -173,10 +173,10 @@ TEST_F(Touch, EveryStartBringsAFreshHubWithItsListsAndFlags) {
   EXPECT_FALSE(hub.active_popup);
   EXPECT_FALSE(hub.skip_mg);
   EXPECT_TRUE(hub.logevent_array.empty());
-  EXPECT_EQ(hub.list_gates_1.size(), 18u);
-  EXPECT_EQ(hub.list_gates_2.size(), 17u);
-  EXPECT_EQ(hub.list_gates_3.size(), 19u);
-  EXPECT_EQ(hub.list_gates_4.size(), 22u);
+  EXPECT_EQ(hub.list_gates.at("level1").size(), 18u);
+  EXPECT_EQ(hub.list_gates.at("level2").size(), 17u);
+  EXPECT_EQ(hub.list_gates.at("level3").size(), 19u);
+  EXPECT_EQ(hub.list_gates.at("level4").size(), 22u);
   ASSERT_EQ(hub.list_video_resize.size(), 7u);
   EXPECT_EQ(hub.list_video_resize[0].room, "apartmentlivingroom");
   EXPECT_EQ(hub.list_video_resize[0].videos.size(), 4u);
@@ -193,25 +193,25 @@ TEST_F(Touch, EveryStartBringsAFreshHubWithItsListsAndFlags) {
       if (g.highlight == highlight) return g.lit;
     return std::nullopt;
   };
-  EXPECT_EQ(lit(hub.list_gates_1, "grm_apartmentlivingroom_kitchen_focus"), 0);
-  EXPECT_EQ(lit(hub.list_gates_1, "grm_apartmentlivingroom_nearhome_focus"), 1);
-  EXPECT_EQ(lit(hub.list_gates_2, "grm_incarriage_forestthicket_focus"), 0);
-  EXPECT_EQ(lit(hub.list_gates_3, "grm_relicstorage_castlehall_focus"), 1);
-  EXPECT_EQ(lit(hub.list_gates_4, "grm_lvl4corridor_lvl4nearhospital_focus"), 1);
-  EXPECT_EQ(lit(hub.list_gates_4, "grm_trollrift2_extra_focus"), 1);
+  EXPECT_EQ(lit(hub.list_gates.at("level1"), "grm_apartmentlivingroom_kitchen_focus"), 0);
+  EXPECT_EQ(lit(hub.list_gates.at("level1"), "grm_apartmentlivingroom_nearhome_focus"), 1);
+  EXPECT_EQ(lit(hub.list_gates.at("level2"), "grm_incarriage_forestthicket_focus"), 0);
+  EXPECT_EQ(lit(hub.list_gates.at("level3"), "grm_relicstorage_castlehall_focus"), 1);
+  EXPECT_EQ(lit(hub.list_gates.at("level4"), "grm_lvl4corridor_lvl4nearhospital_focus"), 1);
+  EXPECT_EQ(lit(hub.list_gates.at("level4"), "grm_trollrift2_extra_focus"), 1);
 
   // A level switch brings everything back.
   hub.active_popup = true;
   hub.skip_mg = true;
   hub.logevent_array.push_back("win_keyopenclose");
-  hub.list_gates_1[0].lit = 0;
+  hub.list_gates.at("level1")[0].lit = 0;
   Run([&] { Shell().LevelSwitch("touchtest"); });
   H().Advance(1);
   ASSERT_NE(Port(), nullptr);
   EXPECT_FALSE(Port()->active_popup);
   EXPECT_FALSE(Port()->skip_mg);
   EXPECT_TRUE(Port()->logevent_array.empty());
-  EXPECT_EQ(Port()->list_gates_1[0].lit, 1);
+  EXPECT_EQ(Port()->list_gates.at("level1")[0].lit, 1);
 }
 
 struct DeviceCase {
@@ -441,13 +441,11 @@ struct ChapterCase {
 
 class TouchGateList : public Touch, public ::testing::WithParamInterface<ChapterCase> {};
 
-TEST_P(TouchGateList, TheChaptersLastCharacterChoosesTheList) {
+TEST_P(TouchGateList, TheChapterInPlayChoosesItsListAnyOtherTheFirst) {
   Start();
   SetChapter(GetParam().chapter);
   port& hub = *Port();
-  std::vector<port::GateLight>* lists[] = {&hub.list_gates_1, &hub.list_gates_2, &hub.list_gates_3,
-                                           &hub.list_gates_4};
-  EXPECT_EQ(hub.GetCurListGates(), lists[GetParam().list - 1]);
+  EXPECT_EQ(hub.GetCurListGates(), &hub.list_gates.at("level" + std::to_string(GetParam().list)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, TouchGateList,
@@ -459,7 +457,7 @@ TEST_F(Touch, TheSecretTypeUsesTheFirstListAndNoTypeInUseLightsNothing) {
   Start("mg_key");
   game::progress::Common(P(), "secret")["chapter"] = "level";
   Shell().prg().current = "secret";
-  EXPECT_EQ(Port()->GetCurListGates(), &Port()->list_gates_1);
+  EXPECT_EQ(Port()->GetCurListGates(), &Port()->list_gates.at("level1"));
 
   Shell().prg().current.clear();
   const std::size_t tables = P().profile_global()["progress"].size();

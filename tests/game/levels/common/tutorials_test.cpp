@@ -22,6 +22,7 @@
 #include "game/module_base.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/int_inventory.h"
+#include "game/levels/level1/level1.h"
 #include "game/shared/interface/int_tutorial.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
@@ -110,7 +111,8 @@ class Chapter : public game::ChapterModule {
     m->WidgetAdd(game::InterfaceWidget_Inventory, 2);
     m->WidgetAdd(game::InterfaceWidget_FrameSubroom, 3);
     m->WidgetAdd(game::InterfaceWidget_Tutorial, 310);
-    for (const char* path : {"assets/tutorfakes/notices", "assets/tutorfakes/bonus", "assets/tutorfakes/map"})
+    for (const char* path : {"assets/tutorfakes/notices", "assets/tutorfakes/bonus", "assets/tutorfakes/map",
+                             "assets/levels/level1/mod_level1"})
       plat_.LoadModule(path);
     shell.LevelLoad(std::string(kChapter), "std", "rm_study");
   }
@@ -136,6 +138,8 @@ class Tutorials : public ::testing::Test {
     testchapter::Add<Notices>(mods, "assets/tutorfakes/notices", "int_achiev");
     testchapter::Add<Bonus>(mods, "assets/tutorfakes/bonus", "int_bonus");
     testchapter::Add<Map>(mods, "assets/tutorfakes/map", "int_map_impl");
+    // The tutorials are chapter 1's: its module computes two follow-ups.
+    testchapter::Add<game::level1>(mods, std::string(game::level1::kPath), "level1");
 
     Value objects = Value::array({Obj("rm_study")});
     for (const char* b : {"obj_tutorial_tutor_1", "obj_tutorial_tutor_5", "obj_tutorial_tutor_12",

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/levels/common/chapter_file.h"
 #include "game/levels/menu/menu.h"
 #include "game/levels/menu/rm_intro/rm_intro.h"
 #include "game/shared/interface/interface.h"
@@ -37,9 +38,9 @@ TEST(MenuChapter, BringsTheReplaysWidgetsButNoStoryControls) {
   EXPECT_FALSE(f.P().input().TakesInput("int_button_hint"));
   EXPECT_TRUE(f.Hubs().cmn.is_inmenunow);
   EXPECT_EQ(f.Hubs().prg.current, "") << "no progress type until a replay";
-  EXPECT_EQ(f.Hubs().game.progress_names, game::menu::SecretProgressNames());
+  EXPECT_EQ(f.Hubs().game.progress_names, game::chapter::Find(f.P(), "menu")->progress);
   ASSERT_TRUE(f.Hubs().game.relations.has_value());
-  for (const std::string& room : game::menu::Rooms()) {
+  for (const std::string& room : game::chapter::Find(f.P(), "menu")->rooms) {
     if (!f.P().modules().IsLoaded(room)) continue;
     EXPECT_TRUE(f.Hubs().game.relations->contains(room)) << room;
   }
@@ -98,11 +99,10 @@ TEST(MenuChapter, TheMenuStartsWithTheInterfaceShown) {
 // a profile made before the name joined the list; a record there already
 // keeps what it holds.
 TEST(MenuChapter, MainMenuGivesEverySecretNameItsRecord) {
-  const auto& names = game::menu::SecretProgressNames();
+  Fixture f;
+  const auto& names = game::chapter::Find(f.P(), "menu")->progress;
   EXPECT_EQ(names.size(), 56u);
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "no name twice";
-
-  Fixture f;
   f.FromGame();
   // An older profile: a part of the table only, one replay played already.
   Value& secret = game::progress::Table(f.P(), "secret");
