@@ -5,9 +5,10 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 
@@ -111,7 +112,7 @@ void int_achiev::SetAchiev(std::string_view key_in) {
     s.SetText(title, key);
     s.SetText(title + "_text", "qz_col_find");
     s.SetResource(picture, "assets/levels/common/collectable/" + key);
-    const Value& taken = plat::Member(plat_.profile_global(), "collectable");
+    const Value& taken = rec::Raw(plat_.profile_global(), rec::collectable);
     const int found = taken.is_array() ? static_cast<int>(taken.size()) : 0;
     s.SetText(count, "int_achiev_count", {Value(found), Value(CollectablesTotal())});
     s.Set(count, plat::Prop::Alpha, 1);
@@ -208,8 +209,8 @@ void int_achiev::GotoCollectable() { LeaveForRoom("rm_collectable"); }
 // back here; it turns these inputs on again itself.
 void int_achiev::LeaveForRoom(std::string_view room) {
   plat::Modules& mods = plat_.modules();
-  auto* core = mods.Get<common_impl>("common_impl");
-  if (core) core->go_acievements = true;
+  InterfaceCore* core = InterfaceCore::Of(plat_);
+  if (core) core->SetGoingToAchievements(true);
   if (interface* m = Manager(plat_)) {
     for (std::string_view id : {InterfaceWidget_Achiev, InterfaceWidget_Inventory, InterfaceWidget_BtnHint,
                                 InterfaceWidget_BtnGuide, InterfaceWidget_BtnMap, InterfaceWidget_BtnMenu})
@@ -221,7 +222,7 @@ void int_achiev::LeaveForRoom(std::string_view room) {
     if (shell->IsInSubRoom()) shell->CloseSubRoom();
     shell->GotoRoom(room, 1, true);
   }
-  if (core && core->is_in_map == 1) mods.Call("int_map_impl", "CloseLd");
+  if (const ShellCore* map = ShellCore::Of(plat_); map && map->MapState() == 1) mods.Call("int_map_impl", "CloseLd");
 }
 
 }  // namespace game

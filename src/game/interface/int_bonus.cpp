@@ -6,7 +6,7 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -84,8 +84,8 @@ bool int_bonus::InMenu() const {
 }
 
 bool int_bonus::GoingToAchievements() const {
-  const auto* core = plat_.modules().Get<common_impl>("common_impl");
-  return core && core->go_acievements;
+  const InterfaceCore* core = InterfaceCore::Of(plat_);
+  return core && core->GoingToAchievements();
 }
 
 void int_bonus::ShowAnim(std::string_view /*event_id*/) {
@@ -206,8 +206,8 @@ void int_bonus::BonusMouseLeave() {
 void int_bonus::GotoSecretroom() {
   if (InMenu()) return;
   plat::Modules& mods = plat_.modules();
-  auto* core = mods.Get<common_impl>("common_impl");
-  if (core) core->go_acievements = true;
+  InterfaceCore* core = InterfaceCore::Of(plat_);
+  if (core) core->SetGoingToAchievements(true);
   // The room then points out the next flower achievement.
   mods.Call("rm_achievements", "SetFromIntBonus", Value::array({true}));
   if (interface* m = Manager(plat_)) {
@@ -222,7 +222,7 @@ void int_bonus::GotoSecretroom() {
     if (shell->IsInSubRoom()) shell->CloseSubRoom();
     shell->GotoRoom("rm_achievements", 1, true);
   }
-  if (core && core->is_in_map == 1) mods.Call("int_map_impl", "CloseLd");
+  if (const ShellCore* map = ShellCore::Of(plat_); map && map->MapState() == 1) mods.Call("int_map_impl", "CloseLd");
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/interface/skin_anim.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
 
@@ -149,7 +150,7 @@ void int_clues_panel::AddCluesToPanel(const Value& clues) {
 // The drawn size of a clue text counts while it is still transparent.
 void int_clues_panel::Layout() {
   plat::Scene& s = plat_.scene();
-  const Value& clues = plat::Member(plat_.profile_global(), "clues");
+  const Value& clues = rec::Raw(plat_.profile_global(), rec::clues);
   const std::size_t count = clues.is_array() ? clues.size() : 0;
   double b = HEAD_Y + std::floor(s.DrawnSize(kHead).y / 2);
   for (std::size_t i = 1; i <= count; ++i) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/port.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
@@ -219,7 +219,7 @@ void int_dialog_secretroom::EventAnimEnd(std::string_view event_id) {
 
 void int_dialog_secretroom::MouseDwn() {
   skin_anim::PlayAudio(plat_, kClickSound);
-  if (port* hub = port::Of(plat_)) hub->TapDown(kCloseTapTime);
+  if (InterfaceCore* core = InterfaceCore::Of(plat_)) core->TapDown(kCloseTapTime);
   plat_.input().ClearHandler(kExit, plat::Event::Press);
   plat_.scene().SetInput(Root(), false);
   HideAnim("hide");

@@ -4,8 +4,9 @@
 
 #include "game/interface/int_map_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
@@ -109,7 +110,7 @@ void int_map_impl::PageFlight() {
   std::string place;
   if (const Hubs* h = HubsOf(plat_)) place = h->cmn.current_zz;
   if (place.empty()) place = GetCurrentRoom(plat_);
-  if (auto* core = plat_.modules().Get<common_impl>("common_impl")) {
+  if (const InterfaceCore* core = InterfaceCore::Of(plat_)) {
     const std::string& note = core->GetCurrentNote();
     if (!note.empty() && s.Exists(note)) from = s.ToField(note);
   }
@@ -240,7 +241,7 @@ void int_map_impl::FocusDiary(int inout) {
 
 namespace {
 int GlobalTask(plat::Platform& p) {
-  return plat::ToInt(plat::Member(p.profile_global(), "global_task_first"), 0);
+  return rec::Get(p.profile_global(), rec::global_task_first, 0);
 }
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "game/interface/int_taskheader_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/interface/interface.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -70,8 +70,8 @@ void int_taskheader_inventory_impl::Init() {
 }
 
 bool int_taskheader_inventory_impl::GoAchievements() const {
-  const auto* core = plat_.modules().Get<common_impl>("common_impl");
-  return core && core->go_acievements;
+  const InterfaceCore* core = InterfaceCore::Of(plat_);
+  return core && core->GoingToAchievements();
 }
 
 void int_taskheader_inventory_impl::PlayClick() {

@@ -8,6 +8,7 @@
 #include "game/interface/int_global_task.h"
 #include "game/interface/interface_impl.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/platform.h"
 #include "platform/scene_data.h"
 
@@ -90,7 +91,7 @@ void interface_impl::GlobalTaskAdd(std::optional<int> pos_z) {
 void interface_impl::SetCurrentGlobalTask(int task_num) {
   Value& g = plat_.profile_global();
   if (!g.is_object()) g = Value::object();
-  g["global_task_first"] = task_num;
+  rec::Set(g, rec::global_task_first, task_num);
 }
 
 void interface_impl::ShowGlobalTask(const Value& trg_after) {

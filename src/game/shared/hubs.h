@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/levels/common/math.h"
+#include "game/base/math.h"
 #include "platform/scene.h"
 #include "platform/value.h"
 

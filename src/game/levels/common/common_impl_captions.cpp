@@ -7,6 +7,7 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/room.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -56,8 +57,8 @@ void common_impl::RegisterCaptionOps() {
 
 bool common_impl::TextsOff() const {
   const Value& g = plat_.profile_global();
-  if (plat::Num(plat::Member(g, "gamemode")) != 3) return false;
-  const Value& texts = plat::Member(plat::Member(g, "custom_gamemode"), "texts");
+  if (plat::Num(rec::Raw(g, rec::gamemode)) != 3) return false;
+  const Value& texts = plat::Member(rec::Raw(g, rec::custom_gamemode), "texts");
   return texts.is_number() && plat::Num(texts) == 0;
 }
 

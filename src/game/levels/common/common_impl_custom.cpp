@@ -5,6 +5,7 @@
 #include "game/interface/skin_anim.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/particles.h"
@@ -204,7 +205,7 @@ int common_impl::CustomSliderSeconds(double x) {
 }
 
 plat::Value& common_impl::CustomRecord() {
-  Value& r = progress::Obj(plat_.profile_global(), "custom_gamemode");
+  Value& r = rec::Obj(plat_.profile_global(), rec::custom_gamemode);
   // A profile from before a setting existed reads that setting at its default.
   const Value defaults = CustomDefaults();
   for (const auto& [key, value] : defaults.items())

@@ -3,6 +3,7 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/port.h"
 #include "game/levels/common/room_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
@@ -167,6 +168,10 @@ bool common_impl::CheckMultiObject(std::string_view name_obj, int count) const {
 std::optional<common_impl::LockParams> common_impl::LockParamsFrom(const Value& params) {
   if (!params.is_object()) return std::nullopt;
   return LockParams{plat::Flag(plat::Member(params, "interface")), plat::Flag(plat::Member(params, "room"))};
+}
+
+void common_impl::TapDown(double seconds) {
+  if (port* hub = port::Of(plat_)) hub->TapDown(seconds);
 }
 
 void common_impl::Lock(int state, std::optional<LockParams> params) {

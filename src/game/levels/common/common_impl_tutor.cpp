@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "game/levels/common/common_impl.h"
-#include "game/levels/common/tutor_lists.h"
+#include "game/interface/tutor_lists.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/int_tutorial.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/config.h"
 #include "platform/platform.h"
 #include "platform/touch.h"
@@ -67,8 +68,8 @@ void ChargeButtonCore::EventAnimEnd(std::string_view event_id) {
 
 double ChargeButtonCore::FullTime() const {
   const Value& g = plat_.profile_global();
-  const int mode = plat::ToInt(plat::Member(g, "gamemode"));
-  const Value& custom = plat::Member(g, "custom_gamemode");
+  const int mode = rec::Get(g, rec::gamemode);
+  const Value& custom = rec::Raw(g, rec::custom_gamemode);
   // The custom times are the player's own and never halved.
   if (mode == 3 && plat::Flag(plat::Member(custom, traits_.use_key)))
     return plat::Num(plat::Member(custom, traits_.time_key));

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/common_impl.h"
 #include "game/module_base.h"
+#include "game/shared/above.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/int_complex_inv.h"
 #include "game/shared/interface/interface.h"
@@ -235,7 +235,7 @@ bool int_window::CloseSceneOverlay() {
     modules.Call("int_strategy_guide", "Hide");
     return true;
   }
-  if (auto* core = modules.Get<common_impl>("common_impl"); core && core->is_in_map == 1) {
+  if (const ShellCore* core = ShellCore::Of(plat_); core && core->MapState() == 1) {
     modules.Call("int_map", "Close");
     return true;
   }

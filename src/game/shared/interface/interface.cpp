@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/shared/interface/widget.h"
+#include "game/shared/profile_records.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
 
@@ -284,7 +285,7 @@ std::optional<std::string_view> interface::GetObjectName(std::string_view object
 }
 
 std::string interface::GetGameModeDesc() const {
-  const double mode = plat::Num(plat::Member(plat_.profile_global(), "gamemode"));
+  const double mode = plat::Num(rec::Raw(plat_.profile_global(), rec::gamemode));
   return mode == 0 || mode == 1 ? "casual" : "adv";
 }
 

@@ -9,10 +9,13 @@
 #include "game/shared/common.h"
 #include "game/shared/interface/int_button_lock.h"
 #include "game/shared/interface/int_complex_inv.h"
+#include "game/shared/interface/int_dialog_video.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/int_taskheader.h"
 #include "game/shared/interface/int_taskpanel.h"
+#include "game/shared/interface/int_window.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
@@ -77,7 +80,7 @@ bool interface::InventoryAutoHideGet() const {
 void interface::InventoryAutoHideSave() { plat_.profile_global()["inventory_autohide"] = InventoryAutoHideGet(); }
 
 void interface::InventoryAutoHideLoad() {
-  InventoryAutoHideSet(plat::Flag(plat::Member(plat_.profile_global(), "inventory_autohide")), true);
+  InventoryAutoHideSet(rec::Get(plat_.profile_global(), rec::inventory_autohide), true);
 }
 
 void interface::InventoryItemAdd(std::string_view item_name, std::string_view object_name,
@@ -413,6 +416,17 @@ void interface::WindowHide(std::string_view name) {
   CallWidget(InterfaceWidget_Window, "Hide", Args(Value{{"window_name", name}}));
 }
 
+std::optional<std::vector<std::string>> interface::WindowStack() const {
+  const auto* w = plat_.modules().Get<int_window>("int_window");
+  if (!w) return std::nullopt;
+  return w->Stack();
+}
+
+std::string interface::DialogVideoShown() const {
+  const auto* video = WidgetAs<int_dialog_video>(InterfaceWidget_DialogVideo);
+  return video && video->GetDialogVideoActive() ? *video->GetDialogVideoActive() : std::string();
+}
+
 void interface::PopupShow(std::string_view popup_text, const std::vector<Value>& params) {
   Value args = Args(std::string(popup_text));
   for (std::size_t i = 0; i < 5; ++i) args.push_back(i < params.size() && !params[i].is_null() ? params[i] : Value(""));
@@ -472,7 +486,7 @@ void interface::StrategyGuideShow(std::optional<int> strguide_page) {
   int page = -1;
   if (strguide_page) {
     page = *strguide_page;
-  } else if (const Value& saved = plat::Member(plat_.profile_global(), "strategy_guide_page"); saved.is_number()) {
+  } else if (const Value& saved = rec::Raw(plat_.profile_global(), rec::strategy_guide_page); saved.is_number()) {
     page = plat::ToInt(saved);
   }
   CallWidget(InterfaceWidget_StrategyGuide, "Show", Args(page));
