@@ -19,7 +19,6 @@ using plat::Value;
 
 namespace {
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 int PanelArg(const Value& a, std::size_t i = 0) { return plat::ToInt(At(a, i)); }
 
@@ -84,12 +83,12 @@ void int_achiev::Init(int /*pos_z*/) {
   busy_panel.fill(0);
   close_id = 0;
   hovered_panel = 0;
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
 }
 
 void int_achiev::CheckScreen() {
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   const double offset = m ? m->WideScreenOffset() : (plat_.device().AppWidth() - 1024) / 2.0;
   plat_.scene().Set(Root(), plat::Prop::X, -6 - offset);
 }
@@ -150,7 +149,7 @@ void int_achiev::ArmDisplay(int panel) {
 void int_achiev::EventAnimEnd(std::string_view event_id, int panel) {
   if (event_id != "hide" || !ValidPanel(panel)) return;
   close_id = panel;
-  if (auto* impl = plat_.modules().Get<interface_impl>("interface_impl")) impl->HideAchiev();
+  if (auto* impl = interface_impl::Of(plat_)) impl->HideAchiev();
 }
 
 void int_achiev::HideAnim(std::string_view /*event_id*/, int panel) {
@@ -211,7 +210,7 @@ void int_achiev::LeaveForRoom(std::string_view room) {
   plat::Modules& mods = plat_.modules();
   InterfaceCore* core = InterfaceCore::Of(plat_);
   if (core) core->SetGoingToAchievements(true);
-  if (interface* m = Manager(plat_)) {
+  if (interface* m = interface::Of(plat_)) {
     for (std::string_view id : {InterfaceWidget_Achiev, InterfaceWidget_Inventory, InterfaceWidget_BtnHint,
                                 InterfaceWidget_BtnGuide, InterfaceWidget_BtnMap, InterfaceWidget_BtnMenu})
       m->WidgetSetInput(id, false);

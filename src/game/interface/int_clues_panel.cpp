@@ -89,7 +89,7 @@ void int_clues_panel::Init(int /*pos_z*/) {
   shown = false;
   moving = false;
   clues_pull.clear();
-  const auto* m = plat_.modules().Get<interface>("interface");
+  const auto* m = interface::Of(plat_);
   plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
 }
 

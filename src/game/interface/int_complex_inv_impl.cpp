@@ -70,7 +70,7 @@ void int_complex_inv_impl::HideAnim(std::string_view event_id) {
 
 void int_complex_inv_impl::CallCloseHook() {
   // The holder still counts as shown here, so the name is the closing view's.
-  auto* m = plat_.modules().Get<interface>("interface");
+  auto* m = interface::Of(plat_);
   const std::string view = m ? m->GetCurrentComplexInv() : std::string();
   const std::string chapter = plat::Str(plat::Member(progress::CurrentCommon(plat_), "chapter"));
   if (view.empty() || chapter.empty()) return;

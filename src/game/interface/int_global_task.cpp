@@ -30,7 +30,7 @@ void int_global_task::Init(int /*pos_z*/) {
   IN_X = -277;
   OUT_X = -52;
   shown = false;
-  const auto* m = plat_.modules().Get<interface>("interface");
+  const auto* m = interface::Of(plat_);
   plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
 }
 

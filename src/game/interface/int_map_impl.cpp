@@ -232,7 +232,7 @@ void int_map_impl::SetRoomMarks(const std::string& room, const MapRoomRecord& r,
   // the room's number (a find counted twice) does not bring it back.
   bool collect = false;
   if (r.open && r.collectables != 0 && marks_on) {
-    const Value& found = plat::Member(plat_.profile_global(), "collect_found");
+    const Value& found = rec::Raw(plat_.profile_global(), rec::collect_found);
     if (found.is_object()) collect = plat::Num(plat::Member(found, room), 0) < r.collectables;
   }
   s.Set(RoomObject("spr_int_map_", room, "_collect"), plat::Prop::Alpha, collect ? 1 : 0);
@@ -309,12 +309,12 @@ void int_map_impl::MouseEnterMapIcon(std::string_view room) {
   skin_anim::FadeIn(plat_, glow, hover_time);
   if (t > kHoverSoundMinTime) PlayAudio("aud_mainmenu_menter");
   ScaleTo(RoomObject("obj_int_map_", room), kHoverScale);
-  if (auto* ui = plat_.modules().Get<interface>("interface"))
+  if (auto* ui = interface::Of(plat_))
     ui->PopupShow(Cat("pop_", CmnHub::GetObjectName(room).value_or(room)));
 }
 
 void int_map_impl::MouseLeaveMapIcon(std::string_view room) {
-  if (auto* ui = plat_.modules().Get<interface>("interface")) ui->PopupHide();
+  if (auto* ui = interface::Of(plat_)) ui->PopupHide();
   skin_anim::SetCursor(plat_, "CURSOR_DEFAULT");
   skin_anim::FadeOut(plat_, RoomObject("spr_int_map_", room, "_focus"), hover_time);
   ScaleTo(RoomObject("obj_int_map_", room), 1);

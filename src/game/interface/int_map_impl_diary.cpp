@@ -39,25 +39,25 @@ struct Diary {
 
   static bool Kept(std::string_view type) { return type == "std" || type == "ext"; }
 
-  Value& Field(std::string_view key) {
-    Value& field = progress::Obj(p.profile_global(), key);
+  Value& Field(rec::Field<Value> key) {
+    Value& field = rec::Obj(p.profile_global(), key);
     return field[type];
   }
   Value& Notes() {
-    Value& n = Field("map_diary_notes");
+    Value& n = Field(rec::map_diary_notes);
     if (!n.is_array()) n = Value::array();
     return n;
   }
   int Count() { return static_cast<int>(Notes().size()); }
-  int Number(std::string_view key) { return plat::ToInt(Field(key), 0); }
+  int Number(rec::Field<Value> key) { return plat::ToInt(Field(key), 0); }
   // Page count: the stored one (the list's length after every addition);
   // never more than the list holds.
   int Pages() {
-    const Value& stored = Field("map_diary_pages");
+    const Value& stored = Field(rec::map_diary_pages);
     return std::min(stored.is_number() ? plat::ToInt(stored) : Count(), Count());
   }
-  int Current() { return Number("map_diary_current_page"); }
-  int Read() { return Number("map_diary_notes_read"); }
+  int Current() { return Number(rec::map_diary_current_page); }
+  int Read() { return Number(rec::map_diary_notes_read); }
   // Note number of page `page` (from 1).
   int Note(int page) { return plat::ToInt(Notes()[static_cast<std::size_t>(page - 1)], 0); }
 };
@@ -98,8 +98,8 @@ void int_map_impl::AddDiarypage(int index) {
     if (n.is_number() && plat::ToInt(n) == index) return;
   const int n = static_cast<int>(notes.size());
   notes.push_back(index);
-  d.Field("map_diary_pages") = n + 1;
-  d.Field("map_diary_current_page") = n + 1;
+  d.Field(rec::map_diary_pages) = n + 1;
+  d.Field(rec::map_diary_current_page) = n + 1;
   PageFlight();
 }
 
@@ -164,7 +164,7 @@ void int_map_impl::SetDiary() {
   const bool kept = Diary::Kept(d.type);
   const int count = kept ? d.Count() : 0;
   const int pages = kept ? d.Pages() : 0;
-  if (kept) d.Field("map_diary_notes_read") = count;
+  if (kept) d.Field(rec::map_diary_notes_read) = count;
   plat_.anim().Stop(kDiaryGlow, plat::Channel::Alpha);
 
   int left = kept ? d.Current() : 0;
@@ -205,9 +205,9 @@ void int_map_impl::MouseClkBtnDiary(std::string_view side) {
   if (Diary::Kept(d.type)) {
     const int current = d.Current();
     if (side == "left")
-      d.Field("map_diary_current_page") = current - 2;
+      d.Field(rec::map_diary_current_page) = current - 2;
     else if (side == "right")
-      d.Field("map_diary_current_page") = current + (current % 2 == 0 ? 1 : 2);
+      d.Field(rec::map_diary_current_page) = current + (current % 2 == 0 ? 1 : 2);
   }
   plat::Platform* p = &plat_;
   plat_.anim().Start(kDiaryPages, plat::Channel::Alpha, {{0, 0, {1.0}}, {hide_time, 0, {0.0}}}, [p] {
@@ -253,7 +253,7 @@ void int_map_impl::WriteGlobalTask() {
 void int_map_impl::ShowGlobalTask(int inout) {
   const int n = GlobalTask(plat_);
   if (n <= 0) return;
-  auto* ui = plat_.modules().Get<interface>("interface");
+  auto* ui = interface::Of(plat_);
   const double t = ScaleTo(kClock, inout == 1 ? kHoverScale : 1);
   if (inout == 1) {
     if (ui) ui->PopupShow("str_global_task_" + std::to_string(n));

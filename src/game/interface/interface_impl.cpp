@@ -12,7 +12,6 @@ namespace game {
 using plat::Value;
 
 namespace {
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 std::optional<int> OptInt(const Value& v) {
   if (v.is_number() || v.is_boolean()) return plat::ToInt(v);
@@ -109,7 +108,7 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
 void interface_impl::Init() { taskpanel_countdown = 0; }
 
 void interface_impl::Add(std::string_view widget_type, std::string_view module, std::optional<int> pos_z) {
-  if (interface* m = Manager(plat_))
+  if (interface* m = interface::Of(plat_))
     m->CustomWidgetAdd(widget_type, std::string(interface::kSkinDir) + std::string(module), module, pos_z);
 }
 

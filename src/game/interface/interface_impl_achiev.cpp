@@ -28,7 +28,7 @@ constexpr std::string_view kTutorLockTimer = "tmr_tutorial_tutor";
 
 template <class T>
 T* WidgetOf(plat::Platform& p, std::string_view widget_type) {
-  auto* m = p.modules().Get<interface>("interface");
+  auto* m = interface::Of(p);
   return m ? m->WidgetAs<T>(widget_type) : nullptr;
 }
 

@@ -46,7 +46,7 @@ Value& Global(plat::Platform& p) {
   if (!g.is_object()) g = Value::object();
   return g;
 }
-int Count(plat::Platform& p, const char* key) { return plat::ToInt(plat::Member(p.profile_global(), key)); }
+int Count(plat::Platform& p, rec::Field<int> key) { return rec::Get(p.profile_global(), key); }
 
 int AchievCount(plat::Platform& p, std::string_view name) {
   return plat::ToInt(plat::At(plat::Member(rec::Raw(p.profile_global(), rec::achiev), name), 0));
@@ -91,7 +91,7 @@ void interface_impl::GetBonus(int num, int count) {
   skin_anim::PlayAudio(plat_, kFlowerSound);
   AnimBonusObj("spr_bonus_" + std::to_string(num));
   Value& g = Global(plat_);
-  const int held = Count(plat_, "bonus_count");
+  const int held = Count(plat_, rec::bonus_count);
   if (int_bonus* w = Counter(plat_)) {
     if (w->show_bonus == 0) {
       SetBonus();  // the count before this flower
@@ -100,21 +100,21 @@ void interface_impl::GetBonus(int num, int count) {
       w->iter = 0;
       w->state = 0;
       w->fly = 0;
-      rec::Set(g, rec::bonus_count_current, Count(plat_, "bonus_count_counter"));
+      rec::Set(g, rec::bonus_count_current, Count(plat_, rec::bonus_count_counter));
       rec::Set(g, rec::bonus_count_counter, held + count);
     } else {
       w->WaitAnim("show");
       // With no earlier flower in the air the next landing must roll to this
       // one too, also while a roll is under way: that roll's target was
       // fixed at its own landing, and this flower lands after it has ended.
-      if (w->fly < 1) g["bonus_count_counter"] = held + count;
+      if (w->fly < 1) rec::Set(g, rec::bonus_count_counter, held + count);
     }
   }
-  Value& taken = g["bonus"];
+  Value& taken = rec::Slot(g, rec::bonus);
   if (taken.is_array() && num >= 1 && static_cast<std::size_t>(num) <= taken.size())
     taken[static_cast<std::size_t>(num - 1)] = 1;
   rec::Set(g, rec::bonus_count, held + count);
-  const int total = Count(plat_, "bonus_count_total") + count;
+  const int total = Count(plat_, rec::bonus_count_total) + count;
   rec::Set(g, rec::bonus_count_total, total);
   // The room's find count covers its flowers as well as its collectables.
   mods.Call("int_map_impl", "AddRoomCollectible", Value::array({GetCurrentRoom(plat_)}));
@@ -156,7 +156,7 @@ void interface_impl::GetBonus(int num, int count) {
 }
 
 void interface_impl::SetBonus() {
-  if (int_bonus* w = Counter(plat_)) w->SetDigits(Count(plat_, "bonus_count"));
+  if (int_bonus* w = Counter(plat_)) w->SetDigits(Count(plat_, rec::bonus_count));
 }
 
 void interface_impl::AnimBonusObj(std::string_view sender_in) {
@@ -197,7 +197,7 @@ void interface_impl::ShowBonus() {
   int_bonus* w = Counter(plat_);
   if (!w) return;
   if (w->show_bonus == 0) {
-    Global(plat_)["bonus_count_counter"] = Count(plat_, "bonus_count");
+    rec::Set(Global(plat_), rec::bonus_count_counter, Count(plat_, rec::bonus_count));
     SetBonus();
     w->ShowAnim("show");
   }
@@ -209,7 +209,7 @@ void interface_impl::HideBonus() {
 }
 
 void interface_impl::SpendBonus(int count) {
-  const int left = Count(plat_, "bonus_count") - count;
+  const int left = Count(plat_, rec::bonus_count) - count;
   if (left < 0) return;
   Value& g = Global(plat_);
   rec::Set(g, rec::bonus_count, left);

@@ -108,8 +108,8 @@ void interface_impl::CluesPanelActivate(const Value& func_after_anim) {
 
 void interface_impl::AddNewClues(const Value& clues) {
   Value& g = plat_.profile_global();
-  if (!g.is_object() || !g.contains("clues") || !g["clues"].is_array()) return;
-  std::vector<int> added = AppendNew(g["clues"], clues);
+  if (!rec::Has(g, rec::clues) || !rec::Slot(g, rec::clues).is_array()) return;
+  std::vector<int> added = AppendNew(rec::Slot(g, rec::clues), clues);
   if (int_clues_panel* w = CluesPanel(plat_)) {
     w->clues_pull = std::move(added);
     w->AddCluesToPanel(clues);
@@ -122,8 +122,8 @@ void interface_impl::ShowNewClues(const Value& func_after) {
 
 void interface_impl::SetCompleteClues(const Value& clues) {
   Value& g = plat_.profile_global();
-  if (!g.is_object() || !g.contains("clues_found") || !g["clues_found"].is_array()) return;
-  std::vector<int> added = AppendNew(g["clues_found"], clues);
+  if (!rec::Has(g, rec::clues_found) || !rec::Slot(g, rec::clues_found).is_array()) return;
+  std::vector<int> added = AppendNew(rec::Slot(g, rec::clues_found), clues);
   if (int_clues_panel* w = CluesPanel(plat_)) {
     w->clues_pull = std::move(added);
     w->SetCrossedClues(clues);

@@ -611,7 +611,7 @@ void common::ProfileInit() {
   LogTrace("ProfileInit");
   Value& g = plat_.profile_global();
   g = Value::object();
-  if (project_) g["project"] = Value{{"name", project_->name}, {"version", project_->version}};
+  if (project_) rec::Set(g, rec::project, Value{{"name", project_->name}, {"version", project_->version}});
   rec::Set(g, rec::gamemode, 0);
   rec::Set(g, rec::inventory_autohide, false);
   rec::Set(g, rec::currentprogress, "std");
@@ -624,7 +624,7 @@ void common::ProgressReset(std::string_view type, const plat::Value* kept) {
   const bool gamewin = kept && plat::Flag(plat::Member(*kept, "gamewin"));
   Value& g = plat_.profile_global();
   rec::Obj(g, rec::progress)[std::string(type)] =
-      Value{{"common", {{"gamestart", false}, {"gamewin", gamewin}, {"chapter", "level"}, {"hinttimer", 0}}}};
+      Value{{progress::kCommon, {{rec::gamestart.key, false}, {rec::gamewin.key, gamewin}, {rec::chapter.key, "level"}, {rec::hinttimer.key, 0}}}};
   rec::Set(g, rec::inventory_autohide, false);
   if (auto* ci = ShellCore::Of(plat_)) ci->ProgressReset(type, kept);
 }

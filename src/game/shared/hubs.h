@@ -332,5 +332,10 @@ struct Hubs {
 
 // The hubs of the running shell; nullptr when no shell module is loaded.
 Hubs* HubsOf(plat::Platform& p);
+// Its `cmn` hub; nullptr as above.
+inline CmnHub* CmnOf(plat::Platform& p) {
+  Hubs* h = HubsOf(p);
+  return h ? &h->cmn : nullptr;
+}
 
 }  // namespace game

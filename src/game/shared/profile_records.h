@@ -11,9 +11,12 @@
 #include <string_view>
 #include <utility>
 
-#include "game/shared/progress.h"
 #include "platform/platform.h"
 #include "platform/value.h"
+
+namespace game::progress {
+plat::Value& Obj(plat::Value& v, std::string_view key);  // progress.h
+}
 
 namespace game::rec {
 
@@ -44,6 +47,20 @@ inline constexpr Field<plat::Value> clues{"clues"};
 inline constexpr Field<plat::Value> playedgames{"playedgames"};
 inline constexpr Field<plat::Value> playedhops{"playedhops"};
 inline constexpr Field<plat::Value> replay_time{"replay_time"};
+inline constexpr Field<plat::Value> noskipgames{"noskipgames"};
+inline constexpr Field<plat::Value> nohintho{"nohintho"};
+inline constexpr Field<plat::Value> collect_found{"collect_found"};
+inline constexpr Field<plat::Value> clues_found{"clues_found"};
+inline constexpr Field<plat::Value> start_room{"start_room"};
+inline constexpr Field<plat::Value> secretroom{"secretroom"};
+inline constexpr Field<std::string> current_dialog{"current_dialog"};
+inline constexpr Field<bool> gamewin_dialog{"gamewin_dialog"};
+inline constexpr Field<bool> gamewin_dialog_ext{"gamewin_dialog_ext"};
+// The map's diary, each a record by progress type.
+inline constexpr Field<plat::Value> map_diary_pages{"map_diary_pages"};
+inline constexpr Field<plat::Value> map_diary_current_page{"map_diary_current_page"};
+inline constexpr Field<plat::Value> map_diary_notes{"map_diary_notes"};
+inline constexpr Field<plat::Value> map_diary_notes_read{"map_diary_notes_read"};
 // Counters of the bonus flowers and the hidden-object scenes.
 inline constexpr Field<int> bonus_count{"bonus_count"};
 inline constexpr Field<int> bonus_count_counter{"bonus_count_counter"};
@@ -84,6 +101,15 @@ template <class T, class V>
 void Set(plat::Value& r, Field<T> f, V&& v) {
   if (!r.is_object()) r = plat::Value::object();
   r[std::string(f.key)] = T(std::forward<V>(v));
+}
+// The field itself, created null when absent (as operator[] does).
+template <class T>
+plat::Value& Slot(plat::Value& r, Field<T> f) {
+  return r[std::string(f.key)];
+}
+template <class T>
+bool Has(const plat::Value& r, Field<T> f) {
+  return r.is_object() && r.contains(f.key);
 }
 // A sub-record to change in place (made an object when it is something else).
 inline plat::Value& Obj(plat::Value& r, Field<plat::Value> f) { return ::game::progress::Obj(r, f.key); }

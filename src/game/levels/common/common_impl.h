@@ -42,6 +42,7 @@ class common_impl : public plat::Module, public ShellCore, public InterfaceCore 
   }};
 
   explicit common_impl(plat::Platform& p);
+  static common_impl* Of(plat::Platform& p) { return p.modules().Get<common_impl>(ShellCore::kName); }
 
   // At every start of the logic, after the switchers and the widget manager.
   void Init() override;

@@ -134,7 +134,7 @@ void common_impl::GetCollectable(int num) {
   if (IsCollectableAvailible(num)) {
     Value& g = plat_.profile_global();
     if (!g.is_object()) g = Value::object();
-    Value& taken = g["collectable"];
+    Value& taken = rec::Slot(g, rec::collectable);
     if (!taken.is_array()) taken = Value::array();
     taken.push_back(Value{{"num", num}, {"first_appearance", true}});
     plat::Modules& m = plat_.modules();

@@ -31,7 +31,7 @@ constexpr double kNoteFade = 0.3;
 constexpr double kWrongApplyLock = 0.3;
 
 void Caption(plat::Platform& p, std::string_view text) {
-  if (interface* ui = p.modules().Get<interface>("interface")) ui->BBTShow("bbt_" + std::string(text));
+  if (interface* ui = interface::Of(p)) ui->BBTShow("bbt_" + std::string(text));
 }
 
 // Wide screens move the bar with the right edge.
@@ -124,7 +124,7 @@ void common_impl::WrongApply() {
     s.Attach(kWrongApplyTimer, common::kTimers);
     // A second wrong use within the 0.3 s starts the time again.
     s.TimerStart(kWrongApplyTimer, kWrongApplyLock, [pp = &plat_] {
-      if (auto* c = pp->modules().Get<common_impl>("common_impl")) c->wrongapply_bbt_lock_ = false;
+      if (auto* c = common_impl::Of(*pp)) c->wrongapply_bbt_lock_ = false;
       pp->scene().Detach(kWrongApplyTimer);
     });
   }
@@ -188,7 +188,7 @@ void common_impl::HideNote(int hide_anm) {
     plat_.anim().To(kNoteBack, plat::Channel::Alpha, {0.0}, kNoteFade, 0,
                     [pp = &plat_] { pp->scene().Detach(kNoteBack); });
     plat_.anim().To(note_, plat::Channel::Alpha, {0.0}, kNoteFade, 0, [pp = &plat_, note = note_] {
-      auto* c = pp->modules().Get<common_impl>("common_impl");
+      auto* c = common_impl::Of(*pp);
       if (c && c->note_ == note) c->NoteClosed(note, c->note_mup_.value_or(plat::Handler{}));
     });
     return;

@@ -281,7 +281,7 @@ void common_impl::CheckHintType(std::string_view prg_name, bool scroll) {
       return;
     }
   }
-  auto* in = plat_.modules().Get<interface>("interface");
+  auto* in = interface::Of(plat_);
   if (r->type == "use") {
     if (in) in->InventoryOpen();
     if (r->inv_obj) {

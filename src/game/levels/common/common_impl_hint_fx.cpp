@@ -65,7 +65,6 @@ std::string Cat(std::string_view a, std::string_view b, std::string_view c = {})
 // A switch from scene data or a caller is on unless it is absent, false or 0.
 bool Truthy(const Value& v) { return !v.is_null() && (!(v.is_boolean() || v.is_number()) || plat::Flag(v)); }
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 // --- pair lists ----------------------------------------------------------------------------------
 
@@ -115,7 +114,7 @@ void common_impl::RegisterHintFxOps() {
 void common_impl::HintShowPlace(std::string_view place, std::string_view prg_name, bool double_hint,
                                 bool no_sound) {
   plat::Scene& s = plat_.scene();
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   const std::string view = m ? m->GetCurrentComplexInv() : std::string();
 
   // The slot: the place on screen, or the compound item for a step inside it.
@@ -184,7 +183,7 @@ void common_impl::HintShowAnim(std::string_view item) {
   plat::Scene& s = plat_.scene();
   if (show_hint.items.contains(item) || !s.Exists(item)) return;
   show_hint.items.emplace(item);
-  if (interface* m = Manager(plat_)) m->InventoryShowObject(item);
+  if (interface* m = interface::Of(plat_)) m->InventoryShowObject(item);
 
   const std::string holder = Cat("obj_hint_", item);
   const std::string fx = Cat("pfx_hint_", item);
@@ -201,9 +200,9 @@ void common_impl::HintShowAnim(std::string_view item) {
   s.TimerStart(timer, kItemGone, [p, timer, holder, name = std::string(item)] {
     plat::Scene& sc = p->scene();
     sc.Delete(timer);
-    if (interface* m = Manager(*p)) m->InventoryClose();
+    if (interface* m = interface::Of(*p)) m->InventoryClose();
     sc.Delete(holder);
-    if (auto* core = p->modules().Get<common_impl>("common_impl")) core->show_hint.items.erase(name);
+    if (auto* core = common_impl::Of(*p)) core->show_hint.items.erase(name);
   });
 }
 

@@ -53,8 +53,6 @@ std::string CurrentScene(plat::Platform& p) {
   return std::string(ShortName(room));
 }
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
-interface_impl* Panels(plat::Platform& p) { return p.modules().Get<interface_impl>("interface_impl"); }
 
 const std::string& TypeInUse(plat::Platform& p) {
   static const std::string kNone;
@@ -94,11 +92,11 @@ Value& Unmark(Value& record, std::string_view name) {
 }
 
 void LowerCountdown(plat::Platform& p) {
-  if (interface* m = Manager(p)) --m->itempanel.countdown;
+  if (interface* m = interface::Of(p)) --m->itempanel.countdown;
 }
 
 int Countdown(plat::Platform& p) {
-  const interface* m = Manager(p);
+  const interface* m = interface::Of(p);
   return m ? m->itempanel.countdown : 0;
 }
 
@@ -260,7 +258,7 @@ void common_impl::HoTaskFind(std::string_view sender_name, std::string_view task
   if (show_name == 1) ShowFoundName(sender, Cat("tsk_", ShortName(sender)));
   if (show_name == 2) ShowFoundName(sender, Cat("tsk_", ShortName(sender), "_name"));
   if (Value* record = HoRecord(ho)) List(*record, "found").push_back(Value{{"task", task}, {"object", sender}});
-  if (interface_impl* panels = Panels(plat_)) panels->TaskPanelTaskComplete(ho, task, sender);
+  if (interface_impl* panels = interface_impl::Of(plat_)) panels->TaskPanelTaskComplete(ho, task, sender);
   HoStopwatchStep(ho);
   const Value count_show = HoModuleField(ho, "task_count_show");
   if (!count_show.is_null()) plat_.modules().Call("int_taskpanel_impl", "ShowedTaskCountNumSet", Value::array({ho}));
@@ -278,7 +276,7 @@ void common_impl::HoItemFind(const Value& sender, int show_name, bool dont_set_h
     if (show_name == 1) ShowFoundName(object, Cat("tsk_", ShortName(object)));
     const std::string item = Cat("itm_", ShortName(object));
     if (!dont_set_ho_item_find) SetHoItemFind(ho, object, item);
-    if (interface_impl* panels = Panels(plat_)) panels->ItemPanelItemComplete(ho, object, item);
+    if (interface_impl* panels = interface_impl::Of(plat_)) panels->ItemPanelItemComplete(ho, object, item);
     HoStopwatchStep(ho);
     return;
   }
@@ -350,7 +348,7 @@ void common_impl::HoItemUse(std::string_view sender) {
   }
   LowerCountdown(plat_);
   // A use-item scene ends itself: no completion attempt here.
-  if (interface_impl* panels = Panels(plat_)) panels->ItemPanelItemRemove(item, Countdown(plat_), false);
+  if (interface_impl* panels = interface_impl::Of(plat_)) panels->ItemPanelItemRemove(item, Countdown(plat_), false);
 }
 
 void common_impl::ItemPanelColorItemAdd(Value& ho_items, std::string_view item_name, int item_parts,
@@ -394,7 +392,7 @@ void common_impl::SetMarkedTask(std::string_view ho_name, std::string_view task)
 
 void common_impl::UnmarkTask(std::string_view ho_name, std::string_view task) {
   UnmarkItem(ho_name, task);
-  if (interface* m = Manager(plat_)) m->TaskPanelTaskUnmark(ho_name, task);
+  if (interface* m = interface::Of(plat_)) m->TaskPanelTaskUnmark(ho_name, task);
 }
 
 void common_impl::UnmarkItem(std::string_view ho_name, std::string_view item) {
@@ -432,7 +430,7 @@ void common_impl::ShowFoundName(std::string_view object, std::string_view text_i
   }
   plat::Point pos = s.ToField(object);
   if (plat_.device().platform == "android") {
-    const interface* m = Manager(plat_);
+    const interface* m = interface::Of(plat_);
     const std::string inner = m ? m->originhub : std::string(plat::LayerName(plat::Layer::InterfaceInternal));
     pos.x *= s.Get(inner, plat::Prop::ScaleX);
     pos.y *= s.Get(inner, plat::Prop::ScaleY);
@@ -474,7 +472,7 @@ void common_impl::DialogHo_Show(bool cheater_skip_ho) {
     if (Value* r = HoRecord(ho)) (*r)["done"] = 1;
   };
   auto hide_panels = [&] {
-    if (interface_impl* panels = Panels(plat_)) {
+    if (interface_impl* panels = interface_impl::Of(plat_)) {
       panels->TaskPanelHide();
       panels->ItemPanelHide();
     }
@@ -514,7 +512,7 @@ void common_impl::DialogHo_Show(bool cheater_skip_ho) {
   }
   PlayAudio("snd", kWinSound);
   hide_panels();
-  if (interface* m = Manager(plat_)) m->DialogHoShow();
+  if (interface* m = interface::Of(plat_)) m->DialogHoShow();
   set_done();
   const std::string exit = ExitRoom(plat_, ho);
   if (!exit.empty()) progress::CommonInUse(plat_)["currentroom"] = exit;

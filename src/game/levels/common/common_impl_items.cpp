@@ -82,7 +82,7 @@ bool common_impl::ApplyObj(std::string_view item, std::string_view area) const {
   const auto* shell = plat_.modules().Get<common>("common");
   if (!shell || !shell->ApplyObj(item, area)) return false;
   if (const auto* impl = plat_.modules().Get<room_impl>("room_impl"); impl && impl->change_inprogress) return false;
-  if (const auto* m = plat_.modules().Get<interface>("interface"); m && !m->GetCurrentComplexInv().empty())
+  if (const auto* m = interface::Of(plat_); m && !m->GetCurrentComplexInv().empty())
     return false;
   if (!GetCurrentNote().empty()) return false;
   if (!current_dialog.empty()) return false;
@@ -98,7 +98,7 @@ bool common_impl::ObjIntersectCheck(std::string_view obj_to_apply, std::string_v
     view = kViewPrefix;
     view += Field(obj_to_check, 2);
   }
-  const auto* m = plat_.modules().Get<interface>("interface");
+  const auto* m = interface::Of(plat_);
   const std::string open = m ? m->GetCurrentComplexInv() : std::string();
   if (open.empty() || open != view) return false;
   return plat_.input().Overlap(obj_to_apply, obj_to_check);
@@ -134,12 +134,12 @@ void common_impl::ShowComplexItem(std::string_view inv_name) {
 }
 
 void common_impl::HideComplexItem() {
-  if (auto* m = plat_.modules().Get<interface>("interface")) m->ComplexInvHide();
+  if (auto* m = interface::Of(plat_)) m->ComplexInvHide();
 }
 
 void common_impl::InventoryComplexItemAdd(std::string_view inv_objname, std::string_view scene_objname,
                                           std::function<void()> func) {
-  auto* m = plat_.modules().Get<interface>("interface");
+  auto* m = interface::Of(plat_);
   if (!m) return;
   m->InventoryItemAdd(inv_objname, scene_objname, std::move(func));
   plat_.scene().SetDraggable(inv_objname, false);
@@ -175,7 +175,7 @@ void common_impl::TapDown(double seconds) {
 }
 
 void common_impl::Lock(int state, std::optional<LockParams> params) {
-  auto* m = plat_.modules().Get<interface>("interface");
+  auto* m = interface::Of(plat_);
   plat::Scene& s = plat_.scene();
   if (state == 0) {
     if (m) m->InterfaceSetInput(true);

@@ -10,6 +10,7 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
@@ -130,7 +131,7 @@ bool common_impl::MiniGameHide(std::optional<std::string_view> minigame_name) {
   const std::string prg_name = "win_" + name;
   const Value* record = MinigameRecord(prg_name);
   if (!record || !progress::IsStarted(*record) || progress::IsDone(*record)) return false;
-  auto* in = plat_.modules().Get<interface>("interface");
+  auto* in = interface::Of(plat_);
   const double fraction = in ? in->ButtonSkipGetTime() : 0.0;
   if (Value* r = MinigameRecord(prg_name)) (*r)["skiptimer"] = fraction;
   if (in) {
@@ -222,7 +223,7 @@ void common_impl::ButtonSkip_Click(bool skip_ready) {
 }
 
 void common_impl::ButtonMap_Click() {
-  if (auto* in = plat_.modules().Get<interface>("interface")) in->MapShow();
+  if (auto* in = interface::Of(plat_)) in->MapShow();
 }
 
 bool common_impl::RecordNoSkipWin(std::string_view progress_name) {
@@ -230,7 +231,7 @@ bool common_impl::RecordNoSkipWin(std::string_view progress_name) {
   if (!record || plat::Flag(plat::Member(*record, "skip"))) return false;
   Value& g = plat_.profile_global();
   if (!g.is_object()) g = Value::object();
-  Value& noskip = progress::Obj(g, "noskipgames");
+  Value& noskip = rec::Obj(g, rec::noskipgames);
   if (noskip.contains(progress_name)) return false;
   noskip[std::string(progress_name)] = 1;
   Call("CheckAchiev", Value::array({"mg"}));

@@ -139,7 +139,7 @@ void common_impl::ScrollSubroom() {
   plat::Platform* p = &plat_;
   plat_.anim().Start(plane, horizontal ? plat::Channel::X : plat::Channel::Y, {{0, 0, {from}}, {seconds, 0, {to}}},
                      [p, zz, move_type] {
-                       if (auto* core = p->modules().Get<common_impl>("common_impl")) core->Lock(0);
+                       if (auto* core = common_impl::Of(*p)) core->Lock(0);
                        CallCloseUp(*p, zz, "Scroll", move_type);
                      });
 

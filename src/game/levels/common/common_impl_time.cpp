@@ -45,7 +45,7 @@ std::string CurrentShortName(plat::Platform& p) {
 Value& StartRoom(plat::Platform& p) {
   Value& g = p.profile_global();
   if (!g.is_object()) g = Value::object();
-  Value& list = g["start_room"];
+  Value& list = rec::Slot(g, rec::start_room);
   if (!list.is_array()) list = Value::array();
   return list;
 }
@@ -193,12 +193,12 @@ void common_impl::StopwatchHoEnd() {
   const Value* win = h ? progress::Find(plat_, h->prg.current, "win_" + short_name) : nullptr;
   const Value stage = win ? plat::Member(*win, "stage") : Value();
   if (!stage.is_array() || stage.size() < 2) {
-    const auto* panels = plat_.modules().Get<interface_impl>("interface_impl");
+    const auto* panels = interface_impl::Of(plat_);
     left = panels && panels->taskpanel_countdown > 0;
   } else {
     left = plat::Num(stage[0]) <= plat::Num(stage[1]);
   }
-  if (const auto* m = plat_.modules().Get<interface>("interface"))
+  if (const auto* m = interface::Of(plat_))
     if (m->Widget(InterfaceWidget_ItemPanel) && m->itempanel.countdown > 0) left = true;
   if (left) s.TimerStartCountUp(timer);
 }

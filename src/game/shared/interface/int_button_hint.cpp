@@ -73,7 +73,7 @@ double ChargeButtonCore::FullTime() const {
   // The custom times are the player's own and never halved.
   if (mode == 3 && plat::Flag(plat::Member(custom, traits_.use_key)))
     return plat::Num(plat::Member(custom, traits_.time_key));
-  const auto* manager = plat_.modules().Get<interface>("interface");
+  const auto* manager = interface::Of(plat_);
   const std::string key = manager ? manager->GetGameModeDesc() : std::string(mode <= 1 ? "casual" : "adv");
   const double configured = (plat_.config().*traits_.configured)(key);
   return mode == 0 ? configured / 2 : configured;

@@ -80,7 +80,7 @@ void int_frame_subroom::Construct(double frame_w, double frame_h) {
   s.Set(kFieldLeft, plat::Prop::X, -frame_w / 2);
   s.Set(kFieldRight, plat::Prop::X, frame_w / 2);
 
-  auto* m = plat_.modules().Get<interface>("interface");
+  auto* m = interface::Of(plat_);
   if (!m) return;
   GridConstants c;
   if (WidgetImpl* impl = Impl()) c = impl->grid;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/guide.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
@@ -18,7 +19,6 @@ constexpr std::string_view kItemMarker = "&nl&";
 constexpr std::string_view kSkinPath = "assets/interface/int_strategy_guide_impl";
 constexpr std::string_view kGuideLanguages[] = {"en", "ja", "ru", "de", "fr"};
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 // "- first\n- second" from "first&nl&second".
 std::string Bulleted(std::string_view text) {
@@ -169,7 +169,7 @@ void int_strategy_guide::Show(int page) {
     s.SetVisible(obj, false);
     s.SetInput(obj, false);
   }
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   s.Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
   last_kind_ = PageKind::None;
   if (!current_page_) Build();
@@ -283,11 +283,11 @@ void int_strategy_guide::LayOut(int p) {
 void int_strategy_guide::SetTitleAndCount(int p, std::string_view title) {
   plat::Scene& s = plat_.scene();
   Value& profile = plat_.profile_global();
-  profile[std::string(kProfileKey)] = p;
+  rec::Set(profile, rec::strategy_guide_page, p);
   s.SetText(kTitle, title);
   if (p + 1 <= 0) {
     s.SetText(kCount, "");
-    profile[std::string(kProfileKey)] = kContents;
+    rec::Set(profile, rec::strategy_guide_page, kContents);
   } else {
     s.SetText(kCount, std::to_string(p + 1));
   }
@@ -394,7 +394,7 @@ void int_strategy_guide::ChapterMouseDown(int page) {
 
 void int_strategy_guide::ImageShow(int slot) {
   if (SlotImage(slot).empty()) return;
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (!m) return;
   const plat::Point from = plat_.scene().ToField(SlotName(slot));
   m->WindowShow(kSkinPath, kImplRoot, kImageWindow,
@@ -406,7 +406,7 @@ void int_strategy_guide::ImageSet(int slot) {
 }
 
 void int_strategy_guide::ImageHide() {
-  if (interface* m = Manager(plat_)) m->WindowHide(kImageWindow);
+  if (interface* m = interface::Of(plat_)) m->WindowHide(kImageWindow);
 }
 
 }  // namespace game

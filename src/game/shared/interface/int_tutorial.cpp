@@ -62,7 +62,7 @@ void int_tutorial::Show(std::string_view text, bool blocking, plat::Point pos, c
 
   s.SetText(kText, text);
   const plat::Point drawn = s.DrawnSize(kText);
-  auto* manager = plat_.modules().Get<interface>("interface");
+  auto* manager = interface::Of(plat_);
   size_ = manager ? manager->GetParamsForGrid(kSkinRoot, drawn.x, drawn.y) : Size2{drawn.x, drawn.y};
   if (manager && skin) {
     const GridConstants& g = skin->grid;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::string_view kListName = "int_window";
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 plat::Point PointFrom(const Value& v, plat::Point def) {
   if (v.is_array() && v.size() >= 2) return {plat::Num(v[0]), plat::Num(v[1])};
@@ -107,7 +106,7 @@ plat::Action int_window::EndOf(std::string key, Value param) {
 }
 
 void int_window::Show(const ShowParams& params) {
-  if (interface* m = Manager(plat_)) m->AddIntToList(kListName);
+  if (interface* m = interface::Of(plat_)) m->AddIntToList(kListName);
   plat::Modules& modules = plat_.modules();
   if (!params.window_module_name.empty() && !modules.IsLoaded(params.window_module_name) &&
       modules.IsRegistered(params.window_module_path)) {
@@ -157,7 +156,7 @@ void int_window::Hide(std::string_view window_name) {
   auto it = std::find(stack_.begin(), stack_.end(), window_name);
   if (it == stack_.end()) return;
   const std::string w(window_name);
-  if (interface* m = Manager(plat_)) m->RemoveIntFromList();
+  if (interface* m = interface::Of(plat_)) m->RemoveIntFromList();
   plat::Scene& s = plat_.scene();
   plat::Animator& a = plat_.anim();
   const plat::Point from = s.GetPos(w);

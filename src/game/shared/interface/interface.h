@@ -37,6 +37,8 @@ class interface : public plat::Module, public ShellUi {
   static constexpr double kFadeTime = 0.6;
 
   explicit interface(plat::Platform& p);
+  // The running widget manager (nullptr while none is loaded).
+  static interface* Of(plat::Platform& p) { return p.modules().Get<interface>(ShellUi::kName); }
 
   // --- manager -----------------------------------------------------------------------
   void Init() override;
