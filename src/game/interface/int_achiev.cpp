@@ -20,8 +20,6 @@ using plat::Value;
 namespace {
 
 
-int PanelArg(const Value& a, std::size_t i = 0) { return plat::ToInt(At(a, i)); }
-
 std::string Numbered(std::string_view prefix, int panel, std::string_view suffix = {}) {
   std::string out(prefix);
   out += std::to_string(panel);
@@ -38,41 +36,23 @@ std::string int_achiev::TimerName(int panel) { return Numbered("tmr_ach_", panel
 int_achiev::int_achiev(plat::Platform& p) : WidgetCore(p) {
   Bind("CheckScreen", [this] { CheckScreen(); });
   Bind("SetAchiev", [this](const std::string& key) { SetAchiev(key); });
-  auto panel_op = [this](void (int_achiev::*f)(std::string_view, int)) {
-    return [this, f](const Value& a) {
-      (this->*f)(plat::Str(At(a, 0)), PanelArg(a, 1));
-      return Value();
-    };
-  };
-  Op("ShowAnim", panel_op(&int_achiev::ShowAnim));
-  Op("EventAnimEnd", panel_op(&int_achiev::EventAnimEnd));
-  Op("HideAnim", panel_op(&int_achiev::HideAnim));
-  Op("HideAchiev", [this](const Value& a) {
-    HideAchiev(PanelArg(a));
-    return Value();
-  });
-  Op("AchMouseEnter", [this](const Value& a) {
-    AchMouseEnter(PanelArg(a), plat::Flag(At(a, 1)));
-    return Value();
-  });
-  Op("AchMouseLeave", [this](const Value& a) {
-    AchMouseLeave(PanelArg(a), plat::Flag(At(a, 1)));
-    return Value();
-  });
-  Op("AchMouseEnterSet", [this](const Value& a) {
-    AchMouseEnterSet(PanelArg(a));
-    return Value();
-  });
+  Bind("ShowAnim", [this](std::string_view event_id, int panel) { ShowAnim(event_id, panel); });
+  Bind("EventAnimEnd", [this](std::string_view event_id, int panel) { EventAnimEnd(event_id, panel); });
+  Bind("HideAnim", [this](std::string_view event_id, int panel) { HideAnim(event_id, panel); });
+  Bind("HideAchiev", [this](int panel) { HideAchiev(panel); });
+  Bind("AchMouseEnter", [this](int panel, bool from_tutor) { AchMouseEnter(panel, from_tutor); });
+  Bind("AchMouseLeave", [this](int panel, bool from_tutor) { AchMouseLeave(panel, from_tutor); });
+  Bind("AchMouseEnterSet", [this](int panel) { AchMouseEnterSet(panel); });
   Bind("GotoAchievements", [this] { GotoAchievements(); });
   Bind("GotoCollectable", [this] { GotoCollectable(); });
   Bind("Destroy", [this] { Destroy(); });
   // The state, for callers by name.
-  Op("busy_panel", [this](const Value&) { return Value(busy_panel); });
-  Op("stack_name", [this](const Value&) { return Value(stack_name); });
-  Op("close_id", [this](const Value&) { return Value(close_id); });
-  Op("SHOW_ANIM_TIME", [this](const Value&) { return Value(SHOW_ANIM_TIME); });
-  Op("HIDE_ANIM_TIME", [this](const Value&) { return Value(HIDE_ANIM_TIME); });
-  Op("SET_ANIM_TIME", [this](const Value&) { return Value(SET_ANIM_TIME); });
+  Bind("busy_panel", [this] { return Value(busy_panel); });
+  Bind("stack_name", [this] { return Value(stack_name); });
+  Bind("close_id", [this] { return Value(close_id); });
+  Bind("SHOW_ANIM_TIME", [this] { return Value(SHOW_ANIM_TIME); });
+  Bind("HIDE_ANIM_TIME", [this] { return Value(HIDE_ANIM_TIME); });
+  Bind("SET_ANIM_TIME", [this] { return Value(SET_ANIM_TIME); });
 }
 
 void int_achiev::Init(int /*pos_z*/) {

@@ -16,6 +16,8 @@
 
 #include "game/base/math.h"
 #include "game/interface/core_hooks.h"
+#include "game/levels/common/captions.h"
+#include "game/levels/common/hints.h"
 #include "game/shared/above.h"
 #include "game/shared/hubs.h"
 #include "platform/modules.h"
@@ -72,11 +74,14 @@ class common_impl : public plat::Module, public ShellCore, public InterfaceCore 
   // The hint's own marks, afresh at every start: the progress name the
   // teleport hint dialog was opened for (none while it is not up), and the
   // inventory items whose hint particles are running.
-  struct ShowHint {
-    std::optional<std::string> dialog;
-    std::set<std::string, std::less<>> items;
-  };
-  ShowHint show_hint;
+  using ShowHint = Hints::Marks;
+
+ private:
+  friend class Hints;
+  Hints hints_{plat_, *this};
+
+ public:
+  ShowHint& show_hint = hints_.marks;
   void ForgetHintDialog() override { show_hint.dialog.reset(); }
 
   // ==== start-up, story flags, developer keys, profile defaults, geometry ====
@@ -222,7 +227,8 @@ class common_impl : public plat::Module, public ShellCore, public InterfaceCore 
   // hide_anm 1: a 0.3 s fade, during which the note stays open; 0: at once.
   void HideNote(int hide_anm = 1);
   // The open note's object name, "" when none.
-  const std::string& GetCurrentNote() const override { return note_; }
+  const std::string& GetCurrentNote() const override;
+  Captions& captions() { return captions_; }
 
   // ==== cursors, dialog button hover, custom game mode, scene effects ==========
   // (common_impl_custom.cpp)
@@ -511,12 +517,7 @@ class common_impl : public plat::Module, public ShellCore, public InterfaceCore 
   std::vector<int> availible_{1, 2, 3, 5, 6, 7, 8};
   double ost_time_ = 150;
   // ---- private state: captions -----------------------------------------------
-  bool TextsOff() const;
-  void NoteClosed(const std::string& note, plat::Handler release);
-  std::array<double, 2> character_dlg_buttons_pos_{1134, 914};  // out of view, in view
-  bool wrongapply_bbt_lock_ = false;
-  std::string note_;                       // the open note, "" none
-  std::optional<plat::Handler> note_mup_;  // its own release handler, kept while it closes
+  Captions captions_{plat_, *this};
   // ---- private state: custom -------------------------------------------------
   double dialog_custom_slider_offx_ = 0;            // grab offset of the drag in progress
   bool dialog_custom_is_slider_startdrag_ = false;  // a slider drag is in progress

@@ -100,61 +100,35 @@ int Countdown(plat::Platform& p) {
   return m ? m->itempanel.countdown : 0;
 }
 
-std::optional<int> OptNum(const Value& v) {
-  if (v.is_number() || v.is_boolean()) return plat::ToInt(v);
-  return std::nullopt;
-}
-
 }  // namespace
 
 void common_impl::RegisterHoOps() {
   Bind("InitHo", [this](const std::string& ho_name) { InitHo(ho_name); });
-  Op("ProcessHoStart", [this](const Value& a) {
-    ProcessHoStart(plat::Str(At(a, 0)), plat::Flag(At(a, 1)));
-    return Value();
-  });
+  Bind("ProcessHoStart", [this](std::string_view ho, bool delete_shadows) { ProcessHoStart(ho, delete_shadows); });
   // Scene data binds a find with the sender first.
-  Op("HoTaskFind", [this](const Value& a) {
-    HoTaskFind(plat::Str(At(a, 0)), plat::Str(At(a, 1)), OptNum(At(a, 2)).value_or(0));
-    return Value();
+  Bind("HoTaskFind", [this](std::string_view sender, std::string_view task, int show_name) {
+    HoTaskFind(sender, task, show_name);
   });
-  Op("HoItemFind", [this](const Value& a) {
-    HoItemFind(At(a, 0), OptNum(At(a, 1)).value_or(0), plat::Flag(At(a, 2)), OptNum(At(a, 3)).value_or(0));
-    return Value();
+  Bind("HoItemFind", [this](const Value& sender, int show_name, bool dont_set, int part) {
+    HoItemFind(sender, show_name, dont_set, part);
   });
-  Op("SetHoItemFind", [this](const Value& a) {
-    const std::string item = plat::Str(At(a, 2));
-    SetHoItemFind(plat::Str(At(a, 0)), plat::Str(At(a, 1)),
-                  At(a, 2).is_string() ? std::optional<std::string_view>(item) : std::nullopt);
-    return Value();
+  // Without an item name the object's short name gives it.
+  Bind("SetHoItemFind", [this](std::string_view ho, std::string_view object, const Value& item) {
+    const std::string name = plat::Str(item);
+    SetHoItemFind(ho, object, item.is_string() ? std::optional<std::string_view>(name) : std::nullopt);
   });
   Bind("HoItemUse", [this](const std::string& sender) { HoItemUse(sender); });
   // By name the list comes back with the entry appended.
-  Op("ItemPanelColorItemAdd", [this](const Value& a) {
-    Value items = At(a, 0);
-    ItemPanelColorItemAdd(items, plat::Str(At(a, 1)), OptNum(At(a, 2)).value_or(0), OptNum(At(a, 3)).value_or(0),
-                          At(a, 4));
+  Bind("ItemPanelColorItemAdd", [this](Value items, std::string_view item, int parts, int marked, const Value& hint) {
+    ItemPanelColorItemAdd(items, item, parts, marked, hint);
     return items;
   });
   Bind("HoItemCountColor", [this] { HoItemCountColor(); });
-  Op("SetMarkedTask", [this](const Value& a) {
-    SetMarkedTask(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
-  });
-  Op("UnmarkTask", [this](const Value& a) {
-    UnmarkTask(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
-  });
-  Op("UnmarkItem", [this](const Value& a) {
-    UnmarkItem(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
-  });
-  Op("IsUnmarkedTask",
-     [this](const Value& a) { return Value(IsUnmarkedTask(plat::Str(At(a, 0)), plat::Str(At(a, 1)))); });
-  Op("DialogHo_Show", [this](const Value& a) {
-    DialogHo_Show(plat::Flag(At(a, 0)));
-    return Value();
-  });
+  Bind("SetMarkedTask", [this](std::string_view ho, std::string_view task) { SetMarkedTask(ho, task); });
+  Bind("UnmarkTask", [this](std::string_view ho, std::string_view task) { UnmarkTask(ho, task); });
+  Bind("UnmarkItem", [this](std::string_view ho, std::string_view item) { UnmarkItem(ho, item); });
+  Bind("IsUnmarkedTask", [this](std::string_view ho, std::string_view task) { return IsUnmarkedTask(ho, task); });
+  Bind("DialogHo_Show", [this](bool cheater_skip_ho) { DialogHo_Show(cheater_skip_ho); });
   Bind("DialogHo_Hide", [this] { DialogHo_Hide(); });
 }
 

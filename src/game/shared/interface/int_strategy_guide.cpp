@@ -45,36 +45,18 @@ std::string_view Before(std::string_view s, char c, bool whole_if_none) {
 }  // namespace
 
 int_strategy_guide::int_strategy_guide(plat::Platform& p) : WidgetCore(p) {
-  auto none = [this](void (int_strategy_guide::*f)()) {
-    return [this, f](const Value&) {
-      (this->*f)();
-      return Value();
-    };
-  };
-  auto page_arg = [](const Value& a) { return plat::ToInt(plat::At(a, 0), kContents); };
-  Op("Show", [this, page_arg](const Value& a) {
-    Show(page_arg(a));
-    return Value();
-  });
-  Op("Hide", none(&int_strategy_guide::Hide));
-  Op("isActive", [this](const Value&) { return Value(isActive()); });
-  Op("ButtonCloseMouseDown", none(&int_strategy_guide::ButtonCloseMouseDown));
-  Op("ButtonTOCMouseDown", none(&int_strategy_guide::ButtonTOCMouseDown));
-  Op("ButtonNextMouseDown", none(&int_strategy_guide::ButtonNextMouseDown));
-  Op("ButtonPrevMouseDown", none(&int_strategy_guide::ButtonPrevMouseDown));
-  Op("ChapterMouseDown", [this, page_arg](const Value& a) {
-    ChapterMouseDown(page_arg(a));
-    return Value();
-  });
-  Op("ImageShow", [this](const Value& a) {
-    ImageShow(plat::ToInt(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ImageHide", none(&int_strategy_guide::ImageHide));
-  Op("ImageSet", [this](const Value& a) {
-    ImageSet(plat::ToInt(plat::At(a, 0)));
-    return Value();
-  });
+  // Without a page: the contents.
+  Bind("Show", [this](const Value& page) { Show(plat::ToInt(page, kContents)); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("isActive", [this] { return isActive(); });
+  Bind("ButtonCloseMouseDown", [this] { ButtonCloseMouseDown(); });
+  Bind("ButtonTOCMouseDown", [this] { ButtonTOCMouseDown(); });
+  Bind("ButtonNextMouseDown", [this] { ButtonNextMouseDown(); });
+  Bind("ButtonPrevMouseDown", [this] { ButtonPrevMouseDown(); });
+  Bind("ChapterMouseDown", [this](const Value& page) { ChapterMouseDown(plat::ToInt(page, kContents)); });
+  Bind("ImageShow", [this](int slot) { ImageShow(slot); });
+  Bind("ImageHide", [this] { ImageHide(); });
+  Bind("ImageSet", [this](int slot) { ImageSet(slot); });
 }
 
 void int_strategy_guide::Init(int pos_z) {
