@@ -46,39 +46,15 @@ std::vector<int> AppendNew(Value& list, const Value& given) {
 }  // namespace
 
 void interface_impl::RegisterTasksOps() {
-  Op("SetCurrentGlobalTask", [this](const Value& a) {
-    SetCurrentGlobalTask(plat::ToInt(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ShowGlobalTask", [this](const Value& a) {
-    ShowGlobalTask(plat::At(a, 0));
-    return Value();
-  });
+  Bind("SetCurrentGlobalTask", [this](int task) { SetCurrentGlobalTask(task); });
+  Bind("ShowGlobalTask", [this](const Value& end) { ShowGlobalTask(end); });
   Bind("HideGlobalTask", [this] { HideGlobalTask(); });
-  Op("CluesPanelActivate", [this](const Value& a) {
-    CluesPanelActivate(plat::At(a, 0));
-    return Value();
-  });
-  Op("AddNewClues", [this](const Value& a) {
-    AddNewClues(plat::At(a, 0));
-    return Value();
-  });
-  Op("ShowNewClues", [this](const Value& a) {
-    ShowNewClues(plat::At(a, 0));
-    return Value();
-  });
-  Op("SetCompleteClues", [this](const Value& a) {
-    SetCompleteClues(plat::At(a, 0));
-    return Value();
-  });
-  Op("CompleteClues", [this](const Value& a) {
-    CompleteClues(plat::At(a, 0), plat::At(a, 1));
-    return Value();
-  });
-  Op("ShowCluesPanel", [this](const Value& a) {
-    ShowCluesPanel(plat::At(a, 0));
-    return Value();
-  });
+  Bind("CluesPanelActivate", [this](const Value& end) { CluesPanelActivate(end); });
+  Bind("AddNewClues", [this](const Value& clues) { AddNewClues(clues); });
+  Bind("ShowNewClues", [this](const Value& end) { ShowNewClues(end); });
+  Bind("SetCompleteClues", [this](const Value& clues) { SetCompleteClues(clues); });
+  Bind("CompleteClues", [this](const Value& clues, const Value& end) { CompleteClues(clues, end); });
+  Bind("ShowCluesPanel", [this](const Value& end) { ShowCluesPanel(end); });
   Bind("HideCluesPanel", [this] { HideCluesPanel(); });
 }
 

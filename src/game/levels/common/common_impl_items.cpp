@@ -48,11 +48,11 @@ std::string_view Field(std::string_view name, int index) {
 }  // namespace
 
 void common_impl::RegisterItemOps() {
-  Op("ApplyObj", [this](const Value& a) { return Value(ApplyObj(plat::Str(At(a, 0)), plat::Str(At(a, 1)))); });
-  Op("ObjIntersectCheck", [this](const Value& a) {
-    const std::string view = plat::Str(At(a, 2));
-    return Value(ObjIntersectCheck(plat::Str(At(a, 0)), plat::Str(At(a, 1)),
-                                   At(a, 2).is_string() ? std::optional<std::string_view>(view) : std::nullopt));
+  Bind("ApplyObj", [this](std::string_view item, std::string_view area) { return ApplyObj(item, area); });
+  // Without a view the object's name gives it.
+  Bind("ObjIntersectCheck", [this](std::string_view apply, std::string_view check, const Value& view) {
+    const std::string name = plat::Str(view);
+    return ObjIntersectCheck(apply, check, view.is_string() ? std::optional<std::string_view>(name) : std::nullopt);
   });
   Bind("ShowComplexItem", [this](const std::string& inv_name) { ShowComplexItem(inv_name); });
   Bind("HideComplexItem", [this] { HideComplexItem(); });
@@ -65,17 +65,9 @@ void common_impl::RegisterItemOps() {
     InventoryComplexItemAdd(plat::Str(At(a, 0)), plat::Str(At(a, 1)), std::move(end));
     return Value();
   });
-  Op("GetMultyObject", [this](const Value& a) {
-    GetMultyObject(plat::Str(At(a, 0)), plat::ToInt(At(a, 1)));
-    return Value();
-  });
-  Op("CheckMultiObject", [this](const Value& a) {
-    return Value(CheckMultiObject(plat::Str(At(a, 0)), plat::ToInt(At(a, 1))));
-  });
-  Op("Lock", [this](const Value& a) {
-    Lock(plat::ToInt(At(a, 0)), LockParamsFrom(At(a, 1)));
-    return Value();
-  });
+  Bind("GetMultyObject", [this](std::string_view name, int count) { GetMultyObject(name, count); });
+  Bind("CheckMultiObject", [this](std::string_view name, int count) { return CheckMultiObject(name, count); });
+  Bind("Lock", [this](int state, const Value& params) { Lock(state, LockParamsFrom(params)); });
 }
 
 bool common_impl::ApplyObj(std::string_view item, std::string_view area) const {

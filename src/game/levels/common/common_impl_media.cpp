@@ -68,16 +68,13 @@ Value SkipBinding(std::uint64_t serial) {
 }  // namespace
 
 void common_impl::RegisterMediaOps() {
-  Op("PlayAudio", [this](const Value& a) {
-    const Value& mus_time = plat::At(a, 4);
-    PlayAudio(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::ToInt(plat::At(a, 2)),
-              plat::Flag(plat::At(a, 3)), mus_time.is_number() ? std::optional<double>(plat::Num(mus_time)) : std::nullopt);
-    return Value();
+  Bind("PlayAudio", [this](std::string_view type, std::string_view sound, int need_loop, bool dont_stop_mus,
+                           const Value& mus_time) {
+    PlayAudio(type, sound, need_loop, dont_stop_mus,
+              mus_time.is_number() ? std::optional<double>(plat::Num(mus_time)) : std::nullopt);
   });
-  Op("MediaSkip", [this](const Value& a) {
-    const Value& serial = plat::At(a, 0);
+  Bind("MediaSkip", [this](const Value& serial) {
     if (serial.is_number_unsigned()) EndMedia(serial.get<std::uint64_t>(), true);
-    return Value();
   });
 }
 

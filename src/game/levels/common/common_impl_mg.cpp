@@ -48,23 +48,20 @@ std::optional<long long> StageOf(const Value* record) {
 }  // namespace
 
 void common_impl::RegisterMgOps() {
-  Op("MiniGameShow", [this](const Value& a) {
-    const Value& multiplier = At(a, 1);
-    return Value(MiniGameShow(OptText(At(a, 0)), multiplier.is_number() ? plat::Num(multiplier) : 1));
+  // Without a multiplier the charge runs at the normal speed.
+  Bind("MiniGameShow", [this](const Value& name, const Value& multiplier) {
+    return MiniGameShow(OptText(name), multiplier.is_number() ? plat::Num(multiplier) : 1);
   });
-  Op("MiniGameHide", [this](const Value& a) { return Value(MiniGameHide(OptText(At(a, 0)))); });
+  Bind("MiniGameHide", [this](const Value& name) { return MiniGameHide(OptText(name)); });
   Bind("ButtonInfo_Click", [this] { ButtonInfo_Click(); });
   Bind("ButtonReset_Click", [this] { ButtonReset_Click(); });
-  Op("ButtonSkip_Click", [this](const Value& a) {
-    ButtonSkip_Click(plat::Flag(At(a, 0)));
-    return Value();
-  });
+  Bind("ButtonSkip_Click", [this](bool skip_ready) { ButtonSkip_Click(skip_ready); });
   Bind("ButtonMap_Click", [this] { ButtonMap_Click(); });
   Bind("ButtonLock_Click", [this] { ButtonLock_Click(); });
   Bind("FrameSubroom_Click", [this] { FrameSubroom_Click(); });
   // The skip confirmation's yes.
   Bind("MinigameSkip", [this] { CallMinigameOp("Skip"); });
-  Op("RecordNoSkipWin", [this](const Value& a) { return Value(RecordNoSkipWin(plat::Str(At(a, 0)))); });
+  Bind("RecordNoSkipWin", [this](std::string_view progress_name) { return RecordNoSkipWin(progress_name); });
 }
 
 Value* common_impl::MinigameRecord(std::string_view progress_name) {

@@ -72,12 +72,8 @@ void CallCloseUp(plat::Platform& p, const std::string& zz, std::string_view op, 
 }  // namespace
 
 void common_impl::RegisterScrollOps() {
-  Op("GetScrollSubroomOrient",
-     [this](const Value& a) { return Value(GetScrollSubroomOrient(plat::Str(At(a, 0)))); });
-  Op("SubroomScrollButtSet", [this](const Value& a) {
-    SubroomScrollButtSet(plat::ToInt(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
-  });
+  Bind("GetScrollSubroomOrient", [this](std::string_view zz_name) { return GetScrollSubroomOrient(zz_name); });
+  Bind("SubroomScrollButtSet", [this](int orient, std::string_view zz_name) { SubroomScrollButtSet(orient, zz_name); });
   // Some callers pass a follow-up; the close-up's own Scroll is the follow-up here.
   Bind("ScrollSubroom", [this] { ScrollSubroom(); });
 }
