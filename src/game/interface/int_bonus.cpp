@@ -38,17 +38,14 @@ int_bonus::int_bonus(plat::Platform& p) : WidgetCore(p) {
   Bind("HideAnim", [this](const std::string& e) { HideAnim(e); });
   Bind("WaitAnim", [this](const std::string& e) { WaitAnim(e); });
   Bind("CountTotal", [this](const std::string& e) { CountTotal(e); });
-  Op("BonusMouseEnter", [this](const Value& a) {
-    BonusMouseEnter(plat::Flag(plat::At(a, 0)));
-    return Value();
-  });
+  Bind("BonusMouseEnter", [this](bool from_tutor) { BonusMouseEnter(from_tutor); });
   Bind("BonusMouseLeave", [this] { BonusMouseLeave(); });
   Bind("GotoSecretroom", [this] { GotoSecretroom(); });
   Bind("Destroy", [this] { Destroy(); });
-  Op("show_bonus", [this](const Value&) { return Value(show_bonus); });
-  Op("iter", [this](const Value&) { return Value(iter); });
-  Op("state", [this](const Value&) { return Value(state); });
-  Op("fly", [this](const Value&) { return Value(fly); });
+  Bind("show_bonus", [this] { return Value(show_bonus); });
+  Bind("iter", [this] { return Value(iter); });
+  Bind("state", [this] { return Value(state); });
+  Bind("fly", [this] { return Value(fly); });
 }
 
 void int_bonus::Init(int /*pos_z*/) {

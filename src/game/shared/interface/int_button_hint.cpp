@@ -23,9 +23,9 @@ ChargeButtonCore::ChargeButtonCore(plat::Platform& p, const Traits& traits)
   Bind("Show", [this] { Show(); });
   Bind("Hide", [this] { Hide(); });
   Bind("RechangeReload", [this] { RechangeReload(); });
-  Op("GetTimeFull", [this](const Value&) { return RELOAD_TIME_FULL ? Value(*RELOAD_TIME_FULL) : Value(); });
-  Op("GetTimeMin", [this](const Value&) { return Value(GetTimeMin()); });
-  Op("GetTimeRemain", [this](const Value&) { return Value(GetTimeRemain()); });
+  Bind("GetTimeFull", [this] { return RELOAD_TIME_FULL ? Value(*RELOAD_TIME_FULL) : Value(); });
+  Bind("GetTimeMin", [this] { return GetTimeMin(); });
+  Bind("GetTimeRemain", [this] { return GetTimeRemain(); });
 }
 
 ChargeButtonSkin* ChargeButtonCore::Skin() const { return dynamic_cast<ChargeButtonSkin*>(Impl()); }
@@ -127,11 +127,8 @@ void ChargeButtonCore::GameModeChanged(const Value& payload) {
 int_button_hint::int_button_hint(plat::Platform& p)
     : ChargeButtonCore(p, {"button_hint", "tmr_int_button_hint_reload", "use_hint", "hint_rechange",
                            &plat::Config::HintTime, kDeveloperKey}) {
-  Op("Reload", [this](const Value& a) {
-    Reload(plat::Num(plat::At(a, 0)));
-    return Value();
-  });
-  Op("GetTime", [this](const Value&) { return Value(GetTime()); });
+  Bind("Reload", [this](double fraction) { Reload(fraction); });
+  Bind("GetTime", [this] { return GetTime(); });
   Bind("MouseDown", [this] { MouseDown(); });
 }
 
