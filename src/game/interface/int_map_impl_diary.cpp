@@ -67,24 +67,15 @@ Diary CurrentDiary(plat::Platform& p) { return Diary{p, progress::CurrentType(p)
 }  // namespace
 
 void int_map_impl::RegisterDiaryOps() {
-  Op("AddDiarypage", [this](const Value& a) {
-    AddDiarypage(plat::ToInt(plat::At(a, 0), 0));
-    return Value();
-  });
+  Bind("AddDiarypage", [this](int index) { AddDiarypage(index); });
   Bind("ShowDiary", [this] { ShowDiary(); });
   Bind("HideDiary", [this] { HideDiary(); });
   Bind("SetDiary", [this] { SetDiary(); });
   Bind("MouseClkBtnDiary", [this](const std::string& side) { MouseClkBtnDiary(side); });
   Bind("MouseEnterBtnDiary", [this](const std::string& side) { MouseEnterBtnDiary(side); });
   Bind("MouseLeaveBtnDiary", [this](const std::string& side) { MouseLeaveBtnDiary(side); });
-  Op("FocusDiary", [this](const Value& a) {
-    FocusDiary(plat::ToInt(plat::At(a, 0), 0));
-    return Value();
-  });
-  Op("ShowGlobalTask", [this](const Value& a) {
-    ShowGlobalTask(plat::ToInt(plat::At(a, 0), 0));
-    return Value();
-  });
+  Bind("FocusDiary", [this](int inout) { FocusDiary(inout); });
+  Bind("ShowGlobalTask", [this](int inout) { ShowGlobalTask(inout); });
 }
 
 // --- pages ---------------------------------------------------------------------------

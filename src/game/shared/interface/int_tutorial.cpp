@@ -13,9 +13,9 @@ int_tutorial::int_tutorial(plat::Platform& p) : WidgetCore(p) {
     return plat::Value();
   });
   Bind("Hide", [this] { Hide(); });
-  Op("IsActive", [this](const plat::Value&) { return plat::Value(IsActive()); });
+  Bind("IsActive", [this] { return IsActive(); });
   Bind("MouseDown", [this](const std::string& text) { MouseDown(text); });
-  Op("GetTutorialActive", [this](const plat::Value&) { return plat::Value(GetTutorialActive()); });
+  Bind("GetTutorialActive", [this] { return plat::Value(GetTutorialActive()); });
   Bind("ForceShowEnd", [this] { ForceShowEnd(); });
   Bind("ForceHideEnd", [this] { ForceHideEnd(); });
 }

@@ -52,7 +52,7 @@ int_window::int_window(plat::Platform& p) : WidgetCore(p) {
       Hide(plat::Str(params.is_object() ? plat::Member(params, "window_name") : params));
     return Value();
   });
-  Op("GetIntShown", [this](const Value&) { return Value(GetIntShown()); });
+  Bind("GetIntShown", [this] { return Value(GetIntShown()); });
 }
 
 void int_window::Init(int pos_z) {
