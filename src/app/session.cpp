@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/shared/profile_records.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -46,8 +47,8 @@ bool AllDigits(std::string_view s) {
 // The progress table in use: profile_global.progress[currentprogress].
 const plat::Value& ProgressTable(plat::Platform& p) {
   const plat::Value& g = p.profile_global();
-  const std::string current = plat::Str(plat::Member(g, "currentprogress"), "std");
-  return plat::Member(plat::Member(g, "progress"), current);
+  const std::string current = game::rec::Get(g, game::rec::currentprogress, "std");
+  return plat::Member(game::rec::Raw(g, game::rec::progress), current);
 }
 
 std::string FlagState(const plat::Value& record) {

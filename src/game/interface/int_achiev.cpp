@@ -5,9 +5,10 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 
@@ -18,9 +19,6 @@ using plat::Value;
 
 namespace {
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
-
-int PanelArg(const Value& a, std::size_t i = 0) { return plat::ToInt(At(a, i)); }
 
 std::string Numbered(std::string_view prefix, int panel, std::string_view suffix = {}) {
   std::string out(prefix);
@@ -38,41 +36,23 @@ std::string int_achiev::TimerName(int panel) { return Numbered("tmr_ach_", panel
 int_achiev::int_achiev(plat::Platform& p) : WidgetCore(p) {
   Bind("CheckScreen", [this] { CheckScreen(); });
   Bind("SetAchiev", [this](const std::string& key) { SetAchiev(key); });
-  auto panel_op = [this](void (int_achiev::*f)(std::string_view, int)) {
-    return [this, f](const Value& a) {
-      (this->*f)(plat::Str(At(a, 0)), PanelArg(a, 1));
-      return Value();
-    };
-  };
-  Op("ShowAnim", panel_op(&int_achiev::ShowAnim));
-  Op("EventAnimEnd", panel_op(&int_achiev::EventAnimEnd));
-  Op("HideAnim", panel_op(&int_achiev::HideAnim));
-  Op("HideAchiev", [this](const Value& a) {
-    HideAchiev(PanelArg(a));
-    return Value();
-  });
-  Op("AchMouseEnter", [this](const Value& a) {
-    AchMouseEnter(PanelArg(a), plat::Flag(At(a, 1)));
-    return Value();
-  });
-  Op("AchMouseLeave", [this](const Value& a) {
-    AchMouseLeave(PanelArg(a), plat::Flag(At(a, 1)));
-    return Value();
-  });
-  Op("AchMouseEnterSet", [this](const Value& a) {
-    AchMouseEnterSet(PanelArg(a));
-    return Value();
-  });
+  Bind("ShowAnim", [this](std::string_view event_id, int panel) { ShowAnim(event_id, panel); });
+  Bind("EventAnimEnd", [this](std::string_view event_id, int panel) { EventAnimEnd(event_id, panel); });
+  Bind("HideAnim", [this](std::string_view event_id, int panel) { HideAnim(event_id, panel); });
+  Bind("HideAchiev", [this](int panel) { HideAchiev(panel); });
+  Bind("AchMouseEnter", [this](int panel, bool from_tutor) { AchMouseEnter(panel, from_tutor); });
+  Bind("AchMouseLeave", [this](int panel, bool from_tutor) { AchMouseLeave(panel, from_tutor); });
+  Bind("AchMouseEnterSet", [this](int panel) { AchMouseEnterSet(panel); });
   Bind("GotoAchievements", [this] { GotoAchievements(); });
   Bind("GotoCollectable", [this] { GotoCollectable(); });
   Bind("Destroy", [this] { Destroy(); });
   // The state, for callers by name.
-  Op("busy_panel", [this](const Value&) { return Value(busy_panel); });
-  Op("stack_name", [this](const Value&) { return Value(stack_name); });
-  Op("close_id", [this](const Value&) { return Value(close_id); });
-  Op("SHOW_ANIM_TIME", [this](const Value&) { return Value(SHOW_ANIM_TIME); });
-  Op("HIDE_ANIM_TIME", [this](const Value&) { return Value(HIDE_ANIM_TIME); });
-  Op("SET_ANIM_TIME", [this](const Value&) { return Value(SET_ANIM_TIME); });
+  Bind("busy_panel", [this] { return Value(busy_panel); });
+  Bind("stack_name", [this] { return Value(stack_name); });
+  Bind("close_id", [this] { return Value(close_id); });
+  Bind("SHOW_ANIM_TIME", [this] { return Value(SHOW_ANIM_TIME); });
+  Bind("HIDE_ANIM_TIME", [this] { return Value(HIDE_ANIM_TIME); });
+  Bind("SET_ANIM_TIME", [this] { return Value(SET_ANIM_TIME); });
 }
 
 void int_achiev::Init(int /*pos_z*/) {
@@ -83,12 +63,12 @@ void int_achiev::Init(int /*pos_z*/) {
   busy_panel.fill(0);
   close_id = 0;
   hovered_panel = 0;
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
 }
 
 void int_achiev::CheckScreen() {
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   const double offset = m ? m->WideScreenOffset() : (plat_.device().AppWidth() - 1024) / 2.0;
   plat_.scene().Set(Root(), plat::Prop::X, -6 - offset);
 }
@@ -111,7 +91,7 @@ void int_achiev::SetAchiev(std::string_view key_in) {
     s.SetText(title, key);
     s.SetText(title + "_text", "qz_col_find");
     s.SetResource(picture, "assets/levels/common/collectable/" + key);
-    const Value& taken = plat::Member(plat_.profile_global(), "collectable");
+    const Value& taken = rec::Raw(plat_.profile_global(), rec::collectable);
     const int found = taken.is_array() ? static_cast<int>(taken.size()) : 0;
     s.SetText(count, "int_achiev_count", {Value(found), Value(CollectablesTotal())});
     s.Set(count, plat::Prop::Alpha, 1);
@@ -149,7 +129,7 @@ void int_achiev::ArmDisplay(int panel) {
 void int_achiev::EventAnimEnd(std::string_view event_id, int panel) {
   if (event_id != "hide" || !ValidPanel(panel)) return;
   close_id = panel;
-  if (auto* impl = plat_.modules().Get<interface_impl>("interface_impl")) impl->HideAchiev();
+  if (auto* impl = interface_impl::Of(plat_)) impl->HideAchiev();
 }
 
 void int_achiev::HideAnim(std::string_view /*event_id*/, int panel) {
@@ -208,9 +188,9 @@ void int_achiev::GotoCollectable() { LeaveForRoom("rm_collectable"); }
 // back here; it turns these inputs on again itself.
 void int_achiev::LeaveForRoom(std::string_view room) {
   plat::Modules& mods = plat_.modules();
-  auto* core = mods.Get<common_impl>("common_impl");
-  if (core) core->go_acievements = true;
-  if (interface* m = Manager(plat_)) {
+  InterfaceCore* core = InterfaceCore::Of(plat_);
+  if (core) core->SetGoingToAchievements(true);
+  if (interface* m = interface::Of(plat_)) {
     for (std::string_view id : {InterfaceWidget_Achiev, InterfaceWidget_Inventory, InterfaceWidget_BtnHint,
                                 InterfaceWidget_BtnGuide, InterfaceWidget_BtnMap, InterfaceWidget_BtnMenu})
       m->WidgetSetInput(id, false);
@@ -221,7 +201,7 @@ void int_achiev::LeaveForRoom(std::string_view room) {
     if (shell->IsInSubRoom()) shell->CloseSubRoom();
     shell->GotoRoom(room, 1, true);
   }
-  if (core && core->is_in_map == 1) mods.Call("int_map_impl", "CloseLd");
+  if (const ShellCore* map = ShellCore::Of(plat_); map && map->MapState() == 1) mods.Call("int_map_impl", "CloseLd");
 }
 
 }  // namespace game

@@ -6,10 +6,11 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
 
@@ -19,16 +20,9 @@ using plat::Value;
 
 namespace {
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
-int Count(plat::Platform& p, const char* key) {
-  return plat::ToInt(plat::Member(p.profile_global(), key));
-}
-void SetCount(plat::Platform& p, const char* key, int v) {
-  Value& g = p.profile_global();
-  if (!g.is_object()) g = Value::object();
-  g[key] = v;
-}
+int Count(plat::Platform& p, rec::Field<int> key) { return rec::Get(p.profile_global(), key); }
+void SetCount(plat::Platform& p, rec::Field<int> key, int v) { rec::Set(p.profile_global(), key, v); }
 
 // Strip positions are whole multiples of 50 once a step has ended.
 bool At(double y, double where) { return std::abs(y - where) < 1e-6; }
@@ -44,17 +38,14 @@ int_bonus::int_bonus(plat::Platform& p) : WidgetCore(p) {
   Bind("HideAnim", [this](const std::string& e) { HideAnim(e); });
   Bind("WaitAnim", [this](const std::string& e) { WaitAnim(e); });
   Bind("CountTotal", [this](const std::string& e) { CountTotal(e); });
-  Op("BonusMouseEnter", [this](const Value& a) {
-    BonusMouseEnter(plat::Flag(plat::At(a, 0)));
-    return Value();
-  });
+  Bind("BonusMouseEnter", [this](bool from_tutor) { BonusMouseEnter(from_tutor); });
   Bind("BonusMouseLeave", [this] { BonusMouseLeave(); });
   Bind("GotoSecretroom", [this] { GotoSecretroom(); });
   Bind("Destroy", [this] { Destroy(); });
-  Op("show_bonus", [this](const Value&) { return Value(show_bonus); });
-  Op("iter", [this](const Value&) { return Value(iter); });
-  Op("state", [this](const Value&) { return Value(state); });
-  Op("fly", [this](const Value&) { return Value(fly); });
+  Bind("show_bonus", [this] { return Value(show_bonus); });
+  Bind("iter", [this] { return Value(iter); });
+  Bind("state", [this] { return Value(state); });
+  Bind("fly", [this] { return Value(fly); });
 }
 
 void int_bonus::Init(int /*pos_z*/) {
@@ -68,12 +59,12 @@ void int_bonus::Init(int /*pos_z*/) {
   event_id = 0;
   fly = 0;
   hovered = false;
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
 }
 
 void int_bonus::CheckScreen() {
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   const double offset = m ? m->WideScreenOffset() : (plat_.device().AppWidth() - 1024) / 2.0;
   plat_.scene().Set(Root(), plat::Prop::X, kRootX + offset);
 }
@@ -84,8 +75,8 @@ bool int_bonus::InMenu() const {
 }
 
 bool int_bonus::GoingToAchievements() const {
-  const auto* core = plat_.modules().Get<common_impl>("common_impl");
-  return core && core->go_acievements;
+  const InterfaceCore* core = InterfaceCore::Of(plat_);
+  return core && core->GoingToAchievements();
 }
 
 void int_bonus::ShowAnim(std::string_view /*event_id*/) {
@@ -119,14 +110,14 @@ void int_bonus::SetDigits(int count) {
 void int_bonus::CountTotal(std::string_view event) {
   plat_.anim().Stop(kPanel, plat::Channel::X);
   plat_.scene().TimerStop(kTimer);
-  int current = Count(plat_, "bonus_count_current");
-  const int counter = Count(plat_, "bonus_count_counter");
+  int current = Count(plat_, rec::bonus_count_current);
+  const int counter = Count(plat_, rec::bonus_count_counter);
   // Steps not yet begun are taken back: the roll goes on from where the
   // step under way will leave the strips.
   if (state == 1) current += event_id == -1 ? iter : -iter;
   iter = counter - current;
-  SetCount(plat_, "bonus_count_current", counter);
-  SetCount(plat_, "bonus_count_counter", Count(plat_, "bonus_count"));
+  SetCount(plat_, rec::bonus_count_current, counter);
+  SetCount(plat_, rec::bonus_count_counter, Count(plat_, rec::bonus_count));
   if (iter < 0) {
     event_id = -1;
     iter = -iter;
@@ -206,11 +197,11 @@ void int_bonus::BonusMouseLeave() {
 void int_bonus::GotoSecretroom() {
   if (InMenu()) return;
   plat::Modules& mods = plat_.modules();
-  auto* core = mods.Get<common_impl>("common_impl");
-  if (core) core->go_acievements = true;
+  InterfaceCore* core = InterfaceCore::Of(plat_);
+  if (core) core->SetGoingToAchievements(true);
   // The room then points out the next flower achievement.
   mods.Call("rm_achievements", "SetFromIntBonus", Value::array({true}));
-  if (interface* m = Manager(plat_)) {
+  if (interface* m = interface::Of(plat_)) {
     for (std::string_view id : {InterfaceWidget_Achiev, InterfaceWidget_Bonus, InterfaceWidget_Inventory,
                                 InterfaceWidget_BtnHint, InterfaceWidget_BtnGuide, InterfaceWidget_BtnMap,
                                 InterfaceWidget_BtnMenu})
@@ -222,7 +213,7 @@ void int_bonus::GotoSecretroom() {
     if (shell->IsInSubRoom()) shell->CloseSubRoom();
     shell->GotoRoom("rm_achievements", 1, true);
   }
-  if (core && core->is_in_map == 1) mods.Call("int_map_impl", "CloseLd");
+  if (const ShellCore* map = ShellCore::Of(plat_); map && map->MapState() == 1) mods.Call("int_map_impl", "CloseLd");
 }
 
 }  // namespace game

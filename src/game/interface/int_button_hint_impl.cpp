@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/interface/skin_anim.h"
+#include "game/shared/profile_records.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
 #include "platform/video.h"
@@ -91,7 +92,7 @@ void ChargeButtonLook::Init() {
   if (IsMac()) {
     s.Delete(vid_static_);
     s.Delete(vid_hardcore_);
-    if (plat::Flag(plat::Member(plat_.profile_global(), "new_hint"))) {
+    if (rec::Get(plat_.profile_global(), rec::new_hint)) {
       On(spr_static_);
       On(spr_static_hardcore_);
       BUTTON_SPRITE_NAME = spr_static_;
@@ -142,7 +143,7 @@ void ChargeButtonLook::ChangeToReload(bool is_begin) {
     ReloadAnim(true);
     return;
   }
-  if (plat::Flag(plat::Member(plat_.profile_global(), "new_hint"))) skin_anim::PlayAudio(plat_, kUseSound);
+  if (rec::Get(plat_.profile_global(), rec::new_hint)) skin_anim::PlayAudio(plat_, kUseSound);
   Off(vid_reload_);
   On(vid_begin_);
   v.SetFrame(vid_begin_, 0);
@@ -181,10 +182,10 @@ void ChargeButtonLook::SetHardcore(bool /*flag*/) {
   // The look follows the profile: in the custom mode its switches decide,
   // whatever mode the notice names.
   const Value& g = plat_.profile_global();
-  const int mode = plat::ToInt(plat::Member(g, "gamemode"));
+  const int mode = rec::Get(g, rec::gamemode);
   const std::string use_key = std::string("use_") + std::string(variant_.button);
   const bool hardcore =
-      mode == 2 || (mode == 3 && !plat::Flag(plat::Member(plat::Member(g, "custom_gamemode"), use_key)));
+      mode == 2 || (mode == 3 && !plat::Flag(plat::Member(rec::Raw(g, rec::custom_gamemode), use_key)));
   plat::Scene& s = plat_.scene();
   if (hardcore) {
     s.SetVisible(active_group_, false);
@@ -265,7 +266,7 @@ int_button_hint_impl::int_button_hint_impl(plat::Platform& p) : ChargeButtonLook
 }
 
 void int_button_hint_impl::ChangeVidAnim() {
-  plat_.profile_global()["new_hint"] = true;
+  rec::Set(plat_.profile_global(), rec::new_hint, true);
   plat::Platform* p = &plat_;
   const std::string root = impl_root_;
   const double t = SHOW_ANIM_TIME;

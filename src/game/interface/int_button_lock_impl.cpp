@@ -41,7 +41,7 @@ void int_button_lock_impl::Init() {
 }
 
 void int_button_lock_impl::LdMouseDown() {
-  auto* m = plat_.modules().Get<interface>("interface");
+  auto* m = interface::Of(plat_);
   // No bar counts as auto-hiding.
   const bool autohide = m ? m->InventoryAutoHideGet() : true;
   skin_anim::PlayAudio(plat_, autohide ? kUnlockSound : kLockSound);

@@ -26,7 +26,7 @@ void int_button_map_impl::Init() {
 
 void int_button_map_impl::MouseDown() {
   skin_anim::PlayAudio(plat_, kClickSound);
-  if (auto* m = plat_.modules().Get<interface>("interface"); m && !m->GetCurrentComplexInv().empty())
+  if (auto* m = interface::Of(plat_); m && !m->GetCurrentComplexInv().empty())
     plat_.modules().Call("common_impl", "HideComplexItem");
   MapTutorial();
   CoreMouseDown();

@@ -6,6 +6,7 @@
 
 #include "game/interface/skin_anim.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
 
@@ -36,38 +37,20 @@ std::string int_clues_panel::Icon(int c) { return "spr_int_clues_panel_crossed_"
 
 int_clues_panel::int_clues_panel(plat::Platform& p) : WidgetCore(p) {
   Bind("SetCluesPanelActive", [this] { SetCluesPanelActive(); });
-  Op("ActivateAnim", [this](const Value& a) {
-    ActivateAnim(Binding(plat::At(a, 0)));
-    return Value();
+  // End actions come as bindings, clue lists as lists of numbers.
+  Bind("ActivateAnim", [this](const Value& end) { ActivateAnim(Binding(end)); });
+  Bind("AddCluesToPanel", [this](const Value& clues) { AddCluesToPanel(clues); });
+  Bind("ShowNewClues", [this](const Value& clues, const Value& end) { ShowNewClues(Numbers(clues), Binding(end)); });
+  Bind("SetCrossedClues", [this](const Value& clues) { SetCrossedClues(clues); });
+  Bind("CrossClues", [this](const Value& clues, const Value& end) { CrossClues(Numbers(clues), Binding(end)); });
+  Bind("ShowAnim", [this](const Value& after_anim, const Value& after_hide) {
+    ShowAnim(Binding(after_anim), Binding(after_hide));
   });
-  Op("AddCluesToPanel", [this](const Value& a) {
-    AddCluesToPanel(plat::At(a, 0));
-    return Value();
-  });
-  Op("ShowNewClues", [this](const Value& a) {
-    ShowNewClues(Numbers(plat::At(a, 0)), Binding(plat::At(a, 1)));
-    return Value();
-  });
-  Op("SetCrossedClues", [this](const Value& a) {
-    SetCrossedClues(plat::At(a, 0));
-    return Value();
-  });
-  Op("CrossClues", [this](const Value& a) {
-    CrossClues(Numbers(plat::At(a, 0)), Binding(plat::At(a, 1)));
-    return Value();
-  });
-  Op("ShowAnim", [this](const Value& a) {
-    ShowAnim(Binding(plat::At(a, 0)), Binding(plat::At(a, 1)));
-    return Value();
-  });
-  Op("HideAnim", [this](const Value& a) {
-    HideAnim(Binding(plat::At(a, 0)));
-    return Value();
-  });
+  Bind("HideAnim", [this](const Value& end) { HideAnim(Binding(end)); });
   Bind("Destroy", [this] { Destroy(); });
-  Op("clues_pull", [this](const Value&) { return Value(clues_pull); });
-  Op("shown", [this](const Value&) { return Value(shown); });
-  Op("moving", [this](const Value&) { return Value(moving); });
+  Bind("clues_pull", [this] { return Value(clues_pull); });
+  Bind("shown", [this] { return Value(shown); });
+  Bind("moving", [this] { return Value(moving); });
 }
 
 std::function<void()> int_clues_panel::Binding(const Value& binding) {
@@ -88,7 +71,7 @@ void int_clues_panel::Init(int /*pos_z*/) {
   shown = false;
   moving = false;
   clues_pull.clear();
-  const auto* m = plat_.modules().Get<interface>("interface");
+  const auto* m = interface::Of(plat_);
   plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
 }
 
@@ -149,7 +132,7 @@ void int_clues_panel::AddCluesToPanel(const Value& clues) {
 // The drawn size of a clue text counts while it is still transparent.
 void int_clues_panel::Layout() {
   plat::Scene& s = plat_.scene();
-  const Value& clues = plat::Member(plat_.profile_global(), "clues");
+  const Value& clues = rec::Raw(plat_.profile_global(), rec::clues);
   const std::size_t count = clues.is_array() ? clues.size() : 0;
   double b = HEAD_Y + std::floor(s.DrawnSize(kHead).y / 2);
   for (std::size_t i = 1; i <= count; ++i) {

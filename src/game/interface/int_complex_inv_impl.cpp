@@ -28,17 +28,11 @@ plat::Action UnlockAnd(plat::Platform& p, plat::Action report) {
 }  // namespace
 
 int_complex_inv_impl::int_complex_inv_impl(plat::Platform& p) : WidgetImpl(p) {
-  auto none = [this](void (int_complex_inv_impl::*f)()) {
-    return [this, f](const Value&) {
-      (this->*f)();
-      return Value();
-    };
-  };
-  Op("CloseClick", none(&int_complex_inv_impl::CloseClick));
-  Op("CloseMouseEnter", none(&int_complex_inv_impl::CloseMouseEnter));
-  Op("CloseMouseLeave", none(&int_complex_inv_impl::CloseMouseLeave));
-  Op("ExitMouseEnter", none(&int_complex_inv_impl::ExitMouseEnter));
-  Op("ExitMouseLeave", none(&int_complex_inv_impl::ExitMouseLeave));
+  Bind("CloseClick", [this] { CloseClick(); });
+  Bind("CloseMouseEnter", [this] { CloseMouseEnter(); });
+  Bind("CloseMouseLeave", [this] { CloseMouseLeave(); });
+  Bind("ExitMouseEnter", [this] { ExitMouseEnter(); });
+  Bind("ExitMouseLeave", [this] { ExitMouseLeave(); });
 }
 
 void int_complex_inv_impl::Init() {
@@ -70,7 +64,7 @@ void int_complex_inv_impl::HideAnim(std::string_view event_id) {
 
 void int_complex_inv_impl::CallCloseHook() {
   // The holder still counts as shown here, so the name is the closing view's.
-  auto* m = plat_.modules().Get<interface>("interface");
+  auto* m = interface::Of(plat_);
   const std::string view = m ? m->GetCurrentComplexInv() : std::string();
   const std::string chapter = plat::Str(plat::Member(progress::CurrentCommon(plat_), "chapter"));
   if (view.empty() || chapter.empty()) return;

@@ -37,7 +37,7 @@ void int_dialog_character_impl::WideScreenUpdate() {
   // The button keeps its distance from the right screen edge.
   double x = skip_x_;
   if (plat_.device().wide_screen)
-    if (auto* m = plat_.modules().Get<interface>("interface")) x += m->WideScreenOffset();
+    if (auto* m = interface::Of(plat_)) x += m->WideScreenOffset();
   plat_.scene().Set(kSkip, plat::Prop::X, x);
 }
 

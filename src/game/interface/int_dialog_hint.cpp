@@ -4,7 +4,7 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
@@ -75,7 +75,7 @@ void int_dialog_hint::OnHide() {
   // until a show replaces it.
   plat_.anim().Start(Root(), plat::Channel::Alpha, {{0, 0, {1.0}}, {hide_time, 0, {0.0}}},
                      [p, root = Root()] {
-                       if (auto* core = p->modules().Get<common_impl>("common_impl")) core->show_hint.dialog.reset();
+                       if (InterfaceCore* core = InterfaceCore::Of(*p)) core->ForgetHintDialog();
                        plat::Scene& sc = p->scene();
                        sc.SetActive(root, false);
                        sc.SetVisible(root, false);

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/port.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -74,7 +75,7 @@ void int_dialog_secretroom::Init(int /*pos_z*/) {
   in.SetHandler(kButton, plat::Event::Release, plat::Handler{Name(), "MouseDwn", Value::array(), false});
   in.SetHandler(kButton, plat::Event::Enter, plat::Handler{Name(), "ButtonMouseEnter", Value::array(), false});
   in.SetHandler(kButton, plat::Event::Leave, plat::Handler{Name(), "ButtonMouseLeave", Value::array(), false});
-  const interface* m = plat_.modules().Get<interface>("interface");
+  const interface* m = interface::Of(plat_);
   plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
 }
 
@@ -163,7 +164,7 @@ void int_dialog_secretroom::SetStar() {
   plat_.modules().Call(kSecretRoom, "current_npc", Value::array(), &npc);
   const std::string who = npc.is_string() ? npc.get<std::string>() : npc.dump();
   Value& g = plat_.profile_global();
-  Value* room = g.is_object() ? &g["secretroom"] : nullptr;
+  Value* room = g.is_object() ? &rec::Slot(g, rec::secretroom) : nullptr;
   if (room && room->is_null()) *room = Value::object();
   Value* stars = room && room->is_object() ? &(*room)["stars_state"] : nullptr;
   if (stars && stars->is_null()) *stars = Value::object();
@@ -219,7 +220,7 @@ void int_dialog_secretroom::EventAnimEnd(std::string_view event_id) {
 
 void int_dialog_secretroom::MouseDwn() {
   skin_anim::PlayAudio(plat_, kClickSound);
-  if (port* hub = port::Of(plat_)) hub->TapDown(kCloseTapTime);
+  if (InterfaceCore* core = InterfaceCore::Of(plat_)) core->TapDown(kCloseTapTime);
   plat_.input().ClearHandler(kExit, plat::Event::Press);
   plat_.scene().SetInput(Root(), false);
   HideAnim("hide");

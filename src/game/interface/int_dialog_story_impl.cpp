@@ -31,7 +31,7 @@ void int_dialog_story_impl::WideScreenUpdate() {
   // Both keep their distance from the right screen edge.
   double x = button_x_;
   if (plat_.device().wide_screen)
-    if (auto* m = plat_.modules().Get<interface>("interface")) x += m->WideScreenOffset();
+    if (auto* m = interface::Of(plat_)) x += m->WideScreenOffset();
   plat_.scene().Set(kSkip, plat::Prop::X, x);
   plat_.scene().Set(kContinue, plat::Prop::X, x);
 }

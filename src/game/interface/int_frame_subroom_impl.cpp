@@ -19,18 +19,13 @@ constexpr std::string_view kFields[] = {int_frame_subroom::kFieldTop, int_frame_
 int_frame_subroom_impl::int_frame_subroom_impl(plat::Platform& p) : WidgetImpl(p) {
   using plat::At;
   Bind("ButtonClick", [this] { ButtonClick(); });
-  Op("ButtonCloseMouseEnterAnim", [this](const Value& a) {
-    ButtonCloseMouseEnterAnim(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
+  Bind("ButtonCloseMouseEnterAnim", [this](std::string_view butt, std::string_view butt2) {
+    ButtonCloseMouseEnterAnim(butt, butt2);
   });
-  Op("ButtonCloseMouseLeaveAnim", [this](const Value& a) {
-    ButtonCloseMouseLeaveAnim(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
+  Bind("ButtonCloseMouseLeaveAnim", [this](std::string_view butt, std::string_view butt2) {
+    ButtonCloseMouseLeaveAnim(butt, butt2);
   });
-  Op("GateMouseEnterAnim", [this](const Value& a) {
-    GateMouseEnterAnim(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
-  });
+  Bind("GateMouseEnterAnim", [this](std::string_view butt, std::string_view cursor) { GateMouseEnterAnim(butt, cursor); });
   Bind("GateMouseLeaveAnim", [this](const std::string& text) { GateMouseLeaveAnim(text); });
 }
 

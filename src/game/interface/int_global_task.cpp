@@ -4,6 +4,7 @@
 
 #include "game/interface/skin_anim.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void int_global_task::Init(int /*pos_z*/) {
   IN_X = -277;
   OUT_X = -52;
   shown = false;
-  const auto* m = plat_.modules().Get<interface>("interface");
+  const auto* m = interface::Of(plat_);
   plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
 }
 
@@ -41,7 +42,7 @@ void int_global_task::ShowAnim(const Value& func_after_anim) {
   if (shown) return;
   shown = true;
   plat::Scene& s = plat_.scene();
-  const int task = plat::ToInt(plat::Member(plat_.profile_global(), "global_task_first"));
+  const int task = rec::Get(plat_.profile_global(), rec::global_task_first);
   s.SetText(kText, "str_global_task_" + std::to_string(task));
   s.TimerStart(kTimer, DISPLAY_TIME, [this] { HideAnim(); });
   skin_anim::SlideTo(plat_, kSheet, skin_anim::Axis::X, IN_X, SLIDE_TIME, 2,

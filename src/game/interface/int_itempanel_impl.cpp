@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::string_view kArrows[] = {"left", "right"};
 
-interface_impl* GameInterface(plat::Platform& p) { return p.modules().Get<interface_impl>("interface_impl"); }
 
 void Unlock(plat::Platform& p) { p.modules().Call("common_impl", "Lock", Value::array({0})); }
 
@@ -191,7 +190,7 @@ void int_itempanel_impl::HoItemContourFindAnim(std::string_view item_object_name
   plat::Platform* p = &plat_;
   const std::string object(item_object_name), item(item_name), effect = EffectName(item_object_name);
   plat::Action after = [p, object, item, countdown, use_ho_items] {
-    if (interface_impl* gi = GameInterface(*p)) {
+    if (interface_impl* gi = interface_impl::Of(*p)) {
       if (use_ho_items)
         gi->ItemPanelItemEnableToUse(item);
       else
@@ -226,7 +225,7 @@ void int_itempanel_impl::ColorFill(std::string_view item_name, int countdown, in
   if (!prefix || *prefix != "ho") {
     // The player left the scene while the last part flew: the scene is over.
     if (countdown == 0)
-      if (interface_impl* gi = GameInterface(plat_)) gi->ItemPanelHide();
+      if (interface_impl* gi = interface_impl::Of(plat_)) gi->ItemPanelHide();
     return;
   }
   if (countdown == 0) plat_.bus().Send(int_itempanel::kEventDialogHoShow, Value::object());

@@ -5,10 +5,12 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
+#include "game/shared/above.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/int_map.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -51,7 +53,7 @@ int_map_impl::int_map_impl(plat::Platform& p) : WidgetImpl(p) {
   Bind("HideAnim", [this](const std::string& e) { HideAnim(e); });
   // A refused room click: the caption "bbt_" + text.
   Bind("ShowCaption", [this](const std::string& text) {
-    if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->ShowBbt(text);
+    if (InterfaceCore* core = InterfaceCore::Of(plat_)) core->ShowBbt(text);
   });
   RegisterDiaryOps();
 }
@@ -84,10 +86,10 @@ MapRoomRecord* int_map_impl::Record(std::string_view room) {
 
 bool int_map_impl::TaskMarksOn() const {
   const Value& g = plat_.profile_global();
-  const int mode = plat::ToInt(plat::Member(g, "gamemode"), 0);
+  const int mode = rec::Get(g, rec::gamemode, 0);
   if (mode == 0) return true;
   if (mode != 3) return false;
-  return plat::Num(plat::Member(plat::Member(g, "custom_gamemode"), "tasks"), 1) != 0;
+  return plat::Num(plat::Member(rec::Raw(g, rec::custom_gamemode), "tasks"), 1) != 0;
 }
 
 // --- rooms -------------------------------------------------------------------------------
@@ -162,8 +164,7 @@ void int_map_impl::ShowAnim(std::string_view event_id) {
   plat::Scene& s = plat_.scene();
   plat::Modules& m = plat_.modules();
   plat_.SetLevelPause(true);
-  auto* core = m.Get<common_impl>("common_impl");
-  if (core) core->is_in_map = 1;
+  if (ShellCore* core = ShellCore::Of(plat_)) core->SetMapState(1);
   EnterShownList(kCore);
   if (auto* impl = m.Get<interface_impl>("interface_impl")) impl->DialogHintHide();
 
@@ -231,7 +232,7 @@ void int_map_impl::SetRoomMarks(const std::string& room, const MapRoomRecord& r,
   // the room's number (a find counted twice) does not bring it back.
   bool collect = false;
   if (r.open && r.collectables != 0 && marks_on) {
-    const Value& found = plat::Member(plat_.profile_global(), "collect_found");
+    const Value& found = rec::Raw(plat_.profile_global(), rec::collect_found);
     if (found.is_object()) collect = plat::Num(plat::Member(found, room), 0) < r.collectables;
   }
   s.Set(RoomObject("spr_int_map_", room, "_collect"), plat::Prop::Alpha, collect ? 1 : 0);
@@ -252,7 +253,7 @@ void int_map_impl::SetRoomMarks(const std::string& room, const MapRoomRecord& r,
     s.SetResource(task, Cat(kResources, "task"));
     bool waiting = false;
     if (marks_on)
-      if (auto* core = plat_.modules().Get<common_impl>("common_impl"))
+      if (InterfaceCore* core = InterfaceCore::Of(plat_))
         waiting = core->FindCurrentHintPlace(room).has_value();
     s.Set(task, plat::Prop::Alpha, waiting ? 1 : 0);
   }
@@ -262,7 +263,7 @@ void int_map_impl::SetRoomMarks(const std::string& room, const MapRoomRecord& r,
 void int_map_impl::HideAnim(std::string_view event_id) {
   plat_.SetLevelPause(false);
   LeaveShownList();
-  if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->is_in_map = 0;
+  if (ShellCore* core = ShellCore::Of(plat_)) core->SetMapState(0);
   plat_.anim().Start(kCore, plat::Channel::Alpha, {{0, 3, {1.0}}, {hide_time, 3, {0.0}}},
                      ReportTo(std::string(kCore), std::string(event_id)));
   PlayAudio("aud_opn_cls_map");
@@ -276,8 +277,8 @@ void int_map_impl::CloseLd() {
 // --- travel and hover ------------------------------------------------------------------
 
 void int_map_impl::ClkMapRoom(std::string_view room_in) {
-  auto* core = plat_.modules().Get<common_impl>("common_impl");
-  if (!core || core->is_in_map != 1) return;
+  const ShellCore* core = ShellCore::Of(plat_);
+  if (!core || core->MapState() != 1) return;
   const std::string room(room_in);  // the binding that holds it is replaced on the way
   auto* shell = plat_.modules().Get<common>("common");
   if (!shell) return;
@@ -308,12 +309,12 @@ void int_map_impl::MouseEnterMapIcon(std::string_view room) {
   skin_anim::FadeIn(plat_, glow, hover_time);
   if (t > kHoverSoundMinTime) PlayAudio("aud_mainmenu_menter");
   ScaleTo(RoomObject("obj_int_map_", room), kHoverScale);
-  if (auto* ui = plat_.modules().Get<interface>("interface"))
+  if (auto* ui = interface::Of(plat_))
     ui->PopupShow(Cat("pop_", CmnHub::GetObjectName(room).value_or(room)));
 }
 
 void int_map_impl::MouseLeaveMapIcon(std::string_view room) {
-  if (auto* ui = plat_.modules().Get<interface>("interface")) ui->PopupHide();
+  if (auto* ui = interface::Of(plat_)) ui->PopupHide();
   skin_anim::SetCursor(plat_, "CURSOR_DEFAULT");
   skin_anim::FadeOut(plat_, RoomObject("spr_int_map_", room, "_focus"), hover_time);
   ScaleTo(RoomObject("obj_int_map_", room), 1);

@@ -4,8 +4,9 @@
 
 #include "game/interface/int_map_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
@@ -38,25 +39,25 @@ struct Diary {
 
   static bool Kept(std::string_view type) { return type == "std" || type == "ext"; }
 
-  Value& Field(std::string_view key) {
-    Value& field = progress::Obj(p.profile_global(), key);
+  Value& Field(rec::Field<Value> key) {
+    Value& field = rec::Obj(p.profile_global(), key);
     return field[type];
   }
   Value& Notes() {
-    Value& n = Field("map_diary_notes");
+    Value& n = Field(rec::map_diary_notes);
     if (!n.is_array()) n = Value::array();
     return n;
   }
   int Count() { return static_cast<int>(Notes().size()); }
-  int Number(std::string_view key) { return plat::ToInt(Field(key), 0); }
+  int Number(rec::Field<Value> key) { return plat::ToInt(Field(key), 0); }
   // Page count: the stored one (the list's length after every addition);
   // never more than the list holds.
   int Pages() {
-    const Value& stored = Field("map_diary_pages");
+    const Value& stored = Field(rec::map_diary_pages);
     return std::min(stored.is_number() ? plat::ToInt(stored) : Count(), Count());
   }
-  int Current() { return Number("map_diary_current_page"); }
-  int Read() { return Number("map_diary_notes_read"); }
+  int Current() { return Number(rec::map_diary_current_page); }
+  int Read() { return Number(rec::map_diary_notes_read); }
   // Note number of page `page` (from 1).
   int Note(int page) { return plat::ToInt(Notes()[static_cast<std::size_t>(page - 1)], 0); }
 };
@@ -66,24 +67,15 @@ Diary CurrentDiary(plat::Platform& p) { return Diary{p, progress::CurrentType(p)
 }  // namespace
 
 void int_map_impl::RegisterDiaryOps() {
-  Op("AddDiarypage", [this](const Value& a) {
-    AddDiarypage(plat::ToInt(plat::At(a, 0), 0));
-    return Value();
-  });
+  Bind("AddDiarypage", [this](int index) { AddDiarypage(index); });
   Bind("ShowDiary", [this] { ShowDiary(); });
   Bind("HideDiary", [this] { HideDiary(); });
   Bind("SetDiary", [this] { SetDiary(); });
   Bind("MouseClkBtnDiary", [this](const std::string& side) { MouseClkBtnDiary(side); });
   Bind("MouseEnterBtnDiary", [this](const std::string& side) { MouseEnterBtnDiary(side); });
   Bind("MouseLeaveBtnDiary", [this](const std::string& side) { MouseLeaveBtnDiary(side); });
-  Op("FocusDiary", [this](const Value& a) {
-    FocusDiary(plat::ToInt(plat::At(a, 0), 0));
-    return Value();
-  });
-  Op("ShowGlobalTask", [this](const Value& a) {
-    ShowGlobalTask(plat::ToInt(plat::At(a, 0), 0));
-    return Value();
-  });
+  Bind("FocusDiary", [this](int inout) { FocusDiary(inout); });
+  Bind("ShowGlobalTask", [this](int inout) { ShowGlobalTask(inout); });
 }
 
 // --- pages ---------------------------------------------------------------------------
@@ -97,8 +89,8 @@ void int_map_impl::AddDiarypage(int index) {
     if (n.is_number() && plat::ToInt(n) == index) return;
   const int n = static_cast<int>(notes.size());
   notes.push_back(index);
-  d.Field("map_diary_pages") = n + 1;
-  d.Field("map_diary_current_page") = n + 1;
+  d.Field(rec::map_diary_pages) = n + 1;
+  d.Field(rec::map_diary_current_page) = n + 1;
   PageFlight();
 }
 
@@ -109,7 +101,7 @@ void int_map_impl::PageFlight() {
   std::string place;
   if (const Hubs* h = HubsOf(plat_)) place = h->cmn.current_zz;
   if (place.empty()) place = GetCurrentRoom(plat_);
-  if (auto* core = plat_.modules().Get<common_impl>("common_impl")) {
+  if (const InterfaceCore* core = InterfaceCore::Of(plat_)) {
     const std::string& note = core->GetCurrentNote();
     if (!note.empty() && s.Exists(note)) from = s.ToField(note);
   }
@@ -163,7 +155,7 @@ void int_map_impl::SetDiary() {
   const bool kept = Diary::Kept(d.type);
   const int count = kept ? d.Count() : 0;
   const int pages = kept ? d.Pages() : 0;
-  if (kept) d.Field("map_diary_notes_read") = count;
+  if (kept) d.Field(rec::map_diary_notes_read) = count;
   plat_.anim().Stop(kDiaryGlow, plat::Channel::Alpha);
 
   int left = kept ? d.Current() : 0;
@@ -204,9 +196,9 @@ void int_map_impl::MouseClkBtnDiary(std::string_view side) {
   if (Diary::Kept(d.type)) {
     const int current = d.Current();
     if (side == "left")
-      d.Field("map_diary_current_page") = current - 2;
+      d.Field(rec::map_diary_current_page) = current - 2;
     else if (side == "right")
-      d.Field("map_diary_current_page") = current + (current % 2 == 0 ? 1 : 2);
+      d.Field(rec::map_diary_current_page) = current + (current % 2 == 0 ? 1 : 2);
   }
   plat::Platform* p = &plat_;
   plat_.anim().Start(kDiaryPages, plat::Channel::Alpha, {{0, 0, {1.0}}, {hide_time, 0, {0.0}}}, [p] {
@@ -240,7 +232,7 @@ void int_map_impl::FocusDiary(int inout) {
 
 namespace {
 int GlobalTask(plat::Platform& p) {
-  return plat::ToInt(plat::Member(p.profile_global(), "global_task_first"), 0);
+  return rec::Get(p.profile_global(), rec::global_task_first, 0);
 }
 }  // namespace
 
@@ -252,7 +244,7 @@ void int_map_impl::WriteGlobalTask() {
 void int_map_impl::ShowGlobalTask(int inout) {
   const int n = GlobalTask(plat_);
   if (n <= 0) return;
-  auto* ui = plat_.modules().Get<interface>("interface");
+  auto* ui = interface::Of(plat_);
   const double t = ScaleTo(kClock, inout == 1 ? kHoverScale : 1);
   if (inout == 1) {
     if (ui) ui->PopupShow("str_global_task_" + std::to_string(n));

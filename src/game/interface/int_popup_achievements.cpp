@@ -15,7 +15,6 @@ using plat::Value;
 
 namespace {
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 std::string Line(std::string_view kind, std::size_t k) {
   std::string out = "txt_int_popup_achievements_";
@@ -123,10 +122,10 @@ void int_popup_achievements::Show() {
 
   const double frame_w = w + 60;
   const double frame_h = h + 30;
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   const double offset = m ? m->WideScreenOffset() : 0;
   const plat::Point end = EndPoint(start, frame_w, frame_h, -offset, 1024 + offset);
-  if (interface* mgr = Manager(plat_))
+  if (interface* mgr = interface::Of(plat_))
     mgr->FrameGridSet(Root(), {frame_w, frame_h, CORNER_W, CORNER_H, MID_W, MID_H});
   ShowAnim(start, end, "show");
 }

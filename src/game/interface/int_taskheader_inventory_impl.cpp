@@ -3,7 +3,7 @@
 #include "game/interface/int_taskheader_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/interface/interface.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -70,8 +70,8 @@ void int_taskheader_inventory_impl::Init() {
 }
 
 bool int_taskheader_inventory_impl::GoAchievements() const {
-  const auto* core = plat_.modules().Get<common_impl>("common_impl");
-  return core && core->go_acievements;
+  const InterfaceCore* core = InterfaceCore::Of(plat_);
+  return core && core->GoingToAchievements();
 }
 
 void int_taskheader_inventory_impl::PlayClick() {
@@ -87,7 +87,7 @@ void int_taskheader_inventory_impl::ArrowRelease(std::string_view arrow) {
 }
 
 void int_taskheader_inventory_impl::ButtonRelease(std::string_view button) {
-  if (auto* game_interface = plat_.modules().Get<interface_impl>("interface_impl")) {
+  if (auto* game_interface = interface_impl::Of(plat_)) {
     if (button == "global_task")
       game_interface->ShowGlobalTask();
     else if (button == "clues")
@@ -98,12 +98,12 @@ void int_taskheader_inventory_impl::ButtonRelease(std::string_view button) {
 
 void int_taskheader_inventory_impl::ButtonEnter(std::string_view button) {
   HoverIn(Focus(button));
-  if (auto* manager = plat_.modules().Get<interface>("interface")) manager->InventoryOpen();
+  if (auto* manager = interface::Of(plat_)) manager->InventoryOpen();
 }
 
 void int_taskheader_inventory_impl::ButtonLeave(std::string_view button) {
   HoverOut(Focus(button));
-  if (auto* manager = plat_.modules().Get<interface>("interface")) manager->InventoryClose();
+  if (auto* manager = interface::Of(plat_)) manager->InventoryClose();
 }
 
 // --- opening and closing ------------------------------------------------------------------------------

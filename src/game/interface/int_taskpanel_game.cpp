@@ -15,7 +15,7 @@ using plat::Value;
 
 int_taskpanel_game::int_taskpanel_game(plat::Platform& p) : int_taskpanel(p) {
   game_hint_rules_ = true;
-  Op("CompletePanelDoorTask", [this](const Value&) { return Value(CompletePanelDoorTask()); });
+  Bind("CompletePanelDoorTask", [this] { return CompletePanelDoorTask(); });
   Op("OpenPanelDoor", [this](const Value& a) {
     plat::Action trg;
     if (const auto h = plat::HandlerFromValue(plat::At(a, 1)))
@@ -23,8 +23,7 @@ int_taskpanel_game::int_taskpanel_game(plat::Platform& p) : int_taskpanel(p) {
     OpenPanelDoor(plat::ToInt(plat::At(a, 0)), std::move(trg));
     return Value();
   });
-  Op("IsAllPanelDoorsItmUsed",
-     [this](const Value& a) { return Value(IsAllPanelDoorsItmUsed(plat::Str(plat::At(a, 0)))); });
+  Bind("IsAllPanelDoorsItmUsed", [this](std::string_view room_name) { return IsAllPanelDoorsItmUsed(room_name); });
 }
 
 int_taskpanel_impl* int_taskpanel_game::GameSkin() const { return dynamic_cast<int_taskpanel_impl*>(Impl()); }

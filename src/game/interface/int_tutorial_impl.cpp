@@ -11,18 +11,10 @@ namespace game {
 int_tutorial_impl::int_tutorial_impl(plat::Platform& p) : TutorialSkin(p) {
   Bind("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
   Bind("HideAnim", [this](const std::string& text) { HideAnim(text); });
-  Op("ArrowShow", [this](const plat::Value& a) {
-    ArrowShow(plat::ToInt(plat::At(a, 0)), plat::At(a, 1));
-    return plat::Value();
-  });
-  Op("ArrowHide", [this](const plat::Value& a) {
-    ArrowHide(plat::ToInt(plat::At(a, 0)));
-    return plat::Value();
-  });
-  Op("ArrowAnim", [this](const plat::Value& a) {
-    ArrowAnim(plat::Str(plat::At(a, 0), kArrow));
-    return plat::Value();
-  });
+  Bind("ArrowShow", [this](int arrow_id, const plat::Value& arrow_params) { ArrowShow(arrow_id, arrow_params); });
+  Bind("ArrowHide", [this](int arrow_id) { ArrowHide(arrow_id); });
+  // Without a name: the first arrow.
+  Bind("ArrowAnim", [this](const plat::Value& name) { ArrowAnim(plat::Str(name, kArrow)); });
   Bind("ButtonClick", [this](const std::string& text) { ButtonClick(text); });
   Bind("ButtonMouseEnter", [this](const std::string& text) { ButtonMouseEnter(text); });
   Bind("ButtonMouseLeave", [this](const std::string& text) { ButtonMouseLeave(text); });

@@ -12,7 +12,6 @@ namespace game {
 using plat::Value;
 
 namespace {
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 std::optional<int> OptInt(const Value& v) {
   if (v.is_number() || v.is_boolean()) return plat::ToInt(v);
@@ -21,81 +20,46 @@ std::optional<int> OptInt(const Value& v) {
 }  // namespace
 
 interface_impl::interface_impl(plat::Platform& p) : Module(p) {
-  auto none = [this](void (interface_impl::*f)()) {
-    return [this, f](const Value&) {
-      (this->*f)();
-      return Value();
-    };
-  };
-  Op("Init", none(&interface_impl::Init));
-  Op("DialogHintAdd", [this](const Value& a) {
-    DialogHintAdd(OptInt(plat::At(a, 0)));
-    return Value();
-  });
-  Op("GlobalTaskAdd", [this](const Value& a) {
-    GlobalTaskAdd(OptInt(plat::At(a, 0)));
-    return Value();
-  });
-  Op("AchievAdd", none(&interface_impl::AchievAdd));
-  Op("PopupAchievementAdd", none(&interface_impl::PopupAchievementAdd));
-  Op("BonusAdd", none(&interface_impl::BonusAdd));
-  Op("SecretroomAdd", none(&interface_impl::SecretroomAdd));
-  Op("CluesPanelAdd", none(&interface_impl::CluesPanelAdd));
-  Bind("DialogHintShow", [this](const std::string& room) { DialogHintShow(room); });
-  Op("DialogHintHide", none(&interface_impl::DialogHintHide));
+  using Self = interface_impl;
+  Bind("Init", &Self::Init);
+  // A widget added without a z order takes the running count.
+  Bind("DialogHintAdd", [this](const Value& z) { DialogHintAdd(OptInt(z)); });
+  Bind("GlobalTaskAdd", [this](const Value& z) { GlobalTaskAdd(OptInt(z)); });
+  Bind("AchievAdd", &Self::AchievAdd);
+  Bind("PopupAchievementAdd", &Self::PopupAchievementAdd);
+  Bind("BonusAdd", &Self::BonusAdd);
+  Bind("SecretroomAdd", &Self::SecretroomAdd);
+  Bind("CluesPanelAdd", &Self::CluesPanelAdd);
+  Bind("DialogHintShow", &Self::DialogHintShow);
+  Bind("DialogHintHide", &Self::DialogHintHide);
   // The panels. Operations that fill the caller's list in place answer
   // with the list, for callers that only know the names.
-  auto S = [](const Value& v) { return plat::Str(v); };
-  Op("TaskPanelShow", [this](const Value& a) {
-    Value tasks = plat::At(a, 0);
-    TaskPanelShow(tasks, plat::Flag(plat::At(a, 1)));
+  Bind("TaskPanelShow", [this](Value tasks, bool changepanel) {
+    TaskPanelShow(tasks, changepanel);
     return tasks;
   });
-  Op("TaskPanelSetNewTask", [this](const Value& a) {
-    Value tasks = plat::At(a, 0);
+  Bind("TaskPanelSetNewTask", [this](Value tasks) {
     TaskPanelSetNewTask(tasks);
     return tasks;
   });
-  Op("TaskPanelTaskComplete", [this, S](const Value& a) {
-    TaskPanelTaskComplete(S(plat::At(a, 0)), S(plat::At(a, 1)), S(plat::At(a, 2)));
-    return Value();
-  });
-  Op("TaskPanelHide", none(&interface_impl::TaskPanelHide));
-  Op("ChangeTaskPanelToItemPanel", [this](const Value& a) {
-    ChangeTaskPanelToItemPanel(plat::At(a, 0));
-    return Value();
-  });
-  Op("ItemPanelItemAdd", [this, S](const Value& a) {
-    Value items = plat::At(a, 0);
-    ItemPanelItemAdd(items, S(plat::At(a, 1)), plat::ToInt(plat::At(a, 2)), S(plat::At(a, 3)));
+  Bind("TaskPanelTaskComplete", &Self::TaskPanelTaskComplete);
+  Bind("TaskPanelHide", &Self::TaskPanelHide);
+  Bind("ChangeTaskPanelToItemPanel", &Self::ChangeTaskPanelToItemPanel);
+  Bind("ItemPanelItemAdd", [this](Value items, std::string_view item, int marked, std::string_view hint) {
+    ItemPanelItemAdd(items, item, marked, hint);
     return items;
   });
-  Op("ItemPanelShow", [this](const Value& a) {
-    ItemPanelShow(plat::At(a, 0));
-    return Value();
+  Bind("ItemPanelShow", &Self::ItemPanelShow);
+  Bind("ItemPanelSetNewItem", &Self::ItemPanelSetNewItem);
+  Bind("ItemPanelItemComplete", &Self::ItemPanelItemComplete);
+  Bind("ItemPanelItemEnableToUse", &Self::ItemPanelItemEnableToUse);
+  // The panel tries to complete the scene unless told not to.
+  Bind("ItemPanelItemRemove", [this](std::string_view item, int countdown, const Value& trytocomplete) {
+    ItemPanelItemRemove(item, countdown, trytocomplete.is_null() || plat::Flag(trytocomplete));
   });
-  Op("ItemPanelSetNewItem", [this](const Value& a) {
-    ItemPanelSetNewItem(plat::At(a, 0));
-    return Value();
-  });
-  Op("ItemPanelItemComplete", [this, S](const Value& a) {
-    ItemPanelItemComplete(S(plat::At(a, 0)), S(plat::At(a, 1)), S(plat::At(a, 2)));
-    return Value();
-  });
-  Op("ItemPanelItemEnableToUse", [this, S](const Value& a) {
-    ItemPanelItemEnableToUse(S(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ItemPanelItemRemove", [this, S](const Value& a) {
-    const Value& trytocomplete = plat::At(a, 2);
-    ItemPanelItemRemove(S(plat::At(a, 0)), plat::ToInt(plat::At(a, 1)),
-                        trytocomplete.is_null() || plat::Flag(trytocomplete));
-    return Value();
-  });
-  Op("ItemPanelHoHintShow", none(&interface_impl::ItemPanelHoHintShow));
-  Op("ItemPanelHide", none(&interface_impl::ItemPanelHide));
-  Op("ChangeItemPanelToTaskPanel", [this](const Value& a) {
-    Value tasks = plat::At(a, 0);
+  Bind("ItemPanelHoHintShow", &Self::ItemPanelHoHintShow);
+  Bind("ItemPanelHide", &Self::ItemPanelHide);
+  Bind("ChangeItemPanelToTaskPanel", [this](Value tasks) {
     ChangeItemPanelToTaskPanel(tasks);
     return tasks;
   });
@@ -109,7 +73,7 @@ interface_impl::interface_impl(plat::Platform& p) : Module(p) {
 void interface_impl::Init() { taskpanel_countdown = 0; }
 
 void interface_impl::Add(std::string_view widget_type, std::string_view module, std::optional<int> pos_z) {
-  if (interface* m = Manager(plat_))
+  if (interface* m = interface::Of(plat_))
     m->CustomWidgetAdd(widget_type, std::string(interface::kSkinDir) + std::string(module), module, pos_z);
 }
 

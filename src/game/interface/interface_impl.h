@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/modules.h"
+#include "platform/platform.h"
 #include "platform/value.h"
 
 namespace game {
@@ -24,6 +25,8 @@ class interface_impl : public plat::Module {
   static constexpr std::string_view kLock = "obj_int_top_lock";
 
   explicit interface_impl(plat::Platform& p);
+  // The running game interface (nullptr while none is loaded).
+  static interface_impl* Of(plat::Platform& p) { return p.modules().Get<interface_impl>("interface_impl"); }
 
   void Init();
 

@@ -7,11 +7,12 @@
 #include "game/interface/int_achiev.h"
 #include "game/interface/int_popup_achievements.h"
 #include "game/interface/interface_impl.h"
-#include "game/levels/common/common_impl.h"
-#include "game/levels/common/tutor_lists.h"
+#include "game/interface/core_hooks.h"
+#include "game/interface/tutor_lists.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -27,7 +28,7 @@ constexpr std::string_view kTutorLockTimer = "tmr_tutorial_tutor";
 
 template <class T>
 T* WidgetOf(plat::Platform& p, std::string_view widget_type) {
-  auto* m = p.modules().Get<interface>("interface");
+  auto* m = interface::Of(p);
   return m ? m->WidgetAs<T>(widget_type) : nullptr;
 }
 
@@ -74,7 +75,7 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
   if (collectable) {
     queued = true;
   } else {
-    const Value& record = plat::Member(plat::Member(g, "achiev"), name);
+    const Value& record = plat::Member(rec::Raw(g, rec::achiev), name);
     queued = record.is_array() && record.size() >= 3 && plat::Num(record[0]) == plat::Num(record[2]);
   }
   if (queued) {
@@ -82,11 +83,11 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
     w->SetAchiev(name);
   }
 
-  auto* core = plat_.modules().Get<common_impl>("common_impl");
+  InterfaceCore* core = InterfaceCore::Of(plat_);
   auto* shell = plat_.modules().Get<common>("common");
   if (!core || !shell) return;
   const int mode = shell->GetGameMode();
-  const Value& custom = plat::Member(g, "custom_gamemode");
+  const Value& custom = rec::Raw(g, rec::custom_gamemode);
   if (!(mode == 0 || (mode == 3 && plat::Num(plat::Member(custom, "tutorial"), 1) == 1))) return;
 
   const Hubs* h = HubsOf(plat_);
@@ -98,12 +99,12 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
   for (int i = 1; i <= int_achiev::kPanels && panel == 0; ++i)
     if (plat_.scene().GetText(int_achiev::TitleName(i)).starts_with(prefix)) panel = i;
 
-  Value& shown = progress::Obj(g, "bonus_tutors_shown");
+  Value& shown = rec::Obj(g, rec::bonus_tutors_shown);
   const char* flag = collectable ? "coll" : "ach";
-  bool due = !plat::Flag(plat::Member(g, "lvl1_tutor_skip")) && plat::Num(plat::Member(shown, flag)) == 0 &&
+  bool due = !rec::Get(g, rec::lvl1_tutor_skip) && plat::Num(plat::Member(shown, flag)) == 0 &&
              !core->IsEventDone("tutor_" + std::to_string(tutor_ind));
   if (!collectable)
-    due = due && std::find(kFlowerTutors.begin(), kFlowerTutors.end(), core->tutorial.current) == kFlowerTutors.end();
+    due = due && std::find(kFlowerTutors.begin(), kFlowerTutors.end(), core->CurrentTutorial()) == kFlowerTutors.end();
   if (!due) return;
 
   if (panel != 0) {
@@ -119,12 +120,12 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
   if (!waiting) return;
   shown[flag] = 1;
   ShowAchieveTutor(1, tutor_ind);
-  core->Lock(1, LockParams{.room = true});
+  core->LockRoom();
   plat::Scene& s = plat_.scene();
   if (!s.Exists(kTutorLockTimer)) s.CreateTimer(kTutorLockTimer, common::kTimers);
   plat::Platform* p = &plat_;
   s.TimerStart(kTutorLockTimer, w->HIDE_ANIM_TIME + w->SHOW_ANIM_TIME, [p] {
-    if (auto* c = p->modules().Get<common_impl>("common_impl")) c->Lock(0);
+    if (InterfaceCore* c = InterfaceCore::Of(*p)) c->Unlock();
   });
   if (collectable) AchievStackSetCollFirst();
   // Panel 1 goes at once; the head of the queue comes to it and stays.
@@ -150,7 +151,7 @@ void interface_impl::ShowAchieveTutor(int panel, int tutor_ind) {
   s.SetPos(cover, wide ? -512 : -700, -y);
   s.SetPos(spot, wide ? -80 : 69, spot_y);
   const Value arrows = Value::array({Value{{"pos_x", -320}, {"pos_y", 0}, {"ang", 1.57}}});
-  if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->TutorialShow(tutor, 1, wide ? 512 : 700, y, arrows);
+  if (InterfaceCore* core = InterfaceCore::Of(plat_)) core->TutorialShow(tutor, 1, wide ? 512 : 700, y, arrows);
 }
 
 void interface_impl::AchievStackSetCollFirst() {

@@ -7,10 +7,11 @@
 #include "game/interface/int_bonus.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/skin_anim.h"
-#include "game/levels/common/common_impl.h"
+#include "game/interface/core_hooks.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/particles.h"
@@ -45,10 +46,10 @@ Value& Global(plat::Platform& p) {
   if (!g.is_object()) g = Value::object();
   return g;
 }
-int Count(plat::Platform& p, const char* key) { return plat::ToInt(plat::Member(p.profile_global(), key)); }
+int Count(plat::Platform& p, rec::Field<int> key) { return rec::Get(p.profile_global(), key); }
 
 int AchievCount(plat::Platform& p, std::string_view name) {
-  return plat::ToInt(plat::At(plat::Member(plat::Member(p.profile_global(), "achiev"), name), 0));
+  return plat::ToInt(plat::At(plat::Member(rec::Raw(p.profile_global(), rec::achiev), name), 0));
 }
 
 // The chapter's flower tutorial.
@@ -90,7 +91,7 @@ void interface_impl::GetBonus(int num, int count) {
   skin_anim::PlayAudio(plat_, kFlowerSound);
   AnimBonusObj("spr_bonus_" + std::to_string(num));
   Value& g = Global(plat_);
-  const int held = Count(plat_, "bonus_count");
+  const int held = Count(plat_, rec::bonus_count);
   if (int_bonus* w = Counter(plat_)) {
     if (w->show_bonus == 0) {
       SetBonus();  // the count before this flower
@@ -99,22 +100,22 @@ void interface_impl::GetBonus(int num, int count) {
       w->iter = 0;
       w->state = 0;
       w->fly = 0;
-      g["bonus_count_current"] = Count(plat_, "bonus_count_counter");
-      g["bonus_count_counter"] = held + count;
+      rec::Set(g, rec::bonus_count_current, Count(plat_, rec::bonus_count_counter));
+      rec::Set(g, rec::bonus_count_counter, held + count);
     } else {
       w->WaitAnim("show");
       // With no earlier flower in the air the next landing must roll to this
       // one too, also while a roll is under way: that roll's target was
       // fixed at its own landing, and this flower lands after it has ended.
-      if (w->fly < 1) g["bonus_count_counter"] = held + count;
+      if (w->fly < 1) rec::Set(g, rec::bonus_count_counter, held + count);
     }
   }
-  Value& taken = g["bonus"];
+  Value& taken = rec::Slot(g, rec::bonus);
   if (taken.is_array() && num >= 1 && static_cast<std::size_t>(num) <= taken.size())
     taken[static_cast<std::size_t>(num - 1)] = 1;
-  g["bonus_count"] = held + count;
-  const int total = Count(plat_, "bonus_count_total") + count;
-  g["bonus_count_total"] = total;
+  rec::Set(g, rec::bonus_count, held + count);
+  const int total = Count(plat_, rec::bonus_count_total) + count;
+  rec::Set(g, rec::bonus_count_total, total);
   // The room's find count covers its flowers as well as its collectables.
   mods.Call("int_map_impl", "AddRoomCollectible", Value::array({GetCurrentRoom(plat_)}));
 
@@ -122,17 +123,17 @@ void interface_impl::GetBonus(int num, int count) {
     return total > a.second && AchievCount(plat_, a.first) == 0;
   };
   bool hold_notice = false;
-  auto* core = mods.Get<common_impl>("common_impl");
-  Value& tutors = progress::Obj(g, "bonus_tutors_shown");
+  const InterfaceCore* core = InterfaceCore::Of(plat_);
+  Value& tutors = rec::Obj(g, rec::bonus_tutors_shown);
   auto* shell = mods.Get<common>("common");
   const int mode = shell ? shell->GetGameMode() : 0;
   const bool tutorials =
-      mode == 0 || (mode == 3 && plat::Num(plat::Member(plat::Member(g, "custom_gamemode"), "tutorial")) == 1);
+      mode == 0 || (mode == 3 && plat::Num(plat::Member(rec::Raw(g, rec::custom_gamemode), "tutorial")) == 1);
   const Hubs* h = HubsOf(plat_);
   const std::string chapter =
       h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
   const std::string_view tutor = FlowerTutor(chapter);
-  if (tutorials && !plat::Flag(plat::Member(g, "lvl1_tutor_skip")) && plat::Num(plat::Member(tutors, "bonus")) == 0 &&
+  if (tutorials && !rec::Get(g, rec::lvl1_tutor_skip) && plat::Num(plat::Member(tutors, "bonus")) == 0 &&
       core && !core->IsEventDone(tutor)) {
     tutors["bonus"] = 1;
     if (int_bonus* w = Counter(plat_)) w->BonusMouseEnter(true);
@@ -155,7 +156,7 @@ void interface_impl::GetBonus(int num, int count) {
 }
 
 void interface_impl::SetBonus() {
-  if (int_bonus* w = Counter(plat_)) w->SetDigits(Count(plat_, "bonus_count"));
+  if (int_bonus* w = Counter(plat_)) w->SetDigits(Count(plat_, rec::bonus_count));
 }
 
 void interface_impl::AnimBonusObj(std::string_view sender_in) {
@@ -196,7 +197,7 @@ void interface_impl::ShowBonus() {
   int_bonus* w = Counter(plat_);
   if (!w) return;
   if (w->show_bonus == 0) {
-    Global(plat_)["bonus_count_counter"] = Count(plat_, "bonus_count");
+    rec::Set(Global(plat_), rec::bonus_count_counter, Count(plat_, rec::bonus_count));
     SetBonus();
     w->ShowAnim("show");
   }
@@ -208,15 +209,15 @@ void interface_impl::HideBonus() {
 }
 
 void interface_impl::SpendBonus(int count) {
-  const int left = Count(plat_, "bonus_count") - count;
+  const int left = Count(plat_, rec::bonus_count) - count;
   if (left < 0) return;
   Value& g = Global(plat_);
-  g["bonus_count"] = left;
-  g["bonus_count_counter"] = left;
+  rec::Set(g, rec::bonus_count, left);
+  rec::Set(g, rec::bonus_count_counter, left);
 }
 
 void interface_impl::RemoveFlowersTotal() {
-  const Value& taken = plat::Member(plat_.profile_global(), "bonus");
+  const Value& taken = rec::Raw(plat_.profile_global(), rec::bonus);
   if (!taken.is_array()) return;
   plat::Scene& s = plat_.scene();
   for (int i = 1; i <= kFlowers && static_cast<std::size_t>(i) <= taken.size(); ++i)

@@ -27,7 +27,6 @@ namespace {
 // The item panel's window: only its entries take input in the scene.
 constexpr int kItemWindow = 7;
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 // The current room's name without its prefix ("" when none).
 std::string SceneName(plat::Platform& p) {
@@ -146,7 +145,7 @@ int interface_impl::ToPanelIds(Value& ho_tasks, std::string_view scene) {
 }
 
 void interface_impl::TaskPanelShow(Value& ho_tasks, bool changepanel) {
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (!m) return;
   taskpanel_countdown = 0;
   if (!changepanel) {
@@ -188,7 +187,7 @@ void interface_impl::TaskPanelShow(Value& ho_tasks, bool changepanel) {
 }
 
 void interface_impl::TaskPanelSetNewTask(Value& ho_tasks) {
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   plat::Module* panel = m ? m->Widget(InterfaceWidget_TaskPanel) : nullptr;
   int_taskpanel::LimitTasks(plat_, ho_tasks);
   // The panel's stage animation frees the cover; without a panel nothing would.
@@ -200,18 +199,18 @@ void interface_impl::TaskPanelSetNewTask(Value& ho_tasks) {
 void interface_impl::TaskPanelTaskComplete(std::string_view ho_name, std::string_view task_name,
                                            std::string_view object_name) {
   if (--taskpanel_countdown == 0) LastFind(ho_name, true);
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (plat::Module* panel = m ? m->Widget(InterfaceWidget_TaskPanel) : nullptr)
     panel->Call("CompleteTask",
                 Value::array({interface::TaskPanelGetTaskId(ho_name, task_name), std::string(object_name)}));
 }
 
 void interface_impl::TaskPanelHide() {
-  if (interface* m = Manager(plat_)) m->TaskPanelHide();
+  if (interface* m = interface::Of(plat_)) m->TaskPanelHide();
 }
 
 void interface_impl::ChangeTaskPanelToItemPanel(const Value& ho_items) {
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (!m) return;
   if (auto* header = m->WidgetAs<int_taskheader>(InterfaceWidget_TaskHeader)) header->Hide();
   if (plat::Module* panel = m->Widget(InterfaceWidget_TaskPanel)) panel->Call("HideForTaskHeader");
@@ -239,14 +238,14 @@ void interface_impl::ItemPanelItemAdd(Value& ho_items, std::string_view item_nam
 }
 
 void interface_impl::ItemPanelShow(const Value& ho_items) {
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (!m) return;
   m->ItemPanelShow(ho_items);
   if (auto* bar = m->WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->ShowForTaskHeader();
 }
 
 void interface_impl::ItemPanelSetNewItem(const Value& ho_items) {
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (!m) return;
   plat::Module* panel = m->Widget(InterfaceWidget_ItemPanel);
   if (panel) LockForStageChange();
@@ -258,7 +257,7 @@ void interface_impl::ItemPanelSetNewItem(const Value& ho_items) {
 
 void interface_impl::ItemPanelItemComplete(std::string_view ho_name, std::string_view item_object_name,
                                            std::string_view item_name) {
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (!m) return;
   const int countdown = m->itempanel.countdown;
   if (countdown == 0) LastFind(ho_name, false);
@@ -277,7 +276,7 @@ void interface_impl::ItemPanelItemEnableToUse(std::string_view item_name) {
 }
 
 void interface_impl::ItemPanelItemRemove(std::string_view item_name, int countdown, bool trytocomplete) {
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (!m) return;
   plat::Module* panel = m->Widget(InterfaceWidget_ItemPanel);
   if (panel) panel->Call("DeleteObject", Value::array({std::string(item_name)}));
@@ -297,7 +296,7 @@ void interface_impl::ItemPanelItemRemove(std::string_view item_name, int countdo
 }
 
 void interface_impl::ItemPanelHoHintShow() {
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   plat::Module* panel = m ? m->Widget(InterfaceWidget_ItemPanel) : nullptr;
   if (!PanelShown(panel)) return;
   const plat::Scene& s = plat_.scene();
@@ -314,14 +313,14 @@ void interface_impl::ItemPanelHoHintShow() {
 }
 
 void interface_impl::ItemPanelHide() {
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (!m) return;
   m->ItemPanelHide();
   if (auto* bar = m->WidgetAs<int_inventory>(InterfaceWidget_Inventory)) bar->HideForTaskHeader();
 }
 
 void interface_impl::ChangeItemPanelToTaskPanel(Value& ho_tasks) {
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (!m) return;
   if (plat::Module* panel = m->Widget(InterfaceWidget_ItemPanel)) panel->Call("Hide");
   TaskPanelShow(ho_tasks, true);

@@ -9,7 +9,7 @@ namespace game {
 void interface_impl::RegisterResultsOps() { Bind("ShowStarsWindow", [this] { ShowStarsWindow(); }); }
 
 void interface_impl::ShowStarsWindow() {
-  const interface* m = plat_.modules().Get<interface>("interface");
+  const interface* m = interface::Of(plat_);
   if (plat::Module* w = m ? m->Widget(InterfaceWidget_Secretroom) : nullptr) w->Call("ShowAnim");
 }
 

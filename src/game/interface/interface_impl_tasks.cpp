@@ -8,6 +8,7 @@
 #include "game/interface/int_global_task.h"
 #include "game/interface/interface_impl.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/platform.h"
 #include "platform/scene_data.h"
 
@@ -45,39 +46,15 @@ std::vector<int> AppendNew(Value& list, const Value& given) {
 }  // namespace
 
 void interface_impl::RegisterTasksOps() {
-  Op("SetCurrentGlobalTask", [this](const Value& a) {
-    SetCurrentGlobalTask(plat::ToInt(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ShowGlobalTask", [this](const Value& a) {
-    ShowGlobalTask(plat::At(a, 0));
-    return Value();
-  });
+  Bind("SetCurrentGlobalTask", [this](int task) { SetCurrentGlobalTask(task); });
+  Bind("ShowGlobalTask", [this](const Value& end) { ShowGlobalTask(end); });
   Bind("HideGlobalTask", [this] { HideGlobalTask(); });
-  Op("CluesPanelActivate", [this](const Value& a) {
-    CluesPanelActivate(plat::At(a, 0));
-    return Value();
-  });
-  Op("AddNewClues", [this](const Value& a) {
-    AddNewClues(plat::At(a, 0));
-    return Value();
-  });
-  Op("ShowNewClues", [this](const Value& a) {
-    ShowNewClues(plat::At(a, 0));
-    return Value();
-  });
-  Op("SetCompleteClues", [this](const Value& a) {
-    SetCompleteClues(plat::At(a, 0));
-    return Value();
-  });
-  Op("CompleteClues", [this](const Value& a) {
-    CompleteClues(plat::At(a, 0), plat::At(a, 1));
-    return Value();
-  });
-  Op("ShowCluesPanel", [this](const Value& a) {
-    ShowCluesPanel(plat::At(a, 0));
-    return Value();
-  });
+  Bind("CluesPanelActivate", [this](const Value& end) { CluesPanelActivate(end); });
+  Bind("AddNewClues", [this](const Value& clues) { AddNewClues(clues); });
+  Bind("ShowNewClues", [this](const Value& end) { ShowNewClues(end); });
+  Bind("SetCompleteClues", [this](const Value& clues) { SetCompleteClues(clues); });
+  Bind("CompleteClues", [this](const Value& clues, const Value& end) { CompleteClues(clues, end); });
+  Bind("ShowCluesPanel", [this](const Value& end) { ShowCluesPanel(end); });
   Bind("HideCluesPanel", [this] { HideCluesPanel(); });
 }
 
@@ -90,7 +67,7 @@ void interface_impl::GlobalTaskAdd(std::optional<int> pos_z) {
 void interface_impl::SetCurrentGlobalTask(int task_num) {
   Value& g = plat_.profile_global();
   if (!g.is_object()) g = Value::object();
-  g["global_task_first"] = task_num;
+  rec::Set(g, rec::global_task_first, task_num);
 }
 
 void interface_impl::ShowGlobalTask(const Value& trg_after) {
@@ -107,8 +84,8 @@ void interface_impl::CluesPanelActivate(const Value& func_after_anim) {
 
 void interface_impl::AddNewClues(const Value& clues) {
   Value& g = plat_.profile_global();
-  if (!g.is_object() || !g.contains("clues") || !g["clues"].is_array()) return;
-  std::vector<int> added = AppendNew(g["clues"], clues);
+  if (!rec::Has(g, rec::clues) || !rec::Slot(g, rec::clues).is_array()) return;
+  std::vector<int> added = AppendNew(rec::Slot(g, rec::clues), clues);
   if (int_clues_panel* w = CluesPanel(plat_)) {
     w->clues_pull = std::move(added);
     w->AddCluesToPanel(clues);
@@ -121,8 +98,8 @@ void interface_impl::ShowNewClues(const Value& func_after) {
 
 void interface_impl::SetCompleteClues(const Value& clues) {
   Value& g = plat_.profile_global();
-  if (!g.is_object() || !g.contains("clues_found") || !g["clues_found"].is_array()) return;
-  std::vector<int> added = AppendNew(g["clues_found"], clues);
+  if (!rec::Has(g, rec::clues_found) || !rec::Slot(g, rec::clues_found).is_array()) return;
+  std::vector<int> added = AppendNew(rec::Slot(g, rec::clues_found), clues);
   if (int_clues_panel* w = CluesPanel(plat_)) {
     w->clues_pull = std::move(added);
     w->SetCrossedClues(clues);

@@ -18,13 +18,11 @@
 
 namespace game::ctx {
 
-inline interface* Ui(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
-inline interface_impl* Panels(plat::Platform& p) { return p.modules().Get<interface_impl>("interface_impl"); }
-inline common_impl* Core(plat::Platform& p) { return p.modules().Get<common_impl>("common_impl"); }
-inline CmnHub* Cmn(plat::Platform& p) {
-  Hubs* h = HubsOf(p);
-  return h ? &h->cmn : nullptr;
-}
+// Each layer's own accessor, gathered for the chapters.
+inline interface* Ui(plat::Platform& p) { return interface::Of(p); }
+inline interface_impl* Panels(plat::Platform& p) { return interface_impl::Of(p); }
+inline common_impl* Core(plat::Platform& p) { return common_impl::Of(p); }
+inline CmnHub* Cmn(plat::Platform& p) { return CmnOf(p); }
 
 // An end action that runs f(module) when a module of type M is still
 // published under `name`.

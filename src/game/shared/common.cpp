@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/levels/common/common_impl.h"
 #include "game/module_base.h"
-#include "game/shared/interface/int_window.h"
-#include "game/shared/interface/interface.h"
+#include "game/shared/above.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "game/shared/saves.h"
@@ -166,7 +165,7 @@ common::common(plat::Platform& p) : Module(p), hubs_(std::make_unique<Hubs>(p, *
   // next profile load or initialisation replaces it.
   Value& g = plat_.profile_global();
   if (!g.is_object()) g = Value::object();
-  g["gamemode"] = 1;
+  rec::Set(g, rec::gamemode, 1);
 
   Op("Start", [this](const Value& a) {
     Start(OptStr(plat::At(a, 0)), OptStr(plat::At(a, 1)));
@@ -273,8 +272,8 @@ void common::Init() {
 
   if (auto* r = dynamic_cast<room*>(LoadIfRegistered(room::kPath))) r->Init();
   if (auto* sr = dynamic_cast<subroom*>(LoadIfRegistered(subroom::kPath))) sr->Init();
-  if (auto* in = dynamic_cast<interface*>(LoadIfRegistered(interface::kPath))) in->Init();
-  if (auto* ci = dynamic_cast<common_impl*>(LoadIfRegistered(common_impl::kPath))) ci->Init();
+  if (auto* in = dynamic_cast<ShellUi*>(LoadIfRegistered(ShellUi::kPath))) in->Init();
+  if (auto* ci = dynamic_cast<ShellCore*>(LoadIfRegistered(ShellCore::kPath))) ci->Init();
 
   // The subscriber map and queue start empty with the new hub.
   const std::string internal(plat::LayerName(plat::Layer::LevelInternal));
@@ -357,7 +356,7 @@ void common::GotoRoom(std::string_view room_object, int need_fade, bool dontsave
   m.Call("port", "Scale", Value::array({1, target}));
   HideTapPopup(m);
 
-  if (auto* ci = m.Get<common_impl>("common_impl")) ci->GotoRoom(target, need_fade, dontsave);
+  if (auto* ci = ShellCore::Of(plat_)) ci->GotoRoom(target, need_fade, dontsave);
   if (auto* r = m.Get<room>("room")) r->Switch(target);
 }
 
@@ -389,7 +388,7 @@ void common::GotoSubRoom(std::string_view zz_object, std::optional<plat::Point> 
   m.Call("port", "Scale", Value::array({0}));
   HideTapPopup(m);
 
-  if (auto* ci = m.Get<common_impl>("common_impl")) ci->GotoSubRoom(zz, beg, end);
+  if (auto* ci = ShellCore::Of(plat_)) ci->GotoSubRoom(zz, beg, end);
   if (auto* sr = m.Get<subroom>("subroom")) sr->Open(zz, beg, end);
 }
 
@@ -446,12 +445,12 @@ void common::LevelLoad(std::string_view level_in, std::string_view prg_type_in, 
   // Nothing stored yet (a profile just made): the defaults, as the menu gives them.
   if (!g.is_object()) ProfileInit();
 
-  UpdateGameMode(plat::ToInt(plat::Member(g, "gamemode"), 0));
-  g["currentprogress"] = prg_type;
+  UpdateGameMode(rec::Get(g, rec::gamemode, 0));
+  rec::Set(g, rec::currentprogress, prg_type);
   Value& cmn_record = progress::Common(plat_, prg_type);
-  cmn_record["chapter"] = level;
+  rec::Set(cmn_record, rec::chapter, level);
   m.Call("interface", "InventoryAutoHideLoad");
-  m.Call("interface", "ButtonHintReload", Value::array({plat::Num(plat::Member(cmn_record, "hinttimer"), 0)}));
+  m.Call("interface", "ButtonHintReload", Value::array({plat::Num(rec::Raw(cmn_record, rec::hinttimer), 0)}));
   if (key_f_id) {
     if (const StartPoint* sp = FindStartPoint("F" + *key_f_id)) ApplyStartPoint(*sp);
   }
@@ -472,7 +471,7 @@ void common::LevelLoad(std::string_view level_in, std::string_view prg_type_in, 
   GotoStartRoom(start_room);
   // A saved game comes back with the goal it was playing for; a chapter
   // without the goal panel has none to show.
-  if (plat::ToInt(plat::Member(plat_.profile_global(), "global_task_first"), 0) > 0)
+  if (rec::Get(plat_.profile_global(), rec::global_task_first, 0) > 0)
     m.CallIfDefined("int_global_task", "ShowAnim");
   CheaterReset();
 }
@@ -481,7 +480,7 @@ void common::ApplyStartPoint(const StartPoint& sp) {
   const std::string type = progress::CurrentType(plat_);
   Value& cmn_record = progress::Common(plat_, type);
   if (sp.startroom)
-    cmn_record["currentroom"] = *sp.startroom;
+    rec::Set(cmn_record, rec::currentroom, *sp.startroom);
   else
     cmn_record.erase("currentroom");
   Value& table = progress::Table(plat_, type);
@@ -612,22 +611,22 @@ void common::ProfileInit() {
   LogTrace("ProfileInit");
   Value& g = plat_.profile_global();
   g = Value::object();
-  if (project_) g["project"] = Value{{"name", project_->name}, {"version", project_->version}};
-  g["gamemode"] = 0;
-  g["inventory_autohide"] = false;
-  g["currentprogress"] = "std";
-  g["progress"] = Value::object();
+  if (project_) rec::Set(g, rec::project, Value{{"name", project_->name}, {"version", project_->version}});
+  rec::Set(g, rec::gamemode, 0);
+  rec::Set(g, rec::inventory_autohide, false);
+  rec::Set(g, rec::currentprogress, "std");
+  rec::Set(g, rec::progress, Value::object());
   for (std::string_view type : progress::kTypes) ProgressReset(type);
-  if (auto* ci = plat_.modules().Get<common_impl>("common_impl")) ci->ProfileInit();
+  if (auto* ci = ShellCore::Of(plat_)) ci->ProfileInit();
 }
 
 void common::ProgressReset(std::string_view type, const plat::Value* kept) {
   const bool gamewin = kept && plat::Flag(plat::Member(*kept, "gamewin"));
   Value& g = plat_.profile_global();
-  progress::Obj(g, "progress")[std::string(type)] =
-      Value{{"common", {{"gamestart", false}, {"gamewin", gamewin}, {"chapter", "level"}, {"hinttimer", 0}}}};
-  g["inventory_autohide"] = false;
-  if (auto* ci = plat_.modules().Get<common_impl>("common_impl")) ci->ProgressReset(type, kept);
+  rec::Obj(g, rec::progress)[std::string(type)] =
+      Value{{progress::kCommon, {{rec::gamestart.key, false}, {rec::gamewin.key, gamewin}, {rec::chapter.key, "level"}, {rec::hinttimer.key, 0}}}};
+  rec::Set(g, rec::inventory_autohide, false);
+  if (auto* ci = ShellCore::Of(plat_)) ci->ProgressReset(type, kept);
 }
 
 void common::OpenDialog(std::string_view name, std::string_view param) {
@@ -691,7 +690,7 @@ void common::ProfileCheck() {
   // A profile with nothing stored keeps the defaults in hand.
   if (!g.is_object()) g = std::move(defaults);
   LogTrace("ProfileCheck: " + current + " loaded");
-  UpdateGameMode(plat::ToInt(plat::Member(g, "gamemode"), 0));
+  UpdateGameMode(rec::Get(g, rec::gamemode, 0));
   // After the first check the timer is gone and this starts nothing.
   plat_.scene().TimerStart(kFpsTimer, fps_.time, [this] { FpsCheck(true); });
 }
@@ -729,10 +728,11 @@ void ShowSaveFailureWhenFree(plat::Platform& p) {
   // on top of the stack after saving.
   s.TimerStart(kSaveFailureTimer, 0, [&p] {
     auto* shell = p.modules().Get<common>("common");
-    auto* w = p.modules().Get<int_window>("int_window");
+    ShellUi* ui = ShellUi::Of(p);
+    const auto stack = ui ? ui->WindowStack() : std::nullopt;
     const std::string message = DialogMap::WindowName("common");
-    const bool message_up = w && std::find(w->Stack().begin(), w->Stack().end(), message) != w->Stack().end();
-    if (!shell || !w || message_up || !shell->IsShowWindowEnabled()) {
+    const bool message_up = stack && std::find(stack->begin(), stack->end(), message) != stack->end();
+    if (!shell || !stack || message_up || !shell->IsShowWindowEnabled()) {
       // Another message or the start-up checks come first; this one waits.
       p.scene().TimerStart(kSaveFailureTimer, 0.25, [&p] { ShowSaveFailureWhenFree(p); });
       return;
@@ -784,7 +784,7 @@ common::NewProfile common::ProfileAdd(std::string_view typed) {
 // --- game mode --------------------------------------------------------------------------
 
 void common::UpdateGameMode(int mode) {
-  if (auto* ci = plat_.modules().Get<common_impl>("common_impl")) ci->UpdateGameMode(mode);
+  if (auto* ci = ShellCore::Of(plat_)) ci->UpdateGameMode(mode);
   plat_.bus().Send(plat::msg::kGameModeChanged, Value{{"mode", mode}});
 }
 

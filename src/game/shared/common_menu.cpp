@@ -5,6 +5,7 @@
 
 #include "game/module_base.h"
 #include "game/shared/common.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/saves.h"
 #include "platform/cursors.h"
@@ -110,7 +111,7 @@ void common::MenuFirstOpen() {
 
 void common::MenuPlay() {
   const Value& std_common =
-      plat::Member(plat::Member(plat::Member(plat_.profile_global(), "progress"), "std"), "common");
+      plat::Member(plat::Member(rec::Raw(plat_.profile_global(), rec::progress), "std"), "common");
   if (plat::Flag(plat::Member(std_common, "gamestart")))
     ShowSystemDialog("playchoice", "", true);
   else
@@ -128,7 +129,7 @@ void common::MenuSneakPeak() { GotoRoom("rm_sequel"); }
 // --- game mode and the start-up checks -------------------------------------------------
 
 int common::GetGameMode() const {
-  return plat::ToInt(plat::Member(plat_.profile_global(), "gamemode"), 0);
+  return rec::Get(plat_.profile_global(), rec::gamemode, 0);
 }
 
 void common::CheckForceFullScreen() {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "game/shared/above.h"
 #include "game/shared/common.h"
-#include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/platform.h"
@@ -16,7 +16,7 @@ namespace {
 
 using plat::Value;
 
-interface* Interface(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
+ShellUi* Interface(plat::Platform& p) { return ShellUi::Of(p); }
 
 const Value& Payload(const Value& payload, std::string_view key) { return plat::Member(payload, key); }
 
@@ -206,7 +206,7 @@ void common::ApplicationClose() {
 }
 
 void common::SaveInterfaceTimers() {
-  interface* in = Interface(plat_);
+  ShellUi* in = Interface(plat_);
   const std::string r = game::GetCurrentRoom(plat_);
   Value& table = progress::CurrentTable(plat_);
   // A minigame inside a close-up is not a minigame room: only the hint is kept then.

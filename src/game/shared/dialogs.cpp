@@ -2,9 +2,8 @@
 // buttons, and the shell's operations that open and close a dialog window.
 #include "game/shared/dialogs.h"
 
-#include "game/levels/common/common_impl.h"
+#include "game/shared/above.h"
 #include "game/shared/common.h"
-#include "game/shared/interface/interface.h"
 #include "platform/platform.h"
 #include "platform/touch.h"
 
@@ -154,7 +153,7 @@ void DialogMap::RegisterOps() {
 // --- the shell's dialog operations ---------------------------------------------------------
 
 void common::DialogWindowShow(std::string_view dlgname, std::optional<std::string> trgparam, bool showfromcursor) {
-  auto* in = plat_.modules().Get<interface>("interface");
+  ShellUi* in = ShellUi::Of(plat_);
   if (!in) return;
   const std::string name(dlgname);
   // A window nobody fills would stay on the stack, blocking every click.
@@ -165,11 +164,11 @@ void common::DialogWindowShow(std::string_view dlgname, std::optional<std::strin
   const plat::Point centre{512, 384};
   const plat::Point beg = showfromcursor ? plat_.touch().CorrectedPointer() : centre;
   Value open{{"call", "common:dialog.Open"}, {"args", Value::array({name, trgparam.value_or("")})}};
-  in->WindowShow(common_impl::kPath, "common_impl", DialogMap::WindowName(name), std::move(open), beg, centre);
+  in->WindowShow(ShellCore::kPath, ShellCore::kName, DialogMap::WindowName(name), std::move(open), beg, centre);
 }
 
 void common::DialogWindowHide(std::string_view dlgname) {
-  if (auto* in = plat_.modules().Get<interface>("interface")) in->WindowHide(DialogMap::WindowName(dlgname));
+  if (ShellUi* in = ShellUi::Of(plat_)) in->WindowHide(DialogMap::WindowName(dlgname));
 }
 
 bool common::DialogClose(std::string_view dlgname) {

@@ -1,10 +1,10 @@
 // The message dialog "common": its message table and handlers.
 #include <algorithm>
 
+#include "game/shared/above.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs.h"
-#include "game/shared/interface/int_window.h"
-#include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "game/shared/saves.h"
@@ -123,9 +123,10 @@ void MessageDialog::Open(std::string_view message) {
   plat::Input& in = plat_.input();
   // Another message over an unanswered failed save: the save's turn comes again.
   bool save_failure_replaced = false;
-  if (auto* w = plat_.modules().Get<int_window>("int_window"); w && current == "savefailed" && message != current) {
+  const ShellUi* ui = ShellUi::Of(plat_);
+  if (const auto stack = ui ? ui->WindowStack() : std::nullopt; stack && current == "savefailed" && message != current) {
     const std::string window = DialogMap::WindowName("common");
-    save_failure_replaced = std::find(w->Stack().begin(), w->Stack().end(), window) != w->Stack().end();
+    save_failure_replaced = std::find(stack->begin(), stack->end(), window) != stack->end();
   }
   current = std::string(message);
   s.SetText(kText, "str_dialog_common_" + current);
@@ -248,7 +249,7 @@ void MessageDialog::GoToSecretroom() {
 
 void MessageDialog::goto_secretroom() {
   Close();
-  plat_.profile_global()["secretroom_enter"] = progress::CurrentType(plat_);
+  rec::Set(plat_.profile_global(), rec::secretroom_enter, progress::CurrentType(plat_));
   shell_.LevelSwitch("secretroom");
 }
 
@@ -258,7 +259,7 @@ void MessageDialog::skip_mg() {
   // its reset button does.
   plat::Modules& m = plat_.modules();
   if (m.Find("common_impl")) m.Call("common_impl", "MinigameSkip");
-  if (auto* in = m.Get<interface>("interface")) in->ButtonSkipReload(1);
+  if (ShellUi* in = ShellUi::Of(plat_)) in->ButtonSkipReload(1);
 }
 
 void MessageDialog::Quit() {

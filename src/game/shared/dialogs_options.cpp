@@ -2,12 +2,12 @@
 // dialog "togglescreen".
 #include <algorithm>
 
+#include "game/shared/above.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs.h"
-#include "game/shared/interface/int_dialog_video.h"
-#include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
 #include "game/shared/saves.h"
+#include "game/shared/widget_ids.h"
 #include "platform/cursors.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
@@ -24,13 +24,12 @@ constexpr std::string_view kClickSound = "assets/levels/common/audio/aud_menu_cl
 
 // The video the video dialog shows ("" when none).
 std::string DialogVideo(plat::Platform& p) {
-  auto* in = p.modules().Get<interface>("interface");
-  auto* video = in ? in->WidgetAs<int_dialog_video>(InterfaceWidget_DialogVideo) : nullptr;
-  return video && video->GetDialogVideoActive() ? *video->GetDialogVideoActive() : std::string();
+  const ShellUi* in = ShellUi::Of(p);
+  return in ? in->DialogVideoShown() : std::string();
 }
 
 bool WidgetLoaded(plat::Platform& p, std::string_view widget) {
-  auto* in = p.modules().Get<interface>("interface");
+  const ShellUi* in = ShellUi::Of(p);
   return in && in->IsWidgetLoaded(widget);
 }
 

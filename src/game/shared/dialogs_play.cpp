@@ -1,7 +1,8 @@
 // The play-choice dialog "playchoice" and the game-mode dialog "gamemode".
-#include "game/levels/common/common_impl.h"
+#include "game/shared/above.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/cursors.h"
 #include "platform/platform.h"
@@ -29,7 +30,7 @@ void StartChapter(plat::Platform& p, common& shell, std::string_view type) {
   shell.cmn().is_inmenunow = false;
   const std::string chapter = ChapterToStart(p, type);
   auto go = [&shell, chapter] { shell.LevelSwitch(chapter); };
-  if (auto* core = p.modules().Get<common_impl>("common_impl"))
+  if (ShellCore* core = ShellCore::Of(p))
     core->MenuMorph(go);
   else
     go();
@@ -73,7 +74,7 @@ void PlayChoiceDialog::Open() {
 void PlayChoiceDialog::Play(std::string_view prg) {
   const std::string type(prg);
   shell_.DialogWindowHide("playchoice");
-  plat_.profile_global()["currentprogress"] = type;
+  rec::Set(plat_.profile_global(), rec::currentprogress, type);
   progress::Common(plat_, type)["gamestart"] = true;
   SetCursor(plat_, "CURSOR_DEFAULT");
   StartChapter(plat_, shell_, type);
@@ -101,7 +102,7 @@ void GameModeDialog::Open(std::string_view sender_name) {
   static const DialogButtonSets kSets{{"newgame", {false, true, false}}, {"options", {true, false, true}}};
   shell_.dialog.ButtonsSet("gamemode", kSets, sender_name);
   const auto& names = shell_.cmn().gamemode_types;
-  const int mode = plat::ToInt(plat::Member(plat_.profile_global(), "gamemode"), 0);
+  const int mode = rec::Get(plat_.profile_global(), rec::gamemode, 0);
   CheckDown(mode >= 0 && static_cast<std::size_t>(mode) < names.size() ? names[static_cast<std::size_t>(mode)]
                                                                        : std::string());
 }
@@ -117,7 +118,7 @@ void GameModeDialog::Close(std::string_view sender_name) {
     const auto& names = shell_.cmn().gamemode_types;
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (plat_.scene().Get(LightName(names[i]), plat::Prop::Alpha) != 1) continue;
-      plat_.profile_global()["gamemode"] = static_cast<int>(i);
+      rec::Set(plat_.profile_global(), rec::gamemode, static_cast<int>(i));
       shell_.UpdateGameMode(static_cast<int>(i));
       break;
     }

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/levels/common/math.h"
+#include "game/base/math.h"
 #include "platform/scene.h"
 #include "platform/value.h"
 
@@ -332,5 +332,10 @@ struct Hubs {
 
 // The hubs of the running shell; nullptr when no shell module is loaded.
 Hubs* HubsOf(plat::Platform& p);
+// Its `cmn` hub; nullptr as above.
+inline CmnHub* CmnOf(plat::Platform& p) {
+  Hubs* h = HubsOf(p);
+  return h ? &h->cmn : nullptr;
+}
 
 }  // namespace game

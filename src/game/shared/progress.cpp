@@ -1,6 +1,7 @@
 #include "game/shared/progress.h"
 
 #include "game/shared/hubs.h"
+#include "game/shared/profile_records.h"
 #include "platform/platform.h"
 
 namespace game::progress {
@@ -16,21 +17,21 @@ Value& Obj(Value& v, std::string_view key) {
 }
 
 std::string CurrentType(plat::Platform& p) {
-  return plat::Str(plat::Member(p.profile_global(), "currentprogress"), "std");
+  return rec::Get(p.profile_global(), rec::currentprogress, "std");
 }
 
-Value& Table(plat::Platform& p, std::string_view type) { return Obj(Obj(p.profile_global(), "progress"), type); }
+Value& Table(plat::Platform& p, std::string_view type) { return Obj(rec::Obj(p.profile_global(), rec::progress), type); }
 
 Value& CurrentTable(plat::Platform& p) { return Table(p, CurrentType(p)); }
 
-Value& Common(plat::Platform& p, std::string_view type) { return Obj(Table(p, type), "common"); }
+Value& Common(plat::Platform& p, std::string_view type) { return Obj(Table(p, type), kCommon); }
 
 Value& CurrentCommon(plat::Platform& p) { return Common(p, CurrentType(p)); }
 
 const Value* Find(plat::Platform& p, std::string_view name) { return Find(p, CurrentType(p), name); }
 
 const Value* Find(plat::Platform& p, std::string_view type, std::string_view name) {
-  const Value& table = plat::Member(plat::Member(p.profile_global(), "progress"), type);
+  const Value& table = plat::Member(rec::Raw(p.profile_global(), rec::progress), type);
   if (!table.is_object()) return nullptr;
   auto it = table.find(name);
   return it == table.end() ? nullptr : &*it;
@@ -58,8 +59,8 @@ Value& RecordInUse(plat::Platform& p, std::string_view name) { return RecordIn(T
 Value& CommonInUse(plat::Platform& p) { return Common(p, TypeInUse(p)); }
 
 std::string SavedRoom(plat::Platform& p) {
-  const Value& table = plat::Member(plat::Member(p.profile_global(), "progress"), CurrentType(p));
-  return plat::Str(plat::Member(plat::Member(table, "common"), "currentroom"));
+  const Value& table = plat::Member(rec::Raw(p.profile_global(), rec::progress), CurrentType(p));
+  return rec::Get(plat::Member(table, kCommon), rec::currentroom);
 }
 
 }  // namespace game::progress

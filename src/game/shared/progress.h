@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/profile_records.h"
 #include "platform/value.h"
 
 namespace plat {
@@ -17,6 +18,8 @@ namespace game::progress {
 
 // The progress types, in the shell's order.
 inline constexpr std::array<std::string_view, 3> kTypes = {"std", "ext", "secret"};
+// The name of a table's common record.
+inline constexpr std::string_view kCommon = "common";
 
 // Member `key` of `v` as an object (v is made an object, and the member
 // replaced by an empty object, when either is something else).
@@ -47,9 +50,9 @@ const plat::Value* FindInUse(plat::Platform& p, std::string_view name);
 plat::Value& RecordInUse(plat::Platform& p, std::string_view name);
 plat::Value& CommonInUse(plat::Platform& p);
 
-inline bool IsDone(const plat::Value& record) { return plat::Flag(plat::Member(record, "done")); }
-inline bool IsStarted(const plat::Value& record) { return plat::Flag(plat::Member(record, "start")); }
-inline plat::Value NewRecord(int v = 0) { return plat::Value{{"done", v}, {"start", v}}; }
+inline bool IsDone(const plat::Value& record) { return rec::Get(record, rec::done); }
+inline bool IsStarted(const plat::Value& record) { return rec::Get(record, rec::start); }
+inline plat::Value NewRecord(int v = 0) { return plat::Value{{rec::done.key, v}, {rec::start.key, v}}; }
 
 // The saved room of the progress type in use ("" when none).
 std::string SavedRoom(plat::Platform& p);

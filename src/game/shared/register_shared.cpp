@@ -1,7 +1,6 @@
 #include "game/shared/register_shared.h"
 
 #include "game/shared/common.h"
-#include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
 #include "game/register.h"
@@ -13,7 +12,6 @@ void RegisterShared(plat::Modules& modules) {
   RegisterModule<common>(modules, common::kPath, "common");
   RegisterModule<room>(modules, room::kPath, "room");
   RegisterModule<subroom>(modules, subroom::kPath, "subroom");
-  RegisterModule<interface>(modules, interface::kPath, "interface");
 }
 
 }  // namespace game

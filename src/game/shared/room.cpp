@@ -1,7 +1,7 @@
 #include "game/shared/room.h"
 
-#include "game/levels/common/room_impl.h"
 #include "game/module_base.h"
+#include "game/shared/above.h"
 #include "game/shared/saves.h"
 #include "platform/platform.h"
 #include "platform/touch.h"
@@ -20,7 +20,7 @@ RoomModule* RoomOf(plat::Platform& p, std::string_view name) {
   return name.empty() ? nullptr : p.modules().Get<RoomModule>(name);
 }
 
-room_impl* Impl(plat::Platform& p) { return p.modules().Get<room_impl>("room_impl"); }
+RoomFade* Impl(plat::Platform& p) { return RoomFade::Of(p); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void room::Init() {
   is_autosave_ = false;
   hide_ = {};
   show_room_.clear();
-  plat_.LoadModule(room_impl::kPath);
+  plat_.LoadModule(RoomFade::kPath);
   if (auto* impl = Impl(plat_)) impl->Init();
 }
 
@@ -46,13 +46,13 @@ void room::Switch(std::string_view newroom) {
   else
     hide_.curroom = current_;
 
-  const std::string_view black = room_impl::BLACK_NAME;
+  const std::string_view black = RoomFade::BLACK_NAME;
   s.Attach(black, LevelInternal());
   s.SetActive(black, true);
   s.SetVisible(black, true);
   s.Set(black, plat::Prop::Alpha, 0);
 
-  room_impl* impl = Impl(plat_);
+  RoomFade* impl = Impl(plat_);
   if (!hide_.curroom || !impl) {
     // First switch of a start: the room fades in from full black at once.
     EventAnimEnd(kHideStep);
@@ -90,7 +90,7 @@ void room::EventAnimEnd(std::string_view event_id) {
       s.SetInput(r, true);
       s.SetActive(r, true);
     }
-    const std::string_view black = room_impl::BLACK_NAME;
+    const std::string_view black = RoomFade::BLACK_NAME;
     s.SetActive(black, false);
     s.SetVisible(black, false);
     s.Attach(black, kRoomHub);
@@ -113,7 +113,7 @@ void room::ShowHalf(const std::string& r) {
     s.SetVisible(r, true);
     s.Set(r, plat::Prop::Alpha, 1);
   }
-  const std::string_view black = room_impl::BLACK_NAME;
+  const std::string_view black = RoomFade::BLACK_NAME;
   s.SetActive(black, true);
   s.SetVisible(black, true);
   s.Set(black, plat::Prop::Alpha, 1);

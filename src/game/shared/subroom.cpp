@@ -1,6 +1,6 @@
 #include "game/shared/subroom.h"
 
-#include "game/levels/common/subroom_impl.h"
+#include "game/shared/above.h"
 #include "game/shared/room.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kShowStep = "show";
 constexpr std::string_view kHideStep = "hide";
 
-subroom_impl* Impl(plat::Platform& p) { return p.modules().Get<subroom_impl>("subroom_impl"); }
+SubroomZoom* Impl(plat::Platform& p) { return SubroomZoom::Of(p); }
 room* Rooms(plat::Platform& p) { return p.modules().Get<room>("room"); }
 
 }  // namespace
@@ -25,7 +25,7 @@ void subroom::Init() {
   pos_beg_ = pos_end_ = {};
   phase_ = Phase::Closed;
   plat_.scene().Attach(kLayer, plat::LayerName(plat::Layer::LevelInternal));
-  plat_.LoadModule(subroom_impl::kPath);
+  plat_.LoadModule(SubroomZoom::kPath);
   if (auto* impl = Impl(plat_)) impl->Init();
 }
 
@@ -63,7 +63,7 @@ void subroom::Open(std::string_view name, plat::Point pos_beg, plat::Point pos_e
   pos_beg_ = pos_beg;
   pos_end_ = pos_end;
   phase_ = Phase::Opening;
-  s.Attach(subroom_impl::BLACK, kLayer);
+  s.Attach(SubroomZoom::BLACK, kLayer);
   // z 1 keeps it above the dimming sprite.
   s.Set(current_, plat::Prop::Z, 1);
   s.SetInput(current_, false);
@@ -103,7 +103,7 @@ void subroom::EventAnimEnd(std::string_view event_id) {
     Flatten(name, false);
     if (CloseUp* c = Find(name); c && c->Close) c->Close();
     s.Detach(name);
-    s.Detach(subroom_impl::BLACK);
+    s.Detach(SubroomZoom::BLACK);
     s.SetInput(kLayer, false);
     s.SetVisible(kLayer, false);
     s.SetActive(kLayer, false);

@@ -14,7 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/math.h"
+#include "game/base/math.h"
+#include "game/interface/core_hooks.h"
+#include "game/levels/common/captions.h"
+#include "game/levels/common/hints.h"
+#include "game/shared/above.h"
 #include "game/shared/hubs.h"
 #include "platform/modules.h"
 #include "platform/scene.h"
@@ -25,9 +29,9 @@
 
 namespace game {
 
-class common_impl : public plat::Module {
+class common_impl : public plat::Module, public ShellCore, public InterfaceCore {
  public:
-  static constexpr std::string_view kPath = "assets/levels/common/mod_common_impl";
+  static constexpr std::string_view kPath = ShellCore::kPath;
 
   // The achievements and their thresholds; an achievement is {count, seen, threshold}.
   static constexpr std::array<std::pair<std::string_view, int>, 26> kAchievements = {{
@@ -43,23 +47,26 @@ class common_impl : public plat::Module {
   }};
 
   explicit common_impl(plat::Platform& p);
+  static common_impl* Of(plat::Platform& p) { return p.modules().Get<common_impl>(ShellCore::kName); }
 
   // At every start of the logic, after the switchers and the widget manager.
-  void Init();
+  void Init() override;
   // The core's profile defaults (last step of the shell's profile initialisation).
-  void ProfileInit();
+  void ProfileInit() override;
   // The core's part of a progress reset: the profile-wide keys, then the type's own.
-  void ProgressReset(std::string_view type, const plat::Value* kept);
-  void UpdateGameMode(int mode);
+  void ProgressReset(std::string_view type, const plat::Value* kept) override;
+  void UpdateGameMode(int mode) override;
   // Runs just before a room switch: an open map closes.
-  void GotoRoom(std::string_view room_object, int need_fade, bool dontsave);
-  void GotoSubRoom(std::string_view zz_object, plat::Point pos_beg, plat::Point pos_end);
+  void GotoRoom(std::string_view room_object, int need_fade, bool dontsave) override;
+  void GotoSubRoom(std::string_view zz_object, plat::Point pos_beg, plat::Point pos_end) override;
   // The menu-to-game transition: this game has none, so func runs at once.
-  void MenuMorph(const std::function<void()>& func) {
+  void MenuMorph(const std::function<void()>& func) override {
     if (func) func();
   }
 
   int is_in_map = 0;  // 1 while the map is open or opening
+  int MapState() const override { return is_in_map; }
+  void SetMapState(int state) override { is_in_map = state; }
 
   // ---- run-time fields that several groups read ------------------------------
   double animtime = 0.3;               // full hover-fade time, seconds
@@ -70,11 +77,15 @@ class common_impl : public plat::Module {
   // The hint's own marks, afresh at every start: the progress name the
   // teleport hint dialog was opened for (none while it is not up), and the
   // inventory items whose hint particles are running.
-  struct ShowHint {
-    std::optional<std::string> dialog;
-    std::set<std::string, std::less<>> items;
-  };
-  ShowHint show_hint;
+  using ShowHint = Hints::Marks;
+
+ private:
+  friend class Hints;
+  Hints hints_{plat_, *this};
+
+ public:
+  ShowHint& show_hint = hints_.marks;
+  void ForgetHintDialog() override { show_hint.dialog.reset(); }
 
   // ==== start-up, story flags, developer keys, profile defaults, geometry ====
   // (common_impl.cpp, common_impl_flags.cpp)
@@ -98,7 +109,7 @@ class common_impl : public plat::Module {
   // record, or no type in use, reads false; a set makes the missing record
   // (logged); with no type in use a set writes nothing (logged).
   void SetEventDone(std::string_view name);
-  bool IsEventDone(std::string_view name) const;
+  bool IsEventDone(std::string_view name) const override;
   void SetEventStart(std::string_view name);
   bool IsEventStart(std::string_view name) const;
   // A developer key: a number, or a text holding one.
@@ -131,6 +142,9 @@ class common_impl : public plat::Module {
   using LockParams = game::LockParams;
   // State 0 releases everything at once; locks do not nest.
   void Lock(int state, std::optional<LockParams> params = std::nullopt);
+  void LockRoom() override { Lock(1, LockParams{.room = true}); }
+  void Unlock() override { Lock(0); }
+  void TapDown(double seconds) override;
   // A record with `interface` / `room` flags; null: no params.
   static std::optional<LockParams> LockParamsFrom(const plat::Value& params);
 
@@ -187,7 +201,7 @@ class common_impl : public plat::Module {
   // The wrong-use caption (which holds plain captions back for 0.3 s) and sound.
   void WrongApply();
   // "bbt_<bbt_text>", unless the custom mode has texts off or a wrong use just showed.
-  void ShowBbt(std::string_view bbt_text = {});
+  void ShowBbt(std::string_view bbt_text = {}) override;
   // Always shown; character: the portrait to show beside it.
   void ShowDlgBbt(std::string_view bbt_text, std::optional<int> character = std::nullopt);
   // in_diary: diary notes the note adds; sound: default the paper click.
@@ -196,7 +210,8 @@ class common_impl : public plat::Module {
   // hide_anm 1: a 0.3 s fade, during which the note stays open; 0: at once.
   void HideNote(int hide_anm = 1);
   // The open note's object name, "" when none.
-  const std::string& GetCurrentNote() const { return note_; }
+  const std::string& GetCurrentNote() const override;
+  Captions& captions() { return captions_; }
 
   // ==== cursors, dialog button hover, custom game mode, scene effects ==========
   // (common_impl_custom.cpp)
@@ -314,7 +329,7 @@ class common_impl : public plat::Module {
   void HoHint_NoObjects();
   // The progress name of an available step at place (a room, close-up,
   // minigame room, scene or compound-item view), or none.
-  std::optional<std::string> FindCurrentHintPlace(std::string_view place);
+  std::optional<std::string> FindCurrentHintPlace(std::string_view place) override;
   void CheckRoomState(std::string_view prg_name, std::string_view place, bool scroll = false);
   void CheckHintType(std::string_view prg_name, bool scroll = false);
   // The scroll button that reveals place in a scrolling close-up, or none
@@ -353,13 +368,16 @@ class common_impl : public plat::Module {
     std::string current;  // the last tutorial shown, "" at every start
   };
   Tutorial tutorial;
+  const std::string& CurrentTutorial() const override { return tutorial.current; }
   // On the way to (or in) the achievements or collectables room; those rooms clear it.
   bool go_acievements = false;
+  bool GoingToAchievements() const override { return go_acievements; }
+  void SetGoingToAchievements(bool on) override { go_acievements = on; }
   // Shown in casual mode and in custom mode with tutorials on, else marked
   // done unseen; a done one never shows. input is not used: every bubble
   // blocks all other input. arrows: null or a list of {pos_x, pos_y, ang}.
   void TutorialShow(std::string_view prg_name, int input = 0, double pos_x = 512, double pos_y = 384,
-                    const plat::Value& arrows = plat::Value());
+                    const plat::Value& arrows = plat::Value()) override;
   // The answer to `current`: "yes", "no", "some", "ok", "skip" or "empty".
   void Tutorial_Click(std::string_view button_id);
   // The achievement and collectable tutorials' own buttons: close and go to that room.
@@ -474,12 +492,7 @@ class common_impl : public plat::Module {
   std::vector<int> availible_{1, 2, 3, 5, 6, 7, 8};
   double ost_time_ = 150;
   // ---- private state: captions -----------------------------------------------
-  bool TextsOff() const;
-  void NoteClosed(const std::string& note, plat::Handler release);
-  std::array<double, 2> character_dlg_buttons_pos_{1134, 914};  // out of view, in view
-  bool wrongapply_bbt_lock_ = false;
-  std::string note_;                       // the open note, "" none
-  std::optional<plat::Handler> note_mup_;  // its own release handler, kept while it closes
+  Captions captions_{plat_, *this};
   // ---- private state: custom -------------------------------------------------
   double dialog_custom_slider_offx_ = 0;            // grab offset of the drag in progress
   bool dialog_custom_is_slider_startdrag_ = false;  // a slider drag is in progress

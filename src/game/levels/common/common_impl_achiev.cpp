@@ -9,6 +9,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
 #include "platform/particles.h"
@@ -119,7 +120,7 @@ void common_impl::PauseAchiev(int num) {
 // --- collectables -------------------------------------------------------------------------
 
 bool common_impl::IsCollectableAvailible(int num) const {
-  const Value& taken = plat::Member(plat_.profile_global(), "collectable");
+  const Value& taken = rec::Raw(plat_.profile_global(), rec::collectable);
   if (!taken.is_array()) return true;
   for (const Value& entry : taken)
     if (EntryNum(entry) == num) return false;
@@ -133,7 +134,7 @@ void common_impl::GetCollectable(int num) {
   if (IsCollectableAvailible(num)) {
     Value& g = plat_.profile_global();
     if (!g.is_object()) g = Value::object();
-    Value& taken = g["collectable"];
+    Value& taken = rec::Slot(g, rec::collectable);
     if (!taken.is_array()) taken = Value::array();
     taken.push_back(Value{{"num", num}, {"first_appearance", true}});
     plat::Modules& m = plat_.modules();
@@ -168,7 +169,7 @@ void common_impl::GetCollectable(int num) {
 }
 
 void common_impl::RemoveCollectable() {
-  const Value& taken = plat::Member(plat_.profile_global(), "collectable");
+  const Value& taken = rec::Raw(plat_.profile_global(), rec::collectable);
   if (!taken.is_array()) return;
   for (const Value& entry : taken)
     if (const int num = EntryNum(entry); num != 0) plat_.scene().Delete(Numbered("obj_col_", num));

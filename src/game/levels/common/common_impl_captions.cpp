@@ -3,10 +3,12 @@
 
 #include "game/interface/int_blackbartext_impl.h"
 #include "game/interface/skin_anim.h"
+#include "game/levels/common/captions.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/room.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -30,7 +32,7 @@ constexpr double kNoteFade = 0.3;
 constexpr double kWrongApplyLock = 0.3;
 
 void Caption(plat::Platform& p, std::string_view text) {
-  if (interface* ui = p.modules().Get<interface>("interface")) ui->BBTShow("bbt_" + std::string(text));
+  if (interface* ui = interface::Of(p)) ui->BBTShow("bbt_" + std::string(text));
 }
 
 // Wide screens move the bar with the right edge.
@@ -54,16 +56,21 @@ void common_impl::RegisterCaptionOps() {
   });
 }
 
-bool common_impl::TextsOff() const {
+Captions* Captions::Of(plat::Platform& p) {
+  common_impl* core = common_impl::Of(p);
+  return core ? &core->captions() : nullptr;
+}
+
+bool Captions::TextsOff() const {
   const Value& g = plat_.profile_global();
-  if (plat::Num(plat::Member(g, "gamemode")) != 3) return false;
-  const Value& texts = plat::Member(plat::Member(g, "custom_gamemode"), "texts");
+  if (plat::Num(rec::Raw(g, rec::gamemode)) != 3) return false;
+  const Value& texts = plat::Member(rec::Raw(g, rec::custom_gamemode), "texts");
   return texts.is_number() && plat::Num(texts) == 0;
 }
 
 // --- character-dialog buttons ---------------------------------------------------------
 
-void common_impl::CharacterDialogButtonsShow(std::string_view loc, std::string_view dlg, int buttons) {
+void Captions::CharacterDialogButtonsShow(std::string_view loc, std::string_view dlg, int buttons) {
   plat::Scene& s = plat_.scene();
   plat::Input& in = plat_.input();
   const double offset = WideOffset(plat_);
@@ -72,8 +79,8 @@ void common_impl::CharacterDialogButtonsShow(std::string_view loc, std::string_v
   s.SetInput(kContinue, with_continue);
   s.SetInput(kContinueArea, with_continue);
 
-  current_dialog = "obj_" + std::string(loc) + "_dialog_" + std::string(dlg);
-  s.Attach(kBar, current_dialog);
+  core_.current_dialog = "obj_" + std::string(loc) + "_dialog_" + std::string(dlg);
+  s.Attach(kBar, core_.current_dialog);
   in.SetHandler(kSkip, plat::Event::Release, {"rm_" + std::string(loc), "skip_dlg_" + std::string(dlg)});
 
   s.SetInput(kBar, false);
@@ -83,7 +90,7 @@ void common_impl::CharacterDialogButtonsShow(std::string_view loc, std::string_v
                    [pp = &plat_] { pp->scene().SetInput(kBar, true); });
 }
 
-void common_impl::CharacterDialogButtonsHide() {
+void Captions::CharacterDialogButtonsHide() {
   const double offset = WideOffset(plat_);
   plat_.scene().SetInput(kBar, false);
   plat_.scene().Set(kBar, plat::Prop::X, offset + character_dlg_buttons_pos_[1]);
@@ -96,26 +103,26 @@ void common_impl::CharacterDialogButtonsHide() {
                    });
 }
 
-void common_impl::CharacterDialogButtonMouseEnter(std::string_view butt_name) {
+void Captions::CharacterDialogButtonMouseEnter(std::string_view butt_name) {
   const std::string glow = "spr_character_dialog_" + std::string(butt_name) + "_focus";
   const std::string text = "txt_character_dialog_" + std::string(butt_name) + "_focus";
   skin_anim::SetCursor(plat_, "CURSOR_HAND");
   // Both follow the glow's opacity.
-  const double t = skin_anim::FadeInTime(plat_.scene().Get(glow, plat::Prop::Alpha), animtime);
+  const double t = skin_anim::FadeInTime(plat_.scene().Get(glow, plat::Prop::Alpha), core_.animtime);
   for (const std::string& o : {glow, text}) plat_.anim().To(o, plat::Channel::Alpha, {1.0}, t);
 }
 
-void common_impl::CharacterDialogButtonMouseLeave(std::string_view butt_name) {
+void Captions::CharacterDialogButtonMouseLeave(std::string_view butt_name) {
   const std::string glow = "spr_character_dialog_" + std::string(butt_name) + "_focus";
   const std::string text = "txt_character_dialog_" + std::string(butt_name) + "_focus";
   skin_anim::SetCursor(plat_, "CURSOR_DEFAULT");
-  const double t = skin_anim::FadeOutTime(plat_.scene().Get(glow, plat::Prop::Alpha), animtime);
+  const double t = skin_anim::FadeOutTime(plat_.scene().Get(glow, plat::Prop::Alpha), core_.animtime);
   for (const std::string& o : {glow, text}) plat_.anim().To(o, plat::Channel::Alpha, {0.0}, t);
 }
 
 // --- wrong use and captions ---------------------------------------------------------------
 
-void common_impl::WrongApply() {
+void Captions::WrongApply() {
   if (!TextsOff()) {
     Caption(plat_, "wrongapply");
     wrongapply_bbt_lock_ = true;
@@ -123,19 +130,19 @@ void common_impl::WrongApply() {
     s.Attach(kWrongApplyTimer, common::kTimers);
     // A second wrong use within the 0.3 s starts the time again.
     s.TimerStart(kWrongApplyTimer, kWrongApplyLock, [pp = &plat_] {
-      if (auto* c = pp->modules().Get<common_impl>("common_impl")) c->wrongapply_bbt_lock_ = false;
+      if (Captions* c = Captions::Of(*pp)) c->wrongapply_bbt_lock_ = false;
       pp->scene().Detach(kWrongApplyTimer);
     });
   }
-  PlayAudio("snd", kWrongApplySound);
+  core_.PlayAudio("snd", kWrongApplySound);
 }
 
-void common_impl::ShowBbt(std::string_view bbt_text) {
+void Captions::ShowBbt(std::string_view bbt_text) {
   if (TextsOff() || wrongapply_bbt_lock_) return;
   Caption(plat_, bbt_text);
 }
 
-void common_impl::ShowDlgBbt(std::string_view bbt_text, std::optional<int> character) {
+void Captions::ShowDlgBbt(std::string_view bbt_text, std::optional<int> character) {
   if (character)
     if (auto* skin = plat_.modules().Get<int_blackbartext_impl>(int_blackbartext_impl::kRoot))
       skin->character_shown = *character;
@@ -144,7 +151,7 @@ void common_impl::ShowDlgBbt(std::string_view bbt_text, std::optional<int> chara
 
 // --- notes ---------------------------------------------------------------------------------
 
-void common_impl::ShowNote(std::string_view note_obj_2, const std::vector<int>& in_diary,
+void Captions::ShowNote(std::string_view note_obj_2, const std::vector<int>& in_diary,
                            std::optional<std::string_view> sound) {
   plat::Scene& s = plat_.scene();
   // A note still closing is closed at once, so that its kept handler goes back to it.
@@ -157,7 +164,7 @@ void common_impl::ShowNote(std::string_view note_obj_2, const std::vector<int>& 
   for (int page : in_diary) plat_.modules().Call("int_map_impl", "AddDiarypage", Value::array({page}));
   // Straight to the caption widget: the custom mode and the wrong-use lock do not hold it.
   Caption(plat_, note_);
-  PlayAudio("snd", sound.value_or(kPaperSound));
+  core_.PlayAudio("snd", sound.value_or(kPaperSound));
 
   s.Attach(kNoteBack, place);
   if (place.starts_with("zz_"))
@@ -172,7 +179,7 @@ void common_impl::ShowNote(std::string_view note_obj_2, const std::vector<int>& 
   s.SetInput(note_, true);
 }
 
-void common_impl::HideNote(int hide_anm) {
+void Captions::HideNote(int hide_anm) {
   if (note_.empty()) return;
   plat::Scene& s = plat_.scene();
   plat::Input& in = plat_.input();
@@ -181,13 +188,13 @@ void common_impl::HideNote(int hide_anm) {
     // cleared one now would leave the note unclickable for good.
     if (note_mup_) return;
     note_mup_ = in.GetHandler(note_, plat::Event::Release);
-    Call("NoteCursor", Value::array({"CURSOR_DEFAULT"}));
+    core_.Call("NoteCursor", Value::array({"CURSOR_DEFAULT"}));
     in.ClearHandler(note_, plat::Event::Release);
     in.SetHandler(note_, plat::Event::Enter, NoteEnter("CURSOR_DEFAULT"));
     plat_.anim().To(kNoteBack, plat::Channel::Alpha, {0.0}, kNoteFade, 0,
                     [pp = &plat_] { pp->scene().Detach(kNoteBack); });
     plat_.anim().To(note_, plat::Channel::Alpha, {0.0}, kNoteFade, 0, [pp = &plat_, note = note_] {
-      auto* c = pp->modules().Get<common_impl>("common_impl");
+      Captions* c = Captions::Of(*pp);
       if (c && c->note_ == note) c->NoteClosed(note, c->note_mup_.value_or(plat::Handler{}));
     });
     return;
@@ -202,7 +209,7 @@ void common_impl::HideNote(int hide_anm) {
   NoteClosed(note, std::move(*note_mup_));
 }
 
-void common_impl::NoteClosed(const std::string& note, plat::Handler release) {
+void Captions::NoteClosed(const std::string& note, plat::Handler release) {
   plat_.scene().SetInput(note, false);
   plat::Input& in = plat_.input();
   if (release.empty())
@@ -213,6 +220,30 @@ void common_impl::NoteClosed(const std::string& note, plat::Handler release) {
   note_.clear();
   note_mup_.reset();
 }
+
+// --- the core's operations ------------------------------------------------------------------
+
+void common_impl::CharacterDialogButtonsShow(std::string_view loc, std::string_view dlg, int buttons) {
+  captions_.CharacterDialogButtonsShow(loc, dlg, buttons);
+}
+void common_impl::CharacterDialogButtonsHide() { captions_.CharacterDialogButtonsHide(); }
+void common_impl::CharacterDialogButtonMouseEnter(std::string_view butt_name) {
+  captions_.CharacterDialogButtonMouseEnter(butt_name);
+}
+void common_impl::CharacterDialogButtonMouseLeave(std::string_view butt_name) {
+  captions_.CharacterDialogButtonMouseLeave(butt_name);
+}
+void common_impl::WrongApply() { captions_.WrongApply(); }
+void common_impl::ShowBbt(std::string_view bbt_text) { captions_.ShowBbt(bbt_text); }
+void common_impl::ShowDlgBbt(std::string_view bbt_text, std::optional<int> character) {
+  captions_.ShowDlgBbt(bbt_text, character);
+}
+void common_impl::ShowNote(std::string_view note_obj_2, const std::vector<int>& in_diary,
+                           std::optional<std::string_view> sound) {
+  captions_.ShowNote(note_obj_2, in_diary, sound);
+}
+void common_impl::HideNote(int hide_anm) { captions_.HideNote(hide_anm); }
+const std::string& common_impl::GetCurrentNote() const { return captions_.CurrentNote(); }
 
 // --- the hub's aliases -------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "game/interface/skin_anim.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/particles.h"
@@ -68,19 +69,15 @@ const std::vector<std::string>& DialogsWithItems(const GameHub& g) { return g.dl
 }  // namespace
 
 void common_impl::RegisterCustomOps() {
-  auto text = [](const Value& a, std::size_t i) { return plat::Str(plat::At(a, i)); };
-  Op("DialogButtonMouseDown", [this, text](const Value& a) {
-    DialogButtonMouseDown(text(a, 0), text(a, 1), plat::At(a, 2));
-    return Value();
+  Bind("DialogButtonMouseDown", [this](std::string_view dialog, std::string_view button, const Value& param) {
+    DialogButtonMouseDown(dialog, button, param);
   });
   Bind("DialogButtonCreditsMouseDown", [this] { DialogButtonCreditsMouseDown(); });
-  Op("DialogButtonMouseEnter", [this, text](const Value& a) {
-    DialogButtonMouseEnter(text(a, 0), text(a, 1));
-    return Value();
+  Bind("DialogButtonMouseEnter", [this](std::string_view dialog, std::string_view side) {
+    DialogButtonMouseEnter(dialog, side);
   });
-  Op("DialogButtonMouseLeave", [this, text](const Value& a) {
-    DialogButtonMouseLeave(text(a, 0), text(a, 1));
-    return Value();
+  Bind("DialogButtonMouseLeave", [this](std::string_view dialog, std::string_view side) {
+    DialogButtonMouseLeave(dialog, side);
   });
   Bind("DialogCheckMouseEnter", [this](const std::string& n) { DialogCheckMouseEnter(n); });
   Bind("DialogCheckMouseLeave", [this](const std::string& n) { DialogCheckMouseLeave(n); });
@@ -204,7 +201,7 @@ int common_impl::CustomSliderSeconds(double x) {
 }
 
 plat::Value& common_impl::CustomRecord() {
-  Value& r = progress::Obj(plat_.profile_global(), "custom_gamemode");
+  Value& r = rec::Obj(plat_.profile_global(), rec::custom_gamemode);
   // A profile from before a setting existed reads that setting at its default.
   const Value defaults = CustomDefaults();
   for (const auto& [key, value] : defaults.items())

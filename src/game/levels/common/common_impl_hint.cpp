@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/hints.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -59,31 +60,23 @@ auto FirstEntry(const List& list, std::string_view name) -> decltype(&list.front
 }  // namespace
 
 void common_impl::RegisterHintOps() {
-  Op("ButtonHint_Click", [this](const Value& a) {
-    ButtonHint_Click(plat::Flag(At(a, 0)));
-    return Value();
-  });
+  Bind("ButtonHint_Click", [this](bool hint_state) { ButtonHint_Click(hint_state); });
   Bind("HoHint_NoObjects", [this] { HoHint_NoObjects(); });
-  Op("FindCurrentHintPlace", [this](const Value& a) {
-    const std::optional<std::string> found = FindCurrentHintPlace(plat::Str(At(a, 0)));
+  Bind("FindCurrentHintPlace", [this](std::string_view place) {
+    const std::optional<std::string> found = FindCurrentHintPlace(place);
     return found ? Value(*found) : Value();
   });
-  Op("CheckRoomState", [this](const Value& a) {
-    CheckRoomState(plat::Str(At(a, 0)), plat::Str(At(a, 1)), plat::Flag(At(a, 2)));
-    return Value();
+  Bind("CheckRoomState", [this](std::string_view prg_name, std::string_view place, bool scroll) {
+    CheckRoomState(prg_name, place, scroll);
   });
-  Op("CheckHintType", [this](const Value& a) {
-    CheckHintType(plat::Str(At(a, 0)), plat::Flag(At(a, 1)));
-    return Value();
-  });
-  Op("CheckScrollSubroomHintPos", [this](const Value& a) {
-    const std::optional<std::string> button = CheckScrollSubroomHintPos(
-        plat::Str(At(a, 0)), plat::ToInt(At(a, 1)), plat::Str(At(a, 2)));
+  Bind("CheckHintType", [this](std::string_view prg_name, bool scroll) { CheckHintType(prg_name, scroll); });
+  Bind("CheckScrollSubroomHintPos", [this](std::string_view zz_name, int orient, std::string_view place) {
+    const std::optional<std::string> button = CheckScrollSubroomHintPos(zz_name, orient, place);
     return button ? Value(*button) : Value(false);
   });
   // The hint's marks as other modules read them: `dialog` is the progress
   // name the teleport dialog is up for, or false.
-  Op("show_hint", [this](const Value&) {
+  Bind("show_hint", [this] {
     Value items = Value::array();
     for (const std::string& i : show_hint.items) items.push_back(i);
     return Value{{"dialog", show_hint.dialog ? Value(*show_hint.dialog) : Value(false)}, {"items", std::move(items)}};
@@ -92,7 +85,7 @@ void common_impl::RegisterHintOps() {
 
 // --- availability and the search of a place ---------------------------------------------------
 
-std::optional<std::string> common_impl::FindCurrentHintPlace(std::string_view place) {
+std::optional<std::string> Hints::FindCurrentHintPlace(std::string_view place) {
   const Hubs* h = HubsOf(plat_);
   if (!h) return std::nullopt;
   const GameHub& g = h->game;
@@ -103,19 +96,19 @@ std::optional<std::string> common_impl::FindCurrentHintPlace(std::string_view pl
   // any flag of a name without a record.
   auto unblocked = [&](std::string_view name) {
     const HintPrerequisite* blocked = FirstEntry(g.progress_blockeduse, name);
-    return !blocked || IsEventDone(blocked->prerequisite);
+    return !blocked || core_.IsEventDone(blocked->prerequisite);
   };
   auto available = [&](std::string_view name) {
     if (!unblocked(name)) return false;
     if (!HasPrefix(name, "use")) return true;
     const std::string_view rest = ShortName(name);
-    if (const HintPieces* pieces = FirstEntry(g.progress_multyobj, name)) return CheckMultiObject(rest, pieces->count);
-    if (const HintPrerequisite* item = FirstEntry(g.progress_multyuse, name)) return IsEventDone(item->prerequisite);
-    return IsEventDone("get_" + std::string(rest));
+    if (const HintPieces* pieces = FirstEntry(g.progress_multyobj, name)) return core_.CheckMultiObject(rest, pieces->count);
+    if (const HintPrerequisite* item = FirstEntry(g.progress_multyuse, name)) return core_.IsEventDone(item->prerequisite);
+    return core_.IsEventDone("get_" + std::string(rest));
   };
   auto pending_here = [&](const std::string& name) {
     const HintRecord* r = RecordOf(h, name);
-    return r && !IsEventDone(name) && located(*r);
+    return r && !core_.IsEventDone(name) && located(*r);
   };
 
   // The first pending step of the place decides, available or not ...
@@ -132,7 +125,7 @@ std::optional<std::string> common_impl::FindCurrentHintPlace(std::string_view pl
 
 // --- the hint button --------------------------------------------------------------------------
 
-void common_impl::ButtonHint_Click(bool hint_state) {
+void Hints::ButtonHint_Click(bool hint_state) {
   plat::Modules& m = plat_.modules();
   auto* shell = m.Get<common>("common");
   auto* in = m.Get<interface>("interface");
@@ -140,7 +133,7 @@ void common_impl::ButtonHint_Click(bool hint_state) {
   if (!shell || !in || !h) return;
 
   const int mode = shell->GetGameMode();
-  const bool allowed = mode == 0 || mode == 1 || (mode == 3 && plat::Flag(plat::Member(CustomRecord(), "use_hint")));
+  const bool allowed = mode == 0 || mode == 1 || (mode == 3 && plat::Flag(plat::Member(core_.CustomRecord(), "use_hint")));
   if (!allowed) {
     in->DialogShow("str_hardcore_hint", kDialogX, kDialogY);
     return;
@@ -153,11 +146,11 @@ void common_impl::ButtonHint_Click(bool hint_state) {
   const std::string room = GetCurrentRoom(plat_);
   if (HasPrefix(room, "ho")) {
     const std::string scene(ShortName(room));
-    if (Value* record = HoRecord(scene)) {
+    if (Value* record = core_.HoRecord(scene)) {
       (*record)["is_hint"] = 1;
       (*record)["clk_hint"] = 1;
     }
-    HideComplexItem();
+    core_.HideComplexItem();
     if (HasDoubleHint(scene)) {
       HoDoubleHintShow();
     } else {
@@ -179,7 +172,7 @@ void common_impl::ButtonHint_Click(bool hint_state) {
 
   auto first_pending = [&]() -> std::optional<std::string> {
     for (const std::string& name : h->game.progress_names)
-      if (RecordOf(h, name) && !IsEventDone(name)) return name;
+      if (RecordOf(h, name) && !core_.IsEventDone(name)) return name;
     return std::nullopt;
   };
   // The step lies inside a compound item that is not open: the bar opens
@@ -192,8 +185,8 @@ void common_impl::ButtonHint_Click(bool hint_state) {
     HintShowPlace(*r.zz_gate);
   };
   auto open_teleport = [&](const std::string& name, const HintRecord& r) {
-    if (show_hint.dialog) return;
-    show_hint.dialog = name;
+    if (marks.dialog) return;
+    marks.dialog = name;
     m.Call("interface_impl", "DialogHintShow", Value::array({r.room}));
   };
 
@@ -220,7 +213,7 @@ void common_impl::ButtonHint_Click(bool hint_state) {
     if (r.room == kComplexRoom) {
       point_at_compound_item(r);
     } else if (HasPrefix(place, "mg") || HasPrefix(place, "rm")) {
-      HideComplexItem();
+      core_.HideComplexItem();
       open_teleport(*next, r);
     }
     return;
@@ -250,7 +243,7 @@ void common_impl::ButtonHint_Click(bool hint_state) {
 
 // --- pointing ------------------------------------------------------------------------------------
 
-void common_impl::CheckRoomState(std::string_view prg_name, std::string_view place, bool scroll) {
+void Hints::CheckRoomState(std::string_view prg_name, std::string_view place, bool scroll) {
   const HintRecord* r = RecordOf(HubsOf(plat_), prg_name);
   if (!r) return;
   if (r->zz == place)
@@ -261,7 +254,7 @@ void common_impl::CheckRoomState(std::string_view prg_name, std::string_view pla
     HintShowPlace(*r->zz_gate);
 }
 
-void common_impl::CheckHintType(std::string_view prg_name, bool scroll) {
+void Hints::CheckHintType(std::string_view prg_name, bool scroll) {
   const HintRecord* r = RecordOf(HubsOf(plat_), prg_name);
   if (!r) return;
   const std::optional<std::string>* target = nullptr;
@@ -275,13 +268,13 @@ void common_impl::CheckHintType(std::string_view prg_name, bool scroll) {
   const std::string& place = **target;
 
   if (scroll && r->zz) {
-    const int orient = GetScrollSubroomOrient(*r->zz);
+    const int orient = core_.GetScrollSubroomOrient(*r->zz);
     if (const std::optional<std::string> button = CheckScrollSubroomHintPos(*r->zz, orient, place)) {
       HintShowPlace(*button);
       return;
     }
   }
-  auto* in = plat_.modules().Get<interface>("interface");
+  auto* in = interface::Of(plat_);
   if (r->type == "use") {
     if (in) in->InventoryOpen();
     if (r->inv_obj) {
@@ -296,7 +289,7 @@ void common_impl::CheckHintType(std::string_view prg_name, bool scroll) {
   if (in) in->ButtonHintReload(1);
 }
 
-std::optional<std::string> common_impl::CheckScrollSubroomHintPos(std::string_view zz_name, int orient,
+std::optional<std::string> Hints::CheckScrollSubroomHintPos(std::string_view zz_name, int orient,
                                                                   std::string_view place) {
   const plat::Scene& s = plat_.scene();
   const std::string c(ShortName(zz_name));
@@ -321,15 +314,15 @@ std::optional<std::string> common_impl::CheckScrollSubroomHintPos(std::string_vi
 
 // --- a hidden-object scene with nothing left on its panels -----------------------------------------
 
-void common_impl::HoHint_NoObjects() {
+void Hints::HoHint_NoObjects() {
   const std::string room = GetCurrentRoom(plat_);
   if (!HasPrefix(room, "ho")) return;
-  const Value steps = HoModuleField(ShortName(room), "ho_hint_progress_names");
+  const Value steps = core_.HoModuleField(ShortName(room), "ho_hint_progress_names");
   if (!steps.is_array()) return;
   const Hubs* h = HubsOf(plat_);
   for (const Value& step : steps) {
     const std::string name = plat::Str(step);
-    if (IsEventDone(name)) continue;
+    if (core_.IsEventDone(name)) continue;
     const HintRecord* r = RecordOf(h, name);
     if (r && r->zz)
       CheckRoomState(name, room);
@@ -337,6 +330,22 @@ void common_impl::HoHint_NoObjects() {
       CheckHintType(name);
     return;
   }
+}
+
+// --- the core's operations --------------------------------------------------------------------
+
+void common_impl::ButtonHint_Click(bool hint_state) { hints_.ButtonHint_Click(hint_state); }
+void common_impl::HoHint_NoObjects() { hints_.HoHint_NoObjects(); }
+std::optional<std::string> common_impl::FindCurrentHintPlace(std::string_view place) {
+  return hints_.FindCurrentHintPlace(place);
+}
+void common_impl::CheckRoomState(std::string_view prg_name, std::string_view place, bool scroll) {
+  hints_.CheckRoomState(prg_name, place, scroll);
+}
+void common_impl::CheckHintType(std::string_view prg_name, bool scroll) { hints_.CheckHintType(prg_name, scroll); }
+std::optional<std::string> common_impl::CheckScrollSubroomHintPos(std::string_view zz_name, int orient,
+                                                                  std::string_view place) {
+  return hints_.CheckScrollSubroomHintPos(zz_name, orient, place);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/hints.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -65,7 +66,6 @@ std::string Cat(std::string_view a, std::string_view b, std::string_view c = {})
 // A switch from scene data or a caller is on unless it is absent, false or 0.
 bool Truthy(const Value& v) { return !v.is_null() && (!(v.is_boolean() || v.is_number()) || plat::Flag(v)); }
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 // --- pair lists ----------------------------------------------------------------------------------
 
@@ -102,20 +102,18 @@ std::vector<Couple> Couples(const Value& list) {
 }  // namespace
 
 void common_impl::RegisterHintFxOps() {
-  Op("HintShowPlace", [this](const Value& a) {
-    HintShowPlace(plat::Str(At(a, 0)), plat::Str(At(a, 1)), Truthy(At(a, 2)), Truthy(At(a, 3)));
-    return Value();
-  });
+  Bind("HintShowPlace", [this](std::string_view place, std::string_view prg_name, const Value& pair,
+                               const Value& no_sound) { HintShowPlace(place, prg_name, Truthy(pair), Truthy(no_sound)); });
   Bind("HintShowAnim", [this](const std::string& item) { HintShowAnim(item); });
   Bind("HoDoubleHintShow", [this] { HoDoubleHintShow(); });
 }
 
 // --- the comet and the navigation glow ---------------------------------------------------------
 
-void common_impl::HintShowPlace(std::string_view place, std::string_view prg_name, bool double_hint,
+void Hints::HintShowPlace(std::string_view place, std::string_view prg_name, bool double_hint,
                                 bool no_sound) {
   plat::Scene& s = plat_.scene();
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   const std::string view = m ? m->GetCurrentComplexInv() : std::string();
 
   // The slot: the place on screen, or the compound item for a step inside it.
@@ -142,7 +140,7 @@ void common_impl::HintShowPlace(std::string_view place, std::string_view prg_nam
     s.SetInput(holder, false);
     const std::string glow = Cat("fx_hint_place_", place, "_2");
     plat_.particles().Create(glow, kGlowEffect, holder);
-    if (!no_sound) PlayAudio("snd", kHintSound);
+    if (!no_sound) core_.PlayAudio("snd", kHintSound);
     a.Start(glow, plat::Channel::Scale, {{0, 0, {0.0, 0.0}}, {kGlowGrow, 0, {1.0, 1.0}}});
     a.Start(holder, plat::Channel::Alpha, {{0, 0, {1.0}}, {kGlowGrow, 0, {1.0}}, {kGlowGone, 0, {0.0}}},
             [p, holder] { p->scene().Delete(holder); });
@@ -170,7 +168,7 @@ void common_impl::HintShowPlace(std::string_view place, std::string_view prg_nam
   // One axis eases in, the other out: the path curves.
   const int mode_x = plat_.random().Int(1, 2);
   const int mode_y = 3 - mode_x;
-  if (!no_sound) PlayAudio("snd", kHintSound);
+  if (!no_sound) core_.PlayAudio("snd", kHintSound);
   a.Start(comet, plat::Channel::X, {{0, 0, {from.x}}, {kCometFlight, mode_x, {to.x}}});
   a.Start(comet, plat::Channel::Y, {{0, 0, {from.y}}, {kCometFlight, mode_y, {to.y}}});
   a.Start(comet, plat::Channel::Alpha, {{0, 0, {1.0}}, {kCometFlight, 0, {1.0}}, {kCometParticlesFade, 2, {0.0}}});
@@ -180,11 +178,11 @@ void common_impl::HintShowPlace(std::string_view place, std::string_view prg_nam
 
 // --- particles on an inventory item --------------------------------------------------------------
 
-void common_impl::HintShowAnim(std::string_view item) {
+void Hints::HintShowAnim(std::string_view item) {
   plat::Scene& s = plat_.scene();
-  if (show_hint.items.contains(item) || !s.Exists(item)) return;
-  show_hint.items.emplace(item);
-  if (interface* m = Manager(plat_)) m->InventoryShowObject(item);
+  if (marks.items.contains(item) || !s.Exists(item)) return;
+  marks.items.emplace(item);
+  if (interface* m = interface::Of(plat_)) m->InventoryShowObject(item);
 
   const std::string holder = Cat("obj_hint_", item);
   const std::string fx = Cat("pfx_hint_", item);
@@ -201,22 +199,22 @@ void common_impl::HintShowAnim(std::string_view item) {
   s.TimerStart(timer, kItemGone, [p, timer, holder, name = std::string(item)] {
     plat::Scene& sc = p->scene();
     sc.Delete(timer);
-    if (interface* m = Manager(*p)) m->InventoryClose();
+    if (interface* m = interface::Of(*p)) m->InventoryClose();
     sc.Delete(holder);
-    if (auto* core = p->modules().Get<common_impl>("common_impl")) core->show_hint.items.erase(name);
+    if (auto* core = common_impl::Of(*p)) core->show_hint.items.erase(name);
   });
 }
 
 // --- the pair hint -------------------------------------------------------------------------------
 
-bool common_impl::HasDoubleHint(std::string_view ho_short_name) const {
+bool Hints::HasDoubleHint(std::string_view ho_short_name) const {
   const Hubs* h = HubsOf(plat_);
   if (!h) return false;
   auto it = h->game.double_hint.find(ho_short_name);
   return it != h->game.double_hint.end() && it->second.is_array() && !it->second.empty();
 }
 
-void common_impl::HoDoubleHintShow() {
+void Hints::HoDoubleHintShow() {
   const Hubs* h = HubsOf(plat_);
   const std::string room = GetCurrentRoom(plat_);
   if (!h || CmnHub::GetObjectPrefix(room) != "ho") return;
@@ -232,7 +230,7 @@ void common_impl::HoDoubleHintShow() {
   auto main_pointer = [this](const std::string& name) { HintShowPlace(name); };
   auto pair_pointer = [this](const std::string& name) { HintShowPlace(name, {}, true); };
 
-  const Value changed = HoModuleField(short_name, "changed_name");
+  const Value changed = core_.HoModuleField(short_name, "changed_name");
   const bool selection = !changed.is_null();
   const std::string selected = plat::Str(At(changed, 0));
   std::string remembered;
@@ -319,5 +317,14 @@ void common_impl::HoDoubleHintShow() {
   main_pointer(first->box);
   if (second) pair_pointer(second->box);
 }
+
+// --- the core's operations --------------------------------------------------------------------
+
+void common_impl::HintShowPlace(std::string_view place, std::string_view prg_name, bool double_hint, bool no_sound) {
+  hints_.HintShowPlace(place, prg_name, double_hint, no_sound);
+}
+void common_impl::HintShowAnim(std::string_view item) { hints_.HintShowAnim(item); }
+void common_impl::HoDoubleHintShow() { hints_.HoDoubleHintShow(); }
+bool common_impl::HasDoubleHint(std::string_view ho_short_name) const { return hints_.HasDoubleHint(ho_short_name); }
 
 }  // namespace game

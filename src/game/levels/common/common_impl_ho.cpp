@@ -53,8 +53,6 @@ std::string CurrentScene(plat::Platform& p) {
   return std::string(ShortName(room));
 }
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
-interface_impl* Panels(plat::Platform& p) { return p.modules().Get<interface_impl>("interface_impl"); }
 
 const std::string& TypeInUse(plat::Platform& p) {
   static const std::string kNone;
@@ -94,69 +92,43 @@ Value& Unmark(Value& record, std::string_view name) {
 }
 
 void LowerCountdown(plat::Platform& p) {
-  if (interface* m = Manager(p)) --m->itempanel.countdown;
+  if (interface* m = interface::Of(p)) --m->itempanel.countdown;
 }
 
 int Countdown(plat::Platform& p) {
-  const interface* m = Manager(p);
+  const interface* m = interface::Of(p);
   return m ? m->itempanel.countdown : 0;
-}
-
-std::optional<int> OptNum(const Value& v) {
-  if (v.is_number() || v.is_boolean()) return plat::ToInt(v);
-  return std::nullopt;
 }
 
 }  // namespace
 
 void common_impl::RegisterHoOps() {
   Bind("InitHo", [this](const std::string& ho_name) { InitHo(ho_name); });
-  Op("ProcessHoStart", [this](const Value& a) {
-    ProcessHoStart(plat::Str(At(a, 0)), plat::Flag(At(a, 1)));
-    return Value();
-  });
+  Bind("ProcessHoStart", [this](std::string_view ho, bool delete_shadows) { ProcessHoStart(ho, delete_shadows); });
   // Scene data binds a find with the sender first.
-  Op("HoTaskFind", [this](const Value& a) {
-    HoTaskFind(plat::Str(At(a, 0)), plat::Str(At(a, 1)), OptNum(At(a, 2)).value_or(0));
-    return Value();
+  Bind("HoTaskFind", [this](std::string_view sender, std::string_view task, int show_name) {
+    HoTaskFind(sender, task, show_name);
   });
-  Op("HoItemFind", [this](const Value& a) {
-    HoItemFind(At(a, 0), OptNum(At(a, 1)).value_or(0), plat::Flag(At(a, 2)), OptNum(At(a, 3)).value_or(0));
-    return Value();
+  Bind("HoItemFind", [this](const Value& sender, int show_name, bool dont_set, int part) {
+    HoItemFind(sender, show_name, dont_set, part);
   });
-  Op("SetHoItemFind", [this](const Value& a) {
-    const std::string item = plat::Str(At(a, 2));
-    SetHoItemFind(plat::Str(At(a, 0)), plat::Str(At(a, 1)),
-                  At(a, 2).is_string() ? std::optional<std::string_view>(item) : std::nullopt);
-    return Value();
+  // Without an item name the object's short name gives it.
+  Bind("SetHoItemFind", [this](std::string_view ho, std::string_view object, const Value& item) {
+    const std::string name = plat::Str(item);
+    SetHoItemFind(ho, object, item.is_string() ? std::optional<std::string_view>(name) : std::nullopt);
   });
   Bind("HoItemUse", [this](const std::string& sender) { HoItemUse(sender); });
   // By name the list comes back with the entry appended.
-  Op("ItemPanelColorItemAdd", [this](const Value& a) {
-    Value items = At(a, 0);
-    ItemPanelColorItemAdd(items, plat::Str(At(a, 1)), OptNum(At(a, 2)).value_or(0), OptNum(At(a, 3)).value_or(0),
-                          At(a, 4));
+  Bind("ItemPanelColorItemAdd", [this](Value items, std::string_view item, int parts, int marked, const Value& hint) {
+    ItemPanelColorItemAdd(items, item, parts, marked, hint);
     return items;
   });
   Bind("HoItemCountColor", [this] { HoItemCountColor(); });
-  Op("SetMarkedTask", [this](const Value& a) {
-    SetMarkedTask(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
-  });
-  Op("UnmarkTask", [this](const Value& a) {
-    UnmarkTask(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
-  });
-  Op("UnmarkItem", [this](const Value& a) {
-    UnmarkItem(plat::Str(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
-  });
-  Op("IsUnmarkedTask",
-     [this](const Value& a) { return Value(IsUnmarkedTask(plat::Str(At(a, 0)), plat::Str(At(a, 1)))); });
-  Op("DialogHo_Show", [this](const Value& a) {
-    DialogHo_Show(plat::Flag(At(a, 0)));
-    return Value();
-  });
+  Bind("SetMarkedTask", [this](std::string_view ho, std::string_view task) { SetMarkedTask(ho, task); });
+  Bind("UnmarkTask", [this](std::string_view ho, std::string_view task) { UnmarkTask(ho, task); });
+  Bind("UnmarkItem", [this](std::string_view ho, std::string_view item) { UnmarkItem(ho, item); });
+  Bind("IsUnmarkedTask", [this](std::string_view ho, std::string_view task) { return IsUnmarkedTask(ho, task); });
+  Bind("DialogHo_Show", [this](bool cheater_skip_ho) { DialogHo_Show(cheater_skip_ho); });
   Bind("DialogHo_Hide", [this] { DialogHo_Hide(); });
 }
 
@@ -260,7 +232,7 @@ void common_impl::HoTaskFind(std::string_view sender_name, std::string_view task
   if (show_name == 1) ShowFoundName(sender, Cat("tsk_", ShortName(sender)));
   if (show_name == 2) ShowFoundName(sender, Cat("tsk_", ShortName(sender), "_name"));
   if (Value* record = HoRecord(ho)) List(*record, "found").push_back(Value{{"task", task}, {"object", sender}});
-  if (interface_impl* panels = Panels(plat_)) panels->TaskPanelTaskComplete(ho, task, sender);
+  if (interface_impl* panels = interface_impl::Of(plat_)) panels->TaskPanelTaskComplete(ho, task, sender);
   HoStopwatchStep(ho);
   const Value count_show = HoModuleField(ho, "task_count_show");
   if (!count_show.is_null()) plat_.modules().Call("int_taskpanel_impl", "ShowedTaskCountNumSet", Value::array({ho}));
@@ -278,7 +250,7 @@ void common_impl::HoItemFind(const Value& sender, int show_name, bool dont_set_h
     if (show_name == 1) ShowFoundName(object, Cat("tsk_", ShortName(object)));
     const std::string item = Cat("itm_", ShortName(object));
     if (!dont_set_ho_item_find) SetHoItemFind(ho, object, item);
-    if (interface_impl* panels = Panels(plat_)) panels->ItemPanelItemComplete(ho, object, item);
+    if (interface_impl* panels = interface_impl::Of(plat_)) panels->ItemPanelItemComplete(ho, object, item);
     HoStopwatchStep(ho);
     return;
   }
@@ -350,7 +322,7 @@ void common_impl::HoItemUse(std::string_view sender) {
   }
   LowerCountdown(plat_);
   // A use-item scene ends itself: no completion attempt here.
-  if (interface_impl* panels = Panels(plat_)) panels->ItemPanelItemRemove(item, Countdown(plat_), false);
+  if (interface_impl* panels = interface_impl::Of(plat_)) panels->ItemPanelItemRemove(item, Countdown(plat_), false);
 }
 
 void common_impl::ItemPanelColorItemAdd(Value& ho_items, std::string_view item_name, int item_parts,
@@ -394,7 +366,7 @@ void common_impl::SetMarkedTask(std::string_view ho_name, std::string_view task)
 
 void common_impl::UnmarkTask(std::string_view ho_name, std::string_view task) {
   UnmarkItem(ho_name, task);
-  if (interface* m = Manager(plat_)) m->TaskPanelTaskUnmark(ho_name, task);
+  if (interface* m = interface::Of(plat_)) m->TaskPanelTaskUnmark(ho_name, task);
 }
 
 void common_impl::UnmarkItem(std::string_view ho_name, std::string_view item) {
@@ -432,7 +404,7 @@ void common_impl::ShowFoundName(std::string_view object, std::string_view text_i
   }
   plat::Point pos = s.ToField(object);
   if (plat_.device().platform == "android") {
-    const interface* m = Manager(plat_);
+    const interface* m = interface::Of(plat_);
     const std::string inner = m ? m->originhub : std::string(plat::LayerName(plat::Layer::InterfaceInternal));
     pos.x *= s.Get(inner, plat::Prop::ScaleX);
     pos.y *= s.Get(inner, plat::Prop::ScaleY);
@@ -474,7 +446,7 @@ void common_impl::DialogHo_Show(bool cheater_skip_ho) {
     if (Value* r = HoRecord(ho)) (*r)["done"] = 1;
   };
   auto hide_panels = [&] {
-    if (interface_impl* panels = Panels(plat_)) {
+    if (interface_impl* panels = interface_impl::Of(plat_)) {
       panels->TaskPanelHide();
       panels->ItemPanelHide();
     }
@@ -514,7 +486,7 @@ void common_impl::DialogHo_Show(bool cheater_skip_ho) {
   }
   PlayAudio("snd", kWinSound);
   hide_panels();
-  if (interface* m = Manager(plat_)) m->DialogHoShow();
+  if (interface* m = interface::Of(plat_)) m->DialogHoShow();
   set_done();
   const std::string exit = ExitRoom(plat_, ho);
   if (!exit.empty()) progress::CommonInUse(plat_)["currentroom"] = exit;

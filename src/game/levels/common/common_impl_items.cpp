@@ -3,6 +3,7 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/port.h"
 #include "game/levels/common/room_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
@@ -47,11 +48,11 @@ std::string_view Field(std::string_view name, int index) {
 }  // namespace
 
 void common_impl::RegisterItemOps() {
-  Op("ApplyObj", [this](const Value& a) { return Value(ApplyObj(plat::Str(At(a, 0)), plat::Str(At(a, 1)))); });
-  Op("ObjIntersectCheck", [this](const Value& a) {
-    const std::string view = plat::Str(At(a, 2));
-    return Value(ObjIntersectCheck(plat::Str(At(a, 0)), plat::Str(At(a, 1)),
-                                   At(a, 2).is_string() ? std::optional<std::string_view>(view) : std::nullopt));
+  Bind("ApplyObj", [this](std::string_view item, std::string_view area) { return ApplyObj(item, area); });
+  // Without a view the object's name gives it.
+  Bind("ObjIntersectCheck", [this](std::string_view apply, std::string_view check, const Value& view) {
+    const std::string name = plat::Str(view);
+    return ObjIntersectCheck(apply, check, view.is_string() ? std::optional<std::string_view>(name) : std::nullopt);
   });
   Bind("ShowComplexItem", [this](const std::string& inv_name) { ShowComplexItem(inv_name); });
   Bind("HideComplexItem", [this] { HideComplexItem(); });
@@ -64,24 +65,16 @@ void common_impl::RegisterItemOps() {
     InventoryComplexItemAdd(plat::Str(At(a, 0)), plat::Str(At(a, 1)), std::move(end));
     return Value();
   });
-  Op("GetMultyObject", [this](const Value& a) {
-    GetMultyObject(plat::Str(At(a, 0)), plat::ToInt(At(a, 1)));
-    return Value();
-  });
-  Op("CheckMultiObject", [this](const Value& a) {
-    return Value(CheckMultiObject(plat::Str(At(a, 0)), plat::ToInt(At(a, 1))));
-  });
-  Op("Lock", [this](const Value& a) {
-    Lock(plat::ToInt(At(a, 0)), LockParamsFrom(At(a, 1)));
-    return Value();
-  });
+  Bind("GetMultyObject", [this](std::string_view name, int count) { GetMultyObject(name, count); });
+  Bind("CheckMultiObject", [this](std::string_view name, int count) { return CheckMultiObject(name, count); });
+  Bind("Lock", [this](int state, const Value& params) { Lock(state, LockParamsFrom(params)); });
 }
 
 bool common_impl::ApplyObj(std::string_view item, std::string_view area) const {
   const auto* shell = plat_.modules().Get<common>("common");
   if (!shell || !shell->ApplyObj(item, area)) return false;
   if (const auto* impl = plat_.modules().Get<room_impl>("room_impl"); impl && impl->change_inprogress) return false;
-  if (const auto* m = plat_.modules().Get<interface>("interface"); m && !m->GetCurrentComplexInv().empty())
+  if (const auto* m = interface::Of(plat_); m && !m->GetCurrentComplexInv().empty())
     return false;
   if (!GetCurrentNote().empty()) return false;
   if (!current_dialog.empty()) return false;
@@ -97,7 +90,7 @@ bool common_impl::ObjIntersectCheck(std::string_view obj_to_apply, std::string_v
     view = kViewPrefix;
     view += Field(obj_to_check, 2);
   }
-  const auto* m = plat_.modules().Get<interface>("interface");
+  const auto* m = interface::Of(plat_);
   const std::string open = m ? m->GetCurrentComplexInv() : std::string();
   if (open.empty() || open != view) return false;
   return plat_.input().Overlap(obj_to_apply, obj_to_check);
@@ -133,12 +126,12 @@ void common_impl::ShowComplexItem(std::string_view inv_name) {
 }
 
 void common_impl::HideComplexItem() {
-  if (auto* m = plat_.modules().Get<interface>("interface")) m->ComplexInvHide();
+  if (auto* m = interface::Of(plat_)) m->ComplexInvHide();
 }
 
 void common_impl::InventoryComplexItemAdd(std::string_view inv_objname, std::string_view scene_objname,
                                           std::function<void()> func) {
-  auto* m = plat_.modules().Get<interface>("interface");
+  auto* m = interface::Of(plat_);
   if (!m) return;
   m->InventoryItemAdd(inv_objname, scene_objname, std::move(func));
   plat_.scene().SetDraggable(inv_objname, false);
@@ -169,8 +162,12 @@ std::optional<common_impl::LockParams> common_impl::LockParamsFrom(const Value& 
   return LockParams{plat::Flag(plat::Member(params, "interface")), plat::Flag(plat::Member(params, "room"))};
 }
 
+void common_impl::TapDown(double seconds) {
+  if (port* hub = port::Of(plat_)) hub->TapDown(seconds);
+}
+
 void common_impl::Lock(int state, std::optional<LockParams> params) {
-  auto* m = plat_.modules().Get<interface>("interface");
+  auto* m = interface::Of(plat_);
   plat::Scene& s = plat_.scene();
   if (state == 0) {
     if (m) m->InterfaceSetInput(true);

@@ -26,13 +26,12 @@ constexpr double kMusicFade = 2;
 constexpr double kVoiceFade = 0.5;
 constexpr double kDefaultMusTime = 150;
 
-interface* Ui(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 // End actions look the core up when they run: it may be gone by then.
 template <class F>
 plat::Action OnCore(plat::Platform& p, F f) {
   return [pp = &p, f = std::move(f)] {
-    if (auto* core = pp->modules().Get<common_impl>("common_impl")) f(*core);
+    if (auto* core = common_impl::Of(*pp)) f(*core);
   };
 }
 
@@ -69,16 +68,13 @@ Value SkipBinding(std::uint64_t serial) {
 }  // namespace
 
 void common_impl::RegisterMediaOps() {
-  Op("PlayAudio", [this](const Value& a) {
-    const Value& mus_time = plat::At(a, 4);
-    PlayAudio(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::ToInt(plat::At(a, 2)),
-              plat::Flag(plat::At(a, 3)), mus_time.is_number() ? std::optional<double>(plat::Num(mus_time)) : std::nullopt);
-    return Value();
+  Bind("PlayAudio", [this](std::string_view type, std::string_view sound, int need_loop, bool dont_stop_mus,
+                           const Value& mus_time) {
+    PlayAudio(type, sound, need_loop, dont_stop_mus,
+              mus_time.is_number() ? std::optional<double>(plat::Num(mus_time)) : std::nullopt);
   });
-  Op("MediaSkip", [this](const Value& a) {
-    const Value& serial = plat::At(a, 0);
+  Bind("MediaSkip", [this](const Value& serial) {
     if (serial.is_number_unsigned()) EndMedia(serial.get<std::uint64_t>(), true);
-    return Value();
   });
 }
 
@@ -109,7 +105,7 @@ void common_impl::PlayFullscreenVideo(std::string_view vidname, std::function<vo
   const std::uint64_t serial = ++media_serial_;
   video_serial_ = serial;
   media_runs_[serial] = MediaRun{false, std::string(kVideo), std::string(voc), skipmus, no_mus_after, std::move(trg)};
-  if (interface* ui = Ui(plat_)) ui->DialogVideoShow(kVideo, false, SkipBinding(serial), skiptime);
+  if (interface* ui = interface::Of(plat_)) ui->DialogVideoShow(kVideo, false, SkipBinding(serial), skiptime);
   plat_.video().Play(kVideo, OnCore(plat_, [serial](common_impl& c) { c.EndMedia(serial, false); }));
 }
 
@@ -138,7 +134,7 @@ void common_impl::PlayCutScene(std::string_view name, std::string_view vidname, 
 
   const std::uint64_t serial = ++media_serial_;
   media_runs_[serial] = MediaRun{true, object, std::string(voc), skipmus, false, std::move(trg)};
-  if (interface* ui = Ui(plat_)) ui->DialogVideoShow(object, true, SkipBinding(serial), 3.5);
+  if (interface* ui = interface::Of(plat_)) ui->DialogVideoShow(object, true, SkipBinding(serial), 3.5);
   plat_.anim().PlayClip(object, kCutsceneClip, OnCore(plat_, [serial](common_impl& c) { c.EndMedia(serial, false); }));
 
   AttachToTimers(s, kCutsceneTimer);
@@ -152,7 +148,7 @@ void common_impl::PlayCutScene(std::string_view name, std::string_view vidname, 
 
 // Subtitle i (from 1) of the running cut scene; it stays until the next or the end.
 void common_impl::CutSceneSubtitle(std::size_t i) {
-  if (interface* ui = Ui(plat_)) {
+  if (interface* ui = interface::Of(plat_)) {
     ui->DialogVideoSubtitleHide();
     ui->DialogVideoSubtitleShow("s_cs_" + cs_name_ + "_" + std::to_string(i));
   }
@@ -168,7 +164,7 @@ void common_impl::EndMedia(std::uint64_t serial, bool skipped) {
   MediaRun run = std::move(it->second);
   media_runs_.erase(it);
   plat::Scene& s = plat_.scene();
-  interface* ui = Ui(plat_);
+  interface* ui = interface::Of(plat_);
 
   if (skipped) {
     // A video's skip leaves the rotation timer alone, a cut scene's stops it.

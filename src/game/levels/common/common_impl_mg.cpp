@@ -10,6 +10,7 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
@@ -47,23 +48,20 @@ std::optional<long long> StageOf(const Value* record) {
 }  // namespace
 
 void common_impl::RegisterMgOps() {
-  Op("MiniGameShow", [this](const Value& a) {
-    const Value& multiplier = At(a, 1);
-    return Value(MiniGameShow(OptText(At(a, 0)), multiplier.is_number() ? plat::Num(multiplier) : 1));
+  // Without a multiplier the charge runs at the normal speed.
+  Bind("MiniGameShow", [this](const Value& name, const Value& multiplier) {
+    return MiniGameShow(OptText(name), multiplier.is_number() ? plat::Num(multiplier) : 1);
   });
-  Op("MiniGameHide", [this](const Value& a) { return Value(MiniGameHide(OptText(At(a, 0)))); });
+  Bind("MiniGameHide", [this](const Value& name) { return MiniGameHide(OptText(name)); });
   Bind("ButtonInfo_Click", [this] { ButtonInfo_Click(); });
   Bind("ButtonReset_Click", [this] { ButtonReset_Click(); });
-  Op("ButtonSkip_Click", [this](const Value& a) {
-    ButtonSkip_Click(plat::Flag(At(a, 0)));
-    return Value();
-  });
+  Bind("ButtonSkip_Click", [this](bool skip_ready) { ButtonSkip_Click(skip_ready); });
   Bind("ButtonMap_Click", [this] { ButtonMap_Click(); });
   Bind("ButtonLock_Click", [this] { ButtonLock_Click(); });
   Bind("FrameSubroom_Click", [this] { FrameSubroom_Click(); });
   // The skip confirmation's yes.
   Bind("MinigameSkip", [this] { CallMinigameOp("Skip"); });
-  Op("RecordNoSkipWin", [this](const Value& a) { return Value(RecordNoSkipWin(plat::Str(At(a, 0)))); });
+  Bind("RecordNoSkipWin", [this](std::string_view progress_name) { return RecordNoSkipWin(progress_name); });
 }
 
 Value* common_impl::MinigameRecord(std::string_view progress_name) {
@@ -130,7 +128,7 @@ bool common_impl::MiniGameHide(std::optional<std::string_view> minigame_name) {
   const std::string prg_name = "win_" + name;
   const Value* record = MinigameRecord(prg_name);
   if (!record || !progress::IsStarted(*record) || progress::IsDone(*record)) return false;
-  auto* in = plat_.modules().Get<interface>("interface");
+  auto* in = interface::Of(plat_);
   const double fraction = in ? in->ButtonSkipGetTime() : 0.0;
   if (Value* r = MinigameRecord(prg_name)) (*r)["skiptimer"] = fraction;
   if (in) {
@@ -222,7 +220,7 @@ void common_impl::ButtonSkip_Click(bool skip_ready) {
 }
 
 void common_impl::ButtonMap_Click() {
-  if (auto* in = plat_.modules().Get<interface>("interface")) in->MapShow();
+  if (auto* in = interface::Of(plat_)) in->MapShow();
 }
 
 bool common_impl::RecordNoSkipWin(std::string_view progress_name) {
@@ -230,7 +228,7 @@ bool common_impl::RecordNoSkipWin(std::string_view progress_name) {
   if (!record || plat::Flag(plat::Member(*record, "skip"))) return false;
   Value& g = plat_.profile_global();
   if (!g.is_object()) g = Value::object();
-  Value& noskip = progress::Obj(g, "noskipgames");
+  Value& noskip = rec::Obj(g, rec::noskipgames);
   if (noskip.contains(progress_name)) return false;
   noskip[std::string(progress_name)] = 1;
   Call("CheckAchiev", Value::array({"mg"}));

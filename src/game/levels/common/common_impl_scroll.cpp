@@ -72,12 +72,8 @@ void CallCloseUp(plat::Platform& p, const std::string& zz, std::string_view op, 
 }  // namespace
 
 void common_impl::RegisterScrollOps() {
-  Op("GetScrollSubroomOrient",
-     [this](const Value& a) { return Value(GetScrollSubroomOrient(plat::Str(At(a, 0)))); });
-  Op("SubroomScrollButtSet", [this](const Value& a) {
-    SubroomScrollButtSet(plat::ToInt(At(a, 0)), plat::Str(At(a, 1)));
-    return Value();
-  });
+  Bind("GetScrollSubroomOrient", [this](std::string_view zz_name) { return GetScrollSubroomOrient(zz_name); });
+  Bind("SubroomScrollButtSet", [this](int orient, std::string_view zz_name) { SubroomScrollButtSet(orient, zz_name); });
   // Some callers pass a follow-up; the close-up's own Scroll is the follow-up here.
   Bind("ScrollSubroom", [this] { ScrollSubroom(); });
 }
@@ -139,7 +135,7 @@ void common_impl::ScrollSubroom() {
   plat::Platform* p = &plat_;
   plat_.anim().Start(plane, horizontal ? plat::Channel::X : plat::Channel::Y, {{0, 0, {from}}, {seconds, 0, {to}}},
                      [p, zz, move_type] {
-                       if (auto* core = p->modules().Get<common_impl>("common_impl")) core->Lock(0);
+                       if (auto* core = common_impl::Of(*p)) core->Lock(0);
                        CallCloseUp(*p, zz, "Scroll", move_type);
                      });
 

@@ -8,6 +8,7 @@
 #include "game/levels/common/port.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/platform.h"
@@ -44,7 +45,7 @@ std::string CurrentShortName(plat::Platform& p) {
 Value& StartRoom(plat::Platform& p) {
   Value& g = p.profile_global();
   if (!g.is_object()) g = Value::object();
-  Value& list = g["start_room"];
+  Value& list = rec::Slot(g, rec::start_room);
   if (!list.is_array()) list = Value::array();
   return list;
 }
@@ -66,7 +67,7 @@ void common_impl::RegisterTimeOps() {
 }
 
 int common_impl::AchievCount(std::string_view name) const {
-  const Value& record = plat::Member(plat::Member(plat_.profile_global(), "achiev"), name);
+  const Value& record = plat::Member(rec::Raw(plat_.profile_global(), rec::achiev), name);
   return plat::ToInt(plat::At(record, 0));
 }
 
@@ -121,11 +122,11 @@ void common_impl::EndTimePassing(std::string_view room_name_in) {
       if ((prefix == "mg" || prefix == "ho") && e <= 60 + kEps) CompleteFirst("one_" + prefix + "_less_one_min");
       if (prefix == "ho") {
         if (r <= 0) {
-          g["ho_count"] = 0;
+          rec::Set(g, rec::ho_count, 0);
           CompleteFirst("one_ho_more_ten_min");
         } else if (e <= 180 + kEps) {
-          const int streak = plat::ToInt(plat::Member(g, "ho_count")) + 1;
-          g["ho_count"] = streak;
+          const int streak = rec::Get(g, rec::ho_count) + 1;
+          rec::Set(g, rec::ho_count, streak);
           if (streak == 10)
             CompleteFirst("ten_ho_three_min");
           else if (streak == 5)
@@ -133,11 +134,11 @@ void common_impl::EndTimePassing(std::string_view room_name_in) {
           else if (streak == 3)
             CompleteFirst("three_ho_three_min");
         } else {
-          g["ho_count"] = 0;
+          rec::Set(g, rec::ho_count, 0);
         }
       }
     } else if (entries > 1) {
-      g["ho_count"] = 0;
+      rec::Set(g, rec::ho_count, 0);
     }
   }
   s.TimerStop(kTimer);
@@ -192,12 +193,12 @@ void common_impl::StopwatchHoEnd() {
   const Value* win = h ? progress::Find(plat_, h->prg.current, "win_" + short_name) : nullptr;
   const Value stage = win ? plat::Member(*win, "stage") : Value();
   if (!stage.is_array() || stage.size() < 2) {
-    const auto* panels = plat_.modules().Get<interface_impl>("interface_impl");
+    const auto* panels = interface_impl::Of(plat_);
     left = panels && panels->taskpanel_countdown > 0;
   } else {
     left = plat::Num(stage[0]) <= plat::Num(stage[1]);
   }
-  if (const auto* m = plat_.modules().Get<interface>("interface"))
+  if (const auto* m = interface::Of(plat_))
     if (m->Widget(InterfaceWidget_ItemPanel) && m->itempanel.countdown > 0) left = true;
   if (left) s.TimerStartCountUp(timer);
 }

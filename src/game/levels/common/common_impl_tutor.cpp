@@ -11,7 +11,7 @@
 
 #include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
-#include "game/levels/common/tutor_lists.h"
+#include "game/interface/tutor_lists.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/int_tutorial.h"

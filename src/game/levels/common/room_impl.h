@@ -4,24 +4,25 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/above.h"
 #include "platform/modules.h"
 
 namespace game {
 
-class room_impl : public plat::Module {
+class room_impl : public plat::Module, public RoomFade {
  public:
-  static constexpr std::string_view kPath = "assets/levels/common/mod_room_impl";
+  static constexpr std::string_view kPath = RoomFade::kPath;
   static constexpr bool VIA_BLACK_SCREEN = true;
-  static constexpr std::string_view BLACK_NAME = "spr_room_black_screen";
+  static constexpr std::string_view BLACK_NAME = RoomFade::BLACK_NAME;
 
   explicit room_impl(plat::Platform& p);
 
-  void Init();
+  void Init() override;
   // Fade to black of step `event_id` (0.5 s); sets change_inprogress.
-  void ShowBlack(std::string_view event_id);
+  void ShowBlack(std::string_view event_id) override;
   // Fade from black of step `event_id` (0.5 s); clears change_inprogress after
   // the room switcher's end action.
-  void HideBlack(std::string_view event_id);
+  void HideBlack(std::string_view event_id) override;
 
   // True from the start of the fade to black until the new room's Open returned.
   bool change_inprogress = false;

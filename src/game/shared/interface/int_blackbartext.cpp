@@ -7,10 +7,8 @@
 namespace game {
 
 int_blackbartext::int_blackbartext(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value& a) {
-    const plat::Value& extended = plat::At(a, 1);
-    Show(plat::Str(plat::At(a, 0)), extended.is_null() ? plat::Value::object() : extended);
-    return plat::Value();
+  Bind("Show", [this](std::string_view text, const plat::Value& extended) {
+    Show(text, extended.is_null() ? plat::Value::object() : extended);
   });
   Bind("Hide", [this] { Hide(); });
   Bind("MouseDown", [this] { MouseDown(); });

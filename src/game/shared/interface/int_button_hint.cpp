@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/config.h"
 #include "platform/platform.h"
 #include "platform/touch.h"
@@ -22,9 +23,9 @@ ChargeButtonCore::ChargeButtonCore(plat::Platform& p, const Traits& traits)
   Bind("Show", [this] { Show(); });
   Bind("Hide", [this] { Hide(); });
   Bind("RechangeReload", [this] { RechangeReload(); });
-  Op("GetTimeFull", [this](const Value&) { return RELOAD_TIME_FULL ? Value(*RELOAD_TIME_FULL) : Value(); });
-  Op("GetTimeMin", [this](const Value&) { return Value(GetTimeMin()); });
-  Op("GetTimeRemain", [this](const Value&) { return Value(GetTimeRemain()); });
+  Bind("GetTimeFull", [this] { return RELOAD_TIME_FULL ? Value(*RELOAD_TIME_FULL) : Value(); });
+  Bind("GetTimeMin", [this] { return GetTimeMin(); });
+  Bind("GetTimeRemain", [this] { return GetTimeRemain(); });
 }
 
 ChargeButtonSkin* ChargeButtonCore::Skin() const { return dynamic_cast<ChargeButtonSkin*>(Impl()); }
@@ -67,12 +68,12 @@ void ChargeButtonCore::EventAnimEnd(std::string_view event_id) {
 
 double ChargeButtonCore::FullTime() const {
   const Value& g = plat_.profile_global();
-  const int mode = plat::ToInt(plat::Member(g, "gamemode"));
-  const Value& custom = plat::Member(g, "custom_gamemode");
+  const int mode = rec::Get(g, rec::gamemode);
+  const Value& custom = rec::Raw(g, rec::custom_gamemode);
   // The custom times are the player's own and never halved.
   if (mode == 3 && plat::Flag(plat::Member(custom, traits_.use_key)))
     return plat::Num(plat::Member(custom, traits_.time_key));
-  const auto* manager = plat_.modules().Get<interface>("interface");
+  const auto* manager = interface::Of(plat_);
   const std::string key = manager ? manager->GetGameModeDesc() : std::string(mode <= 1 ? "casual" : "adv");
   const double configured = (plat_.config().*traits_.configured)(key);
   return mode == 0 ? configured / 2 : configured;
@@ -126,11 +127,8 @@ void ChargeButtonCore::GameModeChanged(const Value& payload) {
 int_button_hint::int_button_hint(plat::Platform& p)
     : ChargeButtonCore(p, {"button_hint", "tmr_int_button_hint_reload", "use_hint", "hint_rechange",
                            &plat::Config::HintTime, kDeveloperKey}) {
-  Op("Reload", [this](const Value& a) {
-    Reload(plat::Num(plat::At(a, 0)));
-    return Value();
-  });
-  Op("GetTime", [this](const Value&) { return Value(GetTime()); });
+  Bind("Reload", [this](double fraction) { Reload(fraction); });
+  Bind("GetTime", [this] { return GetTime(); });
   Bind("MouseDown", [this] { MouseDown(); });
 }
 

@@ -6,10 +6,7 @@ namespace game {
 
 int_button_lock::int_button_lock(plat::Platform& p) : WidgetCore(p) {
   Bind("MouseDown", [this] { MouseDown(); });
-  Op("SetLock", [this](const plat::Value& a) {
-    SetLock(plat::Flag(plat::At(a, 0)));
-    return plat::Value();
-  });
+  Bind("SetLock", [this](bool lock) { SetLock(lock); });
   Bind("MouseEnter", [this] { MouseEnter(); });
   Bind("MouseLeave", [this] { MouseLeave(); });
 }

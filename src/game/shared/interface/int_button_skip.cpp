@@ -10,10 +10,9 @@ using plat::Value;
 int_button_skip::int_button_skip(plat::Platform& p)
     : ChargeButtonCore(p, {"button_skip", "tmr_int_button_skip_reload", "use_skip", "skip_time",
                            &plat::Config::SkipTime, kDeveloperKey}) {
-  Op("Reload", [this](const Value& a) {
-    const Value& multiplier = plat::At(a, 1);
-    Reload(plat::Num(plat::At(a, 0)), multiplier.is_number() ? plat::Num(multiplier) : 1);
-    return Value();
+  // The multiplier is 1 unless given.
+  Bind("Reload", [this](double fraction, const Value& multiplier) {
+    Reload(fraction, multiplier.is_number() ? plat::Num(multiplier) : 1);
   });
   Bind("MouseDown", [this] { MouseDown(); });
 }

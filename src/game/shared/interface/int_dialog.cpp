@@ -29,7 +29,7 @@ void int_dialog::Init(int pos_z) {
 void int_dialog::Show(std::string_view text, double x, double y, plat::Value extended) {
   plat::Scene& s = plat_.scene();
   s.SetText(kText, text);
-  auto* manager = plat_.modules().Get<interface>("interface");
+  auto* manager = interface::Of(plat_);
   WidgetImpl* impl = Impl();
   if (manager && impl) {
     // The text's drawn size plus the border, held within the skin's bounds.

@@ -98,7 +98,7 @@ void int_dialog_character::GridSet(std::string_view text_id) {
   s.SetText(kText, text_id);
   if (pos_x_) s.Set(kGrid, plat::Prop::X, *pos_x_);
   if (pos_y_) s.Set(kGrid, plat::Prop::Y, *pos_y_);
-  auto* manager = plat_.modules().Get<interface>("interface");
+  auto* manager = interface::Of(plat_);
   WidgetImpl* impl = Impl();
   if (!manager || !impl) return;
   const plat::Point drawn = s.DrawnSize(kText);

@@ -7,10 +7,9 @@
 namespace game {
 
 int_dialog_story::int_dialog_story(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value& a) {
-    Show(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::At(a, 2), plat::At(a, 3), plat::Num(plat::At(a, 4)),
-         plat::Flag(plat::At(a, 5)));
-    return plat::Value();
+  Bind("Show", [this](std::string_view text_id, std::string_view object_name, const plat::Value& click_func,
+                      const plat::Value& skip_func, double skip_time, bool show_character) {
+    Show(text_id, object_name, click_func, skip_func, skip_time, show_character);
   });
   // Hide(message_type, message_params): both are ignored.
   Bind("Hide", [this] { Hide(); });

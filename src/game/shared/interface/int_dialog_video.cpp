@@ -20,17 +20,13 @@ bool IsOne(const plat::Value& v) {
 }  // namespace
 
 int_dialog_video::int_dialog_video(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value& a) {
-    Show(plat::Str(plat::At(a, 0)), plat::Flag(plat::At(a, 1)), plat::At(a, 2), plat::Num(plat::At(a, 3)));
-    return plat::Value();
+  Bind("Show", [this](std::string_view object, bool block_input, const plat::Value& skip_func, double skip_time) {
+    Show(object, block_input, skip_func, skip_time);
   });
   Bind("Hide", [this] { Hide(); });
   Bind("SkipClick", [this] { SkipClick(); });
-  Op("GetDialogVideoActive", [this](const plat::Value&) { return current_ ? plat::Value(*current_) : plat::Value(); });
-  Op("ShowSubtitle", [this](const plat::Value& a) {
-    ShowSubtitle(plat::Str(plat::At(a, 0)), plat::At(a, 1));
-    return plat::Value();
-  });
+  Bind("GetDialogVideoActive", [this] { return current_ ? plat::Value(*current_) : plat::Value(); });
+  Bind("ShowSubtitle", [this](std::string_view text, const plat::Value& params) { ShowSubtitle(text, params); });
   Bind("HideSubtitle", [this] { HideSubtitle(); });
 }
 

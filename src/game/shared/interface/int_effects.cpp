@@ -10,10 +10,7 @@ namespace game {
 using plat::Value;
 
 int_effects::int_effects(plat::Platform& p) : WidgetCore(p) {
-  Op("ShowHoHint", [this](const Value& a) {
-    ShowHoHint(plat::Str(plat::At(a, 0)), plat::At(a, 1));
-    return Value();
-  });
+  Bind("ShowHoHint", [this](std::string_view message, const Value& params) { ShowHoHint(message, params); });
 }
 
 void int_effects::Init(int pos_z) {

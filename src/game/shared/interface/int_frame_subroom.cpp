@@ -36,23 +36,11 @@ void SetCursor(plat::Platform& p, std::string_view cursor) {
 }  // namespace
 
 int_frame_subroom::int_frame_subroom(plat::Platform& p) : WidgetCore(p) {
-  using plat::At;
-  Op("Construct", [this](const Value& a) {
-    Construct(plat::Num(At(a, 0)), plat::Num(At(a, 1)));
-    return Value();
-  });
-  Op("Show", [this](const Value& a) {
-    Show(At(a, 0), At(a, 1), At(a, 2));
-    return Value();
-  });
-  Op("Hide", [this](const Value& a) {
-    Hide(At(a, 0), At(a, 1), At(a, 2));
-    return Value();
-  });
-  Op("BlockClose", [this](const Value& a) {
-    BlockClose(plat::Flag(At(a, 0)));
-    return Value();
-  });
+  Bind("Construct", [this](double width, double height) { Construct(width, height); });
+  // Tracks of alpha, position and scale.
+  Bind("Show", [this](const Value& alpha, const Value& pos, const Value& scale) { Show(alpha, pos, scale); });
+  Bind("Hide", [this](const Value& alpha, const Value& pos, const Value& scale) { Hide(alpha, pos, scale); });
+  Bind("BlockClose", [this](bool block) { BlockClose(block); });
   Bind("ButtonCloseClick", [this] { ButtonCloseClick(); });
   Bind("FieldCloseMouseEnter", [this] { FieldCloseMouseEnter(); });
   Bind("FieldCloseMouseLeave", [this] { FieldCloseMouseLeave(); });
@@ -80,7 +68,7 @@ void int_frame_subroom::Construct(double frame_w, double frame_h) {
   s.Set(kFieldLeft, plat::Prop::X, -frame_w / 2);
   s.Set(kFieldRight, plat::Prop::X, frame_w / 2);
 
-  auto* m = plat_.modules().Get<interface>("interface");
+  auto* m = interface::Of(plat_);
   if (!m) return;
   GridConstants c;
   if (WidgetImpl* impl = Impl()) c = impl->grid;

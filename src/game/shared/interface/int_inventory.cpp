@@ -26,35 +26,24 @@ int_inventory::int_inventory(plat::Platform& p) : WidgetCore(p) { RegisterOps();
 
 void int_inventory::RegisterOps() {
   using plat::Value;
-  Op("AddObject", [this](const Value& a) {
-    AddObject(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)));
-    return Value();
-  });
+  Bind("AddObject", [this](std::string_view item, std::string_view object) { AddObject(item, object); });
   Bind("DeleteObject", [this](const std::string& text) { DeleteObject(text); });
   Bind("ShowObject", [this](const std::string& text) { ShowObject(text); });
   Bind("ArrowClick", [this](const std::string& text) { ArrowClick(text); });
-  Op("GetInvObjects", [this](const Value&) { return GetInvObjects(); });
-  Op("Show", [this](const Value& a) {
-    Show(plat::Flag(plat::At(a, 0)));
-    return Value();
-  });
-  Op("Hide", [this](const Value& a) {
-    Hide(OptFlag(plat::At(a, 0)));
-    return Value();
-  });
-  Op("SetAutohide", [this](const Value& a) {
-    SetAutohide(plat::Flag(plat::At(a, 0)), plat::Flag(plat::At(a, 1)));
-    return Value();
-  });
-  Op("GetAutohide", [this](const Value&) { return Value(GetAutohide()); });
+  Bind("GetInvObjects", [this] { return GetInvObjects(); });
+  Bind("Show", [this](bool mouse_over) { Show(mouse_over); });
+  // Without a flag the pointer information stays as it is.
+  Bind("Hide", [this](const Value& mouse_over) { Hide(OptFlag(mouse_over)); });
+  Bind("SetAutohide", [this](bool autohide, bool force) { SetAutohide(autohide, force); });
+  Bind("GetAutohide", [this] { return GetAutohide(); });
   Bind("ShowForTaskHeader", [this] { ShowForTaskHeader(); });
   Bind("HideForTaskHeader", [this] { HideForTaskHeader(); });
   Bind("Switch", [this] { Switch(); });
-  Op("GetDraggingObject", [this](const Value&) {
+  Bind("GetDraggingObject", [this] {
     const auto d = GetDraggingObject();
     return d ? Value(*d) : Value();
   });
-  Op("ObjectDoNotDrop", [](const Value&) { return Value(); });
+  Bind("ObjectDoNotDrop", [] {});
   Bind("ItemDragStart", [this](const std::string& text) { ItemDragStart(text); });
   Bind("ItemDrop", [this](const std::string& text) { ItemDrop(text); });
   Bind("ItemMouseEnter", [this](const std::string& text) { ItemMouseEnter(text); });

@@ -19,10 +19,7 @@ using plat::Value;
 int_itempanel::int_itempanel(plat::Platform& p) : WidgetCore(p) { RegisterOps(); }
 
 void int_itempanel::RegisterOps() {
-  Op("Show", [this](const Value& a) {
-    Show(plat::At(a, 0), plat::Flag(plat::At(a, 1)));
-    return Value();
-  });
+  Bind("Show", [this](const Value& items, bool changetask) { Show(items, changetask); });
   Bind("Hide", [this] { Hide(); });
   Bind("DeleteObject", [this](const std::string& text) { DeleteObject(text); });
   Bind("ArrowClick", [this](const std::string& text) { ArrowClick(text); });
@@ -33,8 +30,8 @@ void int_itempanel::RegisterOps() {
   Bind("ItemMouseEnter", [this](const std::string& text) { ItemMouseEnter(text); });
   Bind("ItemMouseLeave", [this](const std::string& text) { ItemMouseLeave(text); });
   Bind("MoveEnd", [this] { MoveEnd(); });
-  Op("already_hide", [this](const Value&) { return already_hide ? Value(*already_hide) : Value(); });
-  Op("ho_items", [this](const Value&) { return ho_items; });
+  Bind("already_hide", [this] { return already_hide ? Value(*already_hide) : Value(); });
+  Bind("ho_items", [this] { return ho_items; });
 }
 
 ItemPanelSkin* int_itempanel::Skin() const { return dynamic_cast<ItemPanelSkin*>(Impl()); }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/common/common_impl.h"
+#include "game/shared/above.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
 
@@ -24,7 +24,7 @@ void int_map::Init(int pos_z) {
 }
 
 void int_map::SetMapFlag(int on) {
-  if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->is_in_map = on;
+  if (ShellCore* core = ShellCore::Of(plat_)) core->SetMapState(on);
 }
 
 void int_map::Show() {

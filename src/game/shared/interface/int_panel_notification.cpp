@@ -7,9 +7,8 @@
 namespace game {
 
 int_panel_notification::int_panel_notification(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value& a) {
-    Show(plat::Str(plat::At(a, 0)), plat::At(a, 1));
-    return plat::Value();
+  Bind("Show", [this](std::string_view notification_type, const plat::Value& notification_data) {
+    Show(notification_type, notification_data);
   });
   Bind("Hide", [this] { Hide(); });
   Bind("MouseDown", [this] { MouseDown(); });

@@ -96,7 +96,7 @@ void int_popup::Place(const std::string& text, const Params& params) {
   s.SetVisible(Root(), true);
   s.SetPos(Root(), start.x, start.y);
 
-  auto* manager = plat_.modules().Get<interface>("interface");
+  auto* manager = interface::Of(plat_);
   PopupSkin* skin = Skin();
   const plat::Point drawn = s.DrawnSize(kText);
   size_ = manager && skin ? manager->GetParamsForGrid(skin->Name(), drawn.x, drawn.y) : Size2{drawn.x, drawn.y};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "platform/guide.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
@@ -18,7 +19,6 @@ constexpr std::string_view kItemMarker = "&nl&";
 constexpr std::string_view kSkinPath = "assets/interface/int_strategy_guide_impl";
 constexpr std::string_view kGuideLanguages[] = {"en", "ja", "ru", "de", "fr"};
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 // "- first\n- second" from "first&nl&second".
 std::string Bulleted(std::string_view text) {
@@ -45,36 +45,18 @@ std::string_view Before(std::string_view s, char c, bool whole_if_none) {
 }  // namespace
 
 int_strategy_guide::int_strategy_guide(plat::Platform& p) : WidgetCore(p) {
-  auto none = [this](void (int_strategy_guide::*f)()) {
-    return [this, f](const Value&) {
-      (this->*f)();
-      return Value();
-    };
-  };
-  auto page_arg = [](const Value& a) { return plat::ToInt(plat::At(a, 0), kContents); };
-  Op("Show", [this, page_arg](const Value& a) {
-    Show(page_arg(a));
-    return Value();
-  });
-  Op("Hide", none(&int_strategy_guide::Hide));
-  Op("isActive", [this](const Value&) { return Value(isActive()); });
-  Op("ButtonCloseMouseDown", none(&int_strategy_guide::ButtonCloseMouseDown));
-  Op("ButtonTOCMouseDown", none(&int_strategy_guide::ButtonTOCMouseDown));
-  Op("ButtonNextMouseDown", none(&int_strategy_guide::ButtonNextMouseDown));
-  Op("ButtonPrevMouseDown", none(&int_strategy_guide::ButtonPrevMouseDown));
-  Op("ChapterMouseDown", [this, page_arg](const Value& a) {
-    ChapterMouseDown(page_arg(a));
-    return Value();
-  });
-  Op("ImageShow", [this](const Value& a) {
-    ImageShow(plat::ToInt(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ImageHide", none(&int_strategy_guide::ImageHide));
-  Op("ImageSet", [this](const Value& a) {
-    ImageSet(plat::ToInt(plat::At(a, 0)));
-    return Value();
-  });
+  // Without a page: the contents.
+  Bind("Show", [this](const Value& page) { Show(plat::ToInt(page, kContents)); });
+  Bind("Hide", [this] { Hide(); });
+  Bind("isActive", [this] { return isActive(); });
+  Bind("ButtonCloseMouseDown", [this] { ButtonCloseMouseDown(); });
+  Bind("ButtonTOCMouseDown", [this] { ButtonTOCMouseDown(); });
+  Bind("ButtonNextMouseDown", [this] { ButtonNextMouseDown(); });
+  Bind("ButtonPrevMouseDown", [this] { ButtonPrevMouseDown(); });
+  Bind("ChapterMouseDown", [this](const Value& page) { ChapterMouseDown(plat::ToInt(page, kContents)); });
+  Bind("ImageShow", [this](int slot) { ImageShow(slot); });
+  Bind("ImageHide", [this] { ImageHide(); });
+  Bind("ImageSet", [this](int slot) { ImageSet(slot); });
 }
 
 void int_strategy_guide::Init(int pos_z) {
@@ -169,7 +151,7 @@ void int_strategy_guide::Show(int page) {
     s.SetVisible(obj, false);
     s.SetInput(obj, false);
   }
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   s.Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
   last_kind_ = PageKind::None;
   if (!current_page_) Build();
@@ -283,11 +265,11 @@ void int_strategy_guide::LayOut(int p) {
 void int_strategy_guide::SetTitleAndCount(int p, std::string_view title) {
   plat::Scene& s = plat_.scene();
   Value& profile = plat_.profile_global();
-  profile[std::string(kProfileKey)] = p;
+  rec::Set(profile, rec::strategy_guide_page, p);
   s.SetText(kTitle, title);
   if (p + 1 <= 0) {
     s.SetText(kCount, "");
-    profile[std::string(kProfileKey)] = kContents;
+    rec::Set(profile, rec::strategy_guide_page, kContents);
   } else {
     s.SetText(kCount, std::to_string(p + 1));
   }
@@ -394,7 +376,7 @@ void int_strategy_guide::ChapterMouseDown(int page) {
 
 void int_strategy_guide::ImageShow(int slot) {
   if (SlotImage(slot).empty()) return;
-  interface* m = Manager(plat_);
+  interface* m = interface::Of(plat_);
   if (!m) return;
   const plat::Point from = plat_.scene().ToField(SlotName(slot));
   m->WindowShow(kSkinPath, kImplRoot, kImageWindow,
@@ -406,7 +388,7 @@ void int_strategy_guide::ImageSet(int slot) {
 }
 
 void int_strategy_guide::ImageHide() {
-  if (interface* m = Manager(plat_)) m->WindowHide(kImageWindow);
+  if (interface* m = interface::Of(plat_)) m->WindowHide(kImageWindow);
 }
 
 }  // namespace game

@@ -54,7 +54,6 @@ class int_strategy_guide : public WidgetCore {
   static constexpr std::string_view kPageText = "txt_int_strategy_guide_page";
   static constexpr std::string_view kImageWindow = "wnd_int_strategy_guide_image";
   static constexpr std::string_view kImageSprite = "spr_int_strategy_guide_image";
-  static constexpr std::string_view kProfileKey = "strategy_guide_page";
   static constexpr int kContents = -1;
   static constexpr int kEmptyPage = 0;
 

@@ -25,7 +25,7 @@ void int_taskheader::SkinCall(std::string_view op) {
 
 void int_taskheader::SetBarInput(bool on) {
   // In the menu chapter there is no bar; the manager then does nothing.
-  if (auto* m = plat_.modules().Get<interface>("interface")) m->WidgetSetInput(InterfaceWidget_Inventory, on);
+  if (auto* m = interface::Of(plat_)) m->WidgetSetInput(InterfaceWidget_Inventory, on);
 }
 
 // The pair of z messages goes out only when the tab changes, so the task

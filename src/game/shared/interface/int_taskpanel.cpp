@@ -28,29 +28,19 @@ std::optional<bool> OptFlag(const Value& v) {
 int_taskpanel::int_taskpanel(plat::Platform& p) : WidgetCore(p) {
   // The named Show works on a copy of the caller's list and gives it back
   // with the panel's fields written.
-  Op("Show", [this](const Value& a) {
-    Value tasks = plat::At(a, 0);
-    Show(tasks, OptFlag(plat::At(a, 1)), plat::Flag(plat::At(a, 2)));
+  // The list comes back as the panel has brought it up to date.
+  Bind("Show", [this](Value tasks, const Value& is_for_taskheader, bool changetask) {
+    Show(tasks, OptFlag(is_for_taskheader), changetask);
     return tasks;
   });
-  Op("ShowForTaskHeader", [this](const Value& a) {
-    Value tasks = plat::At(a, 0);
+  Bind("ShowForTaskHeader", [this](Value tasks) {
     ShowForTaskHeader(tasks);
     return tasks;
   });
-  Op("Hide", [this](const Value& a) {
-    Hide(plat::Flag(plat::At(a, 0)));
-    return Value();
-  });
+  Bind("Hide", [this](bool for_taskpanel) { Hide(for_taskpanel); });
   Bind("HideForTaskHeader", [this] { HideForTaskHeader(); });
-  Op("CompleteTask", [this](const Value& a) {
-    CompleteTask(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)));
-    return Value();
-  });
-  Op("SetTaskMark", [this](const Value& a) {
-    SetTaskMark(plat::Str(plat::At(a, 0)), IntOf(plat::At(a, 1)));
-    return Value();
-  });
+  Bind("CompleteTask", [this](std::string_view task, std::string_view game_name) { CompleteTask(task, game_name); });
+  Bind("SetTaskMark", [this](std::string_view task, int mark) { SetTaskMark(task, mark); });
   Bind("ShowHoHint", [this] { ShowHoHint(); });
   Bind("Switch", [this] { Switch(); });
 }

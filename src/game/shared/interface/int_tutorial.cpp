@@ -13,9 +13,9 @@ int_tutorial::int_tutorial(plat::Platform& p) : WidgetCore(p) {
     return plat::Value();
   });
   Bind("Hide", [this] { Hide(); });
-  Op("IsActive", [this](const plat::Value&) { return plat::Value(IsActive()); });
+  Bind("IsActive", [this] { return IsActive(); });
   Bind("MouseDown", [this](const std::string& text) { MouseDown(text); });
-  Op("GetTutorialActive", [this](const plat::Value&) { return plat::Value(GetTutorialActive()); });
+  Bind("GetTutorialActive", [this] { return plat::Value(GetTutorialActive()); });
   Bind("ForceShowEnd", [this] { ForceShowEnd(); });
   Bind("ForceHideEnd", [this] { ForceHideEnd(); });
 }
@@ -62,7 +62,7 @@ void int_tutorial::Show(std::string_view text, bool blocking, plat::Point pos, c
 
   s.SetText(kText, text);
   const plat::Point drawn = s.DrawnSize(kText);
-  auto* manager = plat_.modules().Get<interface>("interface");
+  auto* manager = interface::Of(plat_);
   size_ = manager ? manager->GetParamsForGrid(kSkinRoot, drawn.x, drawn.y) : Size2{drawn.x, drawn.y};
   if (manager && skin) {
     const GridConstants& g = skin->grid;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/common_impl.h"
 #include "game/module_base.h"
+#include "game/shared/above.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/int_complex_inv.h"
 #include "game/shared/interface/interface.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::string_view kListName = "int_window";
 
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 
 plat::Point PointFrom(const Value& v, plat::Point def) {
   if (v.is_array() && v.size() >= 2) return {plat::Num(v[0]), plat::Num(v[1])};
@@ -53,7 +52,7 @@ int_window::int_window(plat::Platform& p) : WidgetCore(p) {
       Hide(plat::Str(params.is_object() ? plat::Member(params, "window_name") : params));
     return Value();
   });
-  Op("GetIntShown", [this](const Value&) { return Value(GetIntShown()); });
+  Bind("GetIntShown", [this] { return Value(GetIntShown()); });
 }
 
 void int_window::Init(int pos_z) {
@@ -107,7 +106,7 @@ plat::Action int_window::EndOf(std::string key, Value param) {
 }
 
 void int_window::Show(const ShowParams& params) {
-  if (interface* m = Manager(plat_)) m->AddIntToList(kListName);
+  if (interface* m = interface::Of(plat_)) m->AddIntToList(kListName);
   plat::Modules& modules = plat_.modules();
   if (!params.window_module_name.empty() && !modules.IsLoaded(params.window_module_name) &&
       modules.IsRegistered(params.window_module_path)) {
@@ -157,7 +156,7 @@ void int_window::Hide(std::string_view window_name) {
   auto it = std::find(stack_.begin(), stack_.end(), window_name);
   if (it == stack_.end()) return;
   const std::string w(window_name);
-  if (interface* m = Manager(plat_)) m->RemoveIntFromList();
+  if (interface* m = interface::Of(plat_)) m->RemoveIntFromList();
   plat::Scene& s = plat_.scene();
   plat::Animator& a = plat_.anim();
   const plat::Point from = s.GetPos(w);
@@ -235,7 +234,7 @@ bool int_window::CloseSceneOverlay() {
     modules.Call("int_strategy_guide", "Hide");
     return true;
   }
-  if (auto* core = modules.Get<common_impl>("common_impl"); core && core->is_in_map == 1) {
+  if (const ShellCore* core = ShellCore::Of(plat_); core && core->MapState() == 1) {
     modules.Call("int_map", "Close");
     return true;
   }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/shared/interface/widget.h"
+#include "game/shared/profile_records.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
 
@@ -284,7 +285,7 @@ std::optional<std::string_view> interface::GetObjectName(std::string_view object
 }
 
 std::string interface::GetGameModeDesc() const {
-  const double mode = plat::Num(plat::Member(plat_.profile_global(), "gamemode"));
+  const double mode = plat::Num(rec::Raw(plat_.profile_global(), rec::gamemode));
   return mode == 0 || mode == 1 ? "casual" : "adv";
 }
 
@@ -322,74 +323,45 @@ std::optional<std::string> interface::HideInt() {
 // --- named operations of the manager ----------------------------------------------------------------
 
 void interface::RegisterOps() {
-  using plat::At;
-  auto name = [](const Value& v) { return plat::Str(v); };
   Bind("Init", [this] { Init(); });
-  Op("WidgetAdd", [this, name](const Value& a) {
-    WidgetAdd(name(At(a, 0)), OptInt(At(a, 1)), name(At(a, 2)));
-    return Value();
+  // A widget added without a z order takes the running count.
+  Bind("WidgetAdd", [this](std::string_view type, const Value& z, std::string_view path) {
+    WidgetAdd(type, OptInt(z), path);
   });
-  Op("CustomWidgetAdd", [this, name](const Value& a) {
-    CustomWidgetAdd(name(At(a, 0)), name(At(a, 1)), name(At(a, 2)), OptInt(At(a, 3)));
-    return Value();
+  Bind("CustomWidgetAdd", [this](std::string_view type, std::string_view path, std::string_view object, const Value& z) {
+    CustomWidgetAdd(type, path, object, OptInt(z));
   });
-  Op("WidgetRemove", [this, name](const Value& a) {
-    WidgetRemove(name(At(a, 0)));
-    return Value();
-  });
-  Op("WidgetSetInput", [this, name](const Value& a) {
-    WidgetSetInput(name(At(a, 0)), plat::Flag(At(a, 1)));
-    return Value();
-  });
-  Op("WidgetSetVisible", [this, name](const Value& a) {
-    WidgetSetVisible(name(At(a, 0)), plat::Flag(At(a, 1)), plat::Flag(At(a, 2)));
-    return Value();
-  });
-  Op("InterfaceSetVisible", [this](const Value& a) {
-    InterfaceSetVisible(plat::Flag(At(a, 0)), plat::Flag(At(a, 1)));
-    return Value();
-  });
-  Op("InterfaceSetInput", [this](const Value& a) {
-    InterfaceSetInput(plat::Flag(At(a, 0)));
-    return Value();
-  });
-  Op("LoadImplementation", [this, name](const Value& a) {
-    LoadImplementation(name(At(a, 0)), name(At(a, 1)));
-    return Value();
-  });
-  Op("WideScreenUpdate", [this, name](const Value& a) {
-    WideScreenUpdate(name(At(a, 0)));
-    return Value();
-  });
-  Op("FrameGridSet", [this, name](const Value& a) {
-    const Value& g = At(a, 1);
+  Bind("WidgetRemove", &interface::WidgetRemove);
+  Bind("WidgetSetInput", &interface::WidgetSetInput);
+  Bind("WidgetSetVisible", &interface::WidgetSetVisible);
+  Bind("InterfaceSetVisible", &interface::InterfaceSetVisible);
+  Bind("InterfaceSetInput", &interface::InterfaceSetInput);
+  Bind("LoadImplementation", &interface::LoadImplementation);
+  Bind("WideScreenUpdate", &interface::WideScreenUpdate);
+  Bind("FrameGridSet", [this](std::string_view grid, const Value& g) {
     auto n = [&](std::string_view k) { return plat::Num(plat::Member(g, k)); };
-    FrameGridSet(name(At(a, 0)), {n("grid_w"), n("grid_h"), n("corner_w"), n("corner_h"), n("mid_w"), n("mid_h")});
-    return Value();
+    FrameGridSet(grid, {n("grid_w"), n("grid_h"), n("corner_w"), n("corner_h"), n("mid_w"), n("mid_h")});
   });
-  Op("GetParamsForGrid", [this, name](const Value& a) {
-    const Size2 r = GetParamsForGrid(name(At(a, 0)), plat::Num(At(a, 1)), plat::Num(At(a, 2)));
+  Bind("GetParamsForGrid", [this](std::string_view widget, double width, double height) {
+    const Size2 r = GetParamsForGrid(widget, width, height);
     return Value{{"width", r.w}, {"height", r.h}};
   });
-  Op("GetGlobalVector", [this, name](const Value& a) {
-    return Value(GetGlobalVector(name(At(a, 0)), name(At(a, 1))));
-  });
-  Op("GetObjectName", [name](const Value& a) {
-    const std::string o = name(At(a, 0));
-    const auto r = GetObjectName(o);
+  Bind("GetGlobalVector", &interface::GetGlobalVector);
+  Bind("GetObjectName", [](std::string_view object) {
+    const auto r = GetObjectName(object);
     return r ? Value(std::string(*r)) : Value();
   });
-  Op("GetGameModeDesc", [this](const Value&) { return Value(GetGameModeDesc()); });
-  Op("AddIntToList", [this](const Value& a) {
-    if (At(a, 0).is_string()) AddIntToList(At(a, 0).get<std::string>());
-    return Value();
+  Bind("GetGameModeDesc", &interface::GetGameModeDesc);
+  // Anything but a name adds nothing.
+  Bind("AddIntToList", [this](const Value& name) {
+    if (name.is_string()) AddIntToList(name.get<std::string>());
   });
   Bind("RemoveIntFromList", [this] { RemoveIntFromList(); });
-  Op("GetIntShown", [this](const Value&) {
+  Bind("GetIntShown", [this] {
     const auto r = GetIntShown();
     return r ? Value(*r) : Value();
   });
-  Op("HideInt", [this](const Value&) {
+  Bind("HideInt", [this] {
     const auto r = HideInt();
     return r ? Value(*r) : Value();
   });

@@ -17,70 +17,18 @@
 #include <string_view>
 #include <vector>
 
+#include "game/shared/above.h"
 #include "game/shared/hubs.h"
+#include "game/shared/widget_ids.h"
 #include "platform/modules.h"
 #include "platform/scene.h"
 #include "platform/value.h"
 
 namespace game {
 
-// Widget identifiers: each is its own name.
-inline constexpr std::string_view InterfaceWidget_FrameSubroom = "InterfaceWidget_FrameSubroom";
-inline constexpr std::string_view InterfaceWidget_Inventory = "InterfaceWidget_Inventory";
-inline constexpr std::string_view InterfaceWidget_TaskPanel = "InterfaceWidget_TaskPanel";
-inline constexpr std::string_view InterfaceWidget_TaskHeader = "InterfaceWidget_TaskHeader";
-inline constexpr std::string_view InterfaceWidget_ItemPanel = "InterfaceWidget_ItemPanel";
-inline constexpr std::string_view InterfaceWidget_BtnHint = "InterfaceWidget_BtnHint";
-inline constexpr std::string_view InterfaceWidget_BtnSkip = "InterfaceWidget_BtnSkip";
-inline constexpr std::string_view InterfaceWidget_BtnInfo = "InterfaceWidget_BtnInfo";
-inline constexpr std::string_view InterfaceWidget_BtnReset = "InterfaceWidget_BtnReset";
-inline constexpr std::string_view InterfaceWidget_BtnGuide = "InterfaceWidget_BtnGuide";
-inline constexpr std::string_view InterfaceWidget_Map = "InterfaceWidget_Map";
-inline constexpr std::string_view InterfaceWidget_BtnMap = "InterfaceWidget_BtnMap";
-inline constexpr std::string_view InterfaceWidget_BtnMenu = "InterfaceWidget_BtnMenu";
-inline constexpr std::string_view InterfaceWidget_DialogHo = "InterfaceWidget_DialogHo";
-inline constexpr std::string_view InterfaceWidget_Dialog = "InterfaceWidget_Dialog";
-inline constexpr std::string_view InterfaceWidget_Tutorial = "InterfaceWidget_Tutorial";
-inline constexpr std::string_view InterfaceWidget_BlackBarText = "InterfaceWidget_BlackBarText";
-inline constexpr std::string_view InterfaceWidget_DialogVideo = "InterfaceWidget_DialogVideo";
-inline constexpr std::string_view InterfaceWidget_DialogStory = "InterfaceWidget_DialogStory";
-inline constexpr std::string_view InterfaceWidget_DialogCharacter = "InterfaceWidget_DialogCharacter";
-inline constexpr std::string_view InterfaceWidget_Window = "InterfaceWidget_Window";
-inline constexpr std::string_view InterfaceWidget_Popup = "InterfaceWidget_Popup";
-inline constexpr std::string_view InterfaceWidget_Effects = "InterfaceWidget_Effects";
-inline constexpr std::string_view InterfaceWidget_Pause = "InterfaceWidget_Pause";
-inline constexpr std::string_view InterfaceWidget_StrategyGuide = "InterfaceWidget_StrategyGuide";
-inline constexpr std::string_view InterfaceWidget_Top = "InterfaceWidget_Top";
-inline constexpr std::string_view InterfaceWidget_Transporter = "InterfaceWidget_Transporter";
-inline constexpr std::string_view InterfaceWidget_Custom = "InterfaceWidget_Custom";
-// The game's own widgets (added by the game interface with CustomWidgetAdd).
-inline constexpr std::string_view InterfaceWidget_Achiev = "InterfaceWidget_Achiev";
-inline constexpr std::string_view InterfaceWidget_PopupAchievement = "InterfaceWidget_PopupAchievement";
-inline constexpr std::string_view InterfaceWidget_Bonus = "InterfaceWidget_Bonus";
-inline constexpr std::string_view InterfaceWidget_GlobalTask = "InterfaceWidget_GlobalTask";
-inline constexpr std::string_view InterfaceWidget_BtnGlobalTask = "InterfaceWidget_BtnGlobalTask";
-inline constexpr std::string_view InterfaceWidget_Secretroom = "InterfaceWidget_Secretroom";
-inline constexpr std::string_view InterfaceWidget_CluesPanel = "InterfaceWidget_CluesPanel";
-// Entered into the table by the facade's add operations.
-inline constexpr std::string_view InterfaceWidget_PanelNotification = "InterfaceWidget_PanelNotification";
-inline constexpr std::string_view InterfaceWidget_BtnLock = "InterfaceWidget_BtnLock";
-inline constexpr std::string_view InterfaceWidget_ComplexInv = "InterfaceWidget_ComplexInv";
-
-// The top object: stays above every widget (the input cover, items flying
-// into the bar, the popup's and tutorial's timers).
-inline constexpr std::string_view InterfaceWidget_Top_Name = "int_top";
-
-// The interface's own command messages (payload: an empty record, or for the
-// hint effect {hint: [{pos_x, pos_y, obj_name}, ...]}).
-inline constexpr std::string_view Command_TaskPanel_DecreaseZ = "Command_TaskPanel_DecreaseZ";
-inline constexpr std::string_view Command_TaskPanel_IncreaseZ = "Command_TaskPanel_IncreaseZ";
-inline constexpr std::string_view Command_Inventory_IncreaseZ = "Command_Inventory_IncreaseZ";
-inline constexpr std::string_view Command_Inventory_DecreaseZ = "Command_Inventory_DecreaseZ";
-inline constexpr std::string_view Command_Effect_ShowHoHint = "Command_Effect_ShowHoHint";
-
-class interface : public plat::Module {
+class interface : public plat::Module, public ShellUi {
  public:
-  static constexpr std::string_view kPath = "assets/shared/interface/mod_interface";
+  static constexpr std::string_view kPath = ShellUi::kPath;
   static constexpr std::string_view kImplPath = "assets/interface/mod_interface_impl";
   static constexpr std::string_view kCoreDir = "assets/shared/interface/";
   static constexpr std::string_view kSkinDir = "assets/interface/";
@@ -89,9 +37,11 @@ class interface : public plat::Module {
   static constexpr double kFadeTime = 0.6;
 
   explicit interface(plat::Platform& p);
+  // The running widget manager (nullptr while none is loaded).
+  static interface* Of(plat::Platform& p) { return p.modules().Get<interface>(ShellUi::kName); }
 
   // --- manager -----------------------------------------------------------------------
-  void Init();
+  void Init() override;
 
   // The core module's name for an identifier ("" when the table has none).
   std::string WidgetName(std::string_view widget_type) const;
@@ -101,7 +51,7 @@ class interface : public plat::Module {
   T* WidgetAs(std::string_view widget_type) const {
     return dynamic_cast<T*>(Widget(widget_type));
   }
-  bool IsWidgetLoaded(std::string_view widget_type) const { return Widget(widget_type) != nullptr; }
+  bool IsWidgetLoaded(std::string_view widget_type) const override { return Widget(widget_type) != nullptr; }
 
   // Loads the widget's core (from widget_path, else kCoreDir + its name) and
   // calls its Init with the z order: given, 664 for the window stack, else
@@ -149,9 +99,9 @@ class interface : public plat::Module {
   void InventoryShowObject(std::string_view object);
   void InventoryOpen();
   void InventoryClose();
-  void InventoryAutoHideSet(bool autohide, bool force = false);
-  bool InventoryAutoHideGet() const;
-  void InventoryAutoHideSave();
+  void InventoryAutoHideSet(bool autohide, bool force = false) override;
+  bool InventoryAutoHideGet() const override;
+  void InventoryAutoHideSave() override;
   void InventoryAutoHideLoad();
   // object_name "": no flight. func_end runs when the item has arrived.
   void InventoryItemAdd(std::string_view item_name, std::string_view object_name = {},
@@ -194,11 +144,11 @@ class interface : public plat::Module {
   void ButtonHintShow();
   void ButtonHintHide();
   void ButtonHintReload(double reload_time);
-  double ButtonHintGetTime() const;
+  double ButtonHintGetTime() const override;
   void ButtonSkipShow();
   void ButtonSkipHide();
-  void ButtonSkipReload(double reload_time, double reload_multiplier = 1);
-  double ButtonSkipGetTime() const;
+  void ButtonSkipReload(double reload_time, double reload_multiplier = 1) override;
+  double ButtonSkipGetTime() const override;
   void ButtonInfoShow();
   void ButtonInfoHide();
   void ButtonResetShow();
@@ -233,8 +183,10 @@ class interface : public plat::Module {
   // --- facade: windows, popup, tutorial, notification -----------------------------------------------
   void WindowShow(std::string_view module_path, std::string_view module_name, std::string_view objname,
                   plat::Value func = plat::Value(), std::optional<plat::Point> pos_beg = std::nullopt,
-                  std::optional<plat::Point> pos_end = std::nullopt);
-  void WindowHide(std::string_view name);
+                  std::optional<plat::Point> pos_end = std::nullopt) override;
+  void WindowHide(std::string_view name) override;
+  std::optional<std::vector<std::string>> WindowStack() const override;
+  std::string DialogVideoShown() const override;
   void PopupShow(std::string_view popup_text, const std::vector<plat::Value>& params = {});
   void PopupHide();
   void TutorialShow(std::string_view dlg_text, bool block_input = false, double dlg_pos_x = 512,
@@ -247,7 +199,7 @@ class interface : public plat::Module {
   StringMap<plat::Value> tutorial_arrows_show;
 
   // --- facade: other widgets -----------------------------------------------------------------------
-  void StrategyGuideShow(std::optional<int> strguide_page = std::nullopt);
+  void StrategyGuideShow(std::optional<int> strguide_page = std::nullopt) override;
   void MapShow();
   plat::Module* ButtonLockAdd(std::optional<int> pos_z = std::nullopt);
   plat::Module* ComplexInvAdd(std::optional<int> pos_z = std::nullopt);
@@ -264,7 +216,7 @@ class interface : public plat::Module {
   void EnableHoZoom(std::string_view obj_name, bool param, bool only_object);
   void CheaterStep(std::string_view room_name = {});
   void CheaterUpdateRoom(std::string_view room_name);
-  void CheaterUpdateSubroom(std::string_view subroom_name);
+  void CheaterUpdateSubroom(std::string_view subroom_name) override;
 
  private:
   void RegisterOps();        // the manager's

@@ -9,10 +9,13 @@
 #include "game/shared/common.h"
 #include "game/shared/interface/int_button_lock.h"
 #include "game/shared/interface/int_complex_inv.h"
+#include "game/shared/interface/int_dialog_video.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/int_taskheader.h"
 #include "game/shared/interface/int_taskpanel.h"
+#include "game/shared/interface/int_window.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
@@ -74,10 +77,10 @@ bool interface::InventoryAutoHideGet() const {
   return bar ? bar->GetAutohide() : true;
 }
 
-void interface::InventoryAutoHideSave() { plat_.profile_global()["inventory_autohide"] = InventoryAutoHideGet(); }
+void interface::InventoryAutoHideSave() { rec::Set(plat_.profile_global(), rec::inventory_autohide, InventoryAutoHideGet()); }
 
 void interface::InventoryAutoHideLoad() {
-  InventoryAutoHideSet(plat::Flag(plat::Member(plat_.profile_global(), "inventory_autohide")), true);
+  InventoryAutoHideSet(rec::Get(plat_.profile_global(), rec::inventory_autohide), true);
 }
 
 void interface::InventoryItemAdd(std::string_view item_name, std::string_view object_name,
@@ -413,6 +416,17 @@ void interface::WindowHide(std::string_view name) {
   CallWidget(InterfaceWidget_Window, "Hide", Args(Value{{"window_name", name}}));
 }
 
+std::optional<std::vector<std::string>> interface::WindowStack() const {
+  const auto* w = plat_.modules().Get<int_window>("int_window");
+  if (!w) return std::nullopt;
+  return w->Stack();
+}
+
+std::string interface::DialogVideoShown() const {
+  const auto* video = WidgetAs<int_dialog_video>(InterfaceWidget_DialogVideo);
+  return video && video->GetDialogVideoActive() ? *video->GetDialogVideoActive() : std::string();
+}
+
 void interface::PopupShow(std::string_view popup_text, const std::vector<Value>& params) {
   Value args = Args(std::string(popup_text));
   for (std::size_t i = 0; i < 5; ++i) args.push_back(i < params.size() && !params[i].is_null() ? params[i] : Value(""));
@@ -432,7 +446,7 @@ void interface::TutorialShow(std::string_view dlg_text, bool block_input, double
     plat::Platform* p = &plat_;
     plat_.scene().TimerStart("tmr_int_tutorial", 0.1,
                              [p, text = std::string(dlg_text), block_input, dlg_pos_x, dlg_pos_y, arrows] {
-                               if (auto* m = p->modules().Get<interface>("interface"))
+                               if (auto* m = interface::Of(*p))
                                  m->TutorialShow(text, block_input, dlg_pos_x, dlg_pos_y, arrows, false);
                              });
     return;
@@ -472,7 +486,7 @@ void interface::StrategyGuideShow(std::optional<int> strguide_page) {
   int page = -1;
   if (strguide_page) {
     page = *strguide_page;
-  } else if (const Value& saved = plat::Member(plat_.profile_global(), "strategy_guide_page"); saved.is_number()) {
+  } else if (const Value& saved = rec::Raw(plat_.profile_global(), rec::strategy_guide_page); saved.is_number()) {
     page = plat::ToInt(saved);
   }
   CallWidget(InterfaceWidget_StrategyGuide, "Show", Args(page));
@@ -563,8 +577,6 @@ namespace {
 
 using plat::At;
 
-std::string S(const Value& v) { return plat::Str(v); }
-bool F(const Value& v) { return plat::Flag(v); }
 double N(const Value& v, double def = 0) { return plat::Num(v, def); }
 std::optional<int> OptZ(const Value& v) {
   if (v.is_number() || v.is_boolean()) return plat::ToInt(v);
@@ -589,133 +601,115 @@ std::function<void()> BindingAction(plat::Platform& p, const Value& v) {
 }  // namespace
 
 void interface::RegisterFacadeOps() {
-  auto none = [this](auto f) {
-    return [this, f](const Value&) {
-      (this->*f)();
-      return Value();
-    };
-  };
+  using Self = interface;
   // Inventory bar and lock button.
-  Op("InventoryShowObject", [this](const Value& a) { return InventoryShowObject(S(At(a, 0))), Value(); });
-  Op("InventoryOpen", none(&interface::InventoryOpen));
-  Op("InventoryClose", none(&interface::InventoryClose));
-  Op("InventoryAutoHideSet", [this](const Value& a) { return InventoryAutoHideSet(F(At(a, 0)), F(At(a, 1))), Value(); });
-  Op("InventoryAutoHideGet", [this](const Value&) { return Value(InventoryAutoHideGet()); });
-  Op("InventoryAutoHideSave", none(&interface::InventoryAutoHideSave));
-  Op("InventoryAutoHideLoad", none(&interface::InventoryAutoHideLoad));
-  Op("InventoryItemAdd", [this](const Value& a) {
-    InventoryItemAdd(S(At(a, 0)), S(At(a, 1)), BindingAction(plat_, At(a, 2)));
-    return Value();
+  Bind("InventoryShowObject", &Self::InventoryShowObject);
+  Bind("InventoryOpen", &Self::InventoryOpen);
+  Bind("InventoryClose", &Self::InventoryClose);
+  Bind("InventoryAutoHideSet", &Self::InventoryAutoHideSet);
+  Bind("InventoryAutoHideGet", &Self::InventoryAutoHideGet);
+  Bind("InventoryAutoHideSave", &Self::InventoryAutoHideSave);
+  Bind("InventoryAutoHideLoad", &Self::InventoryAutoHideLoad);
+  Bind("InventoryItemAdd", [this](std::string_view item, std::string_view object, const Value& end) {
+    InventoryItemAdd(item, object, BindingAction(plat_, end));
   });
-  Op("InventoryItemRemove", [this](const Value& a) { return InventoryItemRemove(S(At(a, 0))), Value(); });
-  Op("ObjDoNotDrop", none(&interface::ObjDoNotDrop));
+  Bind("InventoryItemRemove", &Self::InventoryItemRemove);
+  Bind("ObjDoNotDrop", &Self::ObjDoNotDrop);
   // Task panel: list operations give the list back.
-  Op("TaskPanelTaskAdd", [](const Value& a) {
-    Value tasks = At(a, 0);
-    TaskPanelTaskAdd(tasks, S(At(a, 1)), static_cast<int>(N(At(a, 2))), static_cast<int>(N(At(a, 3))), At(a, 4));
+  Bind("TaskPanelTaskAdd", [](Value tasks, std::string_view task, int count, int marked, const Value& hint) {
+    TaskPanelTaskAdd(tasks, task, count, marked, hint);
     return tasks;
   });
-  Op("TaskPanelGetTaskId", [](const Value& a) { return Value(TaskPanelGetTaskId(S(At(a, 0)), S(At(a, 1)))); });
-  Op("TaskPanelShow", [this](const Value& a) {
-    Value tasks = At(a, 0);
+  Bind("TaskPanelGetTaskId", [](std::string_view ho, std::string_view task) { return TaskPanelGetTaskId(ho, task); });
+  Bind("TaskPanelShow", [this](Value tasks) {
     TaskPanelShow(tasks);
     return tasks;
   });
-  Op("TaskPanelHide", none(&interface::TaskPanelHide));
-  Op("TaskPanelTaskComplete", [this](const Value& a) {
-    return TaskPanelTaskComplete(S(At(a, 0)), S(At(a, 1)), S(At(a, 2))), Value();
-  });
-  Op("TaskPanelHoHintShow", none(&interface::TaskPanelHoHintShow));
-  Op("TaskPanelTaskUnmark", [this](const Value& a) { return TaskPanelTaskUnmark(S(At(a, 0)), S(At(a, 1))), Value(); });
-  Op("TaskPanelTaskMark", [this](const Value& a) { return TaskPanelTaskMark(S(At(a, 0)), S(At(a, 1))), Value(); });
+  Bind("TaskPanelHide", &Self::TaskPanelHide);
+  Bind("TaskPanelTaskComplete", &Self::TaskPanelTaskComplete);
+  Bind("TaskPanelHoHintShow", &Self::TaskPanelHoHintShow);
+  Bind("TaskPanelTaskUnmark", &Self::TaskPanelTaskUnmark);
+  Bind("TaskPanelTaskMark", &Self::TaskPanelTaskMark);
   // Item panel.
-  Op("ItemPanelItemAdd", [this](const Value& a) {
-    Value items = At(a, 0);
-    ItemPanelItemAdd(items, S(At(a, 1)));
+  Bind("ItemPanelItemAdd", [this](Value items, std::string_view item) {
+    ItemPanelItemAdd(items, item);
     return items;
   });
-  Op("ItemPanelShow", [this](const Value& a) { return ItemPanelShow(At(a, 0)), Value(); });
-  Op("ItemPanelHide", none(&interface::ItemPanelHide));
-  Op("ItemPanelItemRemove", [this](const Value& a) { return ItemPanelItemRemove(S(At(a, 0))), Value(); });
-  Op("ItemPanelHoHintShow", none(&interface::ItemPanelHoHintShow));
-  Op("ItemPanelTryToComplete", none(&interface::ItemPanelTryToComplete));
+  Bind("ItemPanelShow", &Self::ItemPanelShow);
+  Bind("ItemPanelHide", &Self::ItemPanelHide);
+  Bind("ItemPanelItemRemove", &Self::ItemPanelItemRemove);
+  Bind("ItemPanelHoHintShow", &Self::ItemPanelHoHintShow);
+  Bind("ItemPanelTryToComplete", &Self::ItemPanelTryToComplete);
   // Buttons.
-  Op("ButtonHintShow", none(&interface::ButtonHintShow));
-  Op("ButtonHintHide", none(&interface::ButtonHintHide));
-  Op("ButtonHintReload", [this](const Value& a) { return ButtonHintReload(N(At(a, 0))), Value(); });
-  Op("ButtonHintGetTime", [this](const Value&) { return Value(ButtonHintGetTime()); });
-  Op("ButtonSkipShow", none(&interface::ButtonSkipShow));
-  Op("ButtonSkipHide", none(&interface::ButtonSkipHide));
-  Op("ButtonSkipReload", [this](const Value& a) { return ButtonSkipReload(N(At(a, 0)), N(At(a, 1), 1)), Value(); });
-  Op("ButtonSkipGetTime", [this](const Value&) { return Value(ButtonSkipGetTime()); });
-  Op("ButtonInfoShow", none(&interface::ButtonInfoShow));
-  Op("ButtonInfoHide", none(&interface::ButtonInfoHide));
-  Op("ButtonResetShow", none(&interface::ButtonResetShow));
-  Op("ButtonResetHide", none(&interface::ButtonResetHide));
-  // Captions and dialogs.
-  Op("BBTShow", [this](const Value& a) { return BBTShow(S(At(a, 0)), At(a, 1)), Value(); });
-  Op("DialogShow", [this](const Value& a) {
-    return DialogShow(S(At(a, 0)), N(At(a, 1), 512), N(At(a, 2), 384), At(a, 3)), Value();
+  Bind("ButtonHintShow", &Self::ButtonHintShow);
+  Bind("ButtonHintHide", &Self::ButtonHintHide);
+  Bind("ButtonHintReload", &Self::ButtonHintReload);
+  Bind("ButtonHintGetTime", &Self::ButtonHintGetTime);
+  Bind("ButtonSkipShow", &Self::ButtonSkipShow);
+  Bind("ButtonSkipHide", &Self::ButtonSkipHide);
+  // The multiplier is 1 unless given.
+  Bind("ButtonSkipReload", [this](double time, const Value& multiplier) { ButtonSkipReload(time, N(multiplier, 1)); });
+  Bind("ButtonSkipGetTime", &Self::ButtonSkipGetTime);
+  Bind("ButtonInfoShow", &Self::ButtonInfoShow);
+  Bind("ButtonInfoHide", &Self::ButtonInfoHide);
+  Bind("ButtonResetShow", &Self::ButtonResetShow);
+  Bind("ButtonResetHide", &Self::ButtonResetHide);
+  // Captions and dialogs; a dialog without a place is centred.
+  Bind("BBTShow", &Self::BBTShow);
+  Bind("DialogShow", [this](std::string_view text, const Value& x, const Value& y, const Value& extended) {
+    DialogShow(text, N(x, 512), N(y, 384), extended);
   });
-  Op("DialogHide", [this](const Value& a) { return DialogHide(At(a, 0)), Value(); });
-  Op("DialogHoShow", none(&interface::DialogHoShow));
-  Op("DialogVideoShow", [this](const Value& a) {
-    return DialogVideoShow(S(At(a, 0)), F(At(a, 1)), At(a, 2), N(At(a, 3))), Value();
-  });
-  Op("DialogVideoHide", none(&interface::DialogVideoHide));
-  Op("DialogVideoSubtitleShow", [this](const Value& a) { return DialogVideoSubtitleShow(S(At(a, 0))), Value(); });
-  Op("DialogVideoSubtitleHide", none(&interface::DialogVideoSubtitleHide));
-  Op("DialogCharacterShow", [this](const Value& a) {
-    return DialogCharacterShow(S(At(a, 0)), S(At(a, 1)), At(a, 2), At(a, 3), At(a, 4), At(a, 5)), Value();
-  });
-  Op("DialogCharacterHide", none(&interface::DialogCharacterHide));
-  Op("DialogStoryShow", [this](const Value& a) {
-    return DialogStoryShow(S(At(a, 0)), S(At(a, 1)), At(a, 2), At(a, 3), N(At(a, 4)), F(At(a, 5))), Value();
-  });
-  Op("DialogStoryHide", none(&interface::DialogStoryHide));
+  Bind("DialogHide", &Self::DialogHide);
+  Bind("DialogHoShow", &Self::DialogHoShow);
+  Bind("DialogVideoShow", &Self::DialogVideoShow);
+  Bind("DialogVideoHide", &Self::DialogVideoHide);
+  Bind("DialogVideoSubtitleShow", &Self::DialogVideoSubtitleShow);
+  Bind("DialogVideoSubtitleHide", &Self::DialogVideoSubtitleHide);
+  Bind("DialogCharacterShow", &Self::DialogCharacterShow);
+  Bind("DialogCharacterHide", &Self::DialogCharacterHide);
+  Bind("DialogStoryShow", &Self::DialogStoryShow);
+  Bind("DialogStoryHide", &Self::DialogStoryHide);
   // Close-up frame.
-  Op("ConstructFrameSubroom", [this](const Value& a) {
-    return ConstructFrameSubroom(N(At(a, 0)), N(At(a, 1)), At(a, 2)), Value();
-  });
-  Op("ShowFrameSubroom", [this](const Value& a) { return ShowFrameSubroom(At(a, 0), At(a, 1), At(a, 2)), Value(); });
-  Op("HideFrameSubroom", [this](const Value& a) { return HideFrameSubroom(At(a, 0), At(a, 1), At(a, 2)), Value(); });
-  Op("BlockSubroomClose", [this](const Value& a) { return BlockSubroomClose(F(At(a, 0))), Value(); });
+  Bind("ConstructFrameSubroom", &Self::ConstructFrameSubroom);
+  Bind("ShowFrameSubroom", &Self::ShowFrameSubroom);
+  Bind("HideFrameSubroom", &Self::HideFrameSubroom);
+  Bind("BlockSubroomClose", &Self::BlockSubroomClose);
   // Windows, popup, tutorial, notification.
-  Op("WindowShow", [this](const Value& a) {
-    return WindowShow(S(At(a, 0)), S(At(a, 1)), S(At(a, 2)), At(a, 3), OptPoint(At(a, 4)), OptPoint(At(a, 5))),
-           Value();
+  Bind("WindowShow", [this](std::string_view path, std::string_view module, std::string_view object, const Value& func,
+                            const Value& beg, const Value& end) {
+    WindowShow(path, module, object, func, OptPoint(beg), OptPoint(end));
   });
-  Op("WindowHide", [this](const Value& a) { return WindowHide(S(At(a, 0))), Value(); });
-  Op("PopupShow", [this](const Value& a) {
-    std::vector<Value> params;
-    for (std::size_t i = 1; i <= 5; ++i) params.push_back(At(a, i));
-    return PopupShow(S(At(a, 0)), params), Value();
-  });
-  Op("PopupHide", none(&interface::PopupHide));
-  Op("TutorialShow", [this](const Value& a) {
-    return TutorialShow(S(At(a, 0)), F(At(a, 1)), N(At(a, 2), 512), N(At(a, 3), 384), At(a, 4), F(At(a, 5))),
-           Value();
-  });
-  Op("TutorialHide", [this](const Value& a) { return TutorialHide(F(At(a, 0))), Value(); });
-  Op("PanelNotificationAdd", [this](const Value& a) { return PanelNotificationAdd(OptZ(At(a, 0))), Value(); });
-  Op("PanelNotificationShow", [this](const Value& a) { return PanelNotificationShow(S(At(a, 0)), At(a, 1)), Value(); });
-  Op("PanelNotificationHide", none(&interface::PanelNotificationHide));
+  Bind("WindowHide", &Self::WindowHide);
+  Bind("PopupShow", [this](std::string_view text, const Value& p1, const Value& p2, const Value& p3, const Value& p4,
+                           const Value& p5) { PopupShow(text, {p1, p2, p3, p4, p5}); });
+  Bind("PopupHide", &Self::PopupHide);
+  Bind("TutorialShow", [this](std::string_view text, bool block, const Value& x, const Value& y, const Value& arrows,
+                              bool force) { TutorialShow(text, block, N(x, 512), N(y, 384), arrows, force); });
+  Bind("TutorialHide", &Self::TutorialHide);
+  // A widget added without a z order takes the running count.
+  Bind("PanelNotificationAdd", [this](const Value& z) { PanelNotificationAdd(OptZ(z)); });
+  Bind("PanelNotificationShow", &Self::PanelNotificationShow);
+  Bind("PanelNotificationHide", &Self::PanelNotificationHide);
   // Other widgets.
-  Op("StrategyGuideShow", [this](const Value& a) { return StrategyGuideShow(OptZ(At(a, 0))), Value(); });
-  Op("MapShow", none(&interface::MapShow));
-  Op("ButtonLockAdd", [this](const Value& a) { return ButtonLockAdd(OptZ(At(a, 0))), Value(); });
-  Op("ComplexInvAdd", [this](const Value& a) { return ComplexInvAdd(OptZ(At(a, 0))), Value(); });
-  Op("GetCurrentComplexInv", [this](const Value&) { return Value(GetCurrentComplexInv()); });
-  Op("ComplexInvShow", [this](const Value& a) { return ComplexInvShow(S(At(a, 0))), Value(); });
-  Op("ComplexInvHide", none(&interface::ComplexInvHide));
+  Bind("StrategyGuideShow", [this](const Value& page) { StrategyGuideShow(OptZ(page)); });
+  Bind("MapShow", &Self::MapShow);
+  Bind("ButtonLockAdd", [this](const Value& z) { ButtonLockAdd(OptZ(z)); });
+  Bind("ComplexInvAdd", [this](const Value& z) { ComplexInvAdd(OptZ(z)); });
+  Bind("GetCurrentComplexInv", &Self::GetCurrentComplexInv);
+  Bind("ComplexInvShow", &Self::ComplexInvShow);
+  Bind("ComplexInvHide", &Self::ComplexInvHide);
   // Hover glow (sender, anim, focus: anim is not used), zoom, cheat console.
-  Op("ButtonMouseEnterAnim", [this](const Value& a) { return ButtonMouseEnterAnim(S(At(a, 0)), S(At(a, 2))), Value(); });
-  Op("ButtonMouseLeaveAnim", [this](const Value& a) { return ButtonMouseLeaveAnim(S(At(a, 0)), S(At(a, 2))), Value(); });
-  Op("EnableZoom", [this](const Value& a) { return EnableZoom(F(At(a, 0))), Value(); });
-  Op("EnableHoZoom", [this](const Value& a) { return EnableHoZoom(S(At(a, 0)), F(At(a, 1)), F(At(a, 2))), Value(); });
-  Op("CheaterStep", [this](const Value& a) { return CheaterStep(S(At(a, 0))), Value(); });
-  Op("CheaterUpdateRoom", [this](const Value& a) { return CheaterUpdateRoom(S(At(a, 0))), Value(); });
-  Op("CheaterUpdateSubroom", [this](const Value& a) { return CheaterUpdateSubroom(S(At(a, 0))), Value(); });
+  Bind("ButtonMouseEnterAnim", [this](std::string_view sender, const Value&, std::string_view focus) {
+    ButtonMouseEnterAnim(sender, focus);
+  });
+  Bind("ButtonMouseLeaveAnim", [this](std::string_view sender, const Value&, std::string_view focus) {
+    ButtonMouseLeaveAnim(sender, focus);
+  });
+  Bind("EnableZoom", &Self::EnableZoom);
+  Bind("EnableHoZoom", &Self::EnableHoZoom);
+  Bind("CheaterStep", &Self::CheaterStep);
+  Bind("CheaterUpdateRoom", &Self::CheaterUpdateRoom);
+  Bind("CheaterUpdateSubroom", &Self::CheaterUpdateSubroom);
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@
 #include "game/shared/interface/int_itempanel.h"
 #include "game/shared/interface/int_taskheader.h"
 #include "game/shared/interface/int_taskpanel.h"
+#include "game/shared/interface/interface.h"
 #include "platform/modules.h"
 
 namespace game {
@@ -37,6 +38,7 @@ namespace game {
 // One line per widget core: load path, and the name it is published as (the
 // name of its root object too).
 void RegisterInterfaceCore(plat::Modules& modules) {
+  RegisterModule<interface>(modules, interface::kPath, "interface");
   RegisterModule<int_inventory>(modules, int_inventory::kPath, "int_inventory");
   RegisterModule<int_complex_inv>(modules, int_complex_inv::kPath, "int_complex_inv");
   RegisterModule<int_taskheader>(modules, int_taskheader::kPath, "int_taskheader");

@@ -24,7 +24,6 @@ void StdFlight(plat::Platform& p, plat::FlightKind kind, std::string_view obj, s
 }
 
 namespace {
-interface* Manager(plat::Platform& p) { return p.modules().Get<interface>("interface"); }
 }  // namespace
 
 WidgetCore::WidgetCore(plat::Platform& p) : plat::Module(p) {
@@ -53,12 +52,12 @@ WidgetImpl* WidgetCore::Impl() const {
 
 void WidgetCore::LoadImplementation(std::string_view impl_name, std::string_view module_name) {
   impl_name_ = impl_name.empty() ? ImplName() : std::string(impl_name);
-  if (interface* m = Manager(plat_)) m->LoadImplementation(impl_name_, module_name);
+  if (interface* m = interface::Of(plat_)) m->LoadImplementation(impl_name_, module_name);
 }
 
 void WidgetCore::AttachRoot(int pos_z) {
   plat::Scene& s = plat_.scene();
-  const interface* m = Manager(plat_);
+  const interface* m = interface::Of(plat_);
   s.Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
   s.Set(Root(), plat::Prop::Z, pos_z);
 }
@@ -69,7 +68,7 @@ void WidgetCore::Subscribe(std::string_view message, plat::MessageHandler handle
 
 void WidgetCore::SubscribeTexturesChanged() {
   Subscribe(plat::msg::kTexturesChanged, [this](const plat::Value&) {
-    if (interface* m = Manager(plat_)) m->WideScreenUpdate(impl_name_.empty() ? ImplName() : impl_name_);
+    if (interface* m = interface::Of(plat_)) m->WideScreenUpdate(impl_name_.empty() ? ImplName() : impl_name_);
   });
 }
 
@@ -134,13 +133,13 @@ plat::Action WidgetImpl::ReportTo(std::string core, std::string event_id) const 
 
 void WidgetImpl::EnterShownList(std::string_view core) {
   if (listed_) return;
-  if (auto* m = plat_.modules().Get<interface>("interface")) m->AddIntToList(core);
+  if (auto* m = interface::Of(plat_)) m->AddIntToList(core);
   listed_ = true;
 }
 
 void WidgetImpl::LeaveShownList() {
   if (!listed_) return;
-  if (auto* m = plat_.modules().Get<interface>("interface")) m->RemoveIntFromList();
+  if (auto* m = interface::Of(plat_)) m->RemoveIntFromList();
   listed_ = false;
 }
 

@@ -1,4 +1,4 @@
-#include "game/levels/common/math.h"
+#include "game/base/math.h"
 
 #include <algorithm>
 #include <cmath>
