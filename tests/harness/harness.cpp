@@ -30,6 +30,17 @@ TempDir::~TempDir() {
 
 std::filesystem::path RepoAssets() { return std::filesystem::path(HOA_SOURCE_DIR) / "assets"; }
 
+std::filesystem::path TestAssets(std::string_view dir) {
+  return std::filesystem::path(HOA_SOURCE_DIR) / "tests" / std::filesystem::path(std::string(dir)) / "assets";
+}
+
+void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::copy(from, to,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+bool AddPlayer(plat::Platform& p) { return p.profiles().Add("player") != 0 && p.profiles().Choose("player"); }
+
 Harness::Harness(HarnessOptions options) : profiles_("hoa-profiles"), documents_("hoa-documents") {
   if (options.assets.empty()) {
     temp_assets_.emplace("hoa-assets");

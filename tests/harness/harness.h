@@ -28,6 +28,14 @@ class TempDir {
 
 // The repository's assets folder.
 std::filesystem::path RepoAssets();
+// A test folder's own assets: TestAssets("game/hoscene") is tests/game/hoscene/assets.
+std::filesystem::path TestAssets(std::string_view dir);
+// Copies everything under `from` into `to`, over what is there.
+void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Lists and chooses the profile "player" with nothing stored yet. False when
+// either step fails.
+bool AddPlayer(plat::Platform& p);
 
 struct HarnessOptions {
   // Empty: a fresh temporary assets folder that the test fills with WriteAsset.
