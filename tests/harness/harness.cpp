@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 namespace hoatest {
 
 namespace {
@@ -49,6 +51,22 @@ void CopyChapterFiles(const std::filesystem::path& to) {
 }
 
 }  // namespace
+
+std::filesystem::path TestAssets(std::string_view dir) {
+  return std::filesystem::path(HOA_SOURCE_DIR) / "tests" / std::filesystem::path(std::string(dir)) / "assets";
+}
+
+void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::copy(from, to,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+bool MayRun(std::string_view suite) {
+  const std::string filter = GTEST_FLAG_GET(filter);
+  return filter.find_first_of("*?-") != std::string::npos || filter.find(suite) != std::string::npos;
+}
+
+bool AddPlayer(plat::Platform& p) { return p.profiles().Add("player") != 0 && p.profiles().Choose("player"); }
 
 Harness::Harness(HarnessOptions options) : profiles_("hoa-profiles"), documents_("hoa-documents") {
   if (options.assets.empty()) {

@@ -28,6 +28,20 @@ class TempDir {
 
 // The repository's assets folder.
 std::filesystem::path RepoAssets();
+// A test folder's own assets: TestAssets("game/hoscene") is tests/game/hoscene/assets.
+std::filesystem::path TestAssets(std::string_view dir);
+// Copies everything under `from` into `to`, over what is there.
+void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// False when this process runs only cases outside the test suite `suite`
+// (ctest runs each case alone, with its full name as the filter). A list of
+// parameters that is costly to build, such as one that starts a chapter to
+// read its tables, can then stay empty.
+bool MayRun(std::string_view suite);
+
+// Lists and chooses the profile "player" with nothing stored yet. False when
+// either step fails.
+bool AddPlayer(plat::Platform& p);
 
 struct HarnessOptions {
   // Empty: a fresh temporary assets folder that the test fills with WriteAsset.

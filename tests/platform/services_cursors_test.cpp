@@ -4,35 +4,16 @@
 
 #include <string>
 
+#include "harness/cursor_table.h"
 #include "harness/harness.h"
 #include "platform/cursors.h"
 
 namespace {
 
-struct Std {
-  const char* name;
-  const char* picture;
-  int system;
-};
-// The game's twelve, in its order.
-constexpr Std kStandard[] = {
-    {"CURSOR_NULL", "", 0},
-    {"CURSOR_DEFAULT", "assets/cursors/cursor", 2},
-    {"CURSOR_LOUPE", "assets/cursors/cursor_loupe", 10},
-    {"CURSOR_GET", "assets/cursors/cursor_get", 4},
-    {"CURSOR_HAND", "assets/cursors/cursor_hand", 4},
-    {"CURSOR_USE", "assets/cursors/cursor_use", 4},
-    {"CURSOR_DOWN", "assets/cursors/cursor_down", 10},
-    {"CURSOR_UP", "assets/cursors/cursor_up", 14},
-    {"CURSOR_LEFT", "assets/cursors/cursor_left", 10},
-    {"CURSOR_RIGHT", "assets/cursors/cursor_right", 10},
-    {"CURSOR_FINGER", "assets/cursors/cursor_finger", 10},
-    {"CURSOR_QUESTION", "assets/cursors/cursor_question", 10},
-};
-
 void RegisterAll(plat::Cursors& c) {
   int expected = 0;
-  for (const Std& s : kStandard) EXPECT_EQ(c.Register(s.name, s.picture, s.system), expected++) << s.name;
+  for (const hoatest::CursorRow& s : hoatest::kGameCursors)
+    EXPECT_EQ(c.Register(s.name, s.picture, s.system_cursor), expected++) << s.name;
 }
 
 TEST(Cursors, NumbersFollowRegistrationOrderAndRestartEachRun) {

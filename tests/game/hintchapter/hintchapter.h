@@ -200,8 +200,7 @@ class Fixture {
     testchapter::Add<Garden>(m, kGardenPath, "rm_garden");
     testchapter::Add<Study>(m, kStudyPath, "ho_study");
     testchapter::Add<Inventory>(m, kInventoryPath, "inventory9");
-    std::filesystem::copy(std::filesystem::path(HOA_SOURCE_DIR) / "tests/game/hintchapter/assets", H().Assets(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    hoatest::CopyTree(hoatest::TestAssets("game/hintchapter"), H().Assets());
     H().Start(std::string(kChapter));
     H().Advance(1.5);
     Run([&] {

@@ -397,8 +397,7 @@ class Cellar : public Scene {
 // the harness's own assets folder.
 inline void CopyAssets(const std::filesystem::path& to) {
   testchapter::CopyAssets(to);
-  std::filesystem::copy(std::filesystem::path(HOA_SOURCE_DIR) / "tests/game/hoscene/assets", to,
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  hoatest::CopyTree(hoatest::TestAssets("game/hoscene"), to);
 }
 
 // The real game's modules plus the chapter, on a fresh profile folder.
@@ -413,8 +412,7 @@ class Fixture {
     testchapter::Add<Shed>(m, kShedPath, "ho_shed");
     testchapter::Add<Pantry>(m, kPantryPath, "ho_pantry");
     testchapter::Add<Cellar>(m, kCellarPath, "ho_cellar");
-    h_.P().profiles().Add("player");
-    h_.P().profiles().Choose("player");
+    hoatest::AddPlayer(h_.P());
     Log().clear();
     OnHoComplete() = nullptr;
   }

@@ -273,8 +273,7 @@ class Fixture : public ::testing::Test {
     testchapter::Add<Study>(m, kStudyPath, "rm_study");
     testchapter::Add<Pursuit>(m, kPursuitPath, "mg_pursuit");
     testchapter::Add<Inventory>(m, kInventoryPath, "inventory4");
-    std::filesystem::copy(std::filesystem::path(HOA_SOURCE_DIR) / "tests/game/minigame/assets", H().Assets(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    hoatest::CopyTree(hoatest::TestAssets("game/minigame"), H().Assets());
     H().Start("level4");
     H().Advance(1.5);
     ASSERT_EQ(game::GetCurrentRoom(P()), "rm_study");

@@ -94,8 +94,7 @@ class RoomSwitch : public ::testing::Test {
     for (const char* f : {"shared/mod_room.json", "levels/common/mod_room_impl.json"}) CopyAsset(h, f);
     h.Register<room>(std::string(room::kPath), "room");
     h.Register<room_impl>(std::string(room_impl::kPath), "room_impl");
-    ASSERT_TRUE(h.P().profiles().Add("player"));
-    ASSERT_TRUE(h.P().profiles().Choose("player"));
+    ASSERT_TRUE(hoatest::AddPlayer(h.P()));
     h.P().profile_global() = plat::Value::object();
 
     sw = dynamic_cast<room*>(h.P().LoadModule(room::kPath));

@@ -199,7 +199,7 @@ inline void CopyAssets(const std::filesystem::path& to) {
     fs::create_directories((to / entry).parent_path());
     fs::copy(from, to / entry, opts);
   }
-  fs::copy(fs::path(HOA_SOURCE_DIR) / "tests/game/testchapter/assets", to, opts);
+  hoatest::CopyTree(hoatest::TestAssets("game/testchapter"), to);
 }
 
 struct Options {
@@ -220,10 +220,7 @@ class Fixture {
     Add<Attic>(m, kAtticPath, "rm_attic");
     Add<Away>(m, kAwayPath, "testaway");
     if (o.with_menu) Add<Menu>(m, kMenuPath, "menu");
-    if (o.with_profile) {
-      h_.P().profiles().Add("player");
-      h_.P().profiles().Choose("player");
-    }
+    if (o.with_profile) hoatest::AddPlayer(h_.P());
     h_.P().profiles().SetBeforeRenameHook([](const std::filesystem::path& file) {
       const std::string name = file.filename().string();
       if (name.rfind("profiles.json", 0) != 0 && name.rfind("settings.json", 0) != 0) Log().push_back("save");

@@ -35,8 +35,7 @@ class wgfixture : public game::ChapterModule {
 TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
   hoatest::TempDir assets("hoa-wholegame");
   fs::copy(hoatest::RepoAssets(), assets.path(), fs::copy_options::recursive);
-  fs::copy(fs::path(HOA_SOURCE_DIR) / "tests/game/wholegame/assets", assets.path(),
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  hoatest::CopyTree(hoatest::TestAssets("game/wholegame"), assets.path());
   wholegame::Checker check({assets.path(),
                             [](plat::Modules& m) {
                               game::RegisterAll(m);

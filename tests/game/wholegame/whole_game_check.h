@@ -145,8 +145,7 @@ class Checker {
     hoatest::Harness h(Options());
     plat::Platform& p = h.P();
     g_.register_all(p.modules());
-    p.profiles().Add("player");
-    p.profiles().Choose("player");
+    hoatest::AddPlayer(p);
     // The menu as at launch (through the intro); a story chapter as a level switch starts it.
     if (chapter == "menu")
       h.Start();

@@ -9,6 +9,7 @@
 #include "game/shared/interface/int_window.h"
 #include "game/shared/interface/interface.h"
 #include "game/testchapter/testchapter.h"
+#include "harness/cursor_table.h"
 #include "platform/cursors.h"
 #include "platform/sound.h"
 
@@ -66,24 +67,7 @@ class CoreDialogs : public ::testing::Test {
 };
 
 TEST_F(CoreDialogs, TwelveCursorsInTheirFixedOrderAtEveryStart) {
-  struct Row {
-    std::string_view name, picture;
-    int stock;
-  };
-  constexpr Row kRows[] = {
-      {"CURSOR_NULL", "", 0},
-      {"CURSOR_DEFAULT", "assets/cursors/cursor", 2},
-      {"CURSOR_LOUPE", "assets/cursors/cursor_loupe", 10},
-      {"CURSOR_GET", "assets/cursors/cursor_get", 4},
-      {"CURSOR_HAND", "assets/cursors/cursor_hand", 4},
-      {"CURSOR_USE", "assets/cursors/cursor_use", 4},
-      {"CURSOR_DOWN", "assets/cursors/cursor_down", 10},
-      {"CURSOR_UP", "assets/cursors/cursor_up", 14},
-      {"CURSOR_LEFT", "assets/cursors/cursor_left", 10},
-      {"CURSOR_RIGHT", "assets/cursors/cursor_right", 10},
-      {"CURSOR_FINGER", "assets/cursors/cursor_finger", 10},
-      {"CURSOR_QUESTION", "assets/cursors/cursor_question", 10},
-  };
+  const auto& kRows = hoatest::kGameCursors;
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start == 0 ? "first start" : "after a level switch");
     const auto& registered = P().cursors().Registered();
@@ -92,7 +76,7 @@ TEST_F(CoreDialogs, TwelveCursorsInTheirFixedOrderAtEveryStart) {
       SCOPED_TRACE(kRows[i].name);
       EXPECT_EQ(registered[i].name, kRows[i].name);
       EXPECT_EQ(registered[i].picture, kRows[i].picture);
-      EXPECT_EQ(registered[i].system_cursor, kRows[i].stock);
+      EXPECT_EQ(registered[i].system_cursor, kRows[i].system_cursor);
       EXPECT_EQ(P().cursors().Number(kRows[i].name), static_cast<int>(i));
     }
     Run([&] { C().LevelSwitch("testchapter"); });

@@ -20,6 +20,7 @@
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
+#include "harness/game_fixture.h"
 #include "harness/harness.h"
 #include "platform/platform.h"
 
@@ -160,14 +161,9 @@ Value DenScene() {
 class Fixture {
  public:
   Fixture() {
-    namespace fs = std::filesystem;
-    fs::copy(hoatest::RepoAssets(), h_.Assets(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    game::RegisterAll(h_.P().modules());
     h_.Register<Chapter>(std::string(kChapterPath), std::string(kChapter));
     h_.Register<Den>(std::string(kDenPath), "rm_den");
     h_.WriteAsset("levels/stepchapter/rm_den/mod_den.json", DenScene());
-    h_.P().profiles().Add("player");
-    h_.P().profiles().Choose("player");
     Log().clear();
     Start();
   }
@@ -199,7 +195,8 @@ class Fixture {
   }
 
  private:
-  hoatest::Harness h_;
+  hoatest::RealGame game_;
+  hoatest::Harness& h_ = game_.H();
 };
 
 TEST(StorySteps, ALiveUseRunsItsPartsInOrderUnderTheLock) {

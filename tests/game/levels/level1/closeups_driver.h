@@ -48,16 +48,10 @@ class Driver {
 
   // A saved game with the fight won and `done` done, in `mode`, loaded.
   void LoadWith(const std::vector<std::string>& done, Mode mode = kAdvanced) {
-    if (game::HubsOf(P()) == nullptr) {
-      f_.Start();
-      H().Advance(0.1);
-    }
-    f_.Run([&] {
-      for (const std::string& step : kFight) Core().SetEventDone(step);
-      for (const std::string& step : done) Core().SetEventDone(step);
-    });
-    P().profile_global()["gamemode"] = static_cast<int>(mode);
-    Reload();
+    std::vector<std::string> steps = kFight;
+    steps.insert(steps.end(), done.begin(), done.end());
+    f_.LoadWith(steps, static_cast<int>(mode));
+    H().Advance(1.5);
   }
   void Reload() {
     f_.Reload();

@@ -57,12 +57,7 @@ class Debris : public ::testing::Test {
 
   // A saved game with `done`, loaded, then the scene entered.
   void Enter(const std::vector<std::string>& done = ClosetOpen()) {
-    f_.Start();
-    H().Advance(0.1);
-    f_.Run([&] {
-      for (const std::string& step : done) Cmn().SetEventDone(step);
-    });
-    f_.Reload();
+    f_.LoadWith(done);
     H().Advance(1);
     Go(kScene);
   }

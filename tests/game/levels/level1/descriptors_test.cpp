@@ -142,6 +142,8 @@ struct Descriptor {
 
 std::vector<Descriptor> All() {
   std::vector<Descriptor> d;
+  // Listing the cases starts the chapter: a process for another case of this program skips it.
+  if (!hoatest::MayRun("Chapter1Descriptor")) return d;
   for (const std::string& r : G().room_names)
     if (Built(r)) d.push_back({"room", r});
   for (const auto& [zz, point] : G().zz_end_pos)

@@ -155,19 +155,16 @@ class Fixture : public ::testing::Test {
   // A saved game with the fight won and `done` done, loaded (advanced mode:
   // no tutorials unless a test asks for casual).
   void LoadWith(const std::vector<std::string>& done, int mode = 1) {
-    if (game::HubsOf(P()) == nullptr) {
-      f_.Start();
-      H().Advance(0.1);
-    }
-    f_.Run([&] {
-      for (const std::string& step : kFight) Core().SetEventDone(step);
-      for (const std::string& step : done) Core().SetEventDone(step);
-    });
-    P().profile_global()["gamemode"] = mode;
-    Reload();
+    std::vector<std::string> steps = kFight;
+    steps.insert(steps.end(), done.begin(), done.end());
+    f_.LoadWith(steps, mode);
+    Settle();
   }
   void Reload() {
     f_.Reload();
+    Settle();
+  }
+  void Settle() {
     H().Advance(1.5);
     ASSERT_EQ(f_.OnScreen(), "rm_doctorstudy");
   }

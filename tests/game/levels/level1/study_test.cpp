@@ -72,14 +72,7 @@ class Driver {
   }
   // The flags of a saved game, then the chapter loaded from it.
   void LoadWith(const std::vector<std::string>& done, double settle = 1) {
-    if (game::HubsOf(f_.P()) == nullptr) {
-      f_.Start();
-      H().Advance(0.1);
-    }
-    f_.Run([&] {
-      for (const std::string& step : done) Core().SetEventDone(step);
-    });
-    f_.Reload();
+    f_.LoadWith(done);
     H().Advance(settle);
   }
 

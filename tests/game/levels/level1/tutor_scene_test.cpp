@@ -23,12 +23,7 @@ const std::vector<std::string> kPairs = {"plate", "brush", "ship", "feather", "b
 class TutorScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    f_.Start();
-    f_.H().Advance(0.1);
-    f_.Run([&] {
-      for (const std::string& step : kBefore) f_.Hubs().cmn.SetEventDone(step);
-    });
-    f_.Reload();
+    f_.LoadWith(kBefore);
     f_.H().Advance(1);
     Go("ho_debris");
     // The pairs bring the item chain, and with it the bar's tutorial.

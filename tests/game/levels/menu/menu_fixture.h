@@ -1,12 +1,12 @@
 #pragma once
-// The real game for the menu chapter's tests (game/levels/real_game_fixture.h).
-#include "game/levels/real_game_fixture.h"
+// The real game for the menu chapter's tests (harness/game_fixture.h).
+#include "harness/game_fixture.h"
 
 namespace menutest {
 
-using Options = gametest::Options;
+using Options = hoatest::GameOptions;
 
-class Fixture : public gametest::RealGame {
+class Fixture : public hoatest::RealGame {
  public:
   explicit Fixture(Options o = {}) : RealGame(o) {}
 
