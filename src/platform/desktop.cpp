@@ -1,5 +1,9 @@
 #include "platform/desktop.h"
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/atomic_write.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -8,6 +12,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool ReadWhole(const fs::path& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
 
 // Whether `inner` lies inside `outer` (both canonical).
 bool Inside(const fs::path& inner, const fs::path& outer) {
@@ -79,19 +89,16 @@ bool Desktop::CopyToDocuments(std::string_view asset_path) {
     return false;
   }
   const fs::path dest = folder / src->filename();
-  fs::path part = dest;
-  part += ".part";
-  fs::copy_file(*src, part, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(part, dest, ec);
-  if (ec) {
-    std::error_code ignore;
-    fs::remove(part, ignore);
-    Note("[desktop] copy " + std::string(asset_path) + " failed: " + ec.message());
-    return false;
+  std::string bytes;
+  if (!ReadWhole(*src, bytes)) {
+    why = "cannot read " + src->string();
+  } else if (AtomicWrite(dest, bytes, &why)) {
+    copies_.push_back(dest);
+    Note("[desktop] copied " + std::string(asset_path) + " to " + dest.string());
+    return true;
   }
-  copies_.push_back(dest);
-  Note("[desktop] copied " + std::string(asset_path) + " to " + dest.string());
-  return true;
+  Note("[desktop] copy " + std::string(asset_path) + " failed: " + why);
+  return false;
 }
 
 void Desktop::OpenWebPage(std::string_view url) {

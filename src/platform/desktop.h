@@ -8,7 +8,7 @@
 //   from outside names the destination. A path that is absolute, holds a
 //   ".." segment or leads out of the assets folder is refused, as is one
 //   that is not a file. The copy is written beside its destination and
-//   renamed over it, so a failed copy leaves no half file.
+//   renamed over it (plat::AtomicWrite), so a failed copy leaves no half file.
 // - InstallScreensaver checks the asset like a copy and records it (nothing
 //   is installed headless).
 // - OpenWebPage records the address; Quit records the request (the front

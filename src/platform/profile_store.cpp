@@ -1,12 +1,10 @@
 #include "platform/profile_store.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <csignal>
 #include <cerrno>
 #include <cmath>
@@ -16,6 +14,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/atomic_write.h"
+#include "platform/text_utf8.h"
 #include "platform/trace.h"
 
 namespace plat {
@@ -173,38 +173,9 @@ std::string NameProblem(std::string_view name) {
   if (name.empty()) return "empty name";
   if (name.size() > ProfileStore::kMaxNameBytes)
     return "name too long (" + std::to_string(name.size()) + " bytes)";
-  const auto* s = reinterpret_cast<const unsigned char*>(name.data());
-  std::size_t n = name.size();
-  for (std::size_t i = 0; i < n;) {
-    unsigned c = s[i];
-    std::size_t len = 0;
-    unsigned cp = 0;
-    if (c < 0x80) {
-      len = 1;
-      cp = c;
-    } else if ((c & 0xE0) == 0xC0) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4;
-      cp = c & 0x07;
-    } else {
-      return "invalid UTF-8";
-    }
-    if (i + len > n) return "invalid UTF-8";
-    for (std::size_t k = 1; k < len; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) return "invalid UTF-8";
-      cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    static constexpr unsigned kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return "invalid UTF-8";
-    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return "control character in name";
-    i += len;
-  }
-  return {};
+  const std::string problem = Utf8Problem(name);
+  if (problem == "control character") return "control character in name";
+  return problem;
 }
 
 std::string Quoted(std::string_view name) { return "\"" + Printable(name) + "\""; }
@@ -229,44 +200,6 @@ bool KeepAside(const fs::path& file, Trace& trace, std::string_view area) {
   return false;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t w = ::write(fd, p, left);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    left -= static_cast<std::size_t>(w);
-  }
-  return true;
-}
-
-// Temporary files of `file` left by games that ended before their rename
-// ("<file>.<pid>-<n>.tmp" of a process that no longer runs): never a record.
-void RemoveStaleTemporaries(const fs::path& file) {
-  const std::string head = file.filename().string() + ".";
-  std::error_code ec;
-  fs::directory_iterator it(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() <= head.size() + 4 || name.compare(0, head.size(), head) != 0 ||
-        name.compare(name.size() - 4, 4, ".tmp") != 0)
-      continue;
-    const std::string mid = name.substr(head.size(), name.size() - head.size() - 4);
-    const std::size_t dash = mid.find('-');
-    if (dash == std::string::npos || dash == 0 || dash > 9 || dash + 1 == mid.size() ||
-        mid.find_first_not_of("0123456789", 0) != dash || mid.find_first_not_of("0123456789", dash + 1) != std::string::npos)
-      continue;
-    const pid_t pid = static_cast<pid_t>(std::stol(mid.substr(0, dash)));
-    if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
-    std::error_code ignored;
-    fs::remove(it->path(), ignored);
-  }
-}
-
 double Clamp(double v, double lo, double hi) {
   if (std::isnan(v)) return lo;
   return std::clamp(v, lo, hi);
@@ -285,54 +218,12 @@ void ProfileStore::SaveFailed(const std::string& why) {
 }
 
 bool ProfileStore::WriteFileAtomic(const fs::path& file, const std::string& text) {
-  auto fail = [this, &file](const std::string& what) {
-    trace_.Log("[profiles] write of " + file.string() + " failed: " + what);
-    return false;
-  };
-  std::error_code ec;
-  fs::path dir = file.parent_path();
-  if (!dir.empty()) {
-    fs::create_directories(dir, ec);
-    if (ec) return fail("cannot create folder: " + ec.message());
-  }
-  // A name of this process's own: another game on the same folder never
-  // writes into it or renames it away.
-  static std::atomic<unsigned long long> counter{0};
-  fs::path tmp = file;
-  tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(std::string("cannot open temporary file: ") + std::strerror(errno));
-  bool ok = WriteAll(fd, text);
-  int err = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    fs::remove(tmp, ec);
-    return fail(std::string("cannot write temporary file: ") + std::strerror(err));
-  }
-  if (before_rename_ && !before_rename_(file)) return fail("interrupted before the rename");
-  fs::rename(tmp, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(tmp, ignored);
-    return fail("cannot rename: " + ec.message());
-  }
-  // Makes the rename itself durable. Some file systems cannot sync a folder
-  // (EINVAL); any other error means the rename may not survive a crash.
-  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd < 0) return fail(std::string("cannot open the folder to sync it: ") + std::strerror(errno));
-  int sync_err = ::fsync(dfd) == 0 ? 0 : errno;
-  ::close(dfd);
-  if (sync_err != 0 && sync_err != EINVAL && sync_err != ENOTSUP)
-    return fail(std::string("cannot sync the folder: ") + std::strerror(sync_err));
-  RemoveStaleTemporaries(file);
-  return true;
+  std::string why;
+  std::function<bool()> hook;
+  if (before_rename_) hook = [this, &file] { return before_rename_(file); };
+  if (AtomicWrite(file, text, &why, hook)) return true;
+  trace_.Log("[profiles] write of " + file.string() + " failed: " + why);
+  return false;
 }
 
 std::vector<std::string> ProfileStore::List() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/scene_data.h"
 
@@ -743,7 +744,8 @@ void Scene::Restore(const Value& snapshot) {
     for (int ev = 0; ev < kEventCount; ++ev) {
       const Value& h = Member(events, kEventNames[ev]);
       auto parsed = h.is_null() ? std::nullopt : HandlerFromValue(h);
-      o->handlers[ev] = parsed.value_or(Handler{});
+      // An unbound object stays without a table of bindings.
+      if (parsed || !(std::as_const(o->handlers)[ev] == Handler{})) o->handlers[ev] = parsed.value_or(Handler{});
     }
     o->clips.clear();
     const Value& clips = Member(e, "clips");

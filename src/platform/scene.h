@@ -102,6 +102,37 @@ struct Handler {
   }
 };
 
+// An object's bindings, one per event. Most objects bind nothing, so the
+// table is made at the first write; reading an unbound object finds empty
+// bindings.
+class Handlers {
+ public:
+  using Table = std::array<Handler, kEventCount>;
+  Handlers() = default;
+  Handlers(const Handlers& o) : table_(o.table_ ? std::make_unique<Table>(*o.table_) : nullptr) {}
+  Handlers& operator=(const Handlers& o) {
+    if (this != &o) table_ = o.table_ ? std::make_unique<Table>(*o.table_) : nullptr;
+    return *this;
+  }
+  Handlers(Handlers&&) noexcept = default;
+  Handlers& operator=(Handlers&&) noexcept = default;
+
+  const Handler& operator[](std::size_t i) const { return table_ ? (*table_)[i] : None()[i]; }
+  Handler& operator[](std::size_t i) {
+    if (!table_) table_ = std::make_unique<Table>();
+    return (*table_)[i];
+  }
+  Table::const_iterator begin() const { return table_ ? table_->cbegin() : None().cbegin(); }
+  Table::const_iterator end() const { return table_ ? table_->cend() : None().cend(); }
+
+ private:
+  static const Table& None() {
+    static const Table none{};
+    return none;
+  }
+  std::unique_ptr<Table> table_;
+};
+
 // Frame animation clip.
 struct Clip {
   int first = 0;
@@ -134,7 +165,7 @@ struct Object {
   std::optional<Rect> input_rect;  // local to the object's origin
   Value user = Value::object();    // user-data map
 
-  std::array<Handler, kEventCount> handlers;
+  Handlers handlers;
 
   // Frame animation
   std::unordered_map<std::string, Clip> clips;

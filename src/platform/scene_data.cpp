@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/scene.h"
@@ -342,6 +341,19 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
 
 namespace {
 
+// The whole file in one read: scene files are loaded at every chapter start.
+bool ReadText(const std::string& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  out.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(out.data(), size);
+  out.resize(static_cast<std::size_t>(in.gcount()));
+  return !in.bad();
+}
+
 template <class Fail>
 void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& file, SceneDataResult& res,
                Fail& fail) {
@@ -370,11 +382,10 @@ void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& 
       continue;
     }
     // Parts list no parts of their own: one level keeps the layout plain.
-    std::ifstream pin(part_file, std::ios::binary);
-    std::ostringstream ptext;
-    ptext << pin.rdbuf();
+    std::string ptext;
+    ReadText(part_file, ptext);
     Value pdoc;
-    if (!ParseValue(ptext.str(), pdoc, &why)) {
+    if (!ParseValue(ptext, pdoc, &why)) {
       fail(part_file + ": malformed JSON: " + why);
       continue;
     }
@@ -397,13 +408,11 @@ SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& fil
     res.ok = false;
     return res;
   };
-  std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file, ec)) return fail(file + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
+  if (std::filesystem::is_directory(file, ec) || !ReadText(file, text)) return fail(file + ": cannot be read");
   Value doc;
   std::string why;
-  if (!ParseValue(text.str(), doc, &why)) return fail(file + ": malformed JSON: " + why);
+  if (!ParseValue(text, doc, &why)) return fail(file + ": malformed JSON: " + why);
   // Nothing below should throw; should a value slip past the checks, the
   // file is reported and what was made so far stays listed for deletion.
   try {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/text_utf8.h"
 #include "platform/trace.h"
 
 namespace plat {
@@ -70,13 +71,6 @@ void ExpandInto(const Table& table, std::string& out, std::string_view text, con
     out += c;
     ++i;
   }
-}
-
-std::size_t CodePoints(std::string_view s) {
-  std::size_t n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 }  // namespace
@@ -177,7 +171,7 @@ std::vector<std::string> TextMetric::Wrap(std::string_view text, double font_siz
       while (true) {
         std::size_t sp = para.find(' ', w);
         std::string_view word = para.substr(w, sp == std::string_view::npos ? std::string_view::npos : sp - w);
-        std::size_t word_chars = CodePoints(word);
+        std::size_t word_chars = CharCount(word);
         if (!line_open) {
           line.assign(word);
           line_chars = word_chars;
@@ -206,7 +200,7 @@ std::vector<std::string> TextMetric::Wrap(std::string_view text, double font_siz
 Point TextMetric::Measure(std::string_view text, double font_size, double width_limit) {
   std::vector<std::string> lines = Wrap(text, font_size, width_limit);
   std::size_t widest = 0;
-  for (const auto& l : lines) widest = std::max(widest, CodePoints(l));
+  for (const auto& l : lines) widest = std::max(widest, CharCount(l));
   return Point{static_cast<double>(widest) * kAdvance * font_size,
                static_cast<double>(lines.size()) * kLineHeight * font_size};
 }

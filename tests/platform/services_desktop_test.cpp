@@ -56,6 +56,16 @@ TEST_F(DesktopTest, CopiesTheAssetUnderItsOwnName) {
   EXPECT_EQ(CountFiles(Docs()), 1u);
 }
 
+TEST_F(DesktopTest, AFailedCopyIsToldAndLeavesNothingBehind) {
+  // A folder with files stands where the copy would go: the rename fails.
+  fs::create_directories(Docs() / "wall_3.jpg" / "keep");
+  EXPECT_FALSE(D().CopyToDocuments("assets/levels/menu/rm_extra/wallpaper/wall_3.jpg"));
+  EXPECT_TRUE(h.TraceHas("[desktop] copy assets/levels/menu/rm_extra/wallpaper/wall_3.jpg failed: cannot rename"));
+  EXPECT_TRUE(fs::is_directory(Docs() / "wall_3.jpg" / "keep"));
+  EXPECT_EQ(CountFiles(Docs()), 2u) << "no temporary file left";
+  EXPECT_TRUE(D().Copies().empty());
+}
+
 TEST_F(DesktopTest, RefusesPathsOutsideTheAssetsAndMissingFiles) {
   // A file beside the assets folder that an escaping path could reach.
   const fs::path outside = h.Assets().parent_path() / (h.Assets().filename().string() + "-secret.txt");

@@ -60,42 +60,86 @@ Hubs* HubsOf(plat::Platform& p) {
   return shell ? &shell->hubs() : nullptr;
 }
 
+EventQueue::Place& EventQueue::PlaceOf(std::string_view room) {
+  auto it = places_.find(room);
+  if (it == places_.end()) it = places_.emplace(std::string(room), Place{}).first;
+  return it->second;
+}
+
+void EventQueue::Append(const SubscriberPtr& s) {
+  if (!s) return;
+  PlaceOf(s->room).entries.push_back(Entry{next_seq_++, s});
+  ++waiting_;
+}
+
+SubscriberPtr EventQueue::Take(Place& place, std::size_t i) {
+  SubscriberPtr s = std::move(place.entries[i].s);
+  --waiting_;
+  if (i == place.first) ++place.first;
+  if (!place.holed) {
+    place.holed = true;
+    holed_.push_back(&place);
+  }
+  return s;
+}
+
 void EventQueue::Scan(std::string_view room) {
   ++running_;
   struct Guard {
     EventQueue& q;
     ~Guard() {
-      if (--q.running_ == 0 && q.holes_ > 0) q.Sweep();
+      if (--q.running_ == 0 && !q.holed_.empty()) q.Sweep();
     }
   } guard{*this};
-  // The length is read again at every step: entries queued by a subscriber
-  // are reached by the same scan.
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Subscriber* e = entries_[i].get();
-    if (!e || (e->room != room && e->room != kInstant)) continue;
+  Place& instant = PlaceOf(kInstant);
+  Place& own = room == kInstant ? instant : PlaceOf(room);
+  const bool two = &own != &instant;
+  // Positions are indexes, and the lengths are read again at every step:
+  // entries queued by a subscriber are reached by the same scan.
+  std::size_t i = own.first, j = two ? instant.first : 0;
+  while (true) {
+    while (i < own.entries.size() && !own.entries[i].s) ++i;
+    if (two)
+      while (j < instant.entries.size() && !instant.entries[j].s) ++j;
+    const bool has_own = i < own.entries.size();
+    const bool has_instant = two && j < instant.entries.size();
+    if (!has_own && !has_instant) break;
+    // The older of the two heads runs first: queue order across both.
+    const bool pick_own = has_own && (!has_instant || own.entries[i].seq < instant.entries[j].seq);
     // Out of the queue before it runs, so it never runs twice.
-    SubscriberPtr s = std::move(entries_[i]);
-    ++holes_;
+    SubscriberPtr s = pick_own ? Take(own, i++) : Take(instant, j++);
     if (s->func) s->func();
   }
 }
 
 void EventQueue::Sweep() {
-  entries_.erase(std::remove(entries_.begin(), entries_.end(), nullptr), entries_.end());
-  holes_ = 0;
+  for (Place* p : holed_) {
+    std::erase_if(p->entries, [](const Entry& e) { return !e.s; });
+    p->first = 0;
+    p->holed = false;
+  }
+  holed_.clear();
 }
 
 std::vector<SubscriberPtr> EventQueue::Entries() const {
+  std::vector<const Entry*> live;
+  live.reserve(waiting_);
+  for (const auto& [name, place] : places_)
+    for (const Entry& e : place.entries)
+      if (e.s) live.push_back(&e);
+  std::sort(live.begin(), live.end(), [](const Entry* a, const Entry* b) { return a->seq < b->seq; });
   std::vector<SubscriberPtr> out;
-  out.reserve(Size());
-  for (const auto& e : entries_)
-    if (e) out.push_back(e);
+  out.reserve(live.size());
+  for (const Entry* e : live) out.push_back(e->s);
   return out;
 }
 
 void EventQueue::Clear() {
-  entries_.clear();
-  holes_ = 0;
+  for (auto& [name, place] : places_) {
+    place.entries.clear();
+    place.first = 0;
+  }
+  waiting_ = 0;
 }
 
 void CmnHub::AddSubscriber(std::string_view event_name, std::function<void()> func,
@@ -301,7 +345,10 @@ void common::AddSubscriber(std::string_view event_name, std::function<void()> fu
                            std::optional<std::string_view> room_name) {
   auto& map = hubs_->cmn.subscribers;
   auto it = map.find(event_name);
-  if (it == map.end()) it = map.emplace(std::string(event_name), std::vector<SubscriberPtr>{}).first;
+  if (it == map.end()) {
+    it = map.emplace(std::string(event_name), std::vector<SubscriberPtr>{}).first;
+    it->second.reserve(4);  // a step has a few subscribers: one block, not three
+  }
   it->second.push_back(std::make_shared<Subscriber>(Subscriber{std::string(room_name.value_or(kInstant)), std::move(func)}));
 }
 

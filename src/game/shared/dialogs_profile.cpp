@@ -5,6 +5,7 @@
 #include "game/shared/dialogs.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
+#include "platform/text_utf8.h"
 
 namespace game {
 
@@ -15,19 +16,6 @@ namespace {
 constexpr std::string_view kClickSound = "assets/levels/common/audio/aud_menu_clk";
 constexpr std::string_view kKeyboard = "wnd_dialog_addprofile_keyboard";
 constexpr std::string_view kBackspace = "wnd_dialog_addprofile_backspace";
-
-// Names are UTF-8: the limit and backspace count whole characters, so a
-// name is never cut inside one.
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t CharCount(std::string_view s) {
-  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !IsContinuation(c); }));
-}
-
-void PopLastChar(std::string& s) {
-  while (!s.empty() && IsContinuation(s.back())) s.pop_back();
-  if (!s.empty()) s.pop_back();
-}
 
 std::string AsciiUpper(std::string_view s) {
   std::string out(s);
@@ -76,7 +64,8 @@ void AddProfileDialog::ButtonTap(std::string_view word) {
   KeyClick("wnd_dialog_addprofile_" + std::string(word));
   plat::Scene& s = plat_.scene();
   std::string name = s.GetText(kField);
-  if (CharCount(name) >= kMaxNameChars) return;
+  // Whole characters count, so a name is never cut inside one.
+  if (plat::CharCount(name) >= kMaxNameChars) return;
   name += name.empty() ? AsciiUpper(word) : std::string(word);
   s.SetText(kField, name);
 }
@@ -86,7 +75,7 @@ void AddProfileDialog::BackspaceTap() {
   plat::Scene& s = plat_.scene();
   std::string name = s.GetText(kField);
   if (name.empty()) return;
-  PopLastChar(name);
+  plat::DropLastChar(name);
   s.SetText(kField, name);
 }
 

@@ -5,6 +5,7 @@
 // at every start, so nothing of a chapter's hubs outlives a level switch.
 //
 // Any module reaches them with HubsOf(plat) (nullptr while no shell runs).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,23 +48,40 @@ using SubscriberPtr = std::shared_ptr<Subscriber>;
 // the outermost scan ends: so no entry moves under a running scan, and an
 // outer scan never passes over entries when a nested scan (a subscriber
 // firing a step) removes entries in front of its position.
+//
+// Entries are kept per place, each with its queueing number, so a scan walks
+// only its place's entries and the instant ones, merged back into queue order.
 class EventQueue {
  public:
-  void Append(const SubscriberPtr& s) { entries_.push_back(s); }
+  void Append(const SubscriberPtr& s);
   // Runs and removes, in queue order, the entries of `room` and the instant
   // ones, also those appended while it runs.
   void Scan(std::string_view room);
   // Waiting entries (holes not counted).
-  std::size_t Size() const { return entries_.size() - holes_; }
-  bool Empty() const { return Size() == 0; }
+  std::size_t Size() const { return waiting_; }
+  bool Empty() const { return waiting_ == 0; }
   // The waiting entries in order (a copy, for tests and tools).
   std::vector<SubscriberPtr> Entries() const;
   void Clear();
 
  private:
+  struct Entry {
+    std::uint64_t seq = 0;
+    SubscriberPtr s;  // null: a hole
+  };
+  struct Place {
+    std::vector<Entry> entries;
+    std::size_t first = 0;  // entries before it are all holes
+    bool holed = false;     // listed in holed_
+  };
+  Place& PlaceOf(std::string_view room);
+  SubscriberPtr Take(Place& place, std::size_t i);
   void Sweep();
-  std::vector<SubscriberPtr> entries_;
-  std::size_t holes_ = 0;
+  // Places are never erased, so a running scan may hold on to them.
+  StringMap<Place> places_;
+  std::vector<Place*> holed_;  // places with holes, swept when the outermost scan ends
+  std::uint64_t next_seq_ = 0;
+  std::size_t waiting_ = 0;
   int running_ = 0;  // scans in progress (nesting depth)
 };
 

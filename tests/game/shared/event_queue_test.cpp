@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "game/testchapter/testchapter.h"
 
 namespace {
@@ -113,6 +117,130 @@ TEST_F(EventQueueTest, ASubscriberWithoutAnOperationIsQueuedAndRunsNothing) {
   C().cmn().ExecuteQueue("rm_y");
   EXPECT_THAT(log_, ElementsAre("y"));
   EXPECT_TRUE(C().cmn().event_queue.Empty());
+}
+
+// The queue against the plain model of it: one list in queue order, a scan
+// walking it from the front with its length read again at every step, taken
+// entries left as holes until the outermost scan ends. Subscribers queue
+// further names, fire steps and scan other places from inside a scan.
+struct Action {
+  enum Kind { kNone, kQueue, kFire, kScan } kind = kNone;
+  int name = 0;
+  int room = 0;
+};
+struct Sub {
+  std::string tag;
+  int room;  // index into kPlaces; 0 is instant
+  Action act;
+};
+constexpr const char* kPlaces[] = {"instant", "rm_a", "rm_b", "rm_c"};
+
+class Model {
+ public:
+  explicit Model(const std::vector<std::vector<Sub>>& subs) : subs_(subs) {}
+  void Queue(int name) {
+    for (const Sub& s : subs_[name]) q_.push_back(&s);
+  }
+  void Scan(int room) {
+    ++running_;
+    for (std::size_t i = 0; i < q_.size(); ++i) {
+      const Sub* s = q_[i];
+      if (!s || (s->room != room && s->room != 0)) continue;
+      q_[i] = nullptr;
+      Run(*s);
+    }
+    if (--running_ == 0) std::erase(q_, nullptr);
+  }
+  void Fire(int name, int room) {
+    Queue(name);
+    Scan(room);
+  }
+  std::vector<std::string> log;
+  // The places of the waiting entries, in order.
+  std::vector<std::string> Waiting() const {
+    std::vector<std::string> out;
+    for (const Sub* s : q_)
+      if (s) out.push_back(kPlaces[s->room]);
+    return out;
+  }
+
+ private:
+  void Run(const Sub& s) {
+    log.push_back(s.tag);
+    if (s.act.kind == Action::kQueue) Queue(s.act.name);
+    if (s.act.kind == Action::kFire) Fire(s.act.name, s.act.room);
+    if (s.act.kind == Action::kScan) Scan(s.act.room);
+  }
+  const std::vector<std::vector<Sub>>& subs_;
+  std::vector<const Sub*> q_;
+  int running_ = 0;
+};
+
+TEST_F(EventQueueTest, RunsInTheOrderOfThePlainQueueThroughNestedScansAndQueueing) {
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 20; ++round) {
+    C().cmn().subscribers.clear();
+    log_.clear();
+    constexpr int kNames = 12;
+    std::vector<std::vector<Sub>> subs(kNames);
+    for (int n = 0; n < kNames; ++n) {
+      const unsigned count = 1 + next(3);
+      for (unsigned k = 0; k < count; ++k) {
+        Sub s{std::to_string(n) + "." + std::to_string(k), static_cast<int>(next(4)), {}};
+        // Only to later names, so the chains end.
+        if (n + 1 < kNames && next(3) == 0) {
+          s.act.kind = static_cast<Action::Kind>(1 + next(3));
+          s.act.name = n + 1 + static_cast<int>(next(static_cast<unsigned>(kNames - n - 1)));
+          s.act.room = 1 + static_cast<int>(next(3));
+        }
+        subs[n].push_back(s);
+      }
+    }
+    for (int n = 0; n < kNames; ++n)
+      for (const Sub& s : subs[n]) {
+        const std::string name = "step_" + std::to_string(n);
+        auto func = [this, s] {
+          log_.push_back(s.tag);
+          const std::string target = "step_" + std::to_string(s.act.name);
+          if (s.act.kind == Action::kQueue) C().AddSubscribersToQueue(target);
+          if (s.act.kind == Action::kFire) C().CallEventHandler(target, kPlaces[s.act.room]);
+          if (s.act.kind == Action::kScan) C().CallRoomEventHandlers(kPlaces[s.act.room]);
+        };
+        if (s.room == 0)
+          C().AddSubscriber(name, func);
+        else
+          C().AddSubscriber(name, func, kPlaces[s.room]);
+      }
+    Model model(subs);
+    for (int step = 0; step < 30; ++step) {
+      const int name = static_cast<int>(next(kNames));
+      const int room = 1 + static_cast<int>(next(3));
+      if (next(2) == 0) {
+        C().AddSubscribersToQueue("step_" + std::to_string(name));
+        model.Queue(name);
+      } else {
+        C().CallEventHandler("step_" + std::to_string(name), kPlaces[room]);
+        model.Fire(name, room);
+      }
+    }
+    // Emptied place by place (a scan may queue for a place already passed),
+    // comparing what waits, in order, before each scan.
+    for (int pass = 0; pass < 5 && !model.Waiting().empty(); ++pass)
+      for (int room = 1; room <= 3; ++room) {
+        std::vector<std::string> waiting;
+        for (const auto& e : C().cmn().event_queue.Entries()) waiting.push_back(e->room);
+        EXPECT_EQ(waiting, model.Waiting()) << "round " << round;
+        EXPECT_EQ(C().cmn().event_queue.Size(), waiting.size());
+        C().CallRoomEventHandlers(kPlaces[room]);
+        model.Scan(room);
+      }
+    ASSERT_EQ(log_, model.log) << "round " << round;
+    EXPECT_TRUE(C().cmn().event_queue.Empty());
+  }
 }
 
 }  // namespace
