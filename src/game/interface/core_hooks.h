@@ -35,6 +35,24 @@ class InterfaceCore {
   // Input taps are ignored for `seconds`.
   virtual void TapDown(double seconds) = 0;
 
+  // What a chapter's file says; the interface names no chapter itself.
+  // The tutorial over the first bonus flower, "" without one.
+  virtual std::string FlowerTutorial(std::string_view chapter) const = 0;
+  // Whether `name` is some chapter's flower tutorial.
+  virtual bool IsFlowerTutorial(std::string_view name) const = 0;
+  // The number of the first-time tutorial over a notice panel, 0 without one.
+  virtual int NoticeTutorial(std::string_view chapter, bool collectable) const = 0;
+  // The loading screen's clip.
+  virtual std::string LoadingClip(std::string_view chapter) const = 0;
+  // The map button's tutorial, due once `after` is done; only the chapter's own.
+  struct MapTutor {
+    std::string show;
+    std::string after;
+    double x = 512, y = 384;
+    plat::Value arrows;  // null without arrows
+  };
+  virtual std::optional<MapTutor> MapTutorial(std::string_view chapter) const = 0;
+
  protected:
   ~InterfaceCore() = default;
 };

@@ -1,8 +1,10 @@
 #include "game/interface/int_button_map_impl.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "game/interface/core_hooks.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "platform/anim.h"
@@ -34,12 +36,18 @@ void int_button_map_impl::MouseDown() {
 
 void int_button_map_impl::MapTutorial() {
   if (progress::CurrentType(plat_) != "std") return;
-  if (plat::Str(plat::Member(progress::Common(plat_, "std"), "chapter")) != "level1") return;
-  const plat::Value* tutor = progress::Find(plat_, "tutor_10");
-  if (!tutor || !progress::IsDone(*tutor)) return;
+  const InterfaceCore* core = InterfaceCore::Of(plat_);
+  if (!core) return;
+  const std::optional<InterfaceCore::MapTutor> tutor =
+      core->MapTutorial(plat::Str(plat::Member(progress::Common(plat_, "std"), "chapter")));
+  if (!tutor) return;
+  const plat::Value* after = progress::Find(plat_, tutor->after);
+  if (!after || !progress::IsDone(*after)) return;
   if (const plat::Value* seen = progress::Find(plat_, "opn_maptutor"); seen && progress::IsDone(*seen)) return;
   progress::Record(plat_, "opn_maptutor")["done"] = 1;
-  plat_.modules().Call("common_impl", "TutorialShow", plat::Value::array({"tutor_16", plat::Value(), 512, 384}));
+  plat::Value args = plat::Value::array({tutor->show, plat::Value(), tutor->x, tutor->y});
+  if (!tutor->arrows.is_null()) args.push_back(tutor->arrows);
+  plat_.modules().Call("common_impl", "TutorialShow", args);
 }
 
 double int_button_map_impl::MoveTime(bool to_hover) const {

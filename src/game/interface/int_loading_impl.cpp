@@ -1,5 +1,6 @@
 #include "game/interface/int_loading_impl.h"
 
+#include "game/interface/core_hooks.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
 
@@ -12,16 +13,15 @@ int_loading_impl::int_loading_impl(plat::Platform& p) : WidgetImpl(p) {
   Bind("CheckLevel", [this](const std::string& text) { CheckLevel(text); });
 }
 
-std::string_view int_loading_impl::AnimationFor(std::string_view level) {
-  if (level == "level2") return "loading_lvl_2";
-  if (level == "level3") return "loading_lvl_3";
-  if (level == "level4") return "loading_lvl_4";
-  return "loading_lvl_1";
-}
-
 void int_loading_impl::CheckLevel(std::string_view level) {
-  const std::string_view clip = AnimationFor(level);
-  current_ = std::string(clip);
+  // The chapter's file names its clip; the core reads the chapter files.
+  const InterfaceCore* core = InterfaceCore::Of(plat_);
+  if (!core) {
+    plat_.trace().Seam("loading screen: no core to name the clip of " + std::string(level));
+    return;
+  }
+  const std::string clip = core->LoadingClip(level);
+  current_ = clip;
   plat::Scene& s = plat_.scene();
   // Shown from its first frame at once: the switch may follow before the next frame.
   if (const plat::Object* o = s.Find(kAnimation)) {

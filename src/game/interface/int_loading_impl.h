@@ -17,11 +17,9 @@ class int_loading_impl : public WidgetImpl {
 
   explicit int_loading_impl(plat::Platform& p);
 
-  // level: a chapter name ("level1" to "level4", "menu", ...).
+  // level: a chapter name; its file names the clip, a chapter without one
+  // plays the fallback chapter's.
   void CheckLevel(std::string_view level);
-  // The animation for a chapter: "loading_lvl_<n>" for "level2" to
-  // "level4", "loading_lvl_1" for any other name.
-  static std::string_view AnimationFor(std::string_view level);
   const std::string& CurrentAnimation() const { return current_; }
 
  private:

@@ -8,7 +8,6 @@
 #include "game/interface/int_popup_achievements.h"
 #include "game/interface/interface_impl.h"
 #include "game/interface/core_hooks.h"
-#include "game/interface/tutor_lists.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -30,14 +29,6 @@ template <class T>
 T* WidgetOf(plat::Platform& p, std::string_view widget_type) {
   auto* m = interface::Of(p);
   return m ? m->WidgetAs<T>(widget_type) : nullptr;
-}
-
-// The chapter's first-time tutorial of a kind of notice.
-int TutorNumber(std::string_view chapter, bool collectable) {
-  if (chapter == "level2") return collectable ? 23 : 22;
-  if (chapter == "level3") return collectable ? 26 : 25;
-  if (chapter == "level4") return collectable ? 29 : 28;
-  return collectable ? 15 : 11;
 }
 
 }  // namespace
@@ -93,7 +84,8 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
   const Hubs* h = HubsOf(plat_);
   const std::string chapter =
       h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
-  const int tutor_ind = TutorNumber(chapter, collectable);
+  const int tutor_ind = core->NoticeTutorial(chapter, collectable);
+  if (tutor_ind == 0) return;
   const std::string_view prefix = collectable ? int_achiev::kCollectablePrefix : int_achiev::kAchievementPrefix;
   int panel = 0;
   for (int i = 1; i <= int_achiev::kPanels && panel == 0; ++i)
@@ -104,7 +96,7 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
   bool due = !rec::Get(g, rec::lvl1_tutor_skip) && plat::Num(plat::Member(shown, flag)) == 0 &&
              !core->IsEventDone("tutor_" + std::to_string(tutor_ind));
   if (!collectable)
-    due = due && std::find(kFlowerTutors.begin(), kFlowerTutors.end(), core->CurrentTutorial()) == kFlowerTutors.end();
+    due = due && !core->IsFlowerTutorial(core->CurrentTutorial());
   if (!due) return;
 
   if (panel != 0) {

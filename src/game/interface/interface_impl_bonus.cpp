@@ -52,14 +52,6 @@ int AchievCount(plat::Platform& p, std::string_view name) {
   return plat::ToInt(plat::At(plat::Member(rec::Raw(p.profile_global(), rec::achiev), name), 0));
 }
 
-// The chapter's flower tutorial.
-std::string_view FlowerTutor(std::string_view chapter) {
-  if (chapter == "level2") return "tutor_21";
-  if (chapter == "level3") return "tutor_24";
-  if (chapter == "level4") return "tutor_27";
-  return "tutor_14";
-}
-
 }  // namespace
 
 void interface_impl::RegisterBonusOps() {
@@ -132,9 +124,9 @@ void interface_impl::GetBonus(int num, int count) {
   const Hubs* h = HubsOf(plat_);
   const std::string chapter =
       h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
-  const std::string_view tutor = FlowerTutor(chapter);
+  const std::string tutor = core ? core->FlowerTutorial(chapter) : std::string();
   if (tutorials && !rec::Get(g, rec::lvl1_tutor_skip) && plat::Num(plat::Member(tutors, "bonus")) == 0 &&
-      core && !core->IsEventDone(tutor)) {
+      !tutor.empty() && !core->IsEventDone(tutor)) {
     tutors["bonus"] = 1;
     if (int_bonus* w = Counter(plat_)) w->BonusMouseEnter(true);
     const bool wide = plat_.device().wide_screen;

@@ -64,6 +64,9 @@ class ShellCore {
   // 1 while the map is open or opening.
   virtual int MapState() const = 0;
   virtual void SetMapState(int state) = 0;
+  // The chapter a progress type resumes in, from the chapter files: the saved
+  // one when the type plays it, else the type's first.
+  virtual std::string ResumeChapter(std::string_view type, std::string_view saved) const = 0;
 
  protected:
   ~ShellCore() = default;

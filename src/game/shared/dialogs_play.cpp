@@ -16,13 +16,13 @@ namespace {
 constexpr std::array<std::string_view, 2> kSlotTypes = {"std", "ext"};
 
 // The chapter a progress type starts in: its saved chapter when that is one
-// of the type's own, else the type's first. A damaged or edited profile must
-// not send the level switch to a chapter of another type or to none.
+// of the type's own, else the type's first (the core reads the chapter
+// files). A damaged or edited profile must not send the level switch to a
+// chapter of another type or to none.
 std::string ChapterToStart(plat::Platform& p, std::string_view type) {
   const std::string saved = plat::Str(plat::Member(progress::Common(p, type), "chapter"));
-  if (type == "std") return saved == "level1" || saved == "level2" || saved == "level3" ? saved : "level1";
-  if (type == "ext") return "level4";
-  return saved;
+  const ShellCore* core = ShellCore::Of(p);
+  return core ? core->ResumeChapter(type, saved) : saved;
 }
 
 // Play leaves the menu: the core's menu transition, then the level switch.

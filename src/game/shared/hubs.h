@@ -32,8 +32,8 @@ using StringMap = std::unordered_map<std::string, T, plat::StringHash, std::equa
 
 inline constexpr std::string_view kInstant = "instant";
 
-// A story-event subscriber: bound to a place ("rm_kitchen", "ho_debris",
-// "inv_complex_bigsyringe") or to none ("instant").
+// A story-event subscriber: bound to a place (a room, a scene, a close-up or
+// a compound item's view, by object name) or to none ("instant").
 struct Subscriber {
   std::string room;
   std::function<void()> func;

@@ -251,7 +251,7 @@ TEST_F(NoticeTutorials, TheTutorialStandsBesideItsNoticeAndHoldsIt) {
       Notice("qz_col_5");
       Complete("one_ho_without_hint");
     }
-    EXPECT_EQ(Core().tutorial.current, c.tutor);
+    EXPECT_EQ(Core().CurrentTutorial(), c.tutor);
     EXPECT_EQ(Shown(c.flag), 1);
     const std::string cover = "obj_tutorial_" + c.tutor;
     EXPECT_EQ(S().GetPos(cover), (plat::Point{-700, -(159 + 168)}));
@@ -275,7 +275,7 @@ TEST_F(NoticeTutorials, ACollectableBehindThreeBusyPanelsTakesPanelOneWithItsTut
     Complete(n);
   Advance(1.5);
   Notice("qz_col_7");
-  EXPECT_EQ(Core().tutorial.current, "tutor_15");
+  EXPECT_EQ(Core().CurrentTutorial(), "tutor_15");
   EXPECT_EQ(Shown("coll"), 1);
   EXPECT_EQ(S().GetPos("obj_tutorial_tutor_15"), (plat::Point{-700, -159}));
   EXPECT_EQ(W().stack_name, (std::vector<std::string>{"qz_col_7", "collect_30_flowers"}));
@@ -310,7 +310,7 @@ TEST_F(NoticeTutorials, NoTutorialWhenItIsNotDue) {
          t.G()["custom_gamemode"]["tutorial"] = 0;
        },
        "one_ho_without_hint"},
-      {"a flower tutorial is up", [](auto& t) { t.Core().tutorial.current = "tutor_14"; }, "one_ho_without_hint"},
+      {"a flower tutorial is up", [](auto& t) { t.Core().tutorials.SetCurrent("tutor_14"); }, "one_ho_without_hint"},
       // Not yet at its threshold, and no achievement notice in view: there
       // is nothing to point at.
       {"no notice of its kind", [](auto&) {}, "three_mg_without_skip"},
@@ -320,13 +320,13 @@ TEST_F(NoticeTutorials, NoTutorialWhenItIsNotDue) {
     Boot();
     G()["lvl1_tutor_skip"] = false;
     c.set(*this);
-    const std::string before = Core().tutorial.current;
+    const std::string before = Core().CurrentTutorial();
     const bool collectable = c.key.starts_with("qz_col_");
     if (collectable)
       Notice(c.key);
     else
       Complete(c.key);
-    EXPECT_EQ(Core().tutorial.current, before);
+    EXPECT_EQ(Core().CurrentTutorial(), before);
     if (c.what != "seen in the profile") {
       EXPECT_EQ(Shown(collectable ? "coll" : "ach"), 0);
     }
@@ -344,7 +344,7 @@ TEST_F(NoticeTutorials, WideScreenPlacesTheTutorialForTheWiderField) {
   Boot(d);
   G()["lvl1_tutor_skip"] = false;
   Complete("one_ho_without_hint");
-  EXPECT_EQ(Core().tutorial.current, "tutor_11");
+  EXPECT_EQ(Core().CurrentTutorial(), "tutor_11");
   EXPECT_EQ(S().GetPos("obj_tutorial_tutor_11"), (plat::Point{-512, -159}));
   EXPECT_EQ(S().GetPos("obj_tutorial_tutor_11_1"), (plat::Point{-80, 130}));
 }
@@ -354,7 +354,7 @@ TEST_F(NoticeTutorials, NoTutorialBesideAPanelOutsideOneToThree) {
   for (int panel : {0, 4}) {
     SCOPED_TRACE(panel);
     Run([&] { Impl().ShowAchieveTutor(panel, 11); });
-    EXPECT_EQ(Core().tutorial.current, "");
+    EXPECT_EQ(Core().CurrentTutorial(), "");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -108,6 +109,50 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(Layers, EveryIncludeOfTheSourcesPointsDown) {
   const auto faults = Faults(fs::path(HOA_SOURCE_DIR) / "src");
+  EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+// The shell, the interfaces and the core name no chapter, room or scene
+// object in their texts: those live in the chapter files and the chapters'
+// modules. What must stay is listed with its reason.
+TEST(Layers, TheLayersBelowTheChaptersNameNoChapterObject) {
+  static const std::map<std::string, std::string, std::less<>> kAllowed = {
+      // Names of the core's own, not of a chapter.
+      {"ho_count", "a profile field"}, {"ho_effect", "the shared find effect"},
+      {"ho_get_obj", "the shared flight effect"}, {"ho_item_list", "the shared list effect"},
+      {"ho_items", "the item panel's part"}, {"ho_hint_progress_names", "a scene module's field"},
+      {"ho_hint_show", "the hint effect's objects"}, {"ho_hint_show_", "the hint effect's objects"},
+      {"ho_honorary", "a text id"}, {"zz_gate", "a step row's field"},
+      // The menu chapter's fixed rooms, opened from the shell, the options
+      // dialog and the notices in every chapter.
+      {"rm_menu", "menu"}, {"rm_credits", "menu"}, {"rm_intro", "menu"}, {"rm_achievements", "menu"},
+      {"rm_collectable", "menu"}, {"rm_collectable_state", "menu"}, {"rm_extra", "menu"},
+      {"rm_secretroom", "menu"}, {"rm_sequel", "menu"},
+      // The item panel's glow sound is filed under that minigame's folder.
+      {"level4", "a sound's path"}, {"mg_trollrift", "a sound's path"},
+  };
+  const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+  const std::regex name(R"re(\b(level[0-9]+|(?:rm|ho|mg|zz)_[a-z][a-z0-9_]*))re");
+  std::vector<std::string> faults;
+  const fs::path src = fs::path(HOA_SOURCE_DIR) / "src";
+  for (const char* dir : {"game/levels/common", "game/shared", "game/interface"})
+    for (const auto& e : fs::recursive_directory_iterator(src / dir)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+      std::ifstream in(e.path());
+      std::string line;
+      for (int n = 1; std::getline(in, line); ++n) {
+        if (line.find_first_not_of(" \t") != std::string::npos && line.substr(line.find_first_not_of(" \t")).starts_with("//"))
+          continue;
+        for (std::sregex_iterator l(line.begin(), line.end(), literal), end; l != end; ++l) {
+          const std::string text = (*l)[1].str();
+          for (std::sregex_iterator m(text.begin(), text.end(), name); m != end; ++m)
+            if (!kAllowed.contains((*m)[1].str()))
+              faults.push_back(fs::relative(e.path(), src).generic_string() + ":" + std::to_string(n) + ": " +
+                               (*m)[1].str());
+        }
+      }
+    }
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 

@@ -273,7 +273,7 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
   for (const auto& [key, _] : v.items()) {
     static const std::set<std::string, std::less<>> kKnown = {
         "chapter", "module", "load", "relations", "widgets", "rooms", "map", "modules", "closeups", "progress",
-        "hint", "gates", "videos", "scene_wins", "minigame_wins", "tutorials", "back", "loading"};
+        "hint", "gates", "videos", "scene_wins", "minigame_wins", "stay_on_compound", "tutorials", "back", "loading"};
     if (!kKnown.contains(key)) r.Bad("unknown field \"" + key + "\"");
   }
   if (const Value& n = plat::Member(v, "chapter"); !n.is_null() && r.Text(n, "chapter") != name)
@@ -340,6 +340,7 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
                         r.Texts(plat::Member(row, "videos"), "videos." + plat::Str(plat::Member(row, "room")))});
   f.scene_wins = r.Texts(plat::Member(v, "scene_wins"), "scene_wins");
   f.minigame_wins = r.Texts(plat::Member(v, "minigame_wins"), "minigame_wins");
+  f.stay_on_compound = r.Texts(plat::Member(v, "stay_on_compound"), "stay_on_compound");
   r.TutorialsOf(plat::Member(v, "tutorials"));
   r.BackOf(plat::Member(v, "back"));
 
@@ -520,6 +521,11 @@ bool IsFlowerTutor(plat::Platform& p, std::string_view name) {
 }
 bool IsNoticeTutor(plat::Platform& p, std::string_view name) {
   return AnyChapter(p, [name](const Tutorials& t) { return In(t.notices, name); });
+}
+bool StaysOnCompound(plat::Platform& p, std::string_view minigame) {
+  for (const File* f : All(p))
+    if (In(f->stay_on_compound, minigame)) return true;
+  return false;
 }
 bool IsBarTutor(plat::Platform& p, std::string_view name) {
   return AnyChapter(p, [name](const Tutorials& t) { return In(t.bar, name); });

@@ -116,6 +116,9 @@ struct File {
   std::vector<std::pair<std::string, std::string>> gates;  // scene -> "dest dest*"
   std::vector<std::pair<std::string, std::vector<std::string>>> videos;  // short room name -> videos
   std::vector<std::string> scene_wins, minigame_wins;
+  // Minigames that stay on screen while a compound item is looked at (others
+  // go back to the room they were opened from).
+  std::vector<std::string> stay_on_compound;
   std::optional<Tutorials> tutorials;
   std::map<std::string, Back, std::less<>> back;
   // What was wrong in the file, one log line each.
@@ -137,6 +140,8 @@ const Tutorials* TutorialsOf(plat::Platform& p, std::string_view chapter);
 bool IsFlowerTutor(plat::Platform& p, std::string_view name);
 bool IsNoticeTutor(plat::Platform& p, std::string_view name);
 bool IsBarTutor(plat::Platform& p, std::string_view name);
+// Whether some chapter keeps this minigame on screen under a compound item.
+bool StaysOnCompound(plat::Platform& p, std::string_view minigame);
 // The loading screen's clip for a chapter, the fallback's for one without.
 std::string LoadingOf(plat::Platform& p, std::string_view chapter);
 // The chapter a progress type resumes in: the saved one when the type plays

@@ -26,6 +26,7 @@
 
 #include "game/levels/common/back_button.h"
 #include "game/levels/common/gates.h"
+#include "game/levels/common/tutorials.h"
 
 namespace game {
 
@@ -360,15 +361,16 @@ class common_impl : public plat::Module, public ShellCore, public InterfaceCore 
 
   // ==== tutorials ==============================================================
   // (common_impl_tutor.cpp)
-  // A tutorial is the progress step of its name: done once answered, so it
-  // shows once per progress type. Its text is "str_" + the name; a blocker
-  // "obj_tutorial_" + the name, when the scene data has one, takes input
-  // while it is up.
-  struct Tutorial {
-    std::string current;  // the last tutorial shown, "" at every start
-  };
-  Tutorial tutorial;
-  const std::string& CurrentTutorial() const override { return tutorial.current; }
+  // The tutorials' state and answers (tutorials.h); the operations below are theirs.
+  Tutorials tutorials{plat_, *this};
+  const std::string& CurrentTutorial() const override { return tutorials.Current(); }
+  // The chapter files' tutorials and loading clips, for the interface and the shell.
+  std::string FlowerTutorial(std::string_view chapter) const override;
+  bool IsFlowerTutorial(std::string_view name) const override;
+  int NoticeTutorial(std::string_view chapter, bool collectable) const override;
+  std::string LoadingClip(std::string_view chapter) const override;
+  std::optional<MapTutor> MapTutorial(std::string_view chapter) const override;
+  std::string ResumeChapter(std::string_view type, std::string_view saved) const override;
   // On the way to (or in) the achievements or collectables room; those rooms clear it.
   bool go_acievements = false;
   bool GoingToAchievements() const override { return go_acievements; }

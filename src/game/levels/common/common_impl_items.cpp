@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/interface/interface_impl.h"
+#include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/port.h"
 #include "game/levels/common/room_impl.h"
@@ -119,7 +120,7 @@ void common_impl::ShowComplexItem(std::string_view inv_name) {
   if (shell->IsInSubRoom()) shell->CloseSubRoom();
   mods.Call("interface_impl", "DialogHintHide");
   const std::string room = GetCurrentRoom(plat_);
-  if (CmnHub::GetObjectPrefix(room) == "mg" && room != "mg_darkroom" && room != "mg_trollrift") {
+  if (CmnHub::GetObjectPrefix(room) == "mg" && !chapter::StaysOnCompound(plat_, room)) {
     const std::optional<std::string> prev = shell->GetPrevRoom();
     if (prev && !prev->empty()) shell->GotoRoom(*prev);
   }

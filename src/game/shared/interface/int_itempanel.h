@@ -118,7 +118,7 @@ class int_itempanel : public WidgetCore {
   void MoveEnd() { is_objects_moving = false; }
 
   // --- names ----------------------------------------------------------------------------
-  // After the first "_": "itm_debris_glove" gives "debris_glove".
+  // After the first "_": "itm_<scene>_<item>" gives "<scene>_<item>".
   static std::string ShortName(std::string_view item_name);
   static std::string HubName(std::string_view item_name) { return "hub_int_itempanel_" + ShortName(item_name); }
   static std::string SubName(std::string_view item_name) { return "sub_int_itempanel_" + ShortName(item_name); }

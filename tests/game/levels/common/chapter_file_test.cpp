@@ -132,6 +132,62 @@ TEST(ChapterFile, TutorialsFallBackToTheFirstChapterAndTheirKindsSpanAllChapters
   EXPECT_FALSE(game::chapter::IsBarTutor(p, "tutor_16"));
 }
 
+// What the interface and the shell ask of the chapter files, chapter by chapter.
+TEST(ChapterFile, EachChapterNamesItsFlowerNoticesLoadingAndMapTutorial) {
+  hoatest::Harness h;
+  plat::Platform& p = h.P();
+  struct Case {
+    const char* chapter;
+    const char* flower;
+    int achievements, collectables;
+    const char* loading;
+  };
+  for (const Case& c : {Case{"level1", "tutor_14", 11, 15, "loading_lvl_1"}, Case{"level2", "tutor_21", 22, 23, "loading_lvl_2"},
+                        Case{"level3", "tutor_24", 25, 26, "loading_lvl_3"}, Case{"level4", "tutor_27", 28, 29, "loading_lvl_4"},
+                        Case{"menu", "tutor_14", 11, 15, "loading_lvl_1"}, Case{"level5", "tutor_14", 11, 15, "loading_lvl_1"},
+                        Case{"", "tutor_14", 11, 15, "loading_lvl_1"}}) {
+    SCOPED_TRACE(c.chapter);
+    const game::chapter::Tutorials* t = game::chapter::TutorialsOf(p, c.chapter);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->flower, c.flower);
+    EXPECT_EQ(t->NoticeNumber(false), c.achievements);
+    EXPECT_EQ(t->NoticeNumber(true), c.collectables);
+    EXPECT_EQ(game::chapter::LoadingOf(p, c.chapter), c.loading);
+    const game::chapter::File* own = game::chapter::Find(p, c.chapter);
+    const bool map = own && own->tutorials && own->tutorials->map;
+    EXPECT_EQ(map, std::string(c.chapter) == "level1") << "only the first chapter's own map has a tutorial";
+  }
+  const game::chapter::Tutorials& first = *game::chapter::Find(p, "level1")->tutorials;
+  EXPECT_EQ(first.map->show, "tutor_16");
+  EXPECT_EQ(first.map_after, "tutor_10");
+  EXPECT_TRUE(first.map->arrows.empty());
+}
+
+TEST(ChapterFile, APlayTypeResumesInItsSavedChapterOnlyWhenItPlaysIt) {
+  hoatest::Harness h;
+  plat::Platform& p = h.P();
+  struct Case {
+    const char* type;
+    const char* saved;
+    const char* resumed;
+  };
+  for (const Case& c : {Case{"std", "level2", "level2"}, Case{"std", "level3", "level3"}, Case{"std", "level4", "level1"},
+                        Case{"std", "", "level1"}, Case{"std", "menu", "level1"}, Case{"ext", "level1", "level4"},
+                        Case{"ext", "", "level4"}, Case{"bonus", "level9", "level9"}}) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.saved);
+    EXPECT_EQ(game::chapter::ResumeChapter(p, c.type, c.saved), c.resumed);
+  }
+}
+
+TEST(ChapterFile, OnlyTheNamedMinigamesStayUnderACompoundItem) {
+  hoatest::Harness h;
+  plat::Platform& p = h.P();
+  EXPECT_TRUE(game::chapter::StaysOnCompound(p, "mg_darkroom"));
+  EXPECT_TRUE(game::chapter::StaysOnCompound(p, "mg_trollrift"));
+  EXPECT_FALSE(game::chapter::StaysOnCompound(p, "mg_trollrift2"));
+  EXPECT_FALSE(game::chapter::StaysOnCompound(p, "mg_safe"));
+}
+
 // --- the shared start ------------------------------------------------------------------------
 
 // Starts the test chapter from its file.

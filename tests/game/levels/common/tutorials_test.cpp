@@ -247,10 +247,10 @@ TEST_F(Tutorials, GameModeAndTheCustomSwitchDecideWhetherATutorialShows) {
     SCOPED_TRACE(name + " mode " + std::to_string(c.mode));
     G()["gamemode"] = c.mode;
     G()["custom_gamemode"]["tutorial"] = c.custom_tutorial;
-    C().tutorial.current.clear();
+    C().tutorials.SetCurrent("");
     Show(name);
     EXPECT_EQ(Bubble().IsShown(), c.shown);
-    EXPECT_EQ(C().tutorial.current, c.shown ? name : "");
+    EXPECT_EQ(C().CurrentTutorial(), c.shown ? name : "");
     // Unseen, it is answered at once; seen, it waits for the answer.
     EXPECT_EQ(Done(name), !c.shown);
     if (Bubble().IsShown()) {
@@ -268,7 +268,7 @@ TEST_F(Tutorials, ATutorialDoneIsNotShownAgainInAnyMode) {
     G()["gamemode"] = mode;
     Show("tutor_3");
     EXPECT_FALSE(Bubble().IsActive()) << "mode " << mode;
-    EXPECT_EQ(C().tutorial.current, "");
+    EXPECT_EQ(C().CurrentTutorial(), "");
   }
 }
 
@@ -318,7 +318,7 @@ TEST_F(Tutorials, OpeningAnswersRunTheWholeCourseSomeOfItOrNone) {
     EXPECT_EQ(plat::Flag(G()["lvl1_tutor_skip"]), c.skip_flag);
     EXPECT_EQ(Bubble().IsShown(), !c.next.empty());
     if (!c.next.empty()) {
-      EXPECT_EQ(C().tutorial.current, c.next);
+      EXPECT_EQ(C().CurrentTutorial(), c.next);
       EXPECT_EQ(BubbleText(), "str_" + c.next);
       EXPECT_DOUBLE_EQ(BubblePos().y, 340);
       EXPECT_EQ(Bubble().ArrowCount(), 1);
@@ -366,7 +366,7 @@ TEST_F(Tutorials, AnAnswerToABubbleTheCoreDidNotShowChangesNothing) {
     f_->H().Advance(1);
     EXPECT_EQ(DoneTutors(), std::set<int>{});
     EXPECT_FALSE(plat::Flag(G()["lvl1_tutor_skip"]));
-    EXPECT_EQ(C().tutorial.current, "");
+    EXPECT_EQ(C().CurrentTutorial(), "");
   }
 }
 
@@ -400,9 +400,9 @@ TEST_F(Tutorials, OkOnSixShowsSevenOnlyWhileSevenIsNotDone) {
     f_->H().Advance(1);
     if (after_some) {
       EXPECT_TRUE(Bubble().IsClosed());
-      EXPECT_EQ(C().tutorial.current, "tutor_6");
+      EXPECT_EQ(C().CurrentTutorial(), "tutor_6");
     } else {
-      EXPECT_EQ(C().tutorial.current, "tutor_7");
+      EXPECT_EQ(C().CurrentTutorial(), "tutor_7");
       EXPECT_EQ(BubbleText(), "str_tutor_7");
       EXPECT_DOUBLE_EQ(BubblePos().x, 600);
       EXPECT_DOUBLE_EQ(BubblePos().y, 384);
@@ -423,7 +423,7 @@ TEST_F(Tutorials, OkOnThirteenPlacesTwelveByTheScreenShape) {
     Show("tutor_13");
     Answer("ok");
     f_->H().Advance(1);
-    EXPECT_EQ(C().tutorial.current, "tutor_12");
+    EXPECT_EQ(C().CurrentTutorial(), "tutor_12");
     EXPECT_DOUBLE_EQ(BubblePos().x, c.bubble_x);
     EXPECT_DOUBLE_EQ(BubblePos().y, 431);
     EXPECT_DOUBLE_EQ(S().Get("obj_tutorial_tutor_12", plat::Prop::X), c.blocker_x);
@@ -511,7 +511,7 @@ TEST_F(Tutorials, FlowerTutorialChainsToTheAchievementTutorialBesideANotice) {
     EXPECT_EQ(TutorsShown("ach"), 1) << "counted as shown either way";
     EXPECT_EQ(S().InputOn(kCover), c.queued) << "the room waits for the notice to come in";
     f_->H().Advance(1);
-    EXPECT_EQ(C().tutorial.current, c.next.empty() ? c.flower : c.next);
+    EXPECT_EQ(C().CurrentTutorial(), c.next.empty() ? c.flower : c.next);
     EXPECT_EQ(Bubble().IsShown(), !c.next.empty());
     f_->H().Advance(1.1);
     EXPECT_FALSE(S().InputOn(kCover)) << "released after a slide out and a slide in";
@@ -529,7 +529,7 @@ TEST_F(Tutorials, FlowerTutorialAfterTheAchievementTutorialOnlyLetsGoOfTheCounte
     Answer(button);
     f_->H().Advance(1);
     EXPECT_EQ(Log(), std::vector<std::string>{"BonusMouseLeave"});
-    EXPECT_EQ(C().tutorial.current, "tutor_14");
+    EXPECT_EQ(C().CurrentTutorial(), "tutor_14");
   }
 }
 

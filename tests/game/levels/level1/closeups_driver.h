@@ -190,7 +190,7 @@ class Driver {
   }
 
   bool Locked() { return S().InputOn("obj_int_top_lock"); }
-  std::string Tutorial() { return Core().tutorial.current; }
+  std::string Tutorial() { return Core().CurrentTutorial(); }
   bool TutorialUp() { return S().Visible("int_tutorial") && S().Active("int_tutorial"); }
 
  private:

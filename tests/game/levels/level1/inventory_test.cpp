@@ -419,7 +419,7 @@ TEST_F(Fixture, ClosingTheNoteFadesItsPageAsTheViewFades) {
 TEST_F(Fixture, TheFolderOpensWithItsTutorialOnce) {
   LoadWith({"win_cardregister", "clk_folder1", "clk_folder2", "get_folder", "tutor_8"}, 0);
   Open("folder");
-  EXPECT_EQ(Core().tutorial.current, "tutor_9");
+  EXPECT_EQ(Core().CurrentTutorial(), "tutor_9");
   EXPECT_FALSE(S().InputOn("obj_tutorial_tutor_8"));
 }
 

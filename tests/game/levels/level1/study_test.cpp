@@ -368,7 +368,7 @@ TEST_F(Study, ThreeBlowsAndTheDefeatVideoOpenTheStudy) {
     EXPECT_TRUE(d.GoalShown());
     EXPECT_TRUE(d.F().P().anim().Running("anm_doctorstudy_curtain", plat::Channel::Frame));
     EXPECT_TRUE(d.F().P().anim().Running("spr_col_1_1", plat::Channel::Alpha));
-    EXPECT_EQ(d.Core().tutorial.current == "tutor_enable", c.tutorial_shown);
+    EXPECT_EQ(d.Core().CurrentTutorial() == "tutor_enable", c.tutorial_shown);
     EXPECT_EQ(d.Done("tutor_enable"), !c.tutorial_shown);
     EXPECT_TRUE(d.Env("aud_doctorstudy_env"));
     EXPECT_FALSE(d.Env("aud_debris_env"));

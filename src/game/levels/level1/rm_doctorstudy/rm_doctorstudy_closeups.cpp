@@ -278,7 +278,7 @@ bool rm_doctorstudy::TutorialsOn() const {
 
 void rm_doctorstudy::CloseTutor4() {
   common_impl* core = Core(plat_);
-  if (core && TutorialsOn() && !steps_.Done("tutor_4") && core->tutorial.current == "tutor_4" &&
+  if (core && TutorialsOn() && !steps_.Done("tutor_4") && core->CurrentTutorial() == "tutor_4" &&
       steps_.Done("opn_cardregister"))
     core->Tutorial_Click("empty");
 }
