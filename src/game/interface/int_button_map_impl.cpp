@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
@@ -34,11 +35,11 @@ void int_button_map_impl::MouseDown() {
 
 void int_button_map_impl::MapTutorial() {
   if (progress::CurrentType(plat_) != "std") return;
-  if (plat::Str(plat::Member(progress::Common(plat_, "std"), "chapter")) != "level1") return;
+  if (rec::Get(progress::Common(plat_, "std"), rec::chapter) != "level1") return;
   const plat::Value* tutor = progress::Find(plat_, "tutor_10");
   if (!tutor || !progress::IsDone(*tutor)) return;
   if (const plat::Value* seen = progress::Find(plat_, "opn_maptutor"); seen && progress::IsDone(*seen)) return;
-  progress::Record(plat_, "opn_maptutor")["done"] = 1;
+  rec::Slot(progress::Record(plat_, "opn_maptutor"), rec::done) = 1;
   plat_.modules().Call("common_impl", "TutorialShow", plat::Value::array({"tutor_16", plat::Value(), 512, 384}));
 }
 

@@ -92,7 +92,7 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
 
   const Hubs* h = HubsOf(plat_);
   const std::string chapter =
-      h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
+      h ? rec::Get(progress::Common(plat_, h->prg.current), rec::chapter) : std::string();
   const int tutor_ind = TutorNumber(chapter, collectable);
   const std::string_view prefix = collectable ? int_achiev::kCollectablePrefix : int_achiev::kAchievementPrefix;
   int panel = 0;
