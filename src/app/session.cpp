@@ -52,8 +52,8 @@ const plat::Value& ProgressTable(plat::Platform& p) {
 }
 
 std::string FlagState(const plat::Value& record) {
-  return std::string("done=") + (plat::Flag(plat::Member(record, "done")) ? "1" : "0") +
-         " start=" + (plat::Flag(plat::Member(record, "start")) ? "1" : "0");
+  return std::string("done=") + (game::rec::Get(record, game::rec::done) ? "1" : "0") +
+         " start=" + (game::rec::Get(record, game::rec::start) ? "1" : "0");
 }
 
 }  // namespace
@@ -371,9 +371,9 @@ Session::Result Session::Expect(std::string_view args) {
     if (name.empty() || !args.empty() || (want != "done" && want != "start" && want != "not-done"))
       return Fail("usage: expect flag NAME done|start|not-done");
     const plat::Value& record = plat::Member(ProgressTable(plat_), name);
-    const bool ok = want == "done"    ? plat::Flag(plat::Member(record, "done"))
-                    : want == "start" ? plat::Flag(plat::Member(record, "start"))
-                                      : !plat::Flag(plat::Member(record, "done"));
+    const bool ok = want == "done"    ? game::rec::Get(record, game::rec::done)
+                    : want == "start" ? game::rec::Get(record, game::rec::start)
+                                      : !game::rec::Get(record, game::rec::done);
     if (ok) return Result::Ok;
     return Fail("expected flag " + std::string(name) + " " + std::string(want) + ", it is " +
                 (record.is_object() ? FlagState(record) : std::string("absent")));

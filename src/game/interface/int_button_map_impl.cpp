@@ -6,6 +6,7 @@
 
 #include "game/interface/core_hooks.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
@@ -39,12 +40,12 @@ void int_button_map_impl::MapTutorial() {
   const InterfaceCore* core = InterfaceCore::Of(plat_);
   if (!core) return;
   const std::optional<InterfaceCore::MapTutor> tutor =
-      core->MapTutorial(plat::Str(plat::Member(progress::Common(plat_, "std"), "chapter")));
+      core->MapTutorial(rec::Get(progress::Common(plat_, "std"), rec::chapter));
   if (!tutor) return;
   const plat::Value* after = progress::Find(plat_, tutor->after);
   if (!after || !progress::IsDone(*after)) return;
   if (const plat::Value* seen = progress::Find(plat_, "opn_maptutor"); seen && progress::IsDone(*seen)) return;
-  progress::Record(plat_, "opn_maptutor")["done"] = 1;
+  rec::Slot(progress::Record(plat_, "opn_maptutor"), rec::done) = 1;
   plat::Value args = plat::Value::array({tutor->show, plat::Value(), tutor->x, tutor->y});
   if (!tutor->arrows.is_null()) args.push_back(tutor->arrows);
   plat_.modules().Call("common_impl", "TutorialShow", args);

@@ -4,6 +4,7 @@
 
 #include "game/interface/skin_anim.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -66,7 +67,7 @@ void int_complex_inv_impl::CallCloseHook() {
   // The holder still counts as shown here, so the name is the closing view's.
   auto* m = interface::Of(plat_);
   const std::string view = m ? m->GetCurrentComplexInv() : std::string();
-  const std::string chapter = plat::Str(plat::Member(progress::CurrentCommon(plat_), "chapter"));
+  const std::string chapter = rec::Get(progress::CurrentCommon(plat_), rec::chapter);
   if (view.empty() || chapter.empty()) return;
   const std::string inventory = "inventory" + chapter.substr(chapter.size() - 1);
   plat_.modules().Call(inventory, view + "_close");

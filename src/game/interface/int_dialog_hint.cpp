@@ -7,6 +7,7 @@
 #include "game/interface/core_hooks.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -33,7 +34,7 @@ void int_dialog_hint::Init(int pos_z) {
 }
 
 std::string int_dialog_hint::PicturePath(std::string_view room) const {
-  const std::string chapter = plat::Str(plat::Member(progress::CommonInUse(plat_), "chapter"));
+  const std::string chapter = rec::Get(progress::CommonInUse(plat_), rec::chapter);
   std::string path = "assets/levels/";
   path += chapter;
   path += '/';

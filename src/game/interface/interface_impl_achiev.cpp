@@ -83,7 +83,7 @@ void interface_impl::ShowAchiev(std::string_view achiev_name) {
 
   const Hubs* h = HubsOf(plat_);
   const std::string chapter =
-      h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
+      h ? rec::Get(progress::Common(plat_, h->prg.current), rec::chapter) : std::string();
   const int tutor_ind = core->NoticeTutorial(chapter, collectable);
   if (tutor_ind == 0) return;
   const std::string_view prefix = collectable ? int_achiev::kCollectablePrefix : int_achiev::kAchievementPrefix;

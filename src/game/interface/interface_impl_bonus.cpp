@@ -123,7 +123,7 @@ void interface_impl::GetBonus(int num, int count) {
       mode == 0 || (mode == 3 && plat::Num(plat::Member(rec::Raw(g, rec::custom_gamemode), "tutorial")) == 1);
   const Hubs* h = HubsOf(plat_);
   const std::string chapter =
-      h ? plat::Str(plat::Member(progress::Common(plat_, h->prg.current), "chapter")) : std::string();
+      h ? rec::Get(progress::Common(plat_, h->prg.current), rec::chapter) : std::string();
   const std::string tutor = core ? core->FlowerTutorial(chapter) : std::string();
   if (tutorials && !rec::Get(g, rec::lvl1_tutor_skip) && plat::Num(plat::Member(tutors, "bonus")) == 0 &&
       !tutor.empty() && !core->IsEventDone(tutor)) {

@@ -14,6 +14,7 @@
 #include "game/shared/interface/int_taskpanel.h"
 #include "game/shared/interface/int_taskheader.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/platform.h"
@@ -50,7 +51,7 @@ int Int(const Value& v) { return plat::ToInt(v); }
 int Size(const Value& list) { return list.is_array() ? static_cast<int>(list.size()) : 0; }
 
 bool UnmarkDone(const Value& record, std::string_view name) {
-  return Int(plat::Member(plat::Member(plat::Member(record, "unmark"), name), "done")) == 1;
+  return Int(rec::Raw(plat::Member(plat::Member(record, "unmark"), name), rec::done)) == 1;
 }
 
 // Some object named in a hint (a name, or lists of names) has its input on.
@@ -120,10 +121,11 @@ void interface_impl::LastFind(std::string_view ho_name, bool door_gate) {
     if (current + 1 > last) plat_.modules().Call(SceneModule(ho_name), "HoComplete");
     return;
   }
-  progress::RecordInUse(plat_, record_name)["done"] = 1;
+  rec::Slot(progress::RecordInUse(plat_, record_name), rec::done) = 1;
   if (Hubs* hubs = HubsOf(plat_); hubs && hubs->game.relations) {
     auto it = hubs->game.relations->find(SceneModule(ho_name));
-    if (it != hubs->game.relations->end()) progress::CommonInUse(plat_)["currentroom"] = it->second.exitroom;
+    if (it != hubs->game.relations->end())
+      rec::Set(progress::CommonInUse(plat_), rec::currentroom, it->second.exitroom);
   }
   plat_.modules().Call(SceneModule(ho_name), "HoComplete");
 }
@@ -160,7 +162,7 @@ void interface_impl::TaskPanelShow(Value& ho_tasks, bool changepanel) {
   const std::string scene = SceneName(plat_);
   {
     Value& record = progress::RecordInUse(plat_, RecordName(scene));
-    if (Int(plat::Member(record, "start")) == 1) {
+    if (Int(rec::Raw(record, rec::start)) == 1) {
       const Value& found = plat::Member(record, "found");
       for (Value& task : ho_tasks) {
         const std::string name = plat::Str(plat::Member(task, "name"));
@@ -172,7 +174,7 @@ void interface_impl::TaskPanelShow(Value& ho_tasks, bool changepanel) {
         task["count"] = count;
       }
     }
-    record["start"] = 1;
+    rec::Slot(record, rec::start) = 1;
   }
   taskpanel_countdown = ToPanelIds(ho_tasks, scene);
 

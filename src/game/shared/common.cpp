@@ -391,7 +391,7 @@ void common::GotoRoom(std::string_view room_object, int need_fade, bool dontsave
   if (!hubs_->cmn.is_inmenunow && !dontsave) {
     previousroom_ = on_screen;
     currentroom_ = target;
-    progress::CurrentCommon(plat_)["currentroom"] = target;
+    rec::Set(progress::CurrentCommon(plat_), rec::currentroom, target);
     // The room's pending consequences apply now, while the old room is still on screen.
     CallRoomEventHandlers(target);
   }
@@ -668,7 +668,7 @@ void common::ProfileInit() {
 }
 
 void common::ProgressReset(std::string_view type, const plat::Value* kept) {
-  const bool gamewin = kept && plat::Flag(plat::Member(*kept, "gamewin"));
+  const bool gamewin = kept && rec::Get(*kept, rec::gamewin);
   Value& g = plat_.profile_global();
   rec::Obj(g, rec::progress)[std::string(type)] =
       Value{{progress::kCommon, {{rec::gamestart.key, false}, {rec::gamewin.key, gamewin}, {rec::chapter.key, "level"}, {rec::hinttimer.key, 0}}}};

@@ -112,7 +112,7 @@ void common::MenuFirstOpen() {
 void common::MenuPlay() {
   const Value& std_common =
       plat::Member(plat::Member(rec::Raw(plat_.profile_global(), rec::progress), "std"), "common");
-  if (plat::Flag(plat::Member(std_common, "gamestart")))
+  if (rec::Get(std_common, rec::gamestart))
     ShowSystemDialog("playchoice", "", true);
   else
     ShowSystemDialog("gamemode", "newgame", true);

@@ -6,6 +6,7 @@
 
 #include "game/shared/above.h"
 #include "game/shared/common.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/platform.h"
@@ -213,9 +214,9 @@ void common::SaveInterfaceTimers() {
   if (GetObjectPrefix(r) == "mg") {
     auto it = table.find("win_" + std::string(*GetObjectName(r)));
     if (it != table.end() && it->is_object() && progress::IsStarted(*it) && !progress::IsDone(*it))
-      (*it)["skiptimer"] = in ? in->ButtonSkipGetTime() : 0.0;
+      rec::Set(*it, rec::skiptimer, in ? in->ButtonSkipGetTime() : 0.0);
   }
-  progress::Obj(table, "common")["hinttimer"] = in ? in->ButtonHintGetTime() : 0.0;
+  rec::Set(progress::Obj(table, "common"), rec::hinttimer, in ? in->ButtonHintGetTime() : 0.0);
   Core("SaveInterfaceTimers");
 }
 

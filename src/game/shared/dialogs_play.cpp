@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 2> kSlotTypes = {"std", "ext"};
 // files). A damaged or edited profile must not send the level switch to a
 // chapter of another type or to none.
 std::string ChapterToStart(plat::Platform& p, std::string_view type) {
-  const std::string saved = plat::Str(plat::Member(progress::Common(p, type), "chapter"));
+  const std::string saved = rec::Get(progress::Common(p, type), rec::chapter);
   const ShellCore* core = ShellCore::Of(p);
   return core ? core->ResumeChapter(type, saved) : saved;
 }
@@ -46,7 +46,7 @@ void SetCursor(plat::Platform& p, std::string_view name) {
 
 void PlayChoiceDialog::Open() {
   plat::Scene& s = plat_.scene();
-  const bool won = plat::Flag(plat::Member(progress::Common(plat_, "std"), "gamewin"));
+  const bool won = rec::Get(progress::Common(plat_, "std"), rec::gamewin);
   s.Set("obj_dialog_playchoice_std", plat::Prop::X, won ? -226 : 0);
   s.SetVisible("obj_dialog_playchoice_ext", won);
   s.SetInput("obj_dialog_playchoice_ext", won);
@@ -58,11 +58,11 @@ void PlayChoiceDialog::Open() {
     const std::string caption = "txt_dialog_playchoice_" + type + "_button_play";
     const std::string reset = "spr_dialog_playchoice_" + type + "_button_reset";
     const std::string picture = "spr_dialog_playchoice_" + type + "_miniback";
-    const bool started = plat::Flag(plat::Member(c, "gamestart"));
+    const bool started = rec::Get(c, rec::gamestart);
     if (started) {
       s.SetText(caption, "str_dialog_playchoice_continue");
-      s.SetResource(picture, "assets/levels/" + plat::Str(plat::Member(c, "chapter")) + "/" +
-                                 plat::Str(plat::Member(c, "currentroom")) + "/miniback");
+      s.SetResource(picture, "assets/levels/" + rec::Get(c, rec::chapter) + "/" +
+                                 rec::Get(c, rec::currentroom) + "/miniback");
     } else {
       s.SetText(caption, "str_dialog_playchoice_play");
       s.SetResource(picture, "assets/levels/common/playchoice_" + type + "_miniback");
@@ -75,7 +75,7 @@ void PlayChoiceDialog::Play(std::string_view prg) {
   const std::string type(prg);
   shell_.DialogWindowHide("playchoice");
   rec::Set(plat_.profile_global(), rec::currentprogress, type);
-  progress::Common(plat_, type)["gamestart"] = true;
+  rec::Set(progress::Common(plat_, type), rec::gamestart, true);
   SetCursor(plat_, "CURSOR_DEFAULT");
   StartChapter(plat_, shell_, type);
 }
@@ -128,7 +128,7 @@ void GameModeDialog::Close(std::string_view sender_name) {
   } else if (sender_name == "center") {
     SetCursor(plat_, "CURSOR_NULL");
     const std::string type = progress::CurrentType(plat_);
-    progress::Common(plat_, type)["gamestart"] = true;
+    rec::Set(progress::Common(plat_, type), rec::gamestart, true);
     StartChapter(plat_, shell_, type);
   }
 }

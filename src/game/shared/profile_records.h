@@ -66,6 +66,7 @@ inline constexpr Field<int> bonus_count{"bonus_count"};
 inline constexpr Field<int> bonus_count_counter{"bonus_count_counter"};
 inline constexpr Field<int> bonus_count_total{"bonus_count_total"};
 inline constexpr Field<int> bonus_count_current{"bonus_count_current"};
+inline constexpr Field<int> show_bonus{"show_bonus"};
 inline constexpr Field<int> ho_count{"ho_count"};
 
 // --- the common record of a progress table ------------------------------------------

@@ -12,6 +12,7 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/platform.h"
 
@@ -492,7 +493,7 @@ std::vector<std::string> ChaptersOfType(plat::Platform& p, std::string_view type
 }
 
 std::string OfType(plat::Platform& p, std::string_view type) {
-  return plat::Str(plat::Member(progress::Common(p, type), "chapter"));
+  return rec::Get(progress::Common(p, type), rec::chapter);
 }
 
 const Tutorials* TutorialsOf(plat::Platform& p, std::string_view chapter) {

@@ -9,6 +9,7 @@
 #include "game/module_base.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/cursors.h"
@@ -146,7 +147,7 @@ void common_impl::Init() {
   Value& g = plat_.profile_global();
   if (!g.is_object()) g = Value::object();
   WriteCommonDefaults(g);
-  g["start_room"] = Value::array();
+  rec::Set(g, rec::start_room, Value::array());
   achiev = Value::object();
 
   animtime = 0.3;
@@ -169,31 +170,34 @@ void common_impl::AdjustDialogsForTouch() {
 }
 
 void common_impl::WriteCommonDefaults(Value& g) {
-  for (const char* key : {"noskipgames", "nohintho", "collect_found", "playedhops", "playedgames", "replay_time"})
-    g[key] = Value::object();
-  for (const char* key : {"collectable", "clues", "clues_found"}) g[key] = Value::array();
-  g["new_hint"] = false;
-  g["current_dialog"] = "";
-  g["map_diary_notes"] = Diary(Value::array());
-  g["map_diary_notes_read"] = Diary(0);
-  g["gamewin_dialog"] = false;
-  g["gamewin_dialog_ext"] = false;
-  g["secretroom_enter"] = "menu";
-  g["secretroom"] = Secretroom();
-  g["lvl1_tutor_skip"] = false;
-  g["bonus_tutors_shown"] = TutorsShown();
-  g["achiev"] = Achievements();
-  g["global_task_first"] = 0;
+  for (auto key : {rec::noskipgames, rec::nohintho, rec::collect_found, rec::playedhops, rec::playedgames,
+                   rec::replay_time})
+    rec::Set(g, key, Value::object());
+  for (auto key : {rec::collectable, rec::clues, rec::clues_found}) rec::Set(g, key, Value::array());
+  rec::Set(g, rec::new_hint, false);
+  rec::Set(g, rec::current_dialog, "");
+  rec::Set(g, rec::map_diary_notes, Diary(Value::array()));
+  rec::Set(g, rec::map_diary_notes_read, Diary(0));
+  rec::Set(g, rec::gamewin_dialog, false);
+  rec::Set(g, rec::gamewin_dialog_ext, false);
+  rec::Set(g, rec::secretroom_enter, "menu");
+  rec::Set(g, rec::secretroom, Secretroom());
+  rec::Set(g, rec::lvl1_tutor_skip, false);
+  rec::Set(g, rec::bonus_tutors_shown, TutorsShown());
+  rec::Set(g, rec::achiev, Achievements());
+  rec::Set(g, rec::global_task_first, 0);
 }
 
 void common_impl::ProfileInit() {
   Value& g = plat_.profile_global();
   WriteCommonDefaults(g);
-  g["custom_gamemode"] = CustomDefaults();
-  g["bonus"] = Value::array();
-  for (int i = 0; i < 150; ++i) g["bonus"].push_back(0);
-  for (const char* key : {"bonus_count", "bonus_count_total", "bonus_count_counter", "bonus_count_current", "show_bonus"})
-    g[key] = 0;
+  rec::Set(g, rec::custom_gamemode, CustomDefaults());
+  Value& bonus = rec::Slot(g, rec::bonus);
+  bonus = Value::array();
+  for (int i = 0; i < 150; ++i) bonus.push_back(0);
+  for (auto key : {rec::bonus_count, rec::bonus_count_total, rec::bonus_count_counter, rec::bonus_count_current,
+                   rec::show_bonus})
+    rec::Set(g, key, 0);
   achiev = Value::object();
 }
 
@@ -201,29 +205,29 @@ void common_impl::ProgressReset(std::string_view type, const plat::Value* /*kept
   is_in_map = 0;
   Value& g = plat_.profile_global();
   // These keys belong to the whole profile, so every type's reset clears them.
-  g["map_diary_pages"] = Diary(0);
-  g["map_diary_current_page"] = Diary(0);
-  g["map_diary_notes"] = Diary(Value::array());
-  g["map_diary_notes_read"] = Diary(0);
-  g["current_dialog"] = "";
-  g["lvl1_tutor_skip"] = false;
-  g["bonus_tutors_shown"] = TutorsShown();
-  g["start_room"] = Value::array();
-  g["custom_gamemode"] = CustomDefaults();
+  rec::Set(g, rec::map_diary_pages, Diary(0));
+  rec::Set(g, rec::map_diary_current_page, Diary(0));
+  rec::Set(g, rec::map_diary_notes, Diary(Value::array()));
+  rec::Set(g, rec::map_diary_notes_read, Diary(0));
+  rec::Set(g, rec::current_dialog, "");
+  rec::Set(g, rec::lvl1_tutor_skip, false);
+  rec::Set(g, rec::bonus_tutors_shown, TutorsShown());
+  rec::Set(g, rec::start_room, Value::array());
+  rec::Set(g, rec::custom_gamemode, CustomDefaults());
   if (type == "std") {
-    g["currentprogress"] = "std";
-    progress::Common(plat_, "std")["chapter"] = FirstChapter(plat_, "std");
-    g["new_hint"] = false;
+    rec::Set(g, rec::currentprogress, "std");
+    rec::Set(progress::Common(plat_, "std"), rec::chapter, FirstChapter(plat_, "std"));
+    rec::Set(g, rec::new_hint, false);
   } else if (type == "ext") {
     const Value& std_common = progress::Common(plat_, "std");
-    if (plat::Flag(plat::Member(std_common, "gamewin")) || plat::Flag(plat::Member(std_common, "gamestart")))
-      g["currentprogress"] = "ext";
-    progress::Common(plat_, "ext")["chapter"] = FirstChapter(plat_, "ext");
+    if (rec::Get(std_common, rec::gamewin) || rec::Get(std_common, rec::gamestart))
+      rec::Set(g, rec::currentprogress, "ext");
+    rec::Set(progress::Common(plat_, "ext"), rec::chapter, FirstChapter(plat_, "ext"));
   }
-  g["ho_count"] = 0;
-  g["global_task_first"] = 0;
-  g["clues"] = Value::array();
-  g["clues_found"] = Value::array();
+  rec::Set(g, rec::ho_count, 0);
+  rec::Set(g, rec::global_task_first, 0);
+  rec::Set(g, rec::clues, Value::array());
+  rec::Set(g, rec::clues_found, Value::array());
 }
 
 void common_impl::UpdateGameMode(int /*mode*/) {}
@@ -283,13 +287,13 @@ void common_impl::SecretLevelLoad(std::string_view level_in, std::string_view pr
     Value& g = plat_.profile_global();
     // Nothing stored yet: the defaults, as the chapter load gives them.
     if (!g.is_object()) shell->ProfileInit();
-    shell->UpdateGameMode(plat::ToInt(plat::Member(g, "gamemode"), 0));
+    shell->UpdateGameMode(rec::Get(g, rec::gamemode, 0));
     progress_to_secretroom = progress::CurrentType(plat_);
-    g["currentprogress"] = prg_type;
+    rec::Set(g, rec::currentprogress, prg_type);
     Value& cmn_record = progress::Common(plat_, prg_type);
-    cmn_record["chapter"] = level;
+    rec::Set(cmn_record, rec::chapter, level);
     if (auto* in = m.Get<interface>("interface")) {
-      in->ButtonHintReload(plat::Num(plat::Member(cmn_record, "hinttimer"), 0));
+      in->ButtonHintReload(rec::Get(cmn_record, rec::hinttimer, 0));
       in->WidgetSetVisible(InterfaceWidget_BtnHint, false, false);
       in->WidgetSetInput(InterfaceWidget_BtnHint, false);
     }
@@ -315,9 +319,9 @@ void common_impl::SecretLevelLoad(std::string_view level_in, std::string_view pr
   // After a failed load the profile in hand is the start-up defaults: saving
   // them at each room switch would write them over the player's profile.
   if (auto* r = m.Get<room>("room")) r->SetAutosave(profile_loaded);
-  const Value& saved_common = plat::Member(
-      plat::Member(plat::Member(plat_.profile_global(), "progress"), prg_type), "common");
-  const std::string saved = plat::Str(plat::Member(saved_common, "currentroom"));
+  const Value& saved_common =
+      plat::Member(plat::Member(rec::Get(rec::Game(plat_), rec::progress), prg_type), "common");
+  const std::string saved = rec::Get(saved_common, rec::currentroom);
   // A damaged or edited profile may name a room this chapter does not have.
   const bool known = std::find(loaded.begin(), loaded.end(), saved) != loaded.end();
   shell->GotoRoom(known ? saved : start_room, 0);
@@ -348,7 +352,7 @@ void common_impl::CreateMenuProgress(std::string_view prg) {
 void common_impl::ShowCursor(std::string_view cur) {
   auto* shell = plat_.modules().Get<common>("common");
   const int mode = shell ? shell->GetGameMode() : 0;
-  const Value& custom = plat::Member(plat_.profile_global(), "custom_gamemode");
+  const Value& custom = rec::Get(rec::Game(plat_), rec::custom_gamemode);
   const bool icons = plat::Num(plat::Member(custom, "icon"), 1) != 0;
   const bool plain = mode == 2 || (mode == 3 && !icons);
   plat_.cursors().SetCurrent(plain ? std::string_view("CURSOR_DEFAULT") : cur);
@@ -356,7 +360,7 @@ void common_impl::ShowCursor(std::string_view cur) {
 
 bool common_impl::IsFlowersTaken(int num) const {
   if (num < 1) return false;
-  const Value& slot = plat::At(plat::Member(plat_.profile_global(), "bonus"), static_cast<std::size_t>(num - 1));
+  const Value& slot = plat::At(rec::Get(rec::Game(plat_), rec::bonus), static_cast<std::size_t>(num - 1));
   return slot.is_number() && plat::Num(slot) == 1;
 }
 

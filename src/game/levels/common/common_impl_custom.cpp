@@ -287,7 +287,7 @@ void common_impl::DialogCustomClose() {
   auto* shell = plat_.modules().Get<common>("common");
   if (!shell) return;
   shell->DialogWindowHide("custom");
-  const bool story_started = plat::Flag(plat::Member(progress::Common(plat_, "std"), "gamestart"));
+  const bool story_started = rec::Get(progress::Common(plat_, "std"), rec::gamestart);
   const bool new_game = !story_started && !shell->dialog.options.is_open;
   shell->DialogWindowShow("gamemode", new_game ? "newgame" : "options", true);
   shell->dialog.gamemode.CheckDown("custom");
@@ -320,7 +320,7 @@ void common_impl::DialogCustomUpdate() {
     for (const std::string& zz : zz_behind) CollectBelow(s, zz, {"gfx", "gmg", "gzz"}, dialog_custom_items_);
   }
   const std::string type = shell->prg().current.empty() ? progress::CurrentType(plat_) : shell->prg().current;
-  const std::string chapter = plat::Str(plat::Member(progress::Common(plat_, type), "chapter"));
+  const std::string chapter = rec::Get(progress::Common(plat_, type), rec::chapter);
   if (chapter.size() == 6 && chapter.starts_with("level") && chapter[5] >= '1' && chapter[5] <= '4')
     CollectBelow(s, Cat("obj_inventory", chapter.substr(5), "_complex_hub"), {"gfx", "gmg", "gzz"},
                  dialog_custom_items_);

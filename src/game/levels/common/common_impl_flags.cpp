@@ -10,6 +10,7 @@
 #include "game/levels/common/common_impl.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/platform.h"
 
@@ -125,26 +126,26 @@ void common_impl::CheaterKeyPress(const Value& keycode) {
       StopAllMus();
       break;
     case 52:  // 4
-      for (const char* k : {"bonus_count", "bonus_count_current", "bonus_count_total"})
-        g[k] = Count(plat::Member(g, k), 50);
+      for (auto k : {rec::bonus_count, rec::bonus_count_current, rec::bonus_count_total})
+        rec::Slot(g, k) = Count(rec::Raw(g, k), 50);
       break;
     case 53: {  // 5
       Value all = Value::array();
       for (int i = 1; i <= 12; ++i) all.push_back(Value{{"num", i}, {"first_appearance", true}});
-      g["collectable"] = std::move(all);
+      rec::Set(g, rec::collectable, std::move(all));
       break;
     }
     case 54:  // 6
-      g["playedhops"] = AllPlayed(plat_, true);
+      rec::Set(g, rec::playedhops, AllPlayed(plat_, true));
       break;
     case 55:  // 7
-      g["playedgames"] = AllPlayed(plat_, false);
+      rec::Set(g, rec::playedgames, AllPlayed(plat_, false));
       break;
     case 56:  // 8
-      g["map_diary_pages"] = Value{{"std", 14}, {"ext", 3}};
-      g["map_diary_current_page"] = Value{{"std", 1}, {"ext", 1}};
-      g["map_diary_notes"] = Value{{"std", Numbers(1, 14)}, {"ext", Numbers(15, 17)}};
-      g["map_diary_notes_read"] = Value{{"std", 0}, {"ext", 0}};
+      rec::Set(g, rec::map_diary_pages, Value{{"std", 14}, {"ext", 3}});
+      rec::Set(g, rec::map_diary_current_page, Value{{"std", 1}, {"ext", 1}});
+      rec::Set(g, rec::map_diary_notes, Value{{"std", Numbers(1, 14)}, {"ext", Numbers(15, 17)}});
+      rec::Set(g, rec::map_diary_notes_read, Value{{"std", 0}, {"ext", 0}});
       break;
     default:
       break;

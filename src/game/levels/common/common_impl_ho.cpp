@@ -9,6 +9,7 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
@@ -156,7 +157,7 @@ void common_impl::InitHo(std::string_view ho_name) {
   if (port* hub = port::Of(plat_)) hub->LogEvent(Cat("win_", ho_name), "open");
   Value* record = HoRecord(ho_name);
   if (!record) return;
-  (*record)["start"] = 1;
+  rec::Slot(*record, rec::start) = 1;
   (*record)["unmark"] = Value::object();
   (*record)["found"] = Value::array();
   if (plat::Flag(HoModuleField(ho_name, "use_ho_items"))) (*record)["found_items_for_use"] = Value::array();
@@ -228,7 +229,7 @@ void common_impl::HoTaskFind(std::string_view sender_name, std::string_view task
   plat_.scene().SetInput(sender, false);
   const std::string ho = CurrentScene(plat_);
   PlayAudio("snd", kFindSound);
-  if (Value* record = HoRecord(ho)) (*record)["start"] = 1;
+  if (Value* record = HoRecord(ho)) rec::Slot(*record, rec::start) = 1;
   if (show_name == 1) ShowFoundName(sender, Cat("tsk_", ShortName(sender)));
   if (show_name == 2) ShowFoundName(sender, Cat("tsk_", ShortName(sender), "_name"));
   if (Value* record = HoRecord(ho)) List(*record, "found").push_back(Value{{"task", task}, {"object", sender}});
@@ -246,7 +247,7 @@ void common_impl::HoItemFind(const Value& sender, int show_name, bool dont_set_h
     const std::string object = plat::Str(sender);
     plat_.scene().SetInput(object, false);
     PlayAudio("snd", kFindSound);
-    if ((record = HoRecord(ho))) (*record)["start"] = 1;
+    if ((record = HoRecord(ho))) rec::Slot(*record, rec::start) = 1;
     if (show_name == 1) ShowFoundName(object, Cat("tsk_", ShortName(object)));
     const std::string item = Cat("itm_", ShortName(object));
     if (!dont_set_ho_item_find) SetHoItemFind(ho, object, item);
@@ -265,7 +266,7 @@ void common_impl::HoItemFind(const Value& sender, int show_name, bool dont_set_h
   plat_.scene().SetInput(object, false);
   PlayAudio("snd", kFindSound);
   record = HoRecord(ho);
-  (*record)["start"] = 1;
+  rec::Slot(*record, rec::start) = 1;
   const std::string item = Cat("itm_", ShortName(item_object));
   Value& parts = List(*record, "item_parts");
   if (parts.size() < i) return;
@@ -280,9 +281,9 @@ void common_impl::HoItemFind(const Value& sender, int show_name, bool dont_set_h
   if (show_name == 1) ShowFoundName(object, Cat("tsk_", ShortName(object)));
   const int countdown = Countdown(plat_);
   if (countdown == 0) {
-    if ((record = HoRecord(ho))) (*record)["done"] = 1;
+    if ((record = HoRecord(ho))) rec::Slot(*record, rec::done) = 1;
     const std::string exit = ExitRoom(plat_, ho);
-    if (!exit.empty()) progress::CommonInUse(plat_)["currentroom"] = exit;
+    if (!exit.empty()) rec::Set(progress::CommonInUse(plat_), rec::currentroom, exit);
     plat_.modules().Call(Cat("ho_", ho), "HoComplete");
   }
   plat_.modules().Call("int_itempanel_impl", "HoItemColorFindAnim",
@@ -310,7 +311,7 @@ void common_impl::HoItemUse(std::string_view sender) {
   const std::string ho = CurrentScene(plat_);
   const std::string item = Cat("itm_", ho, Cat("_", sender));
   if (Value* record = HoRecord(ho)) {
-    (*record)["start"] = 1;
+    rec::Slot(*record, rec::start) = 1;
     Value& waiting = List(*record, "found_items_for_use");
     for (std::size_t k = 0; k < waiting.size(); ++k) {
       if (plat::Str(plat::Member(waiting[k], "item")) != item) continue;
@@ -372,8 +373,8 @@ void common_impl::UnmarkTask(std::string_view ho_name, std::string_view task) {
 void common_impl::UnmarkItem(std::string_view ho_name, std::string_view item) {
   Value* record = HoRecord(ho_name);
   if (!record) return;
-  Unmark(*record, item)["done"] = 1;
-  (*record)["start"] = 1;
+  rec::Slot(Unmark(*record, item), rec::done) = 1;
+  rec::Slot(*record, rec::start) = 1;
 }
 
 bool common_impl::IsUnmarkedTask(std::string_view ho_name, std::string_view task) const {
@@ -381,7 +382,7 @@ bool common_impl::IsUnmarkedTask(std::string_view ho_name, std::string_view task
   if (type.empty()) return false;
   const Value* record = progress::Find(plat_, type, Cat("win_", ho_name));
   if (!record) return false;
-  return plat::Num(plat::Member(plat::Member(plat::Member(*record, "unmark"), task), "done")) == 1;
+  return plat::Num(rec::Raw(plat::Member(plat::Member(*record, "unmark"), task), rec::done)) == 1;
 }
 
 // --- the name popup --------------------------------------------------------------------------
@@ -443,7 +444,7 @@ void common_impl::DialogHo_Show(bool cheater_skip_ho) {
   plat::Modules& mods = plat_.modules();
   const std::string module = Cat("ho_", ho);
   auto set_done = [&] {
-    if (Value* r = HoRecord(ho)) (*r)["done"] = 1;
+    if (Value* r = HoRecord(ho)) rec::Slot(*r, rec::done) = 1;
   };
   auto hide_panels = [&] {
     if (interface_impl* panels = interface_impl::Of(plat_)) {
@@ -489,7 +490,7 @@ void common_impl::DialogHo_Show(bool cheater_skip_ho) {
   if (interface* m = interface::Of(plat_)) m->DialogHoShow();
   set_done();
   const std::string exit = ExitRoom(plat_, ho);
-  if (!exit.empty()) progress::CommonInUse(plat_)["currentroom"] = exit;
+  if (!exit.empty()) rec::Set(progress::CommonInUse(plat_), rec::currentroom, exit);
 }
 
 void common_impl::DialogHo_Hide() {

@@ -104,12 +104,12 @@ bool common_impl::MiniGameShow(std::optional<std::string_view> minigame_name, do
   const Value* record = MinigameRecord(prg_name);
   if (!record || !progress::IsStarted(*record)) {
     SetEventStart(prg_name);
-    if (Value* made = MinigameRecord(prg_name)) (*made)["skiptimer"] = 1;
+    if (Value* made = MinigameRecord(prg_name)) rec::Slot(*made, rec::skiptimer) = 1;
     first = true;
   }
   // A started record without a saved charge gets a whole one, as a first entry does.
   record = MinigameRecord(prg_name);
-  const double fraction = record ? plat::Num(plat::Member(*record, "skiptimer"), 1) : 1;
+  const double fraction = record ? rec::Get(*record, rec::skiptimer, 1) : 1;
 
   if (in) {
     in->ButtonHintHide();
@@ -130,7 +130,7 @@ bool common_impl::MiniGameHide(std::optional<std::string_view> minigame_name) {
   if (!record || !progress::IsStarted(*record) || progress::IsDone(*record)) return false;
   auto* in = interface::Of(plat_);
   const double fraction = in ? in->ButtonSkipGetTime() : 0.0;
-  if (Value* r = MinigameRecord(prg_name)) (*r)["skiptimer"] = fraction;
+  if (Value* r = MinigameRecord(prg_name)) rec::Set(*r, rec::skiptimer, fraction);
   if (in) {
     in->ButtonInfoHide();  // with an info text still open
     in->ButtonResetHide();
@@ -155,7 +155,7 @@ bool common_impl::CallMinigameOp(std::string_view op, bool only_test) {
   plat::Module* holder = nullptr;
   std::string full_op;
   if (!view.empty()) {
-    const std::string chapter = plat::Str(plat::Member(progress::CommonInUse(plat_), "chapter"));
+    const std::string chapter = rec::Get(progress::CommonInUse(plat_), rec::chapter);
     if (chapter.empty()) return false;
     holder = m.Find("inventory" + chapter.substr(chapter.size() - 1));
     // The view's name after its prefix: "complex_" + the item.

@@ -7,6 +7,7 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
 #include "platform/device.h"
@@ -243,9 +244,9 @@ std::vector<port::GateLight>* port::GetCurListGates() {
   const Hubs* hubs = HubsOf(plat_);
   if (!hubs || hubs->prg.current.empty()) return nullptr;
   // Read only: asking must not make a progress table.
-  const Value& common_record = plat::Member(
-      plat::Member(plat::Member(plat_.profile_global(), "progress"), hubs->prg.current), "common");
-  const std::string in_play = plat::Str(plat::Member(common_record, "chapter"));
+  const Value& common_record =
+      plat::Member(plat::Member(rec::Get(rec::Game(plat_), rec::progress), hubs->prg.current), "common");
+  const std::string in_play = rec::Get(common_record, rec::chapter);
   if (auto it = list_gates.find(in_play); it != list_gates.end()) return &it->second;
   // A chapter without gates of its own (none chosen yet, the menu) lights the fallback's.
   const chapter::File* fallback = chapter::Fallback(plat_);

@@ -16,6 +16,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/int_tutorial.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/platform.h"
 
@@ -67,7 +68,7 @@ void Tutorials::Show(std::string_view prg_name, double pos_x, double pos_y, cons
   if (core_.IsEventDone(prg_name)) return;
   auto* shell = plat_.modules().Get<common>("common");
   const int mode = shell ? shell->GetGameMode() : 0;
-  const Value& custom = plat::Member(plat_.profile_global(), "custom_gamemode");
+  const Value& custom = rec::Get(rec::Game(plat_), rec::custom_gamemode);
   const bool shown = mode == 0 || (mode == 3 && plat::Num(plat::Member(custom, "tutorial"), 1) == 1);
   if (!shown) {
     core_.SetEventDone(prg_name);
@@ -148,12 +149,12 @@ void Tutorials::Click(std::string_view button_id) {
   // where the chapter in play has none.
   const chapter::Tutorials* first = chapter::TutorialsOf(plat_, "");
   auto course = [&](bool has) { return tutors && has ? tutors : first; };
-  Value& tutors_shown = progress::Obj(plat_.profile_global(), "bonus_tutors_shown");
+  Value& tutors_shown = rec::Obj(rec::Game(plat_), rec::bonus_tutors_shown);
 
   if (button_id == "no" || button_id == "skip") {
     if (tutors)
       for (const std::string& name : tutors->skip) core_.SetEventDone(name);
-    plat_.profile_global()["lvl1_tutor_skip"] = true;
+    rec::Set(rec::Game(plat_), rec::lvl1_tutor_skip, true);
     hide();
     if (chapter::IsFlowerTutor(plat_, current)) {
       mods.Call("int_bonus", "BonusMouseLeave");

@@ -18,6 +18,13 @@ namespace {
 using plat::Value;
 using Part = StorySteps::Part;
 
+// A fade's, timer's or clip's end finds the module again by name: a chapter
+// load may have replaced it meanwhile.
+template <class F>
+Part Again(plat::Platform& p, F f) {
+  return ctx::Again<inventory1>(p, inventory1::kName, std::move(f));
+}
+
 constexpr std::string_view kSoundDir = "assets/levels/level1/inv_complex/";
 constexpr std::string_view kCompoundRoom = "int_complex_inv";
 constexpr std::string_view kNotePage = "spr_complex_note_note";
@@ -254,8 +261,8 @@ void inventory1::InitGet(std::string_view step) {
           if (ui && last) ui->InventoryItemRemove(Item(p.x));
           Part arrived;
           if (!p.multi.empty())
-            arrived = [this, multi = p.multi, pieces = p.pieces] {
-              if (Hubs* h = HubsOf(plat_)) h->cmn.GetMultyObject(multi, pieces);
+            arrived = [pp = &plat_, multi = p.multi, pieces = p.pieces] {
+              if (Hubs* h = HubsOf(*pp)) h->cmn.GetMultyObject(multi, pieces);
             };
           if (ui) ui->InventoryItemAdd(p.item, p.from, std::move(arrived));
           s.Delete(Cat("gfx_complex_", p.x, Cat("_", p.step.substr(4))));
@@ -434,24 +441,24 @@ void inventory1::RunPart(std::string_view step) {
         Fade(sprite, Keys(0, 1, 0.3), std::move(done));
         return;
       }
-      Fade(sprite, Keys(0, 1, 0.3, 0.6), [this, done] {
-        Fade("obj_complex_brokenscoopnet_tools", Keys(1, 0, 0.5));
-        Fade("obj_complex_brokenscoopnet_game", Keys(0, 1, 0.5), done);
-      });
+      Fade(sprite, Keys(0, 1, 0.3, 0.6), Again(plat_, [done](inventory1& m) {
+             m.Fade("obj_complex_brokenscoopnet_tools", Keys(1, 0, 0.5));
+             m.Fade("obj_complex_brokenscoopnet_game", Keys(0, 1, 0.5), done);
+           }));
     };
     if (second)
-      after = [this] {
-        HubsOf(plat_)->cmn.MiniGameShow("brokenscoopnet");
-        MinigameButtons(true);
-      };
+      after = Again(plat_, [](inventory1& m) {
+        HubsOf(m.plat_)->cmn.MiniGameShow("brokenscoopnet");
+        m.MinigameButtons(true);
+      });
   } else if (d.step == "use_lettera") {
     play = [this](Part done) {
-      Fade("spr_complex_diary_letter", Keys(0, 1, 0.3, 0.6), [this, done] {
-        Fade("anm_complex_diary_touch", Keys(1, 0, 0.5));
-        Fade("obj_complex_diary_open", Keys(0, 1, 0.5), done);
-      });
+      Fade("spr_complex_diary_letter", Keys(0, 1, 0.3, 0.6), Again(plat_, [done](inventory1& m) {
+             m.Fade("anm_complex_diary_touch", Keys(1, 0, 0.5));
+             m.Fade("obj_complex_diary_open", Keys(0, 1, 0.5), done);
+           }));
     };
-    after = [this] { PlayFlashback(); };
+    after = Again(plat_, [](inventory1& m) { m.PlayFlashback(); });
   } else if (d.step == "use_hook") {
     play = [this](Part done) {
       Fade("spr_complex_line_hook", Keys(0, 1, 0.3));
@@ -467,17 +474,18 @@ void inventory1::RunPart(std::string_view step) {
         Fade("spr_complex_heartmedallion_gem", Keys(0, 1, 0.3), std::move(done));
         return;
       }
-      Fade("spr_complex_heartmedallion_gem", Keys(0, 1, 0.3, 0.6), [this, done] { HeartCompletion(done); });
+      Fade("spr_complex_heartmedallion_gem", Keys(0, 1, 0.3, 0.6),
+           Again(plat_, [done](inventory1& m) { m.HeartCompletion(done); }));
     };
   } else {
     const bool last = st.Done("use_gem") && st.Done("use_rubyheart");
     play = [this, &st, last](Part done) {
-      st.PlayAnim("anm_complex_heartmedallion_use_wings", [this, last, done] {
-        if (last)
-          HeartCompletion(done);
-        else
-          done();
-      });
+      st.PlayAnim("anm_complex_heartmedallion_use_wings", Again(plat_, [last, done](inventory1& m) {
+                    if (last)
+                      m.HeartCompletion(done);
+                    else
+                      done();
+                  }));
     };
   }
   st.RunUse(step, sound, std::move(play), std::move(after));
@@ -518,8 +526,8 @@ void inventory1::PlayFlashback() {
   constexpr std::string_view kDir = "assets/levels/level1/inv_complex/inv_diary/";
   HubsOf(plat_)->cmn.PlayCutScene(
       "flashback", Cat(kDir, "cs/anm_flashback"), {0.4, 8.8, 15.4},
-      [this] {
-        if (Hubs* h = HubsOf(plat_)) h->cmn.ShowBbt("bedroom_after_flashback");
+      [pp = &plat_] {
+        if (Hubs* h = HubsOf(*pp)) h->cmn.ShowBbt("bedroom_after_flashback");
       },
       Cat(kDir, "audio/aud_flashback"), Cat(kDir, "audio/aud_flashback_voc"));
 }
@@ -534,7 +542,7 @@ void inventory1::clk_opencase() {
         Fade(c.closed, Keys(1, 0, 0.5));
         Fade(c.opened, Keys(0, 1, 0.5), std::move(done));
       },
-      [this] { HubsOf(plat_)->cmn.ShowBbt("complex_folder_open"); });
+      [pp = &plat_] { HubsOf(*pp)->cmn.ShowBbt("complex_folder_open"); });
 }
 
 void inventory1::clk_unwrapparcel() {

@@ -27,6 +27,7 @@ namespace game {
 class inventory1 : public plat::Module {
  public:
   static constexpr std::string_view kPath = "assets/levels/level1/mod_inventory1";
+  static constexpr std::string_view kName = "inventory1";
   static constexpr std::string_view kHub = "inventory1_hub";
   static constexpr std::string_view kScoopnetRecord = "win_brokenscoopnet";
   explicit inventory1(plat::Platform& p);

@@ -22,6 +22,13 @@ namespace {
 using plat::Value;
 using Part = StorySteps::Part;
 
+// A fade's or timer's end finds the module again by name: a chapter load may
+// have replaced it meanwhile.
+template <class F>
+Part Again(plat::Platform& p, F f) {
+  return ctx::Again<inventory1>(p, inventory1::kName, std::move(f));
+}
+
 constexpr int kKnots = 10;
 constexpr int kLastStage = 4;
 constexpr int kMended = 5;
@@ -203,7 +210,7 @@ void inventory1::ChooseNod(int nod) {
   CmnHub& cmn = HubsOf(plat_)->cmn;
   cmn.Lock(1);
   cmn.PlayAudio("snd", kChooseSound);
-  auto unlock = [this] { HubsOf(plat_)->cmn.Lock(0); };
+  auto unlock = [pp = &plat_] { HubsOf(*pp)->cmn.Lock(0); };
 
   if (slot != 0) {
     RemoveNod(slot);
@@ -248,17 +255,18 @@ void inventory1::CheckSequenceCon(int ind, std::array<int, 4> wrongs) {
   if (element != 0) {
     HubsOf(plat_)->cmn.PlayAudio("snd", kRightSound);
     Fade(PatternMark(st.stage, element, "_right"), Keys(0, 1, 0.5));
-    Fade(Knot(knot, "_right"), Keys(0, 1, 0.5, 1), [this, ind, wrongs] {
-      if (ind < 3)
-        CheckSequenceCon(ind + 1, wrongs);
-      else
-        SolveStage();
-    });
+    Fade(Knot(knot, "_right"), Keys(0, 1, 0.5, 1), Again(plat_, [ind, wrongs](inventory1& m) {
+           if (ind < 3)
+             m.CheckSequenceCon(ind + 1, wrongs);
+           else
+             m.SolveStage();
+         }));
     return;
   }
   for (int j = 1; j <= 3; ++j)
     if (wrongs[static_cast<std::size_t>(j)] != 0) Fade(PatternMark(st.stage, j, "_wrong"), Keys(0, 1, 0.5));
-  Fade(Knot(knot, "_wrong"), Keys(0, 1, 0.5, 1), [this, ind, wrongs] { RejectChoice(ind, wrongs); });
+  Fade(Knot(knot, "_wrong"), Keys(0, 1, 0.5, 1),
+       Again(plat_, [ind, wrongs](inventory1& m) { m.RejectChoice(ind, wrongs); }));
 }
 
 // A wrong knot costs the stage's three choices, nothing more.
@@ -285,7 +293,7 @@ void inventory1::RejectChoice(int failed, const std::array<int, 4>& wrongs) {
   }
   CmnHub& cmn = HubsOf(plat_)->cmn;
   cmn.PlayAudio("snd", kWrongSound);
-  Fade(Counter(3), Keys(0, 1, 0.3), [this] { HubsOf(plat_)->cmn.Lock(0); });
+  Fade(Counter(3), Keys(0, 1, 0.3), [pp = &plat_] { HubsOf(*pp)->cmn.Lock(0); });
   Fade(Counter(0), Keys(1, 0, 0.3));
 }
 
@@ -298,30 +306,31 @@ void inventory1::SolveStage() {
   WriteState(st);
   HubsOf(plat_)->cmn.PlayAudio("snd", kStageSound);
   Fade(Net(solved + 1), Keys(0, 1, 1));
-  Fade(Net(solved), Keys(1, 0, 1), [this, solved, aside] {
-    CheckPatterns();
-    if (solved == kLastStage) {
-      Fade(Pattern(solved), Held(1, 0, 0.5, 1));
-      CheckWin();
-      return;
-    }
-    for (int knot : aside) {
-      Fade(Knot(knot, "_focus"), Keys(1, 0, 0.3));
-      Fade(Knot(knot, "_right"), Keys(1, 0, 0.3));
-    }
-    Fade(Counter(3), Held(0, 1, 0.5, 1));
-    Fade(Counter(0), Held(1, 0, 0.5, 1));
-    Fade(Pattern(solved), Held(1, 0, 0.5, 1));
-    Fade(Pattern(solved + 1), Held(0, 1, 0.5, 1));
-    const plat::Point from = stages_[static_cast<std::size_t>(solved) - 1].loupe;
-    const plat::Point to = stages_[static_cast<std::size_t>(solved)].loupe;
-    auto end = [this, solved] {
-      HubsOf(plat_)->cmn.Lock(0);
-      for (int j = 1; j <= 3; ++j) plat_.scene().Set(PatternMark(solved, j, "_right"), plat::Prop::Alpha, 0);
-    };
-    if (plat_.anim().Start(kLoupe, plat::Channel::Pos, {{0, 0, {from.x, from.y}}, {1, 0, {to.x, to.y}}}, end) == 0)
-      end();
-  });
+  Fade(Net(solved), Keys(1, 0, 1), Again(plat_, [solved, aside](inventory1& m) {
+         m.CheckPatterns();
+         if (solved == kLastStage) {
+           m.Fade(Pattern(solved), Held(1, 0, 0.5, 1));
+           m.CheckWin();
+           return;
+         }
+         for (int knot : aside) {
+           m.Fade(Knot(knot, "_focus"), Keys(1, 0, 0.3));
+           m.Fade(Knot(knot, "_right"), Keys(1, 0, 0.3));
+         }
+         m.Fade(Counter(3), Held(0, 1, 0.5, 1));
+         m.Fade(Counter(0), Held(1, 0, 0.5, 1));
+         m.Fade(Pattern(solved), Held(1, 0, 0.5, 1));
+         m.Fade(Pattern(solved + 1), Held(0, 1, 0.5, 1));
+         const plat::Point from = m.stages_[static_cast<std::size_t>(solved) - 1].loupe;
+         const plat::Point to = m.stages_[static_cast<std::size_t>(solved)].loupe;
+         auto end = [pp = &m.plat_, solved] {
+           HubsOf(*pp)->cmn.Lock(0);
+           for (int j = 1; j <= 3; ++j) pp->scene().Set(PatternMark(solved, j, "_right"), plat::Prop::Alpha, 0);
+         };
+         if (m.plat_.anim().Start(kLoupe, plat::Channel::Pos, {{0, 0, {from.x, from.y}}, {1, 0, {to.x, to.y}}}, end) ==
+             0)
+           end();
+       }));
 }
 
 // ---- win, reset, skip -------------------------------------------------------------------------------
@@ -335,7 +344,7 @@ void inventory1::CheckWin() {
   MinigameButtons(false);
   cmn.PlayAudio("snd", kWinSound);
   Fade(kNetGet, Held(0, 1, 1, 1.5));
-  Fade(kGame, Held(1, 0, 1, 1.5), [this] { Win(); });
+  Fade(kGame, Held(1, 0, 1, 1.5), Again(plat_, [](inventory1& m) { m.Win(); }));
 }
 
 void inventory1::Win() {
@@ -370,10 +379,10 @@ void inventory1::Reset() {
   CmnHub& cmn = HubsOf(plat_)->cmn;
   cmn.Lock(1);
   StartConditions();
-  Timer(st.stage > 1 ? 1 : 0.5, [this] {
-    DrawScene();
-    HubsOf(plat_)->cmn.Lock(0);
-  });
+  Timer(st.stage > 1 ? 1 : 0.5, Again(plat_, [](inventory1& m) {
+          m.DrawScene();
+          HubsOf(m.plat_)->cmn.Lock(0);
+        }));
 }
 
 void inventory1::Skip() {
@@ -391,7 +400,7 @@ void inventory1::Skip() {
     Fade(Net(kMended), Keys(0, 1, 1));
     Fade(Pattern(before.stage), Keys(1, 0, 1));
   }
-  Timer(1, [this] { CheckWin(); });
+  Timer(1, Again(plat_, [](inventory1& m) { m.CheckWin(); }));
 }
 
 // ---- the untreated net ----------------------------------------------------------------------------------

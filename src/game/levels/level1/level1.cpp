@@ -3,6 +3,7 @@
 #include "game/levels/common/chapter_file.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -36,7 +37,7 @@ void level1::Start(const plat::Value& param) {
   // would put a half-made profile where the stored one is.
   if (HubsOf(plat_)->prg.current.empty()) return;
 
-  progress::Common(plat_, "std")["gamestart"] = true;
+  rec::Set(progress::Common(plat_, "std"), rec::gamestart, true);
   core->PlayBackgroundMusic();
   core->DialogCustomUpdate();
   ctx::Panels(plat_)->RemoveFlowersTotal();
@@ -46,7 +47,7 @@ void level1::Start(const plat::Value& param) {
   core->is_in_map = 0;
 
   // A profile past the point where the buttons change keeps their second look.
-  if (plat::Flag(plat::Member(plat_.profile_global(), "new_hint"))) {
+  if (rec::Get(rec::Game(plat_), rec::new_hint)) {
     plat_.modules().Call("int_button_hint_impl", "SetNewVid");
     plat_.modules().Call("int_button_skip_impl", "SetNewVid");
   }

@@ -128,13 +128,13 @@ void interface::TaskPanelShow(Value& ho_tasks) {
   const std::string scene = SceneShortName();
   Value& record = progress::Record(plat_, "win_" + scene);
   int_taskpanel::LimitTasks(plat_, ho_tasks);
-  if (plat::Num(plat::Member(record, "start")) == 1) {
+  if (plat::Num(rec::Raw(record, rec::start)) == 1) {
     const Value& found = plat::Member(record, "found");
     const Value& unmark = plat::Member(record, "unmark");
     for (Value& task : ho_tasks) {
       const std::string name = plat::Str(plat::Member(task, "name"));
       if (plat::Num(plat::Member(task, "marked")) == 1 &&
-          plat::Num(plat::Member(plat::Member(unmark, name), "done")) == 1)
+          plat::Num(rec::Raw(plat::Member(unmark, name), rec::done)) == 1)
         task["marked"] = 0;
       if (found.is_array())
         for (const Value& f : found)
@@ -145,7 +145,7 @@ void interface::TaskPanelShow(Value& ho_tasks) {
     task["name"] = TaskPanelGetTaskId(scene, plat::Str(plat::Member(task, "name")));
     task_countdown_ += plat::ToInt(plat::Member(task, "count"));
   }
-  record["start"] = 1;
+  rec::Slot(record, rec::start) = 1;
 
   // The panel writes its fields into the records and gives the list back.
   Value shown;
@@ -196,10 +196,11 @@ void interface::TaskPanelTaskMark(std::string_view ho_name, std::string_view tas
 
 void interface::CompleteScene() {
   const std::string scene = SceneShortName();
-  progress::Record(plat_, "win_" + scene)["done"] = 1;
+  rec::Slot(progress::Record(plat_, "win_" + scene), rec::done) = 1;
   if (Hubs* hubs = HubsOf(plat_); hubs && hubs->game.relations) {
     auto it = hubs->game.relations->find("ho_" + scene);
-    if (it != hubs->game.relations->end()) progress::CurrentCommon(plat_)["currentroom"] = it->second.exitroom;
+    if (it != hubs->game.relations->end())
+      rec::Set(progress::CurrentCommon(plat_), rec::currentroom, it->second.exitroom);
   }
   plat_.modules().Call("ho_" + scene, "HoComplete");
 }

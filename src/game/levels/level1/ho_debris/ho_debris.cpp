@@ -13,6 +13,7 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
@@ -379,15 +380,15 @@ void ho_debris::HoComplete() {
   if (!core) return;
   core->PauseAchiev(1);
   core->EndTimePassing(kRoom);
-  Value& profile = plat_.profile_global();
+  Value& profile = rec::Game(plat_);
   const bool hinted = plat::Num(plat::Member(Rec(), "is_hint")) == 1;
-  Value& nohint = profile["nohintho"];
+  Value& nohint = rec::Slot(profile, rec::nohintho);
   if (!hinted && !(nohint.is_object() && nohint.contains(kWin))) {
     if (!nohint.is_object()) nohint = Value::object();
     nohint[std::string(kWin)] = 1;
     core->CheckAchiev("ho");
   }
-  Value& played = profile["playedhops"];
+  Value& played = rec::Slot(profile, rec::playedhops);
   if (played.is_object() && !played.contains(kWin)) played[std::string(kWin)] = 1;
 }
 
@@ -413,8 +414,8 @@ void ho_debris::CreateNewObjects() {
     const std::string step = "use_ho" + std::string(kItems[k]);
     if (!cmn || !cmn->IsEventDone(step)) continue;
     Value& r = progress::RecordInUse(plat_, step);
-    r["done"] = 0;
-    r["start"] = 0;
+    rec::Slot(r, rec::done) = 0;
+    rec::Slot(r, rec::start) = 0;
     for (const Value& snap : start_actions_[k]) s.Restore(snap);
   }
   for (const auto* list : {&start_, &start_sh_, &start_items_, &start_items2_})

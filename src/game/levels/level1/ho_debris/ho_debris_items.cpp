@@ -6,6 +6,7 @@
 #include "game/levels/level1/ho_debris/ho_debris.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
@@ -96,7 +97,7 @@ bool ho_debris::Use(std::string_view item, const StorySteps::Part& at_end) {
   cmn->SetEventDone(step);
   if (item == "bottle") {
     cmn->SetEventDone(kWin);
-    progress::CommonInUse(plat_)["currentroom"] = "rm_doctorstudy";
+    rec::Set(progress::CommonInUse(plat_), rec::currentroom, "rm_doctorstudy");
     HoComplete();
   }
   steps_.PlaySequence(row->sequence, ctx::Again<ho_debris>(plat_, [step, at_end](ho_debris& d) {

@@ -15,6 +15,7 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
@@ -195,9 +196,9 @@ void mg_pursuit::Open() {
     cmn.SetEventDone(kOpened);
     cmn.PlayFullscreenVideo(
         kVideo,
-        [this] {
-          CmnHub& c = HubsOf(plat_)->cmn;
-          if (interface* ui = Ui(plat_)) {
+        [pp = &plat_] {
+          CmnHub& c = HubsOf(*pp)->cmn;
+          if (interface* ui = Ui(*pp)) {
             ui->WidgetSetVisible(InterfaceWidget_Inventory, false);
             ui->WidgetSetInput(InterfaceWidget_Inventory, false);
             for (std::string_view w : kButtons) {
@@ -205,7 +206,7 @@ void mg_pursuit::Open() {
               ui->WidgetSetInput(w, true);
             }
           }
-          plat_.scene().SetColor(kRoom, 1, 1, 1);
+          pp->scene().SetColor(kRoom, 1, 1, 1);
           c.PlayAudio("mus", kDanger, 1);
           c.PlayAudio("env", kCarInside, 1);
         },
@@ -424,14 +425,14 @@ void mg_pursuit::EndOfRoad(int lane) {
       an.Stop(kCar, Channel::Y);
       an.Stop(kWindow, Channel::Y);
       an.Start(kCar, Channel::Y, {{0, 0, {}}, {0.1, 0, {-5}}, {0.2, 0, {5}}, {0.3, 0, {-5}}, {0.4, 0, {5}}, {0.5, 0, {-1}}},
-               [this] {
-                 plat_.anim().Start(kCar, Channel::Y, {{0, 0, {-1}}, {0.1, 0, {1}}, {0.2, 0, {-1}}}, nullptr, true);
+               [pp = &plat_] {
+                 pp->anim().Start(kCar, Channel::Y, {{0, 0, {-1}}, {0.1, 0, {1}}, {0.2, 0, {-1}}}, nullptr, true);
                });
       an.Start(kWindow, Channel::Y,
                {{0, 0, {}}, {0.1, 0, {318}}, {0.2, 0, {328}}, {0.3, 0, {318}}, {0.4, 0, {328}}, {0.5, 0, {322}}},
-               [this] {
-                 plat_.anim().Start(kWindow, Channel::Y, {{0, 0, {322}}, {0.1, 0, {325}}, {0.2, 0, {322}}}, nullptr,
-                                    true);
+               [pp = &plat_] {
+                 pp->anim().Start(kWindow, Channel::Y, {{0, 0, {322}}, {0.1, 0, {325}}, {0.2, 0, {322}}}, nullptr,
+                                  true);
                });
       move_speed_after_crash_ = move_speed_;
       car_speed_after_crash_ = car_speed_;
@@ -530,10 +531,10 @@ void mg_pursuit::WinEnd() {
   common_impl* c = Core(plat_);
   // Only a win without the skip counts (the core looks at `skip`).
   if (c) c->RecordNoSkipWin(kRecord);
-  Value& g = plat_.profile_global();
-  if (g.is_object() && g.contains("playedgames") && g["playedgames"].is_object() &&
-      !g["playedgames"].contains(kRecord))
-    g["playedgames"][std::string(kRecord)] = 1;
+  Value& g = rec::Game(plat_);
+  if (rec::Has(g, rec::playedgames) && rec::Slot(g, rec::playedgames).is_object() &&
+      !rec::Slot(g, rec::playedgames).contains(kRecord))
+    rec::Slot(g, rec::playedgames)[std::string(kRecord)] = 1;
   if (c) c->PauseAchiev(0);
   cmn.GotoRoom("rm_nearhome");
 }

@@ -12,6 +12,7 @@
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -124,8 +125,8 @@ void rm_doctorstudy::InitRoomSteps() {
       [pp = &plat_] {
         pp->modules().Call("int_map_impl", "OpenRoom", Value::array({kRoom}));
         SetGlobalTask(*pp, 7);
-        Value& g = pp->profile_global();
-        if (g.is_object()) g["new_hint"] = false;
+        Value& g = rec::Game(*pp);
+        if (g.is_object()) rec::Set(g, rec::new_hint, false);
       },
       false);
 

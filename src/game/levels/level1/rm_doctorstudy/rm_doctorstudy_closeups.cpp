@@ -18,6 +18,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/subroom.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -272,7 +273,7 @@ bool rm_doctorstudy::TutorialsOn() const {
   const int mode = shell ? shell->GetGameMode() : 0;
   if (mode == 0) return true;
   if (mode != 3) return false;
-  const Value& custom = plat::Member(plat_.profile_global(), "custom_gamemode");
+  const Value& custom = rec::Get(rec::Game(plat_), rec::custom_gamemode);
   return plat::Num(plat::Member(custom, "tutorial"), 1) == 1;
 }
 

@@ -6,6 +6,7 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
@@ -130,10 +131,10 @@ void rm_credits::Exit() {
     return;
   }
   // Read only: the credits change nothing in the profile.
-  const Value& record = plat::Member(
-      plat::Member(plat::Member(plat_.profile_global(), "progress"), progress::TypeInUse(plat_)), "common");
-  const bool won = plat::Flag(plat::Member(record, "gamewin"));
-  const std::string chapter = plat::Str(plat::Member(record, "chapter"));
+  const Value& record =
+      plat::Member(plat::Member(rec::Get(rec::Game(plat_), rec::progress), progress::TypeInUse(plat_)), "common");
+  const bool won = rec::Get(record, rec::gamewin);
+  const std::string chapter = rec::Get(record, rec::chapter);
   // A chapter module that is not there is not in progress.
   Value in_progress;
   const bool playing =

@@ -9,6 +9,7 @@
 #include "game/levels/menu/rm_menu/rm_menu.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
@@ -97,7 +98,7 @@ void rm_extra::Init() {
 }
 
 void rm_extra::PreOpen() {
-  plat_.profile_global()["isinextra"] = 1;
+  rec::Set(rec::Game(plat_), rec::isinextra, 1);
   for (int n = 1; n <= kTracks; ++n) MusicRow(n, false);
   MusicRow(3, true);
   if (const Hubs* h = HubsOf(plat_)) {
@@ -122,7 +123,7 @@ void rm_extra::Open() {
   plat_.sound().Play(plat::SoundChannel::Music, Track(3), true);
 }
 
-void rm_extra::PreClose() { plat_.profile_global()["isinextra"] = 0; }
+void rm_extra::PreClose() { rec::Set(rec::Game(plat_), rec::isinextra, 0); }
 
 void rm_extra::Close() {
   const auto* core = plat_.modules().Get<common_impl>("common_impl");
@@ -182,16 +183,16 @@ void rm_extra::ClickPlay_gameplay() {
   Hubs* h = HubsOf(plat_);
   if (!h) return;
   h->cmn.PlayAudio("snd", kClickSound);
-  if (!plat::Flag(plat::Member(progress::Common(plat_, "std"), "gamewin"))) {
+  if (!rec::Get(progress::Common(plat_, "std"), rec::gamewin)) {
     h->cmn.DialogWindowShow("common", "extgame");
     return;
   }
-  plat_.profile_global()["currentprogress"] = "ext";
+  rec::Set(rec::Game(plat_), rec::currentprogress, "ext");
   Value& ext = progress::Common(plat_, "ext");
-  if (!plat::Flag(plat::Member(ext, "gamestart"))) ext["gamestart"] = true;
+  if (!rec::Get(ext, rec::gamestart)) rec::Set(ext, rec::gamestart, true);
   skin_anim::SetCursor(plat_, "CURSOR_DEFAULT");
   h->cmn.is_inmenunow = false;
-  h->cmn.LevelSwitch(plat::Str(plat::Member(ext, "chapter")));
+  h->cmn.LevelSwitch(rec::Get(ext, rec::chapter));
 }
 
 void rm_extra::ClickPlay_dialog(std::string_view kind) {

@@ -9,6 +9,7 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/platform.h"
@@ -31,7 +32,7 @@ std::optional<std::string_view> OptText(std::string_view name) {
 
 // The scene was won in the story: its key is in `playedhops` / `playedgames`.
 bool Unlocked(plat::Platform& p, bool hop, std::string_view name) {
-  const Value& played = plat::Member(p.profile_global(), hop ? "playedhops" : "playedgames");
+  const Value& played = rec::Get(rec::Game(p), hop ? rec::playedhops : rec::playedgames);
   return played.is_object() && played.contains("win_" + std::string(name));
 }
 
@@ -95,7 +96,7 @@ void rm_extra::ShowCard(std::string_view section, int pos, bool refresh_time_loc
 void rm_extra::SetTimeReplay(std::string_view name, std::string_view typ) {
   plat::Scene& s = plat_.scene();
   const std::string line = "spr_extra_" + std::string(typ) + "_time";
-  const Value& entry = plat::Member(plat::Member(plat_.profile_global(), "replay_time"), "win_" + std::string(name));
+  const Value& entry = plat::Member(rec::Get(rec::Game(plat_), rec::replay_time), "win_" + std::string(name));
   if (!entry.is_array() || entry.size() < 3) {
     s.Set(line, plat::Prop::Alpha, 0);
     return;
@@ -135,7 +136,7 @@ void rm_extra::StartReplay(bool hop) {
     return;
   }
 
-  plat_.profile_global()["currentprogress"] = std::string(kSecret);
+  rec::Set(rec::Game(plat_), rec::currentprogress, kSecret);
   if (auto* core = m.Get<common_impl>("common_impl")) core->SetCurrentProgress(kSecret);
 
   if (!loaded) {
@@ -168,8 +169,8 @@ void rm_extra::GoToReplay(std::string_view type, std::string_view name) {
   Hubs* h = HubsOf(plat_);
   if (!h) return;
   Value& record = progress::Obj(progress::Table(plat_, kSecret), "win_" + std::string(name));
-  record["done"] = 0;
-  record["start"] = 0;
+  rec::Slot(record, rec::done) = 0;
+  rec::Slot(record, rec::start) = 0;
   if (type == "ho") record["found"] = Value::array();
   count_timer = 0;
   // The shell's timer holder, not the scene: the switcher freezes a room
@@ -208,7 +209,7 @@ void rm_extra::GoToSecretroom_end() {
   s.TimerStop(kChallengeTimer);
   // The scene's PreClose runs in here, still under "secret".
   h->cmn.GotoRoom(kRoom);
-  plat_.profile_global()["currentprogress"] = "std";
+  rec::Set(rec::Game(plat_), rec::currentprogress, "std");
   if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->SetCurrentProgress("std");
 }
 

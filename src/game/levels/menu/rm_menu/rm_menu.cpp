@@ -7,6 +7,7 @@
 #include "game/levels/common/port.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
+#include "game/shared/profile_records.h"
 #include "game/shared/room.h"
 #include "platform/anim.h"
 #include "platform/mobile.h"
@@ -43,7 +44,7 @@ double AnimTime(plat::Platform& p) {
 }
 
 bool GameWin(const Value& g, std::string_view type) {
-  return plat::Flag(plat::Member(plat::Member(plat::Member(plat::Member(g, "progress"), type), "common"), "gamewin"));
+  return rec::Get(plat::Member(plat::Member(rec::Get(g, rec::progress), type), "common"), rec::gamewin);
 }
 
 }  // namespace
@@ -130,8 +131,8 @@ void rm_menu::PreOpen() {
 void rm_menu::Open() {
   Hubs* h = HubsOf(plat_);
   if (!h) return;
-  Value& g = plat_.profile_global();
-  if (g.is_object()) g["currentprogress"] = "std";
+  Value& g = rec::Game(plat_);
+  if (g.is_object()) rec::Set(g, rec::currentprogress, "std");
 
   h->cmn.StopAllEnv(kAmbience);
   h->cmn.PlayAudio("env", kAmbience);
@@ -143,13 +144,13 @@ void rm_menu::Open() {
   if (g.is_object()) {
     const bool std_won = GameWin(g, "std");
     const bool ext_won = GameWin(g, "ext");
-    if (std_won && !ext_won && !plat::Flag(plat::Member(g, "gamewin_dialog"))) {
+    if (std_won && !ext_won && !rec::Get(g, rec::gamewin_dialog)) {
       h->cmn.DialogWindowShow("common", "bonus_level");
-      g["gamewin_dialog"] = true;
+      rec::Set(g, rec::gamewin_dialog, true);
     }
-    if (ext_won && !plat::Flag(plat::Member(g, "gamewin_dialog_ext"))) {
+    if (ext_won && !rec::Get(g, rec::gamewin_dialog_ext)) {
       h->cmn.DialogWindowShow("common", "bonus_level_win");
-      g["gamewin_dialog_ext"] = true;
+      rec::Set(g, rec::gamewin_dialog_ext, true);
     }
   }
 

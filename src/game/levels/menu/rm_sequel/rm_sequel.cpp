@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/levels/common/port.h"
+#include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/room.h"
@@ -58,7 +59,7 @@ void rm_sequel::Click() {
 
 void rm_sequel::DepthLater(std::string_view object, double depth, double seconds) {
   plat_.scene().TimerStart(kDepthTimer, seconds,
-                           [this, name = std::string(object), depth] { plat_.scene().Set(name, Prop::Z, depth); });
+                           [pp = &plat_, name = std::string(object), depth] { pp->scene().Set(name, Prop::Z, depth); });
 }
 
 void rm_sequel::ScreenDown(std::optional<int> number) {
@@ -72,7 +73,7 @@ void rm_sequel::ScreenDown(std::optional<int> number) {
   plat::Scene& s = plat_.scene();
   plat::Animator& a = plat_.anim();
   const std::string shot = ScreenName(n);
-  auto unlock = [this] { slide_lock_ = false; };
+  auto unlock = ctx::Again<rm_sequel>(plat_, [](rm_sequel& r) { r.slide_lock_ = false; });
 
   if (s.Get(shot, Prop::ScaleX) >= 1 - 1e-9) {
     // Lay it back.
@@ -125,7 +126,7 @@ void rm_sequel::ArrowDown(int way) {
   const std::string old_shot = enlarged_;
   const Place back = rest_;
   a.Start(old_shot, Channel::Pos, {{0, 0, {kCentreX, kCentreY}}, {1, 3, {kCentreX + 1100 * way, kCentreY}}},
-          [this, old_shot, back] { plat_.scene().SetPos(old_shot, back.x, back.y); });
+          [pp = &plat_, old_shot, back] { pp->scene().SetPos(old_shot, back.x, back.y); });
   a.Start(old_shot, Channel::Angle, {{0, 0, {0}}, {1, 3, {back.angle}}});
   a.Start(old_shot, Channel::Scale, {{0, 0, {1, 1}}, {1, 3, {kRestScale, kRestScale}}});
   DepthLater(old_shot, back.depth, 0.9);
@@ -139,14 +140,15 @@ void rm_sequel::ArrowDown(int way) {
   const double marker_to = MarkerX(cur);
 
   a.Start(kCircle, Channel::X, {{0, 0, {marker_from}}, {0.3, 3, {marker_from}}},
-          [this, marker_to] { plat_.scene().Set(kCircle, Prop::X, marker_to); });
+          [pp = &plat_, marker_to] { pp->scene().Set(kCircle, Prop::X, marker_to); });
   a.Start(kCircle, Channel::Alpha, {{0, 0, {1}}, {0.3, 3, {0}}, {1, 3, {1}}});
   a.Start(kControls, Channel::Alpha, {{0, 0, {1}}, {0.3, 0, {0}}, {1, 0, {0}}, {1.3, 0, {1}}});
 
   a.Start(new_shot, Channel::Pos, {{0, 0, {next.x, next.y}}, {0.3, 3, {kCentreX, kCentreY}}});
   s.Set(new_shot, Prop::Z, kBigZ);
   a.Start(new_shot, Channel::Angle, {{0, 0, {0}}, {1, 3, {next.angle}}});
-  a.Start(new_shot, Channel::Scale, {{0, 0, {0.4, 0.4}}, {1.3, 3, {1, 1}}}, [this] { slide_lock_ = false; });
+  a.Start(new_shot, Channel::Scale, {{0, 0, {0.4, 0.4}}, {1.3, 3, {1, 1}}},
+          ctx::Again<rm_sequel>(plat_, [](rm_sequel& r) { r.slide_lock_ = false; }));
 
   rest_ = next;
   enlarged_ = new_shot;
