@@ -11,9 +11,9 @@ ButtonSkin::ButtonSkin(plat::Platform& p, std::string_view button)
       root_(core_ + "_impl"),
       click_("obj_int_button_" + std::string(button)),
       glow_("spr_int_button_" + std::string(button) + "_focus") {
-  Bind("LdMouseDown", [this] { LdMouseDown(); });
-  Bind("MouseEnterAnim", [this] { MouseEnterAnim(); });
-  Bind("MouseLeaveAnim", [this] { MouseLeaveAnim(); });
+  Bind("LdMouseDown", &ButtonSkin::LdMouseDown);
+  Bind("MouseEnterAnim", &ButtonSkin::MouseEnterAnim);
+  Bind("MouseLeaveAnim", &ButtonSkin::MouseLeaveAnim);
 }
 
 void ButtonSkin::BindClickObject(std::string_view press_op, std::string_view enter_op, std::string_view leave_op) {

@@ -34,8 +34,8 @@ std::string int_achiev::TitleName(int panel) { return Numbered("txt_int_achiev_"
 std::string int_achiev::TimerName(int panel) { return Numbered("tmr_ach_", panel); }
 
 int_achiev::int_achiev(plat::Platform& p) : WidgetCore(p) {
-  Bind("CheckScreen", [this] { CheckScreen(); });
-  Bind("SetAchiev", [this](const std::string& key) { SetAchiev(key); });
+  Bind("CheckScreen", &int_achiev::CheckScreen);
+  Bind("SetAchiev", &int_achiev::SetAchiev);
   Bind("ShowAnim", [this](std::string_view event_id, int panel) { ShowAnim(event_id, panel); });
   Bind("EventAnimEnd", [this](std::string_view event_id, int panel) { EventAnimEnd(event_id, panel); });
   Bind("HideAnim", [this](std::string_view event_id, int panel) { HideAnim(event_id, panel); });
@@ -43,9 +43,9 @@ int_achiev::int_achiev(plat::Platform& p) : WidgetCore(p) {
   Bind("AchMouseEnter", [this](int panel, bool from_tutor) { AchMouseEnter(panel, from_tutor); });
   Bind("AchMouseLeave", [this](int panel, bool from_tutor) { AchMouseLeave(panel, from_tutor); });
   Bind("AchMouseEnterSet", [this](int panel) { AchMouseEnterSet(panel); });
-  Bind("GotoAchievements", [this] { GotoAchievements(); });
-  Bind("GotoCollectable", [this] { GotoCollectable(); });
-  Bind("Destroy", [this] { Destroy(); });
+  Bind("GotoAchievements", &int_achiev::GotoAchievements);
+  Bind("GotoCollectable", &int_achiev::GotoCollectable);
+  Bind("Destroy", &int_achiev::Destroy);
   // The state, for callers by name.
   Bind("busy_panel", [this] { return Value(busy_panel); });
   Bind("stack_name", [this] { return Value(stack_name); });

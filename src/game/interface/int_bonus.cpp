@@ -33,15 +33,15 @@ std::string int_bonus::Strip(int n) { return "spr_int_bonus_count_" + std::to_st
 std::string int_bonus::Twin(int n) { return Strip(n) + "_1"; }
 
 int_bonus::int_bonus(plat::Platform& p) : WidgetCore(p) {
-  Bind("CheckScreen", [this] { CheckScreen(); });
-  Bind("ShowAnim", [this](const std::string& e) { ShowAnim(e); });
-  Bind("HideAnim", [this](const std::string& e) { HideAnim(e); });
-  Bind("WaitAnim", [this](const std::string& e) { WaitAnim(e); });
-  Bind("CountTotal", [this](const std::string& e) { CountTotal(e); });
+  Bind("CheckScreen", &int_bonus::CheckScreen);
+  Bind("ShowAnim", &int_bonus::ShowAnim);
+  Bind("HideAnim", &int_bonus::HideAnim);
+  Bind("WaitAnim", &int_bonus::WaitAnim);
+  Bind("CountTotal", &int_bonus::CountTotal);
   Bind("BonusMouseEnter", [this](bool from_tutor) { BonusMouseEnter(from_tutor); });
-  Bind("BonusMouseLeave", [this] { BonusMouseLeave(); });
-  Bind("GotoSecretroom", [this] { GotoSecretroom(); });
-  Bind("Destroy", [this] { Destroy(); });
+  Bind("BonusMouseLeave", &int_bonus::BonusMouseLeave);
+  Bind("GotoSecretroom", &int_bonus::GotoSecretroom);
+  Bind("Destroy", &int_bonus::Destroy);
   Bind("show_bonus", [this] { return Value(show_bonus); });
   Bind("iter", [this] { return Value(iter); });
   Bind("state", [this] { return Value(state); });

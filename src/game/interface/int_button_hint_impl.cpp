@@ -49,20 +49,14 @@ ChargeButtonLook::ChargeButtonLook(plat::Platform& p, const Variant& variant)
       button2_(N("obj_", variant.button, "_button2")),
       tick_(N("tmr_", variant.button, "_reload_anim")),
       variant_(variant) {
-  Bind("ChangeToStatic", [this] { ChangeToStatic(); });
-  Op("ChangeToReload", [this](const Value& a) {
-    ChangeToReload(plat::Flag(plat::At(a, 0)));
-    return Value();
-  });
-  Op("SetHardcore", [this](const Value& a) {
-    SetHardcore(plat::Flag(plat::At(a, 0)));
-    return Value();
-  });
-  Bind("SetNewVid", [this] { SetNewVid(); });
-  Bind("MouseEnterAnim", [this] { MouseEnterAnim(); });
-  Bind("MouseLeaveAnim", [this] { MouseLeaveAnim(); });
-  Bind("DisableActivityWhenOpenGameOptions", [this] { DisableActivityWhenOpenGameOptions(); });
-  Bind("EnableActivityWhenCloseGameOptions", [this] { EnableActivityWhenCloseGameOptions(); });
+  Bind("ChangeToStatic", &ChargeButtonLook::ChangeToStatic);
+  Bind("ChangeToReload", [this](bool is_begin) { ChangeToReload(is_begin); });
+  Bind("SetHardcore", [this](bool flag) { SetHardcore(flag); });
+  Bind("SetNewVid", &ChargeButtonLook::SetNewVid);
+  Bind("MouseEnterAnim", &ChargeButtonLook::MouseEnterAnim);
+  Bind("MouseLeaveAnim", &ChargeButtonLook::MouseLeaveAnim);
+  Bind("DisableActivityWhenOpenGameOptions", &ChargeButtonLook::DisableActivityWhenOpenGameOptions);
+  Bind("EnableActivityWhenCloseGameOptions", &ChargeButtonLook::EnableActivityWhenCloseGameOptions);
 }
 
 // Only the hint button has a "mac" variant.
@@ -262,7 +256,7 @@ void ChargeButtonLook::EnableActivityWhenCloseGameOptions() {
 // --- the hint button's skin -------------------------------------------------------------------
 
 int_button_hint_impl::int_button_hint_impl(plat::Platform& p) : ChargeButtonLook(p, {"hint", &kName, true, true}) {
-  Bind("ChangeVidAnim", [this] { ChangeVidAnim(); });
+  Bind("ChangeVidAnim", &int_button_hint_impl::ChangeVidAnim);
 }
 
 void int_button_hint_impl::ChangeVidAnim() {

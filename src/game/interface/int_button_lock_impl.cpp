@@ -21,13 +21,10 @@ bool IsPC(plat::Platform& p) {
 }  // namespace
 
 int_button_lock_impl::int_button_lock_impl(plat::Platform& p) : WidgetImpl(p) {
-  Bind("LdMouseDown", [this] { LdMouseDown(); });
-  Bind("MouseEnterAnim", [this] { MouseEnterAnim(); });
-  Bind("MouseLeaveAnim", [this] { MouseLeaveAnim(); });
-  Op("LockAnim", [this](const plat::Value& a) {
-    LockAnim(plat::Flag(plat::At(a, 0)), plat::Str(plat::At(a, 1)));
-    return plat::Value();
-  });
+  Bind("LdMouseDown", &int_button_lock_impl::LdMouseDown);
+  Bind("MouseEnterAnim", &int_button_lock_impl::MouseEnterAnim);
+  Bind("MouseLeaveAnim", &int_button_lock_impl::MouseLeaveAnim);
+  Bind("LockAnim", &int_button_lock_impl::LockAnim);
 }
 
 void int_button_lock_impl::Init() {

@@ -18,7 +18,7 @@ double Distance(plat::Point a, plat::Point b) { return std::hypot(b.x - a.x, b.y
 }  // namespace
 
 int_button_map_impl::int_button_map_impl(plat::Platform& p) : ButtonSkin(p, "map") {
-  Bind("MouseDown", [this] { MouseDown(); });
+  Bind("MouseDown", &int_button_map_impl::MouseDown);
 }
 
 void int_button_map_impl::Init() {

@@ -36,7 +36,7 @@ std::string int_clues_panel::Text(int c) { return "txt_int_clues_panel_text_" + 
 std::string int_clues_panel::Icon(int c) { return "spr_int_clues_panel_crossed_" + std::to_string(c); }
 
 int_clues_panel::int_clues_panel(plat::Platform& p) : WidgetCore(p) {
-  Bind("SetCluesPanelActive", [this] { SetCluesPanelActive(); });
+  Bind("SetCluesPanelActive", &int_clues_panel::SetCluesPanelActive);
   // End actions come as bindings, clue lists as lists of numbers.
   Bind("ActivateAnim", [this](const Value& end) { ActivateAnim(Binding(end)); });
   Bind("AddCluesToPanel", [this](const Value& clues) { AddCluesToPanel(clues); });
@@ -47,7 +47,7 @@ int_clues_panel::int_clues_panel(plat::Platform& p) : WidgetCore(p) {
     ShowAnim(Binding(after_anim), Binding(after_hide));
   });
   Bind("HideAnim", [this](const Value& end) { HideAnim(Binding(end)); });
-  Bind("Destroy", [this] { Destroy(); });
+  Bind("Destroy", &int_clues_panel::Destroy);
   Bind("clues_pull", [this] { return Value(clues_pull); });
   Bind("shown", [this] { return Value(shown); });
   Bind("moving", [this] { return Value(moving); });

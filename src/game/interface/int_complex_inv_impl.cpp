@@ -29,11 +29,11 @@ plat::Action UnlockAnd(plat::Platform& p, plat::Action report) {
 }  // namespace
 
 int_complex_inv_impl::int_complex_inv_impl(plat::Platform& p) : WidgetImpl(p) {
-  Bind("CloseClick", [this] { CloseClick(); });
-  Bind("CloseMouseEnter", [this] { CloseMouseEnter(); });
-  Bind("CloseMouseLeave", [this] { CloseMouseLeave(); });
-  Bind("ExitMouseEnter", [this] { ExitMouseEnter(); });
-  Bind("ExitMouseLeave", [this] { ExitMouseLeave(); });
+  Bind("CloseClick", &int_complex_inv_impl::CloseClick);
+  Bind("CloseMouseEnter", &int_complex_inv_impl::CloseMouseEnter);
+  Bind("CloseMouseLeave", &int_complex_inv_impl::CloseMouseLeave);
+  Bind("ExitMouseEnter", &int_complex_inv_impl::ExitMouseEnter);
+  Bind("ExitMouseLeave", &int_complex_inv_impl::ExitMouseLeave);
 }
 
 void int_complex_inv_impl::Init() {

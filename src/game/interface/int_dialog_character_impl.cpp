@@ -7,10 +7,10 @@
 namespace game {
 
 int_dialog_character_impl::int_dialog_character_impl(plat::Platform& p) : WidgetImpl(p) {
-  Bind("ChangeBeginAnim", [this](const std::string& text) { ChangeBeginAnim(text); });
-  Bind("ChangeProcAnim", [this](const std::string& text) { ChangeProcAnim(text); });
-  Bind("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
-  Bind("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
+  Bind("ChangeBeginAnim", &int_dialog_character_impl::ChangeBeginAnim);
+  Bind("ChangeProcAnim", &int_dialog_character_impl::ChangeProcAnim);
+  Bind("SkipMouseEnterAnim", &int_dialog_character_impl::SkipMouseEnterAnim);
+  Bind("SkipMouseLeaveAnim", &int_dialog_character_impl::SkipMouseLeaveAnim);
 }
 
 void int_dialog_character_impl::Init() {

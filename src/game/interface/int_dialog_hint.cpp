@@ -18,10 +18,10 @@ namespace game {
 using plat::Value;
 
 int_dialog_hint::int_dialog_hint(plat::Platform& p) : WidgetCore(p) {
-  Bind("MouseDown", [this](const std::string& room) { MouseDown(room); });
-  Bind("ButtonCloseMouseEnterAnim", [this](const std::string& sender) { ButtonCloseMouseEnterAnim(sender); });
-  Bind("ButtonCloseMouseLeaveAnim", [this](const std::string& sender) { ButtonCloseMouseLeaveAnim(sender); });
-  Bind("Destroy", [this] { Destroy(); });
+  Bind("MouseDown", &int_dialog_hint::MouseDown);
+  Bind("ButtonCloseMouseEnterAnim", &int_dialog_hint::ButtonCloseMouseEnterAnim);
+  Bind("ButtonCloseMouseLeaveAnim", &int_dialog_hint::ButtonCloseMouseLeaveAnim);
+  Bind("Destroy", &int_dialog_hint::Destroy);
 }
 
 void int_dialog_hint::Init(int pos_z) {

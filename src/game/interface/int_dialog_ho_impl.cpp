@@ -7,12 +7,7 @@
 namespace game {
 
 int_dialog_ho_impl::int_dialog_ho_impl(plat::Platform& p) : WidgetImpl(p) {
-  auto op = [this](std::string name, void (int_dialog_ho_impl::*fn)()) {
-    Op(std::move(name), [this, fn](const plat::Value&) {
-      (this->*fn)();
-      return plat::Value();
-    });
-  };
+  auto op = [this](std::string name, void (int_dialog_ho_impl::*fn)()) { Bind(std::move(name), fn); };
   op("ButtonMouseDown", &int_dialog_ho_impl::ButtonMouseDown);
   op("GetMouseDown", &int_dialog_ho_impl::GetMouseDown);
   op("ButtonMouseEnter", &int_dialog_ho_impl::ButtonMouseEnter);

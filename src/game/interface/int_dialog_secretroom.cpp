@@ -57,15 +57,15 @@ void CropWidth(plat::Scene& s, std::string_view name, double width) {
 }  // namespace
 
 int_dialog_secretroom::int_dialog_secretroom(plat::Platform& p) : WidgetCore(p) {
-  Bind("StopTimer", [this] { StopTimer(); });
-  Bind("ShowAnim", [this] { ShowAnim(); });
-  Bind("HideAnim", [this](const std::string& event_id) { HideAnim(event_id); });
-  Bind("MouseDwn", [this] { MouseDwn(); });
-  Bind("ButtonMouseEnter", [this] { ButtonMouseEnter(); });
-  Bind("ButtonMouseLeave", [this] { ButtonMouseLeave(); });
-  Bind("Destroy", [this] { Destroy(); });
-  Bind("TimeBarDecrease", [this] { TimeBarDecrease(); });
-  Bind("SetStar", [this] { SetStar(); });
+  Bind("StopTimer", &int_dialog_secretroom::StopTimer);
+  Bind("ShowAnim", &int_dialog_secretroom::ShowAnim);
+  Bind("HideAnim", &int_dialog_secretroom::HideAnim);
+  Bind("MouseDwn", &int_dialog_secretroom::MouseDwn);
+  Bind("ButtonMouseEnter", &int_dialog_secretroom::ButtonMouseEnter);
+  Bind("ButtonMouseLeave", &int_dialog_secretroom::ButtonMouseLeave);
+  Bind("Destroy", &int_dialog_secretroom::Destroy);
+  Bind("TimeBarDecrease", &int_dialog_secretroom::TimeBarDecrease);
+  Bind("SetStar", &int_dialog_secretroom::SetStar);
 }
 
 void int_dialog_secretroom::Init(int /*pos_z*/) {

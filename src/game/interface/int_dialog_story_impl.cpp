@@ -7,11 +7,11 @@
 namespace game {
 
 int_dialog_story_impl::int_dialog_story_impl(plat::Platform& p) : WidgetImpl(p) {
-  Bind("ChangeBeginAnim", [this](const std::string& text) { ChangeBeginAnim(text); });
-  Bind("ChangeProcAnim", [this](const std::string& text) { ChangeProcAnim(text); });
-  Bind("SkipShowAnim", [this](const std::string& text) { SkipShowAnim(text); });
-  Bind("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
-  Bind("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
+  Bind("ChangeBeginAnim", &int_dialog_story_impl::ChangeBeginAnim);
+  Bind("ChangeProcAnim", &int_dialog_story_impl::ChangeProcAnim);
+  Bind("SkipShowAnim", &int_dialog_story_impl::SkipShowAnim);
+  Bind("SkipMouseEnterAnim", &int_dialog_story_impl::SkipMouseEnterAnim);
+  Bind("SkipMouseLeaveAnim", &int_dialog_story_impl::SkipMouseLeaveAnim);
 }
 
 void int_dialog_story_impl::Init() {

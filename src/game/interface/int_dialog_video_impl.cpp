@@ -7,12 +7,12 @@
 namespace game {
 
 int_dialog_video_impl::int_dialog_video_impl(plat::Platform& p) : WidgetImpl(p) {
-  Bind("SkipShowAnim", [this](const std::string& text) { SkipShowAnim(text); });
-  Bind("SubtitleShowAnim", [this](const std::string& text) { SubtitleShowAnim(text); });
-  Bind("SubtitleHideAnim", [this](const std::string& text) { SubtitleHideAnim(text); });
-  Bind("SkipMouseDown", [this] { SkipMouseDown(); });
-  Bind("SkipMouseEnterAnim", [this] { SkipMouseEnterAnim(); });
-  Bind("SkipMouseLeaveAnim", [this] { SkipMouseLeaveAnim(); });
+  Bind("SkipShowAnim", &int_dialog_video_impl::SkipShowAnim);
+  Bind("SubtitleShowAnim", &int_dialog_video_impl::SubtitleShowAnim);
+  Bind("SubtitleHideAnim", &int_dialog_video_impl::SubtitleHideAnim);
+  Bind("SkipMouseDown", &int_dialog_video_impl::SkipMouseDown);
+  Bind("SkipMouseEnterAnim", &int_dialog_video_impl::SkipMouseEnterAnim);
+  Bind("SkipMouseLeaveAnim", &int_dialog_video_impl::SkipMouseLeaveAnim);
 }
 
 void int_dialog_video_impl::Init() {

@@ -10,10 +10,8 @@ namespace game {
 using plat::Value;
 
 int_effects_impl::int_effects_impl(plat::Platform& p) : EffectsSkin(p) {
-  Op("HoHintShowAnim", [this](const Value& a) {
-    HoHintShowAnim(plat::Str(plat::At(a, 0)), plat::Num(plat::At(a, 1)), plat::Num(plat::At(a, 2)),
-                   plat::Str(plat::At(a, 3)));
-    return Value();
+  Bind("HoHintShowAnim", [this](std::string_view target, double x, double y, std::string_view event_id) {
+    HoHintShowAnim(target, x, y, event_id);
   });
 }
 

@@ -18,7 +18,7 @@ constexpr std::string_view kFields[] = {int_frame_subroom::kFieldTop, int_frame_
 
 int_frame_subroom_impl::int_frame_subroom_impl(plat::Platform& p) : WidgetImpl(p) {
   using plat::At;
-  Bind("ButtonClick", [this] { ButtonClick(); });
+  Bind("ButtonClick", &int_frame_subroom_impl::ButtonClick);
   Bind("ButtonCloseMouseEnterAnim", [this](std::string_view butt, std::string_view butt2) {
     ButtonCloseMouseEnterAnim(butt, butt2);
   });
@@ -26,7 +26,7 @@ int_frame_subroom_impl::int_frame_subroom_impl(plat::Platform& p) : WidgetImpl(p
     ButtonCloseMouseLeaveAnim(butt, butt2);
   });
   Bind("GateMouseEnterAnim", [this](std::string_view butt, std::string_view cursor) { GateMouseEnterAnim(butt, cursor); });
-  Bind("GateMouseLeaveAnim", [this](const std::string& text) { GateMouseLeaveAnim(text); });
+  Bind("GateMouseLeaveAnim", &int_frame_subroom_impl::GateMouseLeaveAnim);
 }
 
 std::string int_frame_subroom_impl::Glow(std::string_view name) {

@@ -12,14 +12,11 @@ namespace game {
 using plat::Value;
 
 int_global_task::int_global_task(plat::Platform& p) : WidgetCore(p) {
-  Bind("CheckScreen", [this] { CheckScreen(); });
-  Op("ShowAnim", [this](const Value& a) {
-    ShowAnim(plat::At(a, 0));
-    return Value();
-  });
-  Bind("HideAnim", [this] { HideAnim(); });
-  Bind("Destroy", [this] { Destroy(); });
-  Op("shown", [this](const Value&) { return Value(shown); });
+  Bind("CheckScreen", &int_global_task::CheckScreen);
+  Bind("ShowAnim", [this](const Value& func_after_anim) { ShowAnim(func_after_anim); });
+  Bind("HideAnim", &int_global_task::HideAnim);
+  Bind("Destroy", &int_global_task::Destroy);
+  Bind("shown", [this] { return shown; });
 }
 
 void int_global_task::Init(int /*pos_z*/) {

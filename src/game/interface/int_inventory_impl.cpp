@@ -12,11 +12,11 @@ constexpr std::string_view kArrows[] = {"left", "right"};
 }
 
 int_inventory_impl::int_inventory_impl(plat::Platform& p) : InventorySkin(p) {
-  Bind("ArrowEnter", [this](const std::string& text) { ArrowEnter(text); });
-  Bind("ArrowLeave", [this](const std::string& text) { ArrowLeave(text); });
-  Bind("BarEnter", [this] { BarEnter(); });
-  Bind("BarLeave", [this] { BarLeave(); });
-  Bind("ForceShow", [this] { ForceShow(); });
+  Bind("ArrowEnter", &int_inventory_impl::ArrowEnter);
+  Bind("ArrowLeave", &int_inventory_impl::ArrowLeave);
+  Bind("BarEnter", &int_inventory_impl::BarEnter);
+  Bind("BarLeave", &int_inventory_impl::BarLeave);
+  Bind("ForceShow", &int_inventory_impl::ForceShow);
 }
 
 int_inventory* int_inventory_impl::Core() const { return plat_.modules().Get<int_inventory>(kCore); }

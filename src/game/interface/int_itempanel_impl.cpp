@@ -29,20 +29,11 @@ std::string EffectName(std::string_view object) { return std::string(object) + "
 }  // namespace
 
 int_itempanel_impl::int_itempanel_impl(plat::Platform& p) : ItemPanelSkin(p) {
-  Bind("ArrowEnter", [this](const std::string& text) { ArrowEnter(text); });
-  Bind("ArrowLeave", [this](const std::string& text) { ArrowLeave(text); });
-  Bind("SetNewItemAnim", [this](const std::string& text) { SetNewItemAnim(text); });
-  Op("HoItemContourFindAnim", [this](const Value& a) {
-    HoItemContourFindAnim(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)),
-                          plat::ToInt(plat::At(a, 2)), plat::Flag(plat::At(a, 3)));
-    return Value();
-  });
-  Op("HoItemColorFindAnim", [this](const Value& a) {
-    HoItemColorFindAnim(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)),
-                        plat::ToInt(plat::At(a, 2)), plat::ToInt(plat::At(a, 3)),
-                        plat::ToInt(plat::At(a, 4)));
-    return Value();
-  });
+  Bind("ArrowEnter", &int_itempanel_impl::ArrowEnter);
+  Bind("ArrowLeave", &int_itempanel_impl::ArrowLeave);
+  Bind("SetNewItemAnim", &int_itempanel_impl::SetNewItemAnim);
+  Bind("HoItemContourFindAnim", &int_itempanel_impl::HoItemContourFindAnim);
+  Bind("HoItemColorFindAnim", &int_itempanel_impl::HoItemColorFindAnim);
 }
 
 int_itempanel* int_itempanel_impl::Core() const { return plat_.modules().Get<int_itempanel>(kCore); }

@@ -9,8 +9,8 @@ namespace game {
 using plat::Value;
 
 int_loading_impl::int_loading_impl(plat::Platform& p) : WidgetImpl(p) {
-  Bind("Init", [this] { Init(); });
-  Bind("CheckLevel", [this](const std::string& text) { CheckLevel(text); });
+  Bind("Init", &int_loading_impl::Init);
+  Bind("CheckLevel", &int_loading_impl::CheckLevel);
 }
 
 void int_loading_impl::CheckLevel(std::string_view level) {

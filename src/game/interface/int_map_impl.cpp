@@ -38,19 +38,19 @@ std::string RoomObject(std::string_view prefix, std::string_view room, std::stri
 }  // namespace
 
 int_map_impl::int_map_impl(plat::Platform& p) : WidgetImpl(p) {
-  Bind("CreateRooms", [this](const std::string& level) { CreateRooms(level); });
-  Bind("OpenRoom", [this](const std::string& room) { OpenRoom(room); });
-  Bind("BlockRoom", [this](const std::string& room) { BlockRoom(room); });
-  Bind("DecreaseRoomTasks", [this](const std::string& room) { DecreaseRoomTasks(room); });
-  Bind("AddRoomCollectible", [this](const std::string& room) { AddRoomCollectible(room); });
-  Bind("ClkMapRoom", [this](const std::string& room) { ClkMapRoom(room); });
-  Bind("MouseEnterMapIcon", [this](const std::string& room) { MouseEnterMapIcon(room); });
-  Bind("MouseLeaveMapIcon", [this](const std::string& room) { MouseLeaveMapIcon(room); });
-  Bind("CloseLd", [this] { CloseLd(); });
-  Bind("MouseEnterBack", [this] { MouseEnterBack(); });
-  Bind("MouseLeaveBack", [this] { MouseLeaveBack(); });
-  Bind("ShowAnim", [this](const std::string& e) { ShowAnim(e); });
-  Bind("HideAnim", [this](const std::string& e) { HideAnim(e); });
+  Bind("CreateRooms", &int_map_impl::CreateRooms);
+  Bind("OpenRoom", &int_map_impl::OpenRoom);
+  Bind("BlockRoom", &int_map_impl::BlockRoom);
+  Bind("DecreaseRoomTasks", &int_map_impl::DecreaseRoomTasks);
+  Bind("AddRoomCollectible", &int_map_impl::AddRoomCollectible);
+  Bind("ClkMapRoom", &int_map_impl::ClkMapRoom);
+  Bind("MouseEnterMapIcon", &int_map_impl::MouseEnterMapIcon);
+  Bind("MouseLeaveMapIcon", &int_map_impl::MouseLeaveMapIcon);
+  Bind("CloseLd", &int_map_impl::CloseLd);
+  Bind("MouseEnterBack", &int_map_impl::MouseEnterBack);
+  Bind("MouseLeaveBack", &int_map_impl::MouseLeaveBack);
+  Bind("ShowAnim", &int_map_impl::ShowAnim);
+  Bind("HideAnim", &int_map_impl::HideAnim);
   // A refused room click: the caption "bbt_" + text.
   Bind("ShowCaption", [this](const std::string& text) {
     if (InterfaceCore* core = InterfaceCore::Of(plat_)) core->ShowBbt(text);

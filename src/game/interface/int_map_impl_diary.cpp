@@ -68,12 +68,12 @@ Diary CurrentDiary(plat::Platform& p) { return Diary{p, progress::CurrentType(p)
 
 void int_map_impl::RegisterDiaryOps() {
   Bind("AddDiarypage", [this](int index) { AddDiarypage(index); });
-  Bind("ShowDiary", [this] { ShowDiary(); });
-  Bind("HideDiary", [this] { HideDiary(); });
-  Bind("SetDiary", [this] { SetDiary(); });
-  Bind("MouseClkBtnDiary", [this](const std::string& side) { MouseClkBtnDiary(side); });
-  Bind("MouseEnterBtnDiary", [this](const std::string& side) { MouseEnterBtnDiary(side); });
-  Bind("MouseLeaveBtnDiary", [this](const std::string& side) { MouseLeaveBtnDiary(side); });
+  Bind("ShowDiary", &int_map_impl::ShowDiary);
+  Bind("HideDiary", &int_map_impl::HideDiary);
+  Bind("SetDiary", &int_map_impl::SetDiary);
+  Bind("MouseClkBtnDiary", &int_map_impl::MouseClkBtnDiary);
+  Bind("MouseEnterBtnDiary", &int_map_impl::MouseEnterBtnDiary);
+  Bind("MouseLeaveBtnDiary", &int_map_impl::MouseLeaveBtnDiary);
   Bind("FocusDiary", [this](int inout) { FocusDiary(inout); });
   Bind("ShowGlobalTask", [this](int inout) { ShowGlobalTask(inout); });
 }

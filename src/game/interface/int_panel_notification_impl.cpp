@@ -5,15 +5,12 @@
 namespace game {
 
 int_panel_notification_impl::int_panel_notification_impl(plat::Platform& p) : NotificationSkin(p) {
-  Op("SetExtended", [this](const plat::Value& a) {
-    SetExtended(plat::Str(plat::At(a, 0)), plat::At(a, 1));
-    return plat::Value();
-  });
-  Bind("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
-  Bind("HideAnim", [this](const std::string& text) { HideAnim(text); });
+  Bind("SetExtended", [this](std::string_view type, const plat::Value& params) { SetExtended(type, params); });
+  Bind("ShowAnim", &int_panel_notification_impl::ShowAnim);
+  Bind("HideAnim", &int_panel_notification_impl::HideAnim);
   // The scene passes the button as the sender.
-  Bind("MouseEnterAnim", [this](const std::string& text) { MouseEnterAnim(text); });
-  Bind("MouseLeaveAnim", [this](const std::string& text) { MouseLeaveAnim(text); });
+  Bind("MouseEnterAnim", &int_panel_notification_impl::MouseEnterAnim);
+  Bind("MouseLeaveAnim", &int_panel_notification_impl::MouseLeaveAnim);
 }
 
 std::string int_panel_notification_impl::Button(std::string_view kind) {

@@ -19,9 +19,9 @@ std::array<std::string_view, 2> Dimmed() {
 }  // namespace
 
 int_pause_impl::int_pause_impl(plat::Platform& p) : WidgetImpl(p) {
-  Bind("Init", [this] { Init(); });
-  Bind("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
-  Bind("HideAnim", [this](const std::string& text) { HideAnim(text); });
+  Bind("Init", &int_pause_impl::Init);
+  Bind("ShowAnim", &int_pause_impl::ShowAnim);
+  Bind("HideAnim", &int_pause_impl::HideAnim);
 }
 
 void int_pause_impl::ShowAnim(std::string_view event_id) {

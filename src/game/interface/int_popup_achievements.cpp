@@ -46,12 +46,13 @@ void Colour(plat::Scene& s, const std::string& line, const Value& entry, int n) 
 }  // namespace
 
 int_popup_achievements::int_popup_achievements(plat::Platform& p) : WidgetCore(p) {
-  Bind("Show", [this] { Show(); });
-  Bind("HideAnim", [this](const std::string& id) { HideAnim(id); });
-  Bind("Destroy", [this] { Destroy(); });
-  Op("enable_popup_achivements", [this](const Value& a) {
-    if (!plat::At(a, 0).is_null()) enable_popup_achivements = plat::Flag(plat::At(a, 0));
-    return Value(enable_popup_achivements);
+  Bind("Show", &int_popup_achievements::Show);
+  Bind("HideAnim", &int_popup_achievements::HideAnim);
+  Bind("Destroy", &int_popup_achievements::Destroy);
+  // Absent: only read.
+  Bind("enable_popup_achivements", [this](std::optional<bool> on) {
+    if (on) enable_popup_achivements = *on;
+    return enable_popup_achivements;
   });
 }
 

@@ -14,11 +14,10 @@ plat::Point PointOf(const plat::Value& v) { return {plat::Num(plat::At(v, 0)), p
 
 int_popup_impl::int_popup_impl(plat::Platform& p) : PopupSkin(p) {
   // pos_beg and pos_end as [x, y].
-  Op("ShowAnim", [this](const plat::Value& a) {
-    ShowAnim(PointOf(plat::At(a, 0)), PointOf(plat::At(a, 1)), plat::Str(plat::At(a, 2)));
-    return plat::Value();
+  Bind("ShowAnim", [this](const plat::Value& beg, const plat::Value& end, std::string_view event_id) {
+    ShowAnim(PointOf(beg), PointOf(end), event_id);
   });
-  Bind("HideAnim", [this](const std::string& text) { HideAnim(text); });
+  Bind("HideAnim", &int_popup_impl::HideAnim);
 }
 
 void int_popup_impl::Init() {

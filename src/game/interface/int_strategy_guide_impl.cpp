@@ -22,12 +22,9 @@ constexpr double kRowTop = -120, kRowMid = 20, kRowBottom = 160;
 int_strategy_guide_impl::int_strategy_guide_impl(plat::Platform& p) : StrategyGuideSkin(p) {
   for (std::string_view op : {"ButtonCloseMouseDown", "ButtonTOCMouseDown", "ButtonNextMouseDown",
                               "ButtonPrevMouseDown"})
-    Op(std::string(op), [this, op](const Value&) {
-      ButtonClick(op);
-      return Value();
-    });
-  Bind("ImageMouseEnter", [this] { ImageMouseEnter(); });
-  Bind("ImageMouseLeave", [this] { ImageMouseLeave(); });
+    Bind(std::string(op), [this, op] { ButtonClick(op); });
+  Bind("ImageMouseEnter", &int_strategy_guide_impl::ImageMouseEnter);
+  Bind("ImageMouseLeave", &int_strategy_guide_impl::ImageMouseLeave);
 }
 
 int_strategy_guide* int_strategy_guide_impl::Core() const {

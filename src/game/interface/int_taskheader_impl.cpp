@@ -10,10 +10,10 @@ constexpr std::string_view kTabs[] = {"inventory", "taskpanel"};
 }
 
 int_taskheader_impl::int_taskheader_impl(plat::Platform& p) : WidgetImpl(p) {
-  Bind("InventoryActivateAnim", [this] { InventoryActivateAnim(); });
-  Bind("TaskPanelActivateAnim", [this] { TaskPanelActivateAnim(); });
-  Bind("MouseEnterTab", [this](const std::string& text) { MouseEnterTab(text); });
-  Bind("MouseLeaveTab", [this](const std::string& text) { MouseLeaveTab(text); });
+  Bind("InventoryActivateAnim", &int_taskheader_impl::InventoryActivateAnim);
+  Bind("TaskPanelActivateAnim", &int_taskheader_impl::TaskPanelActivateAnim);
+  Bind("MouseEnterTab", &int_taskheader_impl::MouseEnterTab);
+  Bind("MouseLeaveTab", &int_taskheader_impl::MouseLeaveTab);
 }
 
 std::string int_taskheader_impl::TabObject(std::string_view tab) {

@@ -24,10 +24,10 @@ int_taskheader_inventory_impl* Me(plat::Platform& p) {
 }  // namespace
 
 int_taskheader_inventory_impl::int_taskheader_inventory_impl(plat::Platform& p) : int_inventory_impl(p) {
-  Bind("ArrowRelease", [this](const std::string& text) { ArrowRelease(text); });
-  Bind("ButtonRelease", [this](const std::string& text) { ButtonRelease(text); });
-  Bind("ButtonEnter", [this](const std::string& text) { ButtonEnter(text); });
-  Bind("ButtonLeave", [this](const std::string& text) { ButtonLeave(text); });
+  Bind("ArrowRelease", &int_taskheader_inventory_impl::ArrowRelease);
+  Bind("ButtonRelease", &int_taskheader_inventory_impl::ButtonRelease);
+  Bind("ButtonEnter", &int_taskheader_inventory_impl::ButtonEnter);
+  Bind("ButtonLeave", &int_taskheader_inventory_impl::ButtonLeave);
 }
 
 void int_taskheader_inventory_impl::Init() {

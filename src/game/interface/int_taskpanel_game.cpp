@@ -16,12 +16,11 @@ using plat::Value;
 int_taskpanel_game::int_taskpanel_game(plat::Platform& p) : int_taskpanel(p) {
   game_hint_rules_ = true;
   Bind("CompletePanelDoorTask", [this] { return CompletePanelDoorTask(); });
-  Op("OpenPanelDoor", [this](const Value& a) {
+  Bind("OpenPanelDoor", [this](int num, const Value& handler) {
     plat::Action trg;
-    if (const auto h = plat::HandlerFromValue(plat::At(a, 1)))
+    if (const auto h = plat::HandlerFromValue(handler))
       trg = [pp = &plat_, h = *h] { pp->modules().Call(h.module, h.op, h.args); };
-    OpenPanelDoor(plat::ToInt(plat::At(a, 0)), std::move(trg));
-    return Value();
+    OpenPanelDoor(num, std::move(trg));
   });
   Bind("IsAllPanelDoorsItmUsed", [this](std::string_view room_name) { return IsAllPanelDoorsItmUsed(room_name); });
 }

@@ -48,14 +48,13 @@ void Fade(plat::Platform& p, std::string_view object, double from, double to, do
 }  // namespace
 
 int_taskpanel_impl::int_taskpanel_impl(plat::Platform& p) : TaskPanelSkin(p) {
-  Op("IsTaskImg", [this](const Value& a) { return Value(IsTaskImg(plat::Str(plat::At(a, 0)))); });
-  Bind("ShowedTaskCountNumSet", [this](const std::string& text) { ShowedTaskCountNumSet(text); });
-  Bind("IconShowAnim", [this] { IconShowAnim(); });
-  Bind("IconHideAnim", [this] { IconHideAnim(); });
-  Op("IsAllPanelDoorsItmUsed",
-     [this](const Value& a) { return Value(IsAllPanelDoorsItmUsed(plat::Str(plat::At(a, 0)))); });
-  Bind("PanelDoorsObjStartDrag", [this](const std::string& text) { PanelDoorsObjStartDrag(text); });
-  Bind("PanelDoorsObjDragDrop", [this] { PanelDoorsObjDragDrop(); });
+  Bind("IsTaskImg", [this](std::string_view task_id) { return IsTaskImg(task_id); });
+  Bind("ShowedTaskCountNumSet", &int_taskpanel_impl::ShowedTaskCountNumSet);
+  Bind("IconShowAnim", &int_taskpanel_impl::IconShowAnim);
+  Bind("IconHideAnim", &int_taskpanel_impl::IconHideAnim);
+  Bind("IsAllPanelDoorsItmUsed", &int_taskpanel_impl::IsAllPanelDoorsItmUsed);
+  Bind("PanelDoorsObjStartDrag", &int_taskpanel_impl::PanelDoorsObjStartDrag);
+  Bind("PanelDoorsObjDragDrop", &int_taskpanel_impl::PanelDoorsObjDragDrop);
 }
 
 int_taskpanel_game* int_taskpanel_impl::Core() const { return plat_.modules().Get<int_taskpanel_game>(kCore); }

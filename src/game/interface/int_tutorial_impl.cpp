@@ -9,15 +9,15 @@
 namespace game {
 
 int_tutorial_impl::int_tutorial_impl(plat::Platform& p) : TutorialSkin(p) {
-  Bind("ShowAnim", [this](const std::string& text) { ShowAnim(text); });
-  Bind("HideAnim", [this](const std::string& text) { HideAnim(text); });
+  Bind("ShowAnim", &int_tutorial_impl::ShowAnim);
+  Bind("HideAnim", &int_tutorial_impl::HideAnim);
   Bind("ArrowShow", [this](int arrow_id, const plat::Value& arrow_params) { ArrowShow(arrow_id, arrow_params); });
   Bind("ArrowHide", [this](int arrow_id) { ArrowHide(arrow_id); });
   // Without a name: the first arrow.
   Bind("ArrowAnim", [this](const plat::Value& name) { ArrowAnim(plat::Str(name, kArrow)); });
-  Bind("ButtonClick", [this](const std::string& text) { ButtonClick(text); });
-  Bind("ButtonMouseEnter", [this](const std::string& text) { ButtonMouseEnter(text); });
-  Bind("ButtonMouseLeave", [this](const std::string& text) { ButtonMouseLeave(text); });
+  Bind("ButtonClick", &int_tutorial_impl::ButtonClick);
+  Bind("ButtonMouseEnter", &int_tutorial_impl::ButtonMouseEnter);
+  Bind("ButtonMouseLeave", &int_tutorial_impl::ButtonMouseLeave);
 }
 
 void int_tutorial_impl::Init() {

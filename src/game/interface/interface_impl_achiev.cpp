@@ -34,18 +34,12 @@ T* WidgetOf(plat::Platform& p, std::string_view widget_type) {
 }  // namespace
 
 void interface_impl::RegisterAchievOps() {
-  Bind("ShowAchiev", [this](const std::string& name) { ShowAchiev(name); });
-  Bind("HideAchiev", [this] { HideAchiev(); });
-  Op("ShowAchieveTutor", [this](const Value& a) {
-    ShowAchieveTutor(plat::ToInt(At(a, 0)), plat::ToInt(At(a, 1)));
-    return Value();
-  });
-  Bind("AchievStackSetCollFirst", [this] { AchievStackSetCollFirst(); });
-  Op("PopupAchievementShow", [this](const Value& a) {
-    PopupAchievementShow(At(a, 0));
-    return Value();
-  });
-  Bind("PopupAchievementHide", [this] { PopupAchievementHide(); });
+  Bind("ShowAchiev", &interface_impl::ShowAchiev);
+  Bind("HideAchiev", &interface_impl::HideAchiev);
+  Bind("ShowAchieveTutor", &interface_impl::ShowAchieveTutor);
+  Bind("AchievStackSetCollFirst", &interface_impl::AchievStackSetCollFirst);
+  Bind("PopupAchievementShow", &interface_impl::PopupAchievementShow);
+  Bind("PopupAchievementHide", &interface_impl::PopupAchievementHide);
 }
 
 // Placed for the screen at once: the shell calls CheckScreen again only when the mode changes.

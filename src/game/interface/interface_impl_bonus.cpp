@@ -55,21 +55,14 @@ int AchievCount(plat::Platform& p, std::string_view name) {
 }  // namespace
 
 void interface_impl::RegisterBonusOps() {
-  auto I = [](const Value& v) { return plat::ToInt(v); };
-  Op("GetBonus", [this, I](const Value& a) {
-    GetBonus(I(plat::At(a, 0)), I(plat::At(a, 1)));
-    return Value();
-  });
-  Bind("SetBonus", [this] { SetBonus(); });
-  Bind("AnimBonusObj", [this](const std::string& s) { AnimBonusObj(s); });
-  Bind("AnimBonusObjEnd", [this](const std::string& s) { AnimBonusObjEnd(s); });
-  Bind("ShowBonus", [this] { ShowBonus(); });
-  Bind("HideBonus", [this] { HideBonus(); });
-  Op("SpendBonus", [this, I](const Value& a) {
-    SpendBonus(I(plat::At(a, 0)));
-    return Value();
-  });
-  Bind("RemoveFlowersTotal", [this] { RemoveFlowersTotal(); });
+  Bind("GetBonus", &interface_impl::GetBonus);
+  Bind("SetBonus", &interface_impl::SetBonus);
+  Bind("AnimBonusObj", &interface_impl::AnimBonusObj);
+  Bind("AnimBonusObjEnd", &interface_impl::AnimBonusObjEnd);
+  Bind("ShowBonus", &interface_impl::ShowBonus);
+  Bind("HideBonus", &interface_impl::HideBonus);
+  Bind("SpendBonus", &interface_impl::SpendBonus);
+  Bind("RemoveFlowersTotal", &interface_impl::RemoveFlowersTotal);
 }
 
 // Placed for the screen width at once: the shell re-places it only when the mode changes.

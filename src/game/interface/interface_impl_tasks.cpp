@@ -48,14 +48,14 @@ std::vector<int> AppendNew(Value& list, const Value& given) {
 void interface_impl::RegisterTasksOps() {
   Bind("SetCurrentGlobalTask", [this](int task) { SetCurrentGlobalTask(task); });
   Bind("ShowGlobalTask", [this](const Value& end) { ShowGlobalTask(end); });
-  Bind("HideGlobalTask", [this] { HideGlobalTask(); });
+  Bind("HideGlobalTask", &interface_impl::HideGlobalTask);
   Bind("CluesPanelActivate", [this](const Value& end) { CluesPanelActivate(end); });
   Bind("AddNewClues", [this](const Value& clues) { AddNewClues(clues); });
   Bind("ShowNewClues", [this](const Value& end) { ShowNewClues(end); });
   Bind("SetCompleteClues", [this](const Value& clues) { SetCompleteClues(clues); });
   Bind("CompleteClues", [this](const Value& clues, const Value& end) { CompleteClues(clues, end); });
   Bind("ShowCluesPanel", [this](const Value& end) { ShowCluesPanel(end); });
-  Bind("HideCluesPanel", [this] { HideCluesPanel(); });
+  Bind("HideCluesPanel", &interface_impl::HideCluesPanel);
 }
 
 // Placed for the screen width at once: the shell re-places it only when the mode changes.

@@ -211,25 +211,17 @@ common::common(plat::Platform& p) : Module(p), hubs_(std::make_unique<Hubs>(p, *
   if (!g.is_object()) g = Value::object();
   rec::Set(g, rec::gamemode, 1);
 
-  Op("Start", [this](const Value& a) {
-    Start(OptStr(plat::At(a, 0)), OptStr(plat::At(a, 1)));
-    return Value();
+  // Scene data passes a point or a parameter as a text or a number.
+  Bind("Start", [this](const Value& point, const Value& param) { Start(OptStr(point), OptStr(param)); });
+  Bind("GotoRoom", [this](std::string_view room, std::optional<int> fade, bool dontsave) {
+    GotoRoom(room, fade.value_or(1), dontsave);
   });
-  Op("GotoRoom", [this](const Value& a) {
-    const Value& fade = plat::At(a, 1);
-    GotoRoom(plat::Str(plat::At(a, 0)), fade.is_null() ? 1 : plat::ToInt(fade),
-             plat::Flag(plat::At(a, 2)));
-    return Value();
+  Bind("GotoSubRoom", [this](std::string_view zz_object, const Value& beg, const Value& end) {
+    GotoSubRoom(zz_object, OptPoint(beg), OptPoint(end));
   });
-  Op("GotoSubRoom", [this](const Value& a) {
-    GotoSubRoom(plat::Str(plat::At(a, 0)), OptPoint(plat::At(a, 1)), OptPoint(plat::At(a, 2)));
-    return Value();
-  });
-  Bind("CloseSubRoom", [this] { CloseSubRoom(); });
-  Op("LevelSwitch", [this](const Value& a) {
-    LevelSwitch(plat::Str(plat::At(a, 0)), OptStr(plat::At(a, 1)));
-    return Value();
-  });
+  Bind("CloseSubRoom", &common::CloseSubRoom);
+  Bind("LevelSwitch",
+       [this](std::string_view level, const Value& param) { LevelSwitch(level, OptStr(param)); });
   RegisterEntryOps();
 }
 

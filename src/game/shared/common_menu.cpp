@@ -27,19 +27,13 @@ std::optional<std::string> OptText(const Value& v) {
 }  // namespace
 
 void common::RegisterEntryOps() {
-  Op("MenuLoad", [this](const Value& a) {
+  Bind("MenuLoad", [this](const Value& from_game, const Value& room_list) {
     std::vector<std::string> rooms;
-    for (const Value& r : plat::At(a, 1))
+    for (const Value& r : room_list)
       if (r.is_string()) rooms.push_back(r.get<std::string>());
-    MenuLoad(OptText(plat::At(a, 0)), rooms);
-    return Value();
+    MenuLoad(OptText(from_game), rooms);
   });
-  auto entry = [this](std::string name, void (common::*fn)()) {
-    Op(std::move(name), [this, fn](const Value&) {
-      (this->*fn)();
-      return Value();
-    });
-  };
+  auto entry = [this](std::string name, void (common::*fn)()) { Bind(std::move(name), fn); };
   entry("MenuPlay", &common::MenuPlay);
   entry("MenuOptions", &common::MenuOptions);
   entry("MenuQuit", &common::MenuQuit);
@@ -50,19 +44,10 @@ void common::RegisterEntryOps() {
   entry("MenuSneakPeak", &common::MenuSneakPeak);
   entry("ApplicationClose", &common::ApplicationClose);
   entry("ProjectSet", &common::ProjectSet);
-  Op("GetGameMode", [this](const Value&) { return Value(GetGameMode()); });
-  Op("UpdateGameMode", [this](const Value& a) {
-    UpdateGameMode(plat::ToInt(plat::At(a, 0)));
-    return Value();
-  });
-  Op("FpsCheck", [this](const Value& a) {
-    FpsCheck(plat::Flag(plat::At(a, 0)));
-    return Value();
-  });
-  Op("ProfileSetIos", [this](const Value& a) {
-    ProfileSetIos(plat::Str(plat::At(a, 0)), plat::Flag(plat::At(a, 1)));
-    return Value();
-  });
+  Bind("GetGameMode", &common::GetGameMode);
+  Bind("UpdateGameMode", &common::UpdateGameMode);
+  Bind("FpsCheck", &common::FpsCheck);
+  Bind("ProfileSetIos", &common::ProfileSetIos);
 }
 
 void common::ShowSystemDialog(std::string_view name, std::string_view param, bool from_cursor) {

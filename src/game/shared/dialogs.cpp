@@ -89,65 +89,39 @@ void DialogMap::ButtonsSet(std::string_view dialog_name, const DialogButtonSets&
 
 void DialogMap::RegisterOps() {
   common& c = shell_;
-  c.Op("DialogWindowShow", [&c](const Value& a) {
-    const Value& param = plat::At(a, 1);
+  c.Bind("DialogWindowShow", [&c](std::string_view dlgname, const Value& param, bool showfromcursor) {
     std::optional<std::string> trg;
     if (!param.is_null()) trg = ParamText(param);
-    c.DialogWindowShow(plat::Str(plat::At(a, 0)), std::move(trg), plat::Flag(plat::At(a, 2)));
-    return Value();
+    c.DialogWindowShow(dlgname, std::move(trg), showfromcursor);
   });
-  c.Op("DialogWindowHide", [&c](const Value& a) {
-    c.DialogWindowHide(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
-  c.Op("DialogClose", [&c](const Value& a) { return Value(c.DialogClose(plat::Str(plat::At(a, 0)))); });
+  c.Bind("DialogWindowHide", &common::DialogWindowHide);
+  c.Bind("DialogClose", &common::DialogClose);
   // The window's opening action.
-  c.Op("dialog.Open", [this](const Value& a) {
-    const DialogRecord* r = Find(plat::Str(plat::At(a, 0)));
+  c.Bind("dialog.Open", [this](const std::string& name, const Value& param) {
+    const DialogRecord* r = Find(name);
     if (r && r->Open) {
       const auto open = r->Open;
-      open(ParamText(plat::At(a, 1)));
+      open(ParamText(param));
     }
-    return Value();
   });
   // The on-screen keyboard.
-  c.Op("dialog.addprofile.ButtonTap", [this](const Value& a) {
-    addprofile.ButtonTap(plat::Str(plat::At(a, 0)));
-    return Value();
-  });
-  c.Op("dialog.addprofile.BackspaceTap", [this](const Value&) {
-    addprofile.BackspaceTap();
-    return Value();
-  });
-  c.Op("dialog.addprofile.ButtonFadeOff", [this](const Value&) {
-    addprofile.ButtonFadeOff();
-    return Value();
-  });
+  c.Bind("dialog.addprofile.ButtonTap", &addprofile, &AddProfileDialog::ButtonTap);
+  c.Bind("dialog.addprofile.BackspaceTap", &addprofile, &AddProfileDialog::BackspaceTap);
+  c.Bind("dialog.addprofile.ButtonFadeOff", &addprofile, &AddProfileDialog::ButtonFadeOff);
   // The options' sliders (the track's click comes through the gameplay core)
   // and the mobile pages the main menu offers.
-  auto slider = [this, &c](const char* op, void (OptionsDialog::*fn)(std::string_view)) {
-    c.Op(op, [this, fn](const Value& a) {
-      (options.*fn)(plat::Str(plat::At(a, 0)));
-      return Value();
-    });
-  };
+  auto slider = [this, &c](const char* op, void (OptionsDialog::*fn)(std::string_view)) { c.Bind(op, &options, fn); };
   slider("dialog.options.ScrollDown", &OptionsDialog::ScrollDown);
   slider("dialog.options.ScrollDrag", &OptionsDialog::ScrollDrag);
   slider("dialog.options.ScrollDrop", &OptionsDialog::ScrollDrop);
   slider("dialog.options.ScrollStopSound", &OptionsDialog::ScrollStopSound);
   auto page = [this, &c](const char* op, void (OptionsDialog::*fn)()) {
-    c.Op(op, [this, fn](const Value&) {
-      (options.*fn)();
-      return Value();
-    });
+    c.Bind(op, &options, fn);
   };
   page("dialog.options.TermsDown", &OptionsDialog::TermsDown);
   page("dialog.options.SupportDown", &OptionsDialog::SupportDown);
   page("dialog.options.PolicyDown", &OptionsDialog::PolicyDown);
-  c.Op("dialog.ButtonMouseDown", [this](const Value& a) {
-    ButtonMouseDown(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::At(a, 2));
-    return Value();
-  });
+  c.Bind("dialog.ButtonMouseDown", this, &DialogMap::ButtonMouseDown);
 }
 
 // --- the shell's dialog operations ---------------------------------------------------------

@@ -77,23 +77,16 @@ common_impl::common_impl(plat::Platform& p) : Module(p) {
 
 void common_impl::RegisterStartupOps() {
   using plat::At;
-  Bind("SetEventDone", [this](const std::string& n) { SetEventDone(n); });
-  Bind("SetEventStart", [this](const std::string& n) { SetEventStart(n); });
-  Op("IsEventDone", [this](const Value& a) { return Value(IsEventDone(plat::Str(At(a, 0)))); });
-  Op("IsEventStart", [this](const Value& a) { return Value(IsEventStart(plat::Str(At(a, 0)))); });
-  Op("CheaterKeyPress", [this](const Value& a) {
-    CheaterKeyPress(At(a, 0));
-    return Value();
-  });
-  Op("SecretLevelLoad", [this](const Value& a) {
-    SecretLevelLoad(plat::Str(At(a, 0)), plat::Str(At(a, 1)), plat::Str(At(a, 2)));
-    return Value();
-  });
-  Bind("SetCurrentProgress", [this](const std::string& t) { SetCurrentProgress(t); });
-  Bind("CreateMenuProgress", [this](const std::string& t) { CreateMenuProgress(t); });
+  Bind("SetEventDone", &common_impl::SetEventDone);
+  Bind("SetEventStart", &common_impl::SetEventStart);
+  Bind("IsEventDone", &common_impl::IsEventDone);
+  Bind("IsEventStart", &common_impl::IsEventStart);
+  Bind("CheaterKeyPress", &common_impl::CheaterKeyPress);
+  Bind("SecretLevelLoad", &common_impl::SecretLevelLoad);
+  Bind("SetCurrentProgress", &common_impl::SetCurrentProgress);
+  Bind("CreateMenuProgress", &common_impl::CreateMenuProgress);
   // Scene data names a cursor; a number is the one registered in that place.
-  Op("ShowCursor", [this](const Value& a) {
-    const Value& cur = At(a, 0);
+  Bind("ShowCursor", [this](const Value& cur) {
     if (cur.is_number()) {
       const double n = plat::Num(cur);
       const bool in_range = n >= 0 && n <= std::numeric_limits<int>::max();
@@ -102,17 +95,13 @@ void common_impl::RegisterStartupOps() {
     } else {
       ShowCursor(plat::Str(cur));
     }
-    return Value();
   });
-  Op("IsFlowersTaken", [this](const Value& a) {
-    const double num = plat::Num(At(a, 0));
-    return Value(num >= 1 && num <= std::numeric_limits<int>::max() && IsFlowersTaken(static_cast<int>(num)));
+  Bind("IsFlowersTaken", [this](double num) {
+    return num >= 1 && num <= std::numeric_limits<int>::max() && IsFlowersTaken(static_cast<int>(num));
   });
-  Op("IsSubscribersIncluded", [](const Value&) { return Value(IsSubscribersIncluded()); });
-  Op("PanelNotification_Click", [this](const Value& a) {
-    const Value& type = At(a, 0);
+  Bind("IsSubscribersIncluded", [] { return IsSubscribersIncluded(); });
+  Bind("PanelNotification_Click", [this](const Value& type) {
     PanelNotification_Click(type.is_string() ? type.get<std::string>() : type.is_null() ? "" : type.dump());
-    return Value();
   });
   // The shell calls these around its own steps; the core adds nothing there.
   for (const char* hook : {"ButtonGuide_Click", "GotoMainMenu", "FullHideWait", "FullBack", "Application_Unpaused",

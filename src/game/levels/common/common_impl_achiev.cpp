@@ -60,21 +60,18 @@ int EntryNum(const Value& entry) {
 }  // namespace
 
 void common_impl::RegisterAchievOps() {
-  Bind("CompleteAchiev", [this](const std::string& name) { CompleteAchiev(name); });
-  Bind("CheckAchiev", [this](const std::string& name) { CheckAchiev(name); });
-  Op("PauseAchiev", [this](const Value& a) {
-    PauseAchiev(IntArg(At(a, 0)).value_or(plat::Flag(At(a, 0)) ? 1 : 0));
-    return Value();
+  Bind("CompleteAchiev", &common_impl::CompleteAchiev);
+  Bind("CheckAchiev", &common_impl::CheckAchiev);
+  // A whole number, or a flag for a pause.
+  Bind("PauseAchiev", [this](const Value& v) { PauseAchiev(IntArg(v).value_or(plat::Flag(v) ? 1 : 0)); });
+  Bind("IsCollectableAvailible", [this](const Value& v) {
+    const std::optional<int> num = IntArg(v);
+    return num && IsCollectableAvailible(*num);
   });
-  Op("IsCollectableAvailible", [this](const Value& a) {
-    const std::optional<int> num = IntArg(At(a, 0));
-    return Value(num && IsCollectableAvailible(*num));
+  Bind("GetCollectable", [this](const Value& v) {
+    if (const std::optional<int> num = IntArg(v)) GetCollectable(*num);
   });
-  Op("GetCollectable", [this](const Value& a) {
-    if (const std::optional<int> num = IntArg(At(a, 0))) GetCollectable(*num);
-    return Value();
-  });
-  Bind("RemoveCollectable", [this] { RemoveCollectable(); });
+  Bind("RemoveCollectable", &common_impl::RemoveCollectable);
 }
 
 // --- achievements ---------------------------------------------------------------------

@@ -43,10 +43,10 @@ plat::Handler NoteEnter(std::string_view cursor) { return {"common_impl", "NoteC
 }  // namespace
 
 void common_impl::RegisterCaptionOps() {
-  Bind("CharacterDialogButtonMouseEnter", [this](const std::string& b) { CharacterDialogButtonMouseEnter(b); });
-  Bind("CharacterDialogButtonMouseLeave", [this](const std::string& b) { CharacterDialogButtonMouseLeave(b); });
+  Bind("CharacterDialogButtonMouseEnter", &common_impl::CharacterDialogButtonMouseEnter);
+  Bind("CharacterDialogButtonMouseLeave", &common_impl::CharacterDialogButtonMouseLeave);
   // A caption object in scene data ("obj_<room>_<thing>_bbt") shows its text through this.
-  Bind("ShowBbt", [this](const std::string& text) { ShowBbt(text); });
+  Bind("ShowBbt", &common_impl::ShowBbt);
   // The pointer-enter of a note: the default cursor while it closes, else the hand.
   Bind("NoteCursor", [this](const std::string& cursor) {
     if (Has("ShowCursor"))

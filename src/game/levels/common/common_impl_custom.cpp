@@ -72,30 +72,30 @@ void common_impl::RegisterCustomOps() {
   Bind("DialogButtonMouseDown", [this](std::string_view dialog, std::string_view button, const Value& param) {
     DialogButtonMouseDown(dialog, button, param);
   });
-  Bind("DialogButtonCreditsMouseDown", [this] { DialogButtonCreditsMouseDown(); });
+  Bind("DialogButtonCreditsMouseDown", &common_impl::DialogButtonCreditsMouseDown);
   Bind("DialogButtonMouseEnter", [this](std::string_view dialog, std::string_view side) {
     DialogButtonMouseEnter(dialog, side);
   });
   Bind("DialogButtonMouseLeave", [this](std::string_view dialog, std::string_view side) {
     DialogButtonMouseLeave(dialog, side);
   });
-  Bind("DialogCheckMouseEnter", [this](const std::string& n) { DialogCheckMouseEnter(n); });
-  Bind("DialogCheckMouseLeave", [this](const std::string& n) { DialogCheckMouseLeave(n); });
+  Bind("DialogCheckMouseEnter", &common_impl::DialogCheckMouseEnter);
+  Bind("DialogCheckMouseLeave", &common_impl::DialogCheckMouseLeave);
 
-  Bind("DialogCustomOpen", [this] { DialogCustomOpen(); });
-  Bind("DialogCustomCheckDown", [this](const std::string& n) { DialogCustomCheckDown(n); });
-  Bind("DialogCustomClose", [this] { DialogCustomClose(); });
-  Bind("DialogCustomScrollDown", [this](const std::string& n) { DialogCustomScrollDown(n); });
-  Bind("DialogCustomScrollDrag", [this](const std::string& n) { DialogCustomScrollDrag(n); });
-  Bind("DialogCustomScrollDrop", [this](const std::string& n) { DialogCustomScrollDrop(n); });
-  Bind("DialogCustomScrollMouseEnter", [this](const std::string& n) { DialogCustomScrollMouseEnter(n); });
-  Bind("DialogCustomScrollMouseLeave", [this](const std::string& n) { DialogCustomScrollMouseLeave(n); });
-  Bind("DialogCustomUpdate", [this] { DialogCustomUpdate(); });
-  Bind("DialogOptionsScrollMouseEnter", [this](const std::string& n) { DialogOptionsScrollMouseEnter(n); });
-  Bind("DialogOptionsScrollMouseLeave", [this](const std::string& n) { DialogOptionsScrollMouseLeave(n); });
-  Bind("DialogOptionsScrollDown", [this](const std::string& n) { DialogOptionsScrollDown(n); });
-  Bind("DialogHelpOpen", [this] { DialogHelpOpen(); });
-  Bind("DialogCommonThxPlaying", [this] { DialogCommonThxPlaying(); });
+  Bind("DialogCustomOpen", &common_impl::DialogCustomOpen);
+  Bind("DialogCustomCheckDown", &common_impl::DialogCustomCheckDown);
+  Bind("DialogCustomClose", &common_impl::DialogCustomClose);
+  Bind("DialogCustomScrollDown", &common_impl::DialogCustomScrollDown);
+  Bind("DialogCustomScrollDrag", &common_impl::DialogCustomScrollDrag);
+  Bind("DialogCustomScrollDrop", &common_impl::DialogCustomScrollDrop);
+  Bind("DialogCustomScrollMouseEnter", &common_impl::DialogCustomScrollMouseEnter);
+  Bind("DialogCustomScrollMouseLeave", &common_impl::DialogCustomScrollMouseLeave);
+  Bind("DialogCustomUpdate", &common_impl::DialogCustomUpdate);
+  Bind("DialogOptionsScrollMouseEnter", &common_impl::DialogOptionsScrollMouseEnter);
+  Bind("DialogOptionsScrollMouseLeave", &common_impl::DialogOptionsScrollMouseLeave);
+  Bind("DialogOptionsScrollDown", &common_impl::DialogOptionsScrollDown);
+  Bind("DialogHelpOpen", &common_impl::DialogHelpOpen);
+  Bind("DialogCommonThxPlaying", &common_impl::DialogCommonThxPlaying);
 }
 
 // --- the shell's dialog map -------------------------------------------------------------------

@@ -61,7 +61,7 @@ auto FirstEntry(const List& list, std::string_view name) -> decltype(&list.front
 
 void common_impl::RegisterHintOps() {
   Bind("ButtonHint_Click", [this](bool hint_state) { ButtonHint_Click(hint_state); });
-  Bind("HoHint_NoObjects", [this] { HoHint_NoObjects(); });
+  Bind("HoHint_NoObjects", &common_impl::HoHint_NoObjects);
   Bind("FindCurrentHintPlace", [this](std::string_view place) {
     const std::optional<std::string> found = FindCurrentHintPlace(place);
     return found ? Value(*found) : Value();

@@ -104,8 +104,8 @@ std::vector<Couple> Couples(const Value& list) {
 void common_impl::RegisterHintFxOps() {
   Bind("HintShowPlace", [this](std::string_view place, std::string_view prg_name, const Value& pair,
                                const Value& no_sound) { HintShowPlace(place, prg_name, Truthy(pair), Truthy(no_sound)); });
-  Bind("HintShowAnim", [this](const std::string& item) { HintShowAnim(item); });
-  Bind("HoDoubleHintShow", [this] { HoDoubleHintShow(); });
+  Bind("HintShowAnim", &common_impl::HintShowAnim);
+  Bind("HoDoubleHintShow", &common_impl::HoDoubleHintShow);
 }
 
 // --- the comet and the navigation glow ---------------------------------------------------------

@@ -104,7 +104,7 @@ int Countdown(plat::Platform& p) {
 }  // namespace
 
 void common_impl::RegisterHoOps() {
-  Bind("InitHo", [this](const std::string& ho_name) { InitHo(ho_name); });
+  Bind("InitHo", &common_impl::InitHo);
   Bind("ProcessHoStart", [this](std::string_view ho, bool delete_shadows) { ProcessHoStart(ho, delete_shadows); });
   // Scene data binds a find with the sender first.
   Bind("HoTaskFind", [this](std::string_view sender, std::string_view task, int show_name) {
@@ -118,19 +118,19 @@ void common_impl::RegisterHoOps() {
     const std::string name = plat::Str(item);
     SetHoItemFind(ho, object, item.is_string() ? std::optional<std::string_view>(name) : std::nullopt);
   });
-  Bind("HoItemUse", [this](const std::string& sender) { HoItemUse(sender); });
+  Bind("HoItemUse", &common_impl::HoItemUse);
   // By name the list comes back with the entry appended.
   Bind("ItemPanelColorItemAdd", [this](Value items, std::string_view item, int parts, int marked, const Value& hint) {
     ItemPanelColorItemAdd(items, item, parts, marked, hint);
     return items;
   });
-  Bind("HoItemCountColor", [this] { HoItemCountColor(); });
+  Bind("HoItemCountColor", &common_impl::HoItemCountColor);
   Bind("SetMarkedTask", [this](std::string_view ho, std::string_view task) { SetMarkedTask(ho, task); });
   Bind("UnmarkTask", [this](std::string_view ho, std::string_view task) { UnmarkTask(ho, task); });
   Bind("UnmarkItem", [this](std::string_view ho, std::string_view item) { UnmarkItem(ho, item); });
   Bind("IsUnmarkedTask", [this](std::string_view ho, std::string_view task) { return IsUnmarkedTask(ho, task); });
   Bind("DialogHo_Show", [this](bool cheater_skip_ho) { DialogHo_Show(cheater_skip_ho); });
-  Bind("DialogHo_Hide", [this] { DialogHo_Hide(); });
+  Bind("DialogHo_Hide", &common_impl::DialogHo_Hide);
 }
 
 // --- records and the scene module ---------------------------------------------------------

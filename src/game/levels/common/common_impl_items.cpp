@@ -55,16 +55,15 @@ void common_impl::RegisterItemOps() {
     const std::string name = plat::Str(view);
     return ObjIntersectCheck(apply, check, view.is_string() ? std::optional<std::string_view>(name) : std::nullopt);
   });
-  Bind("ShowComplexItem", [this](const std::string& inv_name) { ShowComplexItem(inv_name); });
-  Bind("HideComplexItem", [this] { HideComplexItem(); });
-  Op("InventoryComplexItemAdd", [this](const Value& a) {
+  Bind("ShowComplexItem", &common_impl::ShowComplexItem);
+  Bind("HideComplexItem", &common_impl::HideComplexItem);
+  Bind("InventoryComplexItemAdd", [this](std::string_view item, std::string_view inv, const Value& handler) {
     std::function<void()> end;
-    if (auto h = plat::HandlerFromValue(At(a, 2))) {
+    if (auto h = plat::HandlerFromValue(handler)) {
       plat::Platform* p = &plat_;
       end = [p, h = *h] { p->modules().Call(h.module, h.op, h.args); };
     }
-    InventoryComplexItemAdd(plat::Str(At(a, 0)), plat::Str(At(a, 1)), std::move(end));
-    return Value();
+    InventoryComplexItemAdd(item, inv, std::move(end));
   });
   Bind("GetMultyObject", [this](std::string_view name, int count) { GetMultyObject(name, count); });
   Bind("CheckMultiObject", [this](std::string_view name, int count) { return CheckMultiObject(name, count); });

@@ -53,12 +53,12 @@ void common_impl::RegisterMgOps() {
     return MiniGameShow(OptText(name), multiplier.is_number() ? plat::Num(multiplier) : 1);
   });
   Bind("MiniGameHide", [this](const Value& name) { return MiniGameHide(OptText(name)); });
-  Bind("ButtonInfo_Click", [this] { ButtonInfo_Click(); });
-  Bind("ButtonReset_Click", [this] { ButtonReset_Click(); });
+  Bind("ButtonInfo_Click", &common_impl::ButtonInfo_Click);
+  Bind("ButtonReset_Click", &common_impl::ButtonReset_Click);
   Bind("ButtonSkip_Click", [this](bool skip_ready) { ButtonSkip_Click(skip_ready); });
-  Bind("ButtonMap_Click", [this] { ButtonMap_Click(); });
-  Bind("ButtonLock_Click", [this] { ButtonLock_Click(); });
-  Bind("FrameSubroom_Click", [this] { FrameSubroom_Click(); });
+  Bind("ButtonMap_Click", &common_impl::ButtonMap_Click);
+  Bind("ButtonLock_Click", &common_impl::ButtonLock_Click);
+  Bind("FrameSubroom_Click", &common_impl::FrameSubroom_Click);
   // The skip confirmation's yes.
   Bind("MinigameSkip", [this] { CallMinigameOp("Skip"); });
   Bind("RecordNoSkipWin", [this](std::string_view progress_name) { return RecordNoSkipWin(progress_name); });

@@ -75,7 +75,7 @@ void common_impl::RegisterScrollOps() {
   Bind("GetScrollSubroomOrient", [this](std::string_view zz_name) { return GetScrollSubroomOrient(zz_name); });
   Bind("SubroomScrollButtSet", [this](int orient, std::string_view zz_name) { SubroomScrollButtSet(orient, zz_name); });
   // Some callers pass a follow-up; the close-up's own Scroll is the follow-up here.
-  Bind("ScrollSubroom", [this] { ScrollSubroom(); });
+  Bind("ScrollSubroom", &common_impl::ScrollSubroom);
 }
 
 int common_impl::GetScrollSubroomOrient(std::string_view zz_name) {

@@ -59,11 +59,11 @@ void StopAndZero(plat::Scene& s, std::string_view timer) {
 }  // namespace
 
 void common_impl::RegisterTimeOps() {
-  Bind("StartTimePassing", [this](const std::string& room) { StartTimePassing(room); });
-  Bind("EndTimePassing", [this](const std::string& room) { EndTimePassing(room); });
-  Bind("StopwatchHoStart", [this] { StopwatchHoStart(); });
-  Bind("StopwatchHoEnd", [this] { StopwatchHoEnd(); });
-  Bind("StopwatchHoClose", [this] { StopwatchHoClose(); });
+  Bind("StartTimePassing", &common_impl::StartTimePassing);
+  Bind("EndTimePassing", &common_impl::EndTimePassing);
+  Bind("StopwatchHoStart", &common_impl::StopwatchHoStart);
+  Bind("StopwatchHoEnd", &common_impl::StopwatchHoEnd);
+  Bind("StopwatchHoClose", &common_impl::StopwatchHoClose);
 }
 
 int common_impl::AchievCount(std::string_view name) const {

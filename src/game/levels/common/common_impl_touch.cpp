@@ -38,7 +38,7 @@ bool CallNamed(plat::Modules& m, const std::string& call, Value* result = nullpt
 void common_impl::RegisterTouchOps() {
   Bind("AndroidBackPressed", [&b = back] { b.AndroidBackPressed(); });
   Bind("EnableAndroidBackButton", [&b = back](bool on) { b.EnableAndroidBackButton(on); });
-  Bind("ButtonMenu_Click", [this] { ButtonMenu_Click(); });
+  Bind("ButtonMenu_Click", &common_impl::ButtonMenu_Click);
 }
 
 std::size_t BackButton::FindIndex(const std::vector<std::string>& arr, std::string_view elem) {

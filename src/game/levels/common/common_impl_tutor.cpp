@@ -18,9 +18,9 @@ void common_impl::RegisterTutorOps() {
        [this](std::string_view name, const Value&, const Value& x, const Value& y, const Value& arrows) {
          TutorialShow(name, 0, plat::Num(x, 512), plat::Num(y, 384), arrows);
        });
-  Bind("Tutorial_Click", [this](const std::string& id) { Tutorial_Click(id); });
-  Bind("Tutorial11_Click", [this] { Tutorial11_Click(); });
-  Bind("Tutorial15_Click", [this] { Tutorial15_Click(); });
+  Bind("Tutorial_Click", &common_impl::Tutorial_Click);
+  Bind("Tutorial11_Click", &common_impl::Tutorial11_Click);
+  Bind("Tutorial15_Click", &common_impl::Tutorial15_Click);
 }
 
 void common_impl::TutorialShow(std::string_view prg_name, int /*input*/, double pos_x, double pos_y,

@@ -112,10 +112,10 @@ void port::RegisterOps() {
   });
   // Only the number 1 raises it.
   Bind("TapDownLocker", [this](const Value& v) { TapDownLocker(v.is_number() && v == 1 ? 1 : 0); });
-  Bind("TapDownEnd", [this] { TapDownEnd(); });
-  Bind("ShowPopUp", [this] { ShowPopUp(); });
-  Bind("ShowPopUpHO", [this](const std::string& name) { ShowPopUpHO(name); });
-  Bind("InventoryPopupInit", [this](const std::string& name) { InventoryPopupInit(name); });
+  Bind("TapDownEnd", &port::TapDownEnd);
+  Bind("ShowPopUp", &port::ShowPopUp);
+  Bind("ShowPopUpHO", &port::ShowPopUpHO);
+  Bind("InventoryPopupInit", &port::InventoryPopupInit);
   // The press of an inventory item that InventoryPopupInit rebound.
   Bind("InventoryTap", [this](const std::string& item) { Tap(item); });
   Bind("GetActivePopup", [this] { return active_popup; });
@@ -128,10 +128,10 @@ void port::RegisterOps() {
     for (const GateLight& g : *list) out.push_back(Value::array({g.scene, g.highlight, g.lit}));
     return out;
   });
-  Bind("GrmLightOn", [this](const std::string& room) { GrmLightOn(room); });
-  Bind("GrmEventLightOn", [this](const std::string& gate) { GrmEventLightOn(gate); });
-  Bind("GrmEventLightOff", [this](const std::string& gate) { GrmEventLightOff(gate); });
-  Bind("VideoResizeInRoom", [this](const std::string& room) { VideoResizeInRoom(room); });
+  Bind("GrmLightOn", &port::GrmLightOn);
+  Bind("GrmEventLightOn", &port::GrmEventLightOn);
+  Bind("GrmEventLightOff", &port::GrmEventLightOff);
+  Bind("VideoResizeInRoom", &port::VideoResizeInRoom);
   Bind("Scale", [this](bool enable, const Value& room) {
     if (room.is_string())
       Scale(enable ? 1 : 0, room.get_ref<const std::string&>());

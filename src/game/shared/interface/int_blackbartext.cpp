@@ -10,8 +10,8 @@ int_blackbartext::int_blackbartext(plat::Platform& p) : WidgetCore(p) {
   Bind("Show", [this](std::string_view text, const plat::Value& extended) {
     Show(text, extended.is_null() ? plat::Value::object() : extended);
   });
-  Bind("Hide", [this] { Hide(); });
-  Bind("MouseDown", [this] { MouseDown(); });
+  Bind("Hide", &int_blackbartext::Hide);
+  Bind("MouseDown", &int_blackbartext::MouseDown);
 }
 
 void int_blackbartext::Init(int pos_z) {

@@ -20,9 +20,9 @@ constexpr double kRoundingSlack = 1e-7;
 
 ChargeButtonCore::ChargeButtonCore(plat::Platform& p, const Traits& traits)
     : WidgetCore(p), traits_(traits), timer_(traits.timer) {
-  Bind("Show", [this] { Show(); });
-  Bind("Hide", [this] { Hide(); });
-  Bind("RechangeReload", [this] { RechangeReload(); });
+  Bind("Show", &ChargeButtonCore::Show);
+  Bind("Hide", &ChargeButtonCore::Hide);
+  Bind("RechangeReload", &ChargeButtonCore::RechangeReload);
   Bind("GetTimeFull", [this] { return RELOAD_TIME_FULL ? Value(*RELOAD_TIME_FULL) : Value(); });
   Bind("GetTimeMin", [this] { return GetTimeMin(); });
   Bind("GetTimeRemain", [this] { return GetTimeRemain(); });
@@ -129,7 +129,7 @@ int_button_hint::int_button_hint(plat::Platform& p)
                            &plat::Config::HintTime, kDeveloperKey}) {
   Bind("Reload", [this](double fraction) { Reload(fraction); });
   Bind("GetTime", [this] { return GetTime(); });
-  Bind("MouseDown", [this] { MouseDown(); });
+  Bind("MouseDown", &int_button_hint::MouseDown);
 }
 
 void int_button_hint::Reload(double fraction) { Charge(fraction); }

@@ -5,10 +5,10 @@
 namespace game {
 
 int_button_lock::int_button_lock(plat::Platform& p) : WidgetCore(p) {
-  Bind("MouseDown", [this] { MouseDown(); });
+  Bind("MouseDown", &int_button_lock::MouseDown);
   Bind("SetLock", [this](bool lock) { SetLock(lock); });
-  Bind("MouseEnter", [this] { MouseEnter(); });
-  Bind("MouseLeave", [this] { MouseLeave(); });
+  Bind("MouseEnter", &int_button_lock::MouseEnter);
+  Bind("MouseLeave", &int_button_lock::MouseLeave);
 }
 
 void int_button_lock::Init(int pos_z) {

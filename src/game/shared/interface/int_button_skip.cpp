@@ -14,7 +14,7 @@ int_button_skip::int_button_skip(plat::Platform& p)
   Bind("Reload", [this](double fraction, const Value& multiplier) {
     Reload(fraction, multiplier.is_number() ? plat::Num(multiplier) : 1);
   });
-  Bind("MouseDown", [this] { MouseDown(); });
+  Bind("MouseDown", &int_button_skip::MouseDown);
 }
 
 void int_button_skip::Reload(double fraction, double reload_multiplier) {

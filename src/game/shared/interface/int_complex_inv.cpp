@@ -5,10 +5,10 @@
 namespace game {
 
 int_complex_inv::int_complex_inv(plat::Platform& p) : WidgetCore(p) {
-  Bind("Show", [this](const std::string& text) { Show(text); });
-  Bind("Hide", [this] { Hide(); });
-  Op("IsOnScreen", [this](const plat::Value&) { return plat::Value(IsOnScreen()); });
-  Op("GetCurrentName", [this](const plat::Value&) { return plat::Value(current_); });
+  Bind("Show", &int_complex_inv::Show);
+  Bind("Hide", &int_complex_inv::Hide);
+  Bind("IsOnScreen", &int_complex_inv::IsOnScreen);
+  Bind("GetCurrentName", &int_complex_inv::GetCurrentName);
 }
 
 void int_complex_inv::Init(int pos_z) {

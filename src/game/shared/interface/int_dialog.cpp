@@ -7,15 +7,10 @@
 namespace game {
 
 int_dialog::int_dialog(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value& a) {
-    Show(plat::Str(plat::At(a, 0)), plat::Num(plat::At(a, 1), 512), plat::Num(plat::At(a, 2), 384), plat::At(a, 3));
-    return plat::Value();
-  });
-  Op("Hide", [this](const plat::Value& a) {
-    Hide(plat::At(a, 0));
-    return plat::Value();
-  });
-  Bind("MouseDown", [this] { MouseDown(); });
+  Bind("Show", [this](std::string_view text, std::optional<double> x, std::optional<double> y,
+                      const plat::Value& extended) { Show(text, x.value_or(512), y.value_or(384), extended); });
+  Bind("Hide", [this](const plat::Value& extended) { Hide(extended); });
+  Bind("MouseDown", &int_dialog::MouseDown);
 }
 
 void int_dialog::Init(int pos_z) {

@@ -17,15 +17,14 @@ std::optional<double> OptNum(const plat::Value& v) {
 }  // namespace
 
 int_dialog_character::int_dialog_character(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value& a) {
-    Show(plat::Str(plat::At(a, 0)), plat::Str(plat::At(a, 1)), plat::At(a, 2), plat::At(a, 3), OptNum(plat::At(a, 4)),
-         OptNum(plat::At(a, 5)));
-    return plat::Value();
+  Bind("Show", [this](std::string_view text_id, std::string_view object_name, const plat::Value& click_func,
+                      const plat::Value& skip_func, const plat::Value& x, const plat::Value& y) {
+    Show(text_id, object_name, click_func, skip_func, OptNum(x), OptNum(y));
   });
   // Hide(message_type, message_params): both are ignored.
-  Bind("Hide", [this] { Hide(); });
-  Bind("ContinueClick", [this] { ContinueClick(); });
-  Bind("SkipClick", [this] { SkipClick(); });
+  Bind("Hide", &int_dialog_character::Hide);
+  Bind("ContinueClick", &int_dialog_character::ContinueClick);
+  Bind("SkipClick", &int_dialog_character::SkipClick);
 }
 
 void int_dialog_character::Init(int pos_z) {

@@ -5,8 +5,8 @@
 namespace game {
 
 int_dialog_ho::int_dialog_ho(plat::Platform& p) : WidgetCore(p) {
-  Bind("Show", [this](const std::string& text) { Show(text); });
-  Bind("MouseDown", [this] { MouseDown(); });
+  Bind("Show", &int_dialog_ho::Show);
+  Bind("MouseDown", &int_dialog_ho::MouseDown);
 }
 
 void int_dialog_ho::Init(int pos_z) {

@@ -12,9 +12,9 @@ int_dialog_story::int_dialog_story(plat::Platform& p) : WidgetCore(p) {
     Show(text_id, object_name, click_func, skip_func, skip_time, show_character);
   });
   // Hide(message_type, message_params): both are ignored.
-  Bind("Hide", [this] { Hide(); });
-  Bind("ContinueClick", [this] { ContinueClick(); });
-  Bind("SkipClick", [this] { SkipClick(); });
+  Bind("Hide", &int_dialog_story::Hide);
+  Bind("ContinueClick", &int_dialog_story::ContinueClick);
+  Bind("SkipClick", &int_dialog_story::SkipClick);
 }
 
 void int_dialog_story::Init(int pos_z) {

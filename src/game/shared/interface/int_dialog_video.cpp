@@ -23,11 +23,11 @@ int_dialog_video::int_dialog_video(plat::Platform& p) : WidgetCore(p) {
   Bind("Show", [this](std::string_view object, bool block_input, const plat::Value& skip_func, double skip_time) {
     Show(object, block_input, skip_func, skip_time);
   });
-  Bind("Hide", [this] { Hide(); });
-  Bind("SkipClick", [this] { SkipClick(); });
+  Bind("Hide", &int_dialog_video::Hide);
+  Bind("SkipClick", &int_dialog_video::SkipClick);
   Bind("GetDialogVideoActive", [this] { return current_ ? plat::Value(*current_) : plat::Value(); });
   Bind("ShowSubtitle", [this](std::string_view text, const plat::Value& params) { ShowSubtitle(text, params); });
-  Bind("HideSubtitle", [this] { HideSubtitle(); });
+  Bind("HideSubtitle", &int_dialog_video::HideSubtitle);
 }
 
 void int_dialog_video::Init(int pos_z) {

@@ -41,9 +41,9 @@ int_frame_subroom::int_frame_subroom(plat::Platform& p) : WidgetCore(p) {
   Bind("Show", [this](const Value& alpha, const Value& pos, const Value& scale) { Show(alpha, pos, scale); });
   Bind("Hide", [this](const Value& alpha, const Value& pos, const Value& scale) { Hide(alpha, pos, scale); });
   Bind("BlockClose", [this](bool block) { BlockClose(block); });
-  Bind("ButtonCloseClick", [this] { ButtonCloseClick(); });
-  Bind("FieldCloseMouseEnter", [this] { FieldCloseMouseEnter(); });
-  Bind("FieldCloseMouseLeave", [this] { FieldCloseMouseLeave(); });
+  Bind("ButtonCloseClick", &int_frame_subroom::ButtonCloseClick);
+  Bind("FieldCloseMouseEnter", &int_frame_subroom::FieldCloseMouseEnter);
+  Bind("FieldCloseMouseLeave", &int_frame_subroom::FieldCloseMouseLeave);
 }
 
 void int_frame_subroom::Init(int pos_z) {

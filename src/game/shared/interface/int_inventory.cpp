@@ -27,27 +27,27 @@ int_inventory::int_inventory(plat::Platform& p) : WidgetCore(p) { RegisterOps();
 void int_inventory::RegisterOps() {
   using plat::Value;
   Bind("AddObject", [this](std::string_view item, std::string_view object) { AddObject(item, object); });
-  Bind("DeleteObject", [this](const std::string& text) { DeleteObject(text); });
-  Bind("ShowObject", [this](const std::string& text) { ShowObject(text); });
-  Bind("ArrowClick", [this](const std::string& text) { ArrowClick(text); });
+  Bind("DeleteObject", &int_inventory::DeleteObject);
+  Bind("ShowObject", &int_inventory::ShowObject);
+  Bind("ArrowClick", &int_inventory::ArrowClick);
   Bind("GetInvObjects", [this] { return GetInvObjects(); });
   Bind("Show", [this](bool mouse_over) { Show(mouse_over); });
   // Without a flag the pointer information stays as it is.
   Bind("Hide", [this](const Value& mouse_over) { Hide(OptFlag(mouse_over)); });
   Bind("SetAutohide", [this](bool autohide, bool force) { SetAutohide(autohide, force); });
   Bind("GetAutohide", [this] { return GetAutohide(); });
-  Bind("ShowForTaskHeader", [this] { ShowForTaskHeader(); });
-  Bind("HideForTaskHeader", [this] { HideForTaskHeader(); });
-  Bind("Switch", [this] { Switch(); });
+  Bind("ShowForTaskHeader", &int_inventory::ShowForTaskHeader);
+  Bind("HideForTaskHeader", &int_inventory::HideForTaskHeader);
+  Bind("Switch", &int_inventory::Switch);
   Bind("GetDraggingObject", [this] {
     const auto d = GetDraggingObject();
     return d ? Value(*d) : Value();
   });
   Bind("ObjectDoNotDrop", [] {});
-  Bind("ItemDragStart", [this](const std::string& text) { ItemDragStart(text); });
-  Bind("ItemDrop", [this](const std::string& text) { ItemDrop(text); });
-  Bind("ItemMouseEnter", [this](const std::string& text) { ItemMouseEnter(text); });
-  Bind("ItemMouseLeave", [this](const std::string& text) { ItemMouseLeave(text); });
+  Bind("ItemDragStart", &int_inventory::ItemDragStart);
+  Bind("ItemDrop", &int_inventory::ItemDrop);
+  Bind("ItemMouseEnter", &int_inventory::ItemMouseEnter);
+  Bind("ItemMouseLeave", &int_inventory::ItemMouseLeave);
 }
 
 InventorySkin* int_inventory::Skin() const { return dynamic_cast<InventorySkin*>(Impl()); }

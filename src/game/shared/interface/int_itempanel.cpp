@@ -20,16 +20,16 @@ int_itempanel::int_itempanel(plat::Platform& p) : WidgetCore(p) { RegisterOps();
 
 void int_itempanel::RegisterOps() {
   Bind("Show", [this](const Value& items, bool changetask) { Show(items, changetask); });
-  Bind("Hide", [this] { Hide(); });
-  Bind("DeleteObject", [this](const std::string& text) { DeleteObject(text); });
-  Bind("ArrowClick", [this](const std::string& text) { ArrowClick(text); });
-  Bind("ShowHoHint", [this] { ShowHoHint(); });
-  Bind("TryCompleteHo", [this] { TryCompleteHo(); });
-  Bind("StartDrag", [this](const std::string& text) { StartDrag(text); });
-  Bind("StopDrag", [this](const std::string& text) { StopDrag(text); });
-  Bind("ItemMouseEnter", [this](const std::string& text) { ItemMouseEnter(text); });
-  Bind("ItemMouseLeave", [this](const std::string& text) { ItemMouseLeave(text); });
-  Bind("MoveEnd", [this] { MoveEnd(); });
+  Bind("Hide", &int_itempanel::Hide);
+  Bind("DeleteObject", &int_itempanel::DeleteObject);
+  Bind("ArrowClick", &int_itempanel::ArrowClick);
+  Bind("ShowHoHint", &int_itempanel::ShowHoHint);
+  Bind("TryCompleteHo", &int_itempanel::TryCompleteHo);
+  Bind("StartDrag", &int_itempanel::StartDrag);
+  Bind("StopDrag", &int_itempanel::StopDrag);
+  Bind("ItemMouseEnter", &int_itempanel::ItemMouseEnter);
+  Bind("ItemMouseLeave", &int_itempanel::ItemMouseLeave);
+  Bind("MoveEnd", &int_itempanel::MoveEnd);
   Bind("already_hide", [this] { return already_hide ? Value(*already_hide) : Value(); });
   Bind("ho_items", [this] { return ho_items; });
 }

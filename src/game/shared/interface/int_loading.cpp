@@ -6,8 +6,8 @@
 namespace game {
 
 int_loading::int_loading(plat::Platform& p) : Module(p) {
-  Bind("Init", [this] { Init(); });
-  Bind("Destroy", [this] { Destroy(); });
+  Bind("Init", &int_loading::Init);
+  Bind("Destroy", &int_loading::Destroy);
 }
 
 void int_loading::Init() {

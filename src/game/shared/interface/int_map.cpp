@@ -9,9 +9,9 @@
 namespace game {
 
 int_map::int_map(plat::Platform& p) : WidgetCore(p) {
-  Bind("Show", [this] { Show(); });
-  Bind("Close", [this] { Close(); });
-  Bind("Destroy", [this] { Destroy(); });
+  Bind("Show", &int_map::Show);
+  Bind("Close", &int_map::Close);
+  Bind("Destroy", &int_map::Destroy);
 }
 
 void int_map::Init(int pos_z) {

@@ -10,9 +10,9 @@ int_panel_notification::int_panel_notification(plat::Platform& p) : WidgetCore(p
   Bind("Show", [this](std::string_view notification_type, const plat::Value& notification_data) {
     Show(notification_type, notification_data);
   });
-  Bind("Hide", [this] { Hide(); });
-  Bind("MouseDown", [this] { MouseDown(); });
-  Bind("Destroy", [this] { Destroy(); });
+  Bind("Hide", &int_panel_notification::Hide);
+  Bind("MouseDown", &int_panel_notification::MouseDown);
+  Bind("Destroy", &int_panel_notification::Destroy);
 }
 
 NotificationSkin* int_panel_notification::Skin() const { return dynamic_cast<NotificationSkin*>(Impl()); }

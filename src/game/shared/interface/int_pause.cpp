@@ -11,10 +11,10 @@
 namespace game {
 
 int_pause::int_pause(plat::Platform& p) : WidgetCore(p) {
-  Bind("Show", [this] { Show(); });
-  Bind("Hide", [this] { Hide(); });
+  Bind("Show", &int_pause::Show);
+  Bind("Hide", &int_pause::Hide);
   Bind("MouseDown", [this] { Hide(); });
-  Bind("Destroy", [this] { Destroy(); });
+  Bind("Destroy", &int_pause::Destroy);
 }
 
 void int_pause::Init(int /*pos_z*/) {

@@ -10,13 +10,9 @@
 namespace game {
 
 int_popup::int_popup(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value& a) {
-    Params params;
-    for (std::size_t i = 0; i < params.size(); ++i) params[i] = plat::At(a, i + 1);
-    Show(plat::Str(plat::At(a, 0)), params);
-    return plat::Value();
-  });
-  Bind("Hide", [this] { Hide(); });
+  using V = const plat::Value&;
+  Bind("Show", [this](std::string_view text, V p1, V p2, V p3, V p4, V p5) { Show(text, {p1, p2, p3, p4, p5}); });
+  Bind("Hide", &int_popup::Hide);
 }
 
 PopupSkin* int_popup::Skin() const { return dynamic_cast<PopupSkin*>(Impl()); }

@@ -47,15 +47,15 @@ std::string_view Before(std::string_view s, char c, bool whole_if_none) {
 int_strategy_guide::int_strategy_guide(plat::Platform& p) : WidgetCore(p) {
   // Without a page: the contents.
   Bind("Show", [this](const Value& page) { Show(plat::ToInt(page, kContents)); });
-  Bind("Hide", [this] { Hide(); });
+  Bind("Hide", &int_strategy_guide::Hide);
   Bind("isActive", [this] { return isActive(); });
-  Bind("ButtonCloseMouseDown", [this] { ButtonCloseMouseDown(); });
-  Bind("ButtonTOCMouseDown", [this] { ButtonTOCMouseDown(); });
-  Bind("ButtonNextMouseDown", [this] { ButtonNextMouseDown(); });
-  Bind("ButtonPrevMouseDown", [this] { ButtonPrevMouseDown(); });
+  Bind("ButtonCloseMouseDown", &int_strategy_guide::ButtonCloseMouseDown);
+  Bind("ButtonTOCMouseDown", &int_strategy_guide::ButtonTOCMouseDown);
+  Bind("ButtonNextMouseDown", &int_strategy_guide::ButtonNextMouseDown);
+  Bind("ButtonPrevMouseDown", &int_strategy_guide::ButtonPrevMouseDown);
   Bind("ChapterMouseDown", [this](const Value& page) { ChapterMouseDown(plat::ToInt(page, kContents)); });
   Bind("ImageShow", [this](int slot) { ImageShow(slot); });
-  Bind("ImageHide", [this] { ImageHide(); });
+  Bind("ImageHide", &int_strategy_guide::ImageHide);
   Bind("ImageSet", [this](int slot) { ImageSet(slot); });
 }
 

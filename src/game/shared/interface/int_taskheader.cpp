@@ -6,9 +6,9 @@
 namespace game {
 
 int_taskheader::int_taskheader(plat::Platform& p) : WidgetCore(p) {
-  Bind("Show", [this] { Show(); });
-  Bind("Hide", [this] { Hide(); });
-  Bind("MouseDown", [this](const std::string& text) { MouseDown(text); });
+  Bind("Show", &int_taskheader::Show);
+  Bind("Hide", &int_taskheader::Hide);
+  Bind("MouseDown", &int_taskheader::MouseDown);
 }
 
 void int_taskheader::Init(int pos_z) {

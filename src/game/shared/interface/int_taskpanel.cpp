@@ -38,11 +38,11 @@ int_taskpanel::int_taskpanel(plat::Platform& p) : WidgetCore(p) {
     return tasks;
   });
   Bind("Hide", [this](bool for_taskpanel) { Hide(for_taskpanel); });
-  Bind("HideForTaskHeader", [this] { HideForTaskHeader(); });
+  Bind("HideForTaskHeader", &int_taskpanel::HideForTaskHeader);
   Bind("CompleteTask", [this](std::string_view task, std::string_view game_name) { CompleteTask(task, game_name); });
   Bind("SetTaskMark", [this](std::string_view task, int mark) { SetTaskMark(task, mark); });
-  Bind("ShowHoHint", [this] { ShowHoHint(); });
-  Bind("Switch", [this] { Switch(); });
+  Bind("ShowHoHint", &int_taskpanel::ShowHoHint);
+  Bind("Switch", &int_taskpanel::Switch);
 }
 
 TaskPanelSkin* int_taskpanel::Skin() const { return dynamic_cast<TaskPanelSkin*>(Impl()); }

@@ -6,18 +6,15 @@
 namespace game {
 
 int_tutorial::int_tutorial(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const plat::Value& a) {
-    const plat::Value& pos = plat::At(a, 2);
-    Show(plat::Str(plat::At(a, 0)), plat::Flag(plat::At(a, 1)),
-         {plat::Num(plat::Member(pos, "x"), 512), plat::Num(plat::Member(pos, "y"), 384)}, plat::At(a, 3));
-    return plat::Value();
+  Bind("Show", [this](std::string_view text, bool blocking, const plat::Value& pos, const plat::Value& arrows) {
+    Show(text, blocking, {plat::Num(plat::Member(pos, "x"), 512), plat::Num(plat::Member(pos, "y"), 384)}, arrows);
   });
-  Bind("Hide", [this] { Hide(); });
+  Bind("Hide", &int_tutorial::Hide);
   Bind("IsActive", [this] { return IsActive(); });
-  Bind("MouseDown", [this](const std::string& text) { MouseDown(text); });
+  Bind("MouseDown", &int_tutorial::MouseDown);
   Bind("GetTutorialActive", [this] { return plat::Value(GetTutorialActive()); });
-  Bind("ForceShowEnd", [this] { ForceShowEnd(); });
-  Bind("ForceHideEnd", [this] { ForceHideEnd(); });
+  Bind("ForceShowEnd", &int_tutorial::ForceShowEnd);
+  Bind("ForceHideEnd", &int_tutorial::ForceHideEnd);
 }
 
 TutorialSkin* int_tutorial::Skin() const { return dynamic_cast<TutorialSkin*>(Impl()); }

@@ -40,17 +40,12 @@ void StartModule(plat::Module& m) {
 }  // namespace
 
 int_window::int_window(plat::Platform& p) : WidgetCore(p) {
-  Op("Show", [this](const Value& a) {
-    Show(ParamsFromValue(plat::At(a, 0)));
-    return Value();
-  });
-  Op("Hide", [this](const Value& a) {
-    const Value& params = plat::At(a, 0);
+  Bind("Show", [this](const Value& params) { Show(ParamsFromValue(params)); });
+  Bind("Hide", [this](const Value& params) {
     if (params.is_null())
       Hide();
     else
       Hide(plat::Str(params.is_object() ? plat::Member(params, "window_name") : params));
-    return Value();
   });
   Bind("GetIntShown", [this] { return Value(GetIntShown()); });
 }

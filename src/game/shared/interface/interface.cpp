@@ -323,7 +323,7 @@ std::optional<std::string> interface::HideInt() {
 // --- named operations of the manager ----------------------------------------------------------------
 
 void interface::RegisterOps() {
-  Bind("Init", [this] { Init(); });
+  Bind("Init", &interface::Init);
   // A widget added without a z order takes the running count.
   Bind("WidgetAdd", [this](std::string_view type, const Value& z, std::string_view path) {
     WidgetAdd(type, OptInt(z), path);
@@ -356,7 +356,7 @@ void interface::RegisterOps() {
   Bind("AddIntToList", [this](const Value& name) {
     if (name.is_string()) AddIntToList(name.get<std::string>());
   });
-  Bind("RemoveIntFromList", [this] { RemoveIntFromList(); });
+  Bind("RemoveIntFromList", &interface::RemoveIntFromList);
   Bind("GetIntShown", [this] {
     const auto r = GetIntShown();
     return r ? Value(*r) : Value();

@@ -5,7 +5,7 @@
 namespace game {
 
 PlainButton::PlainButton(plat::Platform& p, std::string_view message) : WidgetCore(p), message_(message) {
-  Bind("MouseDown", [this] { MouseDown(); });
+  Bind("MouseDown", &PlainButton::MouseDown);
 }
 
 void PlainButton::Init(int pos_z) {
@@ -17,8 +17,8 @@ void PlainButton::Init(int pos_z) {
 void PlainButton::MouseDown() { plat_.bus().Send(message_, plat::Value::object()); }
 
 SlidingButton::SlidingButton(plat::Platform& p, std::string_view message) : PlainButton(p, message) {
-  Bind("Show", [this] { Show(); });
-  Bind("Hide", [this] { Hide(); });
+  Bind("Show", &SlidingButton::Show);
+  Bind("Hide", &SlidingButton::Hide);
 }
 
 void SlidingButton::Show() { StandardShow("show", plat::Value::object()); }

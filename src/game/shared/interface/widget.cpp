@@ -27,7 +27,7 @@ namespace {
 }  // namespace
 
 WidgetCore::WidgetCore(plat::Platform& p) : plat::Module(p) {
-  Bind("EventAnimEnd", [this](const std::string& text) { EventAnimEnd(text); });
+  Bind("EventAnimEnd", &WidgetCore::EventAnimEnd);
 }
 
 WidgetCore::~WidgetCore() {
