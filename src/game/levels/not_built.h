@@ -10,9 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
     // chapter 1 after the chase
-    "rm_nearhome",
     "rm_apartmentlivingroom",
     "rm_bedroom",
     "rm_kitchen",

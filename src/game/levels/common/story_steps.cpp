@@ -48,6 +48,12 @@ CmnHub* Cmn(plat::Platform& p) {
 }  // namespace
 
 std::string StorySteps::Sub(std::string_view step, std::string_view part) const {
+  if (const Row* row = FindRow(step); row && !row->parts.empty()) {
+    std::string s = row->parts;
+    s += part;
+    if (row->number > 0) s += std::to_string(row->number);
+    return s;
+  }
   std::string s(step);
   s += part;
   return s;
@@ -206,6 +212,20 @@ void StorySteps::Fade(std::string_view object, double from, double to, double se
     done();
 }
 
+bool StorySteps::OpenFirst(std::string_view step, std::string_view caption) {
+  if (Done(step)) return false;
+  SetDone(step);
+  Call(step);
+  if (CmnHub* cmn = Cmn(plat_); cmn && !caption.empty()) cmn->ShowBbt(caption);
+  return true;
+}
+
+void StorySteps::WinPuzzle(std::string_view record) {
+  SetDone(record);
+  Call(record);
+  if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->RecordNoSkipWin(record);
+}
+
 bool StorySteps::Done(std::string_view step) const {
   CmnHub* cmn = Cmn(plat_);
   return cmn && cmn->IsEventDone(step);
@@ -232,15 +252,20 @@ void StorySteps::Delete(std::string_view object) {
   if (plat_.scene().Exists(object)) plat_.scene().Delete(object);
 }
 
+// A room part may find its object taken already (a take's inventory part
+// runs at the load, before the room is entered): nothing to change then.
 void StorySteps::Show(std::string_view object, bool input) {
   plat::Scene& s = plat_.scene();
+  if (!s.Exists(object)) return;
   s.SetActive(object, true);
   s.SetVisible(object, true);
   s.Set(object, plat::Prop::Alpha, 1);
   if (input) s.SetInput(object, true);
 }
 
-void StorySteps::Input(std::string_view object, bool on) { plat_.scene().SetInput(object, on); }
+void StorySteps::Input(std::string_view object, bool on) {
+  if (plat_.scene().Exists(object)) plat_.scene().SetInput(object, on);
+}
 
 // ---- the steps table ----------------------------------------------------------------------
 
@@ -383,7 +408,7 @@ void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registe
   }
   static const std::set<std::string, std::less<>> kTexts = {"name", "kind", "handler", "item", "from",
                                                              "sound", "sequence", "anim", "caption",
-                                                             "place", "gate", "zz"};
+                                                             "place", "gate", "zz", "parts", "multi"};
   static const std::set<std::string, std::less<>> kParts = {"room", "beg", "inv", "end", "instant", "before", "then"};
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Value& v = steps[i];
@@ -415,6 +440,8 @@ void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registe
         else if (k == "caption") row.caption = *t;
         else if (k == "place") row.place = *t;
         else if (k == "gate") row.gate = *t;
+        else if (k == "parts") row.parts = *t;
+        else if (k == "multi") row.multi = *t;
         else row.zz = *t;
       } else if (kParts.contains(k)) {
         why = CheckActions(*it);
@@ -424,6 +451,12 @@ void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registe
         part = *it;
       } else if (k == "complex" && it->is_boolean()) {
         row.complex = it->get<bool>();
+      } else if (k == "keep" && it->is_boolean()) {
+        row.keep = it->get<bool>();
+      } else if (k == "number" && it->is_number_integer() && it->get<int>() > 0) {
+        row.number = it->get<int>();
+      } else if (k == "pieces" && it->is_number_integer() && it->get<int>() > 0) {
+        row.pieces = it->get<int>();
       } else if (k == "hint" && (it->is_object() || it->is_boolean())) {
         hint = &*it;
       } else {
@@ -465,9 +498,17 @@ StorySteps::Part StorySteps::Actions(const Value& actions) const {
 void StorySteps::Register(const Row& row) {
   if (row.hint) Hint(row.name, *row.hint);
   if (row.kind == "get") {
-    Get(row.name, {.item = row.item, .from = row.from, .complex = row.complex, .room = Actions(row.room)});
+    Part arrived = nullptr;
+    if (!row.multi.empty())
+      arrived = [pp = &plat_, multi = row.multi, pieces = row.pieces] {
+        if (CmnHub* cmn = Cmn(*pp)) cmn->GetMultyObject(multi, pieces);
+      };
+    Get(row.name, {.item = row.item, .from = row.from, .complex = row.complex, .arrived = std::move(arrived),
+                   .room = Actions(row.room)});
   } else if (row.kind == "use") {
-    Use(row.name, {.item = row.item, .beg = Actions(row.beg), .inv = Actions(row.inv), .end = Actions(row.end)});
+    // A use that keeps its item has no inventory part.
+    Use(row.name, {.item = row.keep ? std::string() : row.item, .beg = Actions(row.beg),
+                   .inv = row.keep ? nullptr : Actions(row.inv), .end = Actions(row.end)});
   } else if (row.kind == "click") {
     Click(row.name, Actions(row.beg), Actions(row.end));
   }
@@ -612,6 +653,8 @@ void StorySteps::RunActions(const Value& actions) {
       Delete(*name);
     } else if (verb == "show") {
       Show(*name, Member(a, "input").is_boolean() && Member(a, "input").get<bool>());
+    } else if (!s.Exists(*name) && verb != "play" && verb != "call") {
+      continue;  // taken already: see Show
     } else if (verb == "hide") {
       s.SetVisible(*name, false);
     } else if (verb == "input") {

@@ -81,6 +81,14 @@ class StorySteps {
     std::string place;     // use: the drop place; click: what is clicked (hint)
     std::string gate;      // the close-up's gate in the room ("" none)
     std::string zz;        // the close-up the step is done in ("" none)
+    // One item used in two places: the parts are named after `parts` with the
+    // number after the suffix ("use_laceandhook_beg1"); 0 names them after the row.
+    std::string parts;
+    int number = 0;
+    bool keep = false;  // use: the item stays in the bar (no inventory part)
+    // get: a piece of a multi-piece item; its piece view is drawn once it lands.
+    std::string multi;
+    int pieces = 0;
     std::optional<HintRecord> hint;
     plat::Value room, beg, inv, end, instant, before, then;  // lists of actions
   };
@@ -141,6 +149,7 @@ class StorySteps {
 
   // A step with a start and an end part, both room parts ("clk_X" and the
   // like): subscribers of X in that order, and one each under X_beg and X_end.
+  // A row's numbered parts (Row::parts) take those names instead.
   void Click(std::string_view step, Part beg, Part end);
 
   // One subscriber of `event`: bound to the place when `room_part`, else instant.
@@ -187,6 +196,14 @@ class StorySteps {
   // when the object is missing.
   void Fade(std::string_view object, double from, double to, double seconds, Part done = nullptr);
 
+  // The first visit of a room: when `step` ("opn_<room>") is not done, marks
+  // it, runs its subscribers (the instant part: the map, the chapter goal)
+  // and shows the caption "bbt_" + `caption`. True when it was the first.
+  bool OpenFirst(std::string_view step, std::string_view caption);
+  // A close-up puzzle's win: marks the record's step done, runs its
+  // subscribers, and sets `noskipgames` once for a win without the skip.
+  void WinPuzzle(std::string_view record);
+
   bool Done(std::string_view step) const;
   void SetDone(std::string_view step);
   // Runs X's subscribers with this place as the current room.
@@ -199,6 +216,7 @@ class StorySteps {
   void Input(std::string_view object, bool on = true);
 
  private:
+  // The name of a step's part: X + part, or a numbered row's own name.
   std::string Sub(std::string_view step, std::string_view part) const;
   void AddItem(const GetStep& get);
   void RemoveItem(std::string_view item);

@@ -5,6 +5,7 @@
 #include "game/levels/level1/level1.h"
 #include "game/levels/level1/mg_pursuit/mg_pursuit.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
+#include "game/levels/level1/rm_nearhome/rm_nearhome.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -16,6 +17,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<rm_doctorstudy>(modules, rm_doctorstudy::kPath, "rm_doctorstudy");
   RegisterModule<ho_debris>(modules, ho_debris::kPath, "ho_debris");
   RegisterModule<mg_pursuit>(modules, mg_pursuit::kPath, "mg_pursuit");
+  RegisterModule<rm_nearhome>(modules, rm_nearhome::kPath, "rm_nearhome");
 }
 
 }  // namespace game

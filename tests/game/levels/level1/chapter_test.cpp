@@ -201,23 +201,10 @@ TEST(Chapter1Start, ANewGameStartsInTheStudyWithOnlyTheStudyOpenOnTheMap) {
   }
 }
 
-// The street as far as the map needs it: its opening step opens it there.
-class Street : public game::RoomModule {
- public:
-  using RoomModule::RoomModule;
-  void Init() override {
-    plat_.modules().Get<game::common>("common")->AddSubscriber("opn_nearhome", [this] {
-      plat_.modules().Get<game::int_map_impl>("int_map_impl")->OpenRoom("rm_nearhome");
-    });
-  }
-};
-
 TEST(Chapter1Start, AContinuedGameGoesToTheSavedRoomWithItsMapRebuilt) {
   level1test::Fixture f;
-  f.H().Register<Street>("assets/levels/level1/rm_nearhome/mod_nearhome", "rm_nearhome");
-  f.H().WriteAsset("levels/level1/rm_nearhome/mod_nearhome.json",
-                   Value{{"objects", Value::array({Value{{"name", "rm_nearhome"}, {"kind", "object"}}})}});
-  StoreProfile(f, {{"beg_level1", Done()}, {"opn_nearhome", Done()}}, "rm_nearhome");
+  // The won chase opens the street on the map; the street's first arrival is past.
+  StoreProfile(f, {{"beg_level1", Done()}, {"win_pursuit", Done()}, {"opn_nearhome", Done()}}, "rm_nearhome");
   f.Start();
   f.H().Advance(0.5);
   EXPECT_EQ(f.OnScreen(), "rm_nearhome");

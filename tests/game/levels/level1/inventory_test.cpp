@@ -354,14 +354,12 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"PartOnTheRoom", {"get_line", "win_infridge"}, "", "inv_hook", "rm_doctorstudy"}),
     [](const auto& info) { return info.param.name; });
 
-// The house front's toy gun is a room of a later build: a stand-in target on the study.
+// The crow's place in the street looks as if it would take the gem.
 TEST_F(Fixture, TheGemOnTheToyGunHasItsOwnCaption) {
-  LoadWith({"win_inwardrobe", "get_shard", "use_shardpurse", "get_gem"});
-  F().Run([&] {
-    S().Create("obj_nearhome_use_toygun", plat::Kind::Object, "rm_doctorstudy");
-    S().SetPos("obj_nearhome_use_toygun", 300, 300);
-    S().SetInputRect("obj_nearhome_use_toygun", plat::Rect{-50, -50, 100, 100});
-  });
+  LoadWith({"win_pursuit", "opn_nearhome", "win_inwardrobe", "get_shard", "use_shardpurse", "get_gem"});
+  F().Run([&] { F().Common().GotoRoom("rm_nearhome"); });
+  H().Advance(2);
+  ASSERT_EQ(F().OnScreen(), "rm_nearhome");
   ClearSounds();
   ASSERT_TRUE(H().Drag("inv_gem", "obj_nearhome_use_toygun"));
   EXPECT_TRUE(Locked());

@@ -192,15 +192,12 @@ TEST_F(Pursuit, TwentyPassesWinOpenTheStreetAndRecordTheWinWithoutSkip) {
   auto& map = f_.Hubs().game.map_rooms;
   EXPECT_TRUE(map["rm_nearhome"].open);
   EXPECT_TRUE(map["rm_doctorstudy"].blocked);
-  // The street before the home has no module in this build: the shell
-  // records the move, and the player goes on seeing the chase, which stands
-  // still with input free.
+  // The won chase leads into the street's first arrival.
   EXPECT_EQ(f_.OnScreen(), "rm_nearhome");
-  EXPECT_FALSE(S().Exists("rm_nearhome"));
-  EXPECT_TRUE(S().Visible(kRoom) && S().Active(kRoom));
+  EXPECT_TRUE(Done("opn_nearhome"));
   EXPECT_FALSE(S().TimerRunning(mg_pursuit::kMoveTimer));
   EXPECT_FALSE(S().InputOn(game::interface_impl::kLock));
-  // A chapter load puts the map back as the win left it.
+  // A chapter load puts the map back as the win left it, in the street.
   const auto escapes = [&] {
     const std::string line = "[video] resource vid_fullscreen_video = assets/levels/level1/rm_doctorstudy/vid_runingaway";
     int n = 0;
@@ -213,11 +210,10 @@ TEST_F(Pursuit, TwentyPassesWinOpenTheStreetAndRecordTheWinWithoutSkip) {
   auto& again = f_.Hubs().game.map_rooms;
   EXPECT_TRUE(again["rm_nearhome"].open);
   EXPECT_TRUE(again["rm_doctorstudy"].blocked);
-  // The street is not built, so the load comes back to the study: its
-  // escape does not play again and the won chase is not run again.
+  // Neither the study's escape nor the won chase runs again.
   H().Advance(15);
   EXPECT_EQ(escapes(), escapes_before);
-  EXPECT_EQ(f_.OnScreen(), "rm_doctorstudy");
+  EXPECT_EQ(f_.OnScreen(), "rm_nearhome");
   EXPECT_FALSE(S().InputOn(game::interface_impl::kLock));
   EXPECT_FALSE(S().TimerRunning(mg_pursuit::kMoveTimer));
 }
