@@ -158,6 +158,8 @@ void rm_nearhome::ClockDraw() {
 
 std::vector<std::string> rm_nearhome::ViewState() {
   std::vector<std::string> out;
+  const Hubs* h = HubsOf(plat_);
+  if (!h || h->cmn.current_zz != kClock) return out;  // the clock is told while it is looked at
   if (steps_.Done(kClockRecord)) {
     out.push_back("clock: solved");
     return out;
