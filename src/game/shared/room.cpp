@@ -3,6 +3,7 @@
 #include "game/module_base.h"
 #include "game/shared/above.h"
 #include "game/shared/saves.h"
+#include "game/shared/subroom.h"
 #include "platform/platform.h"
 #include "platform/touch.h"
 
@@ -86,7 +87,10 @@ void room::EventAnimEnd(std::string_view event_id) {
   } else if (event_id == kShowStep) {
     const std::string r = show_room_;
     if (auto* m = RoomOf(plat_, r)) m->RunOpen();
-    if (s.Exists(r)) {
+    // A close-up opened during the switch keeps the room under it still;
+    // its close gives the room back.
+    const auto* zz = plat_.modules().Get<subroom>("subroom");
+    if (s.Exists(r) && !(zz && !zz->GetCurrent().empty())) {
       s.SetInput(r, true);
       s.SetActive(r, true);
     }
