@@ -81,7 +81,7 @@ class Driver {
   bool InBar(std::string_view item) { return Bar().Count(item) > 0; }
   std::string Caption() {
     auto* bbt = P().modules().Get<game::int_blackbartext>("int_blackbartext");
-    return bbt && bbt->IsShown() ? S().GetText("txt_int_blackbartext") : std::string();
+    return bbt && bbt->IsShown() ? S().ShownText("txt_int_blackbartext") : std::string();
   }
   bool Locked() { return S().InputOn(game::interface_impl::kLock); }
   int Plays(std::string_view sound) {
