@@ -281,4 +281,61 @@ TEST(StorySteps, AHintRecordWithoutARoomTakesThePlace) {
   EXPECT_EQ(r.inv_obj, "inv_key");
 }
 
+// One item used in two places: the use that keeps it has numbered parts of
+// the item's name and no inventory part, and the item stays in the bar.
+TEST(StorySteps, ANumberedUseThatKeepsItsItem) {
+  Fixture f;
+  ASSERT_TRUE(f.H().Click("spr_den_key"));
+  f.H().Advance(1.5);
+  plat::Platform& p = f.H().P();
+  game::StorySteps steps(p, "rm_den");
+  Value doc;
+  ASSERT_TRUE(plat::ParseValue(R"({"steps": [
+    {"name": "use_keylamp", "kind": "use", "item": "inv_key", "place": "obj_den_clk_lamp", "keep": true,
+     "parts": "use_key", "number": 1, "beg": [{"delete": "obj_den_clk_lamp"}], "end": [{"show": "spr_den_lamp_on"}]}]})",
+                               doc));
+  p.Run([&] { steps.LoadValue(doc, "t.json"); });
+  const auto& subs = game::HubsOf(p)->cmn.subscribers;
+  auto has = [&](std::string_view name) { return subs.find(name) != subs.end(); };
+  EXPECT_TRUE(has("use_key_beg1"));
+  EXPECT_TRUE(has("use_key_end1"));
+  EXPECT_FALSE(has("use_key_inv1"));
+  EXPECT_FALSE(has("use_keylamp_beg"));
+  ASSERT_EQ(steps.FindRow("use_keylamp")->hint->inv_obj, "inv_key");
+  p.Run([&] { steps.PlayStep("use_keylamp"); });
+  f.H().Advance(0.1);
+  EXPECT_TRUE(f.IsDone("use_keylamp"));
+  EXPECT_EQ(f.Bar().Count("inv_key"), 1);
+  EXPECT_EQ(f.S().Get("spr_den_lamp_on", plat::Prop::Alpha), 1);
+}
+
+// The first visit runs once; a puzzle's win without the skip is recorded once.
+TEST(StorySteps, TheFirstVisitAndThePuzzleWinRunOnce) {
+  Fixture f;
+  plat::Platform& p = f.H().P();
+  game::StorySteps steps(p, "rm_den");
+  int opened = 0;
+  p.Run([&] { steps.On("opn_den", [&] { ++opened; }, false); });
+  std::vector<bool> first;
+  p.Run([&] {
+    first.push_back(steps.OpenFirst("opn_den", ""));
+    first.push_back(steps.OpenFirst("opn_den", ""));
+  });
+  EXPECT_THAT(first, ElementsAre(true, false));
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(f.IsDone("opn_den"));
+
+  for (int skip : {0, 1}) {
+    SCOPED_TRACE(skip);
+    const std::string record = "win_den" + std::to_string(skip);
+    p.Run([&] {
+      game::progress::RecordInUse(p, record)["skip"] = skip;
+      steps.WinPuzzle(record);
+      steps.WinPuzzle(record);
+    });
+    EXPECT_TRUE(f.IsDone(record));
+    EXPECT_EQ(plat::Member(plat::Member(p.profile_global(), "noskipgames"), record).is_number(), skip == 0);
+  }
+}
+
 }  // namespace
