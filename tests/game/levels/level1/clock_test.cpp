@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <numbers>
 #include <string>
 
@@ -301,6 +303,40 @@ TEST_F(Clock, TheWayBackFromTheMemoriesEndsInTheOpenClock) {
   EXPECT_FALSE(Locked());
   Close();
   EXPECT_TRUE(S().InputOn("rm_nearhome"));
+}
+
+// The solved clock looks the same live and rebuilt by a chapter load.
+TEST_F(Clock, TheWinLooksTheSameLiveAndAfterAReload) {
+  LoadWith(kHandsOn);
+  Open(kClock);
+  Solve();
+  H().Advance(3);
+  ASSERT_TRUE(Done("win_clockatentrace"));
+  auto look = [&] {
+    std::map<std::string, std::string> out;
+    std::vector<std::string> names = {"spr_clockatentrace_wheel", "spr_nearhome_clock_wheel",
+                                      "anm_clockatentrace_clock_hands_end", "anm_clockatentrace_gear_fall",
+                                      "obj_clockatentrace_clock_hands", "spr_clockatentrace_clock_wheel_1",
+                                      "obj_clockatentrace_clock", "spr_nearhome_clock_hands"};
+    for (int i = 1; i <= 7; ++i) names.push_back("spr_clockatentrace_clock_gear_" + std::to_string(i));
+    for (const std::string& o : names) {
+      if (!S().Exists(o)) {
+        out[o] = "gone";
+        continue;
+      }
+      char buf[96];
+      std::snprintf(buf, sizeof buf, "v%d i%d alpha %.2f angle %.4f", S().Visible(o) ? 1 : 0, S().InputOn(o) ? 1 : 0,
+                    S().Get(o, plat::Prop::Alpha), S().Get(o, plat::Prop::Angle));
+      out[o] = buf;
+    }
+    return out;
+  };
+  const auto live = look();
+  EXPECT_EQ(live.at("anm_clockatentrace_gear_fall"), "gone");
+  Close();
+  Reload();
+  Open(kClock);
+  EXPECT_EQ(look(), live);
 }
 
 }  // namespace
