@@ -339,4 +339,29 @@ TEST_F(Clock, TheWinLooksTheSameLiveAndAfterAReload) {
   EXPECT_EQ(look(), live);
 }
 
+// The number goes on only once the wheel is out of the solved clock: it
+// shuts the clock until the memories are won.
+TEST_F(Clock, TheNumberWaitsForTheWheel) {
+  const std::vector<std::string> solved = {"clk_openglass", "get_clockhand1", "get_clockhand2", "get_clockhand3",
+                                           "use_clockhand", "win_clockatentrace"};
+  for (bool wheel : {false, true}) {
+    SCOPED_TRACE(wheel);
+    nearhome::Driver d;
+    std::vector<std::string> done = solved;
+    if (wheel) done.push_back("get_wheel");
+    d.LoadWith(done, {"inv_number12"});
+    d.Open(kClock);
+    d.ClearSounds();
+    d.H().Drag("inv_number12", "obj_clockatentrace_use_number12");
+    d.H().Advance(2);
+    EXPECT_EQ(d.Done("use_number12"), wheel);
+    EXPECT_EQ(d.WrongUse(), !wheel);
+    EXPECT_EQ(d.InBar("inv_number12"), !wheel);
+    if (!wheel) continue;
+    EXPECT_EQ(d.F().CloseUp(), "");
+    EXPECT_TRUE(d.S().InputOn("gmg_nearhome_memories"));
+    EXPECT_FALSE(d.S().InputOn("gzz_nearhome_clockatentrace"));
+  }
+}
+
 }  // namespace

@@ -291,4 +291,19 @@ TEST_F(Street, TheOpenDoorLeadsOnWithoutADeadLock) {
   EXPECT_FALSE(Locked());
 }
 
+// The street's three finds, as its map record counts them.
+TEST_F(Street, ThreeFindsCountForTheStreetOnTheMap) {
+  LoadWith({});
+  for (const char* find : {"spr_bonus_2", "spr_bonus_3", "obj_col_2"}) {
+    SCOPED_TRACE(find);
+    ASSERT_TRUE(H().Click(find));
+    H().Advance(2);
+  }
+  EXPECT_EQ(plat::ToInt(plat::Member(plat::Member(P().profile_global(), "collect_found"), "rm_nearhome")),
+            F().Hubs().game.map_rooms["rm_nearhome"].collectables);
+  EXPECT_EQ(F().Hubs().game.map_rooms["rm_nearhome"].collectables, 3);
+  Reload();
+  for (const char* find : {"spr_bonus_2", "spr_bonus_3", "obj_col_2"}) EXPECT_FALSE(S().Exists(find)) << find;
+}
+
 }  // namespace
