@@ -10,7 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
     // chapter 1 after the chase
     "rm_nearhome",
     "rm_apartmentlivingroom",
@@ -22,7 +22,6 @@ inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
     "ho_inwardrobe",
     "ho_infridge",
     "ho_intohollow",
-    "mg_memories",
     "mg_key",
 };
 

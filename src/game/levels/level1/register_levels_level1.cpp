@@ -3,6 +3,7 @@
 #include "game/levels/level1/ho_debris/ho_debris.h"
 #include "game/levels/level1/inventory1.h"
 #include "game/levels/level1/level1.h"
+#include "game/levels/level1/mg_memories/mg_memories.h"
 #include "game/levels/level1/mg_pursuit/mg_pursuit.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
 #include "game/register.h"
@@ -16,6 +17,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<rm_doctorstudy>(modules, rm_doctorstudy::kPath, "rm_doctorstudy");
   RegisterModule<ho_debris>(modules, ho_debris::kPath, "ho_debris");
   RegisterModule<mg_pursuit>(modules, mg_pursuit::kPath, "mg_pursuit");
+  RegisterModule<mg_memories>(modules, mg_memories::kPath, "mg_memories");
 }
 
 }  // namespace game
