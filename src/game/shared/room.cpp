@@ -3,6 +3,7 @@
 #include "game/module_base.h"
 #include "game/shared/above.h"
 #include "game/shared/saves.h"
+#include "game/shared/subroom.h"
 #include "platform/platform.h"
 #include "platform/touch.h"
 
@@ -86,9 +87,13 @@ void room::EventAnimEnd(std::string_view event_id) {
   } else if (event_id == kShowStep) {
     const std::string r = show_room_;
     if (auto* m = RoomOf(plat_, r)) m->RunOpen();
+    // A close-up opened during the switch holds the room still under it
+    // until it closes.
+    const auto* sr = plat_.modules().Get<subroom>("subroom");
+    const bool under_closeup = sr && !sr->GetCurrent().empty();
     if (s.Exists(r)) {
-      s.SetInput(r, true);
-      s.SetActive(r, true);
+      s.SetInput(r, !under_closeup);
+      s.SetActive(r, !under_closeup);
     }
     const std::string_view black = RoomFade::BLACK_NAME;
     s.SetActive(black, false);

@@ -396,16 +396,36 @@ TEST_F(Memories, ASkipCutShortIsWonByTheNextEntry) {
   EXPECT_FALSE(Global().contains("noskipgames") && Global()["noskipgames"].contains("win_memories"));
 }
 
-// The first win and a skipped one: what each leaves in the profile, and the
-// way back to the street with the clock close-up open over it.
+// The first win, played or skipped, late or after leaving once: what each
+// leaves in the profile, and the way back to the street with the clock
+// close-up open over it.
 TEST(MemoriesCases, TheFirstWinAndASkippedWin) {
-  for (const bool skip : {false, true}) {
-    SCOPED_TRACE(skip ? "skipped" : "played");
+  struct Case {
+    const char* name;
+    bool skip, leave;
+    double wait;
+    bool noskip, in_a_minute;
+  };
+  const std::vector<Case> cases = {
+      {"played", false, false, 0, true, true},
+      {"skipped", true, false, 0, false, false},
+      {"played after leaving once", false, true, 0, true, false},
+      {"played after 61 s", false, false, 61, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Game g;
     g.Enter(StateOf(Fr(0.3, 0.6, 0.5), 3, Fr(1, 1, 1)));
     g.f_.Run([&] { g.Global()["playedgames"] = Value::object(); });
     g.Settle();
-    if (skip)
+    if (c.leave) {
+      ASSERT_TRUE(g.H().Press("grm_memories_nearhome"));
+      ASSERT_TRUE(g.H().Release("grm_memories_nearhome"));
+      g.H().Advance(1.2);
+      g.GoIn();
+    }
+    g.H().Advance(c.wait);
+    if (c.skip)
       g.f_.Run([&] { g.Room().Skip(); });
     else
       g.DragTo(3, mg_memories::CloudY(0.8));
@@ -413,10 +433,10 @@ TEST(MemoriesCases, TheFirstWinAndASkippedWin) {
     for (double t = 0; t < 15 && !game::progress::IsDone(g.H().Progress("win_memories")); t += 0.1) g.H().Advance(0.1);
     ASSERT_TRUE(game::progress::IsDone(g.H().Progress("win_memories")));
     EXPECT_FALSE(g.S().InputOn("obj_memories_control"));
-    EXPECT_EQ(g.Global()["playedgames"].contains("win_memories"), true);
-    EXPECT_EQ(g.Global().contains("noskipgames") && g.Global()["noskipgames"].contains("win_memories"), !skip);
-    EXPECT_EQ(g.Achiev("one_mg_without_skip"), skip ? 0 : 1);
-    EXPECT_EQ(g.Achiev("one_mg_less_one_min"), skip ? 0 : 1);
+    EXPECT_TRUE(g.Global()["playedgames"].contains("win_memories"));
+    EXPECT_EQ(g.Global().contains("noskipgames") && g.Global()["noskipgames"].contains("win_memories"), c.noskip);
+    EXPECT_EQ(g.Achiev("one_mg_without_skip"), c.noskip ? 1 : 0);
+    EXPECT_EQ(g.Achiev("one_mg_less_one_min"), c.in_a_minute ? 1 : 0);
     // Back on the street with the clock close-up open from the clock.
     EXPECT_EQ(g.f_.CloseUp(), mg_memories::kClock);
     g.H().Advance(1.5);
@@ -429,6 +449,13 @@ TEST(MemoriesCases, TheFirstWinAndASkippedWin) {
     EXPECT_EQ(g.S().Get("anm_clockatentrace_win_mg", plat::Prop::Alpha), 1);
     EXPECT_EQ(g.S().Get("obj_clockatentrace_after_win", plat::Prop::Alpha), 1);
     EXPECT_TRUE(g.S().InputOn("gzz_nearhome_clockatentrace"));
+    // The close-up opened during the switch: the street under it stays still
+    // until it closes.
+    EXPECT_FALSE(g.P().input().TakesInput("gzz_nearhome_clockatentrace"));
+    EXPECT_FALSE(g.S().Active("rm_nearhome"));
+    g.f_.Run([&] { g.f_.Common().CloseSubRoom(); });
+    g.H().Advance(0.7);
+    EXPECT_TRUE(g.P().input().TakesInput("gzz_nearhome_clockatentrace"));
     for (const std::string& l : g.H().TraceLines()) EXPECT_EQ(l.find("seam:"), std::string::npos) << l;
   }
 }
