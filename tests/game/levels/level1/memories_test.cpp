@@ -460,21 +460,41 @@ TEST(MemoriesCases, TheFirstWinAndASkippedWin) {
   }
 }
 
-// A chapter load after the win replays the street's side and the clock's end.
-TEST_F(Memories, AChapterLoadAfterTheWinRebuildsTheStreet) {
+// The win played live, the clock's after-win animation ended, and the same
+// street rebuilt by a chapter load from the save.
+TEST_F(Memories, TheStreetAfterTheWinLooksTheSameRebuilt) {
+  const std::vector<std::string> objects = {
+      "gmg_nearhome_memories",       "spr_nearhome_clock_memories", "spr_nearhome_clock_gears",
+      "spr_nearhome_clock_hands",    "gzz_nearhome_clockatentrace", "anm_clockatentrace_win_mg",
+      "obj_clockatentrace_after_win", "spr_clockatentrace_number12", "obj_clockatentrace_clock"};
+  auto look = [&] {
+    std::vector<std::string> out;
+    for (const std::string& o : objects) {
+      if (!S().Exists(o)) {
+        out.push_back(o + " gone");
+        continue;
+      }
+      out.push_back(o + " alpha " + std::to_string(S().Get(o, plat::Prop::Alpha)) + " frame " +
+                    std::to_string(S().Get(o, plat::Prop::Frame)) + " visible " + std::to_string(S().Visible(o)) +
+                    " input " + std::to_string(S().InputOn(o)));
+    }
+    return out;
+  };
   Enter(StateOf(Fr(0.3, 0.6, 0.5), 3, Fr(1, 1, 1)));
   Settle();
   DragTo(3, mg_memories::CloudY(0.8));
   for (double t = 0; t < 15 && !game::progress::IsDone(H().Progress("win_memories")); t += 0.1) H().Advance(0.1);
   H().Advance(2);
+  ASSERT_EQ(f_.OnScreen(), "rm_nearhome");
+  // What the clock close-up calls when its after-win animation ends.
+  f_.Run([&] { f_.Hubs().cmn.CallEventHandler("win_memories_end"); });
+  const std::vector<std::string> live = look();
+  EXPECT_EQ(S().Get("anm_clockatentrace_win_mg", plat::Prop::Frame), 400);
+  EXPECT_TRUE(S().InputOn("obj_clockatentrace_after_win"));
   f_.Reload();
   H().Advance(1.5);
   ASSERT_EQ(f_.OnScreen(), "rm_nearhome");
-  for (const char* gone : {"gmg_nearhome_memories", "obj_clockatentrace_clock", "spr_nearhome_clock_gears",
-                           "spr_nearhome_clock_hands"})
-    EXPECT_FALSE(S().Exists(gone)) << gone;
-  EXPECT_EQ(S().Get("anm_clockatentrace_win_mg", plat::Prop::Frame), 400);
-  EXPECT_TRUE(S().InputOn("obj_clockatentrace_after_win"));
+  EXPECT_EQ(look(), live);
 }
 
 // The view's words are enough to solve a stage: each cloud is moved until
