@@ -430,8 +430,14 @@ TEST(MemoriesCases, TheFirstWinAndASkippedWin) {
     else
       g.DragTo(3, mg_memories::CloudY(0.8));
     EXPECT_TRUE(g.Locked());
-    for (double t = 0; t < 15 && !game::progress::IsDone(g.H().Progress("win_memories")); t += 0.1) g.H().Advance(0.1);
+    for (double t = 0; t < 15 && !game::progress::IsDone(g.H().Progress("win_memories")); t += 1.0 / 60)
+      g.H().Advance(1.0 / 60);
     ASSERT_TRUE(game::progress::IsDone(g.H().Progress("win_memories")));
+    // The close-up's zoom has just left the clock's point on the street.
+    g.H().Advance(1.0 / 60);
+    const plat::Point zoom = g.S().ToField(mg_memories::kClock);
+    EXPECT_NEAR(zoom.x, mg_memories::kClockFrom.x, 5);
+    EXPECT_NEAR(zoom.y, mg_memories::kClockFrom.y, 5);
     EXPECT_FALSE(g.S().InputOn("obj_memories_control"));
     EXPECT_TRUE(g.Global()["playedgames"].contains("win_memories"));
     EXPECT_EQ(g.Global().contains("noskipgames") && g.Global()["noskipgames"].contains("win_memories"), c.noskip);
