@@ -74,7 +74,7 @@ Value StandInStreetData() {
 // The real game with the street (or its stand-in) and a player's moves.
 class Game {
  public:
-  Game() {
+  explicit Game(level1test::Options o = {}) : f_(o) {
     if (!f_.P().modules().IsRegistered(kStreetPath)) {
       f_.H().Register<StandInStreet>(std::string(kStreetPath), "rm_nearhome");
       f_.H().WriteAsset("levels/level1/rm_nearhome/mod_nearhome.json", StandInStreetData());
@@ -501,6 +501,36 @@ TEST_F(Memories, TheStreetAfterTheWinLooksTheSameRebuilt) {
   H().Advance(1.5);
   ASSERT_EQ(f_.OnScreen(), "rm_nearhome");
   EXPECT_EQ(look(), live);
+}
+
+// A touch platform lifts the released point above the finger; the press and
+// the moves take the pointer as it is.
+TEST(MemoriesCases, TheReleaseTakesTheTouchCorrection) {
+  struct Case {
+    const char* platform;
+    bool tablet;
+    int lift;
+  };
+  for (const Case& c : {Case{"pc", false, 0}, Case{"mac", false, 0}, Case{"android", false, 100},
+                        Case{"ios", false, 75}, Case{"ios", true, 50}}) {
+    SCOPED_TRACE(std::string(c.platform) + (c.tablet ? " tablet" : ""));
+    level1test::Options o;
+    o.device.platform = c.platform;
+    o.device.tablet = c.tablet;
+    Game g(o);
+    g.Enter(StateOf(Fr(0.7, 0.2, 0.6), 1, Fr(1, 0, 0)));
+    g.Settle();
+    g.f_.Run([&] {
+      plat::Input& in = g.P().input();
+      const plat::Point at = g.S().ToField(Cloud(1));
+      in.PointerMove(at);
+      in.PointerDown(at);
+      in.PointerMove({at.x, at.y + 40});
+      EXPECT_NEAR(g.S().Get(Cloud(1), plat::Prop::Y), mg_memories::CloudY(0.7) + 40, 1e-9) << "no lift while held";
+      in.PointerUp({at.x, at.y + 40});
+    });
+    EXPECT_NEAR(g.S().Get(Cloud(1), plat::Prop::Y), mg_memories::CloudY(0.7) + 40 - c.lift, 1e-9);
+  }
 }
 
 // The view's words are enough to solve a stage: each cloud is moved until
