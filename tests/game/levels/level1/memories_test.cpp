@@ -582,7 +582,9 @@ TEST(MemoriesReplay, TwoReplaysEndInTheResultsWindowAndLeaveTheStoryAlone) {
     EXPECT_EQ(game::HubsOf(r.P())->prg.current, "secret");
     auto& room = *r.P().modules().Get<mg_memories>("mg_memories");
     EXPECT_EQ(room.Stage(), 1);
-    EXPECT_FALSE(s.Visible("int_button_skip") && s.Active("int_button_skip")) << "no skip button";
+    EXPECT_FALSE(s.Exists("int_button_skip") && s.Visible("int_button_skip") && s.Active("int_button_skip"))
+        << "no skip button";
+    EXPECT_TRUE(s.Visible("int_button_reset") && s.Active("int_button_reset"));
     bool narration = false;
     for (double t = 0; t < 10 && s.InputOn(game::interface_impl::kLock); t += 0.1) {
       narration = narration || r.P().sound().IsPlaying(Voice(1));
