@@ -9,6 +9,7 @@
 // The puzzle's state lives in `state` of "win_memories" in the type in use,
 // {{cloud fractions}, stage, {stage started flags}}, looked up at every use.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
