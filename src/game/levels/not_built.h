@@ -21,7 +21,6 @@ inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
     "ho_inwardrobe",
     "ho_infridge",
     "ho_intohollow",
-    "mg_memories",
     "mg_key",
 };
 

@@ -87,12 +87,13 @@ void room::EventAnimEnd(std::string_view event_id) {
   } else if (event_id == kShowStep) {
     const std::string r = show_room_;
     if (auto* m = RoomOf(plat_, r)) m->RunOpen();
-    // A close-up opened during the switch keeps the room under it still;
-    // its close gives the room back.
-    const auto* zz = plat_.modules().Get<subroom>("subroom");
-    if (s.Exists(r) && !(zz && !zz->GetCurrent().empty())) {
-      s.SetInput(r, true);
-      s.SetActive(r, true);
+    // A close-up opened during the switch holds the room still under it
+    // until it closes.
+    const auto* sr = plat_.modules().Get<subroom>("subroom");
+    const bool under_closeup = sr && !sr->GetCurrent().empty();
+    if (s.Exists(r)) {
+      s.SetInput(r, !under_closeup);
+      s.SetActive(r, !under_closeup);
     }
     const std::string_view black = RoomFade::BLACK_NAME;
     s.SetActive(black, false);

@@ -3,6 +3,7 @@
 #include "game/levels/level1/ho_debris/ho_debris.h"
 #include "game/levels/level1/inventory1.h"
 #include "game/levels/level1/level1.h"
+#include "game/levels/level1/mg_memories/mg_memories.h"
 #include "game/levels/level1/mg_pursuit/mg_pursuit.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
 #include "game/levels/level1/rm_nearhome/rm_nearhome.h"
@@ -18,6 +19,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<ho_debris>(modules, ho_debris::kPath, "ho_debris");
   RegisterModule<mg_pursuit>(modules, mg_pursuit::kPath, "mg_pursuit");
   RegisterModule<rm_nearhome>(modules, rm_nearhome::kPath, "rm_nearhome");
+  RegisterModule<mg_memories>(modules, mg_memories::kPath, "mg_memories");
 }
 
 }  // namespace game
