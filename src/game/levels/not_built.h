@@ -10,7 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 10> kNotBuiltRooms = {
     // chapter 1 after the chase
     "rm_apartmentlivingroom",
     "rm_bedroom",

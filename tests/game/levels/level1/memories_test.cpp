@@ -18,7 +18,6 @@
 #include "game/levels/level1/mg_memories/mg_memories.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
-#include "game/shared/subroom.h"
 #include "level1_fixture.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -30,7 +29,6 @@ using plat::Value;
 namespace tab = game::mg_memories_tables;
 
 constexpr std::string_view kRoom = "mg_memories";
-constexpr std::string_view kStreetPath = "assets/levels/level1/rm_nearhome/mod_nearhome";
 
 std::string Cloud(int c) { return "spr_memories_cloud_" + std::to_string(c); }
 std::string Thread(int c) { return "spr_memories_thread_" + std::to_string(c); }
@@ -40,46 +38,10 @@ std::string Voice(int line) {
 Value Fr(double a, double b, double c) { return Value::array({a, b, c}); }
 Value StateOf(Value f, int stage, Value started) { return Value::array({std::move(f), stage, std::move(started)}); }
 
-// Where the street is not built yet: the street's root, the clock close-up
-// and the objects that the memories' subscribers change there. The street's
-// own module takes its place once it is in the registry.
-class StandInStreet : public game::RoomModule {
- public:
-  using RoomModule::RoomModule;
-  void Init() override {
-    if (auto* sr = plat_.modules().Get<game::subroom>("subroom")) sr->Define(mg_memories::kClock);
-  }
-};
-
-Value StandInStreetData() {
-  auto obj = [](std::string name, std::string parent, double alpha = 1) {
-    Value o{{"name", name}, {"kind", "object"}, {"alpha", alpha}};
-    if (!parent.empty()) o["parent"] = parent;
-    return o;
-  };
-  Value zz = obj("zz_clockatentrace", "");
-  zz["x"] = 640;
-  zz["y"] = 320;
-  return Value{{"objects", Value::array({obj("rm_nearhome", ""), obj("gmg_nearhome_memories", "rm_nearhome"),
-                                         obj("spr_nearhome_clock_memories", "rm_nearhome"),
-                                         obj("spr_nearhome_clock_gears", "rm_nearhome"),
-                                         obj("spr_nearhome_clock_hands", "rm_nearhome"),
-                                         obj("gzz_nearhome_clockatentrace", "rm_nearhome", 1), zz,
-                                         obj("anm_clockatentrace_win_mg", "zz_clockatentrace", 0),
-                                         obj("obj_clockatentrace_after_win", "zz_clockatentrace", 0),
-                                         obj("spr_clockatentrace_number12", "zz_clockatentrace"),
-                                         obj("obj_clockatentrace_clock", "zz_clockatentrace")})}};
-}
-
-// The real game with the street (or its stand-in) and a player's moves.
+// The real game with the street and a player's moves.
 class Game {
  public:
-  explicit Game(level1test::Options o = {}) : f_(o) {
-    if (!f_.P().modules().IsRegistered(kStreetPath)) {
-      f_.H().Register<StandInStreet>(std::string(kStreetPath), "rm_nearhome");
-      f_.H().WriteAsset("levels/level1/rm_nearhome/mod_nearhome.json", StandInStreetData());
-    }
-  }
+  explicit Game(level1test::Options o = {}) : f_(o) {}
   level1test::Fixture f_;
   hoatest::Harness& H() { return f_.H(); }
   plat::Scene& S() { return f_.S(); }
@@ -102,6 +64,7 @@ class Game {
     f_.Run([&] {
       Core().SetEventDone("beg_level1");
       Core().SetEventDone("win_pursuit");
+      Core().SetEventDone("opn_nearhome");
       // The first notice's tutorial was answered before (its scene objects
       // are not this minigame's).
       Core().SetEventDone("tutor_11");
