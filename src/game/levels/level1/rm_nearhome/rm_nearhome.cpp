@@ -128,18 +128,14 @@ void rm_nearhome::InitSteps() {
   for (std::string_view s : {"get_magicpagepiece2", "get_unicornhorn"})
     gate_when(s, {"get_magicpagepiece2", "get_unicornhorn"}, std::string(kClockGate), true);
 
-  // The memories won: the clock opens for the horn and the page, the way to
-  // the memories goes, and the clock's gate comes back until they are taken.
+  // The memories won: the minigame's own subscribers open the clock; the
+  // horn and the page it holds show on the street's clock too.
   steps_.On(
       "win_memories",
       [self = steps_]() mutable {
         if (!self.Done("win_memories")) return;  // a started minigame is queued too
-        self.Delete("obj_clockatentrace_clock");
-        self.Delete("gmg_nearhome_memories");
-        self.Show(std::string(kAfterWin), true);
         self.Show("spr_nearhome_clock_paper");
         self.Show("spr_nearhome_clock_horn");
-        self.Show(std::string(kClockGate), true);
       },
       true);
 }
