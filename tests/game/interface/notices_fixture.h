@@ -1,9 +1,10 @@
 #pragma once
 // The notices and the achievements popup in a chapter of their own,
-// "noticechapter": a hall with a box close-up and the blockers and hot
-// spots of the notice tutorials, the achievements room and the collectables
-// room (which only note their opening), the tutorial bubble, the inventory
-// bar, the notice widget and the popup, added as the chapters add them.
+// "noticechapter": a hall with a box close-up, the achievements room and the
+// collectables room (which only note their opening), the tutorial bubble
+// (whose skin brings the notice tutorials' blockers and hot spots), the
+// inventory bar, the notice widget and the popup, added as the chapters add
+// them.
 // Tutorials are off (lvl1_tutor_skip) unless a test turns them on.
 #include <gtest/gtest.h>
 
@@ -98,10 +99,6 @@ class Notices : public ::testing::Test {
         box["width"] = 400;
         box["height"] = 300;
         objects.push_back(box);
-        for (const char* tutor : {"tutor_11", "tutor_15", "tutor_22", "tutor_26"}) {
-          objects.push_back(Obj("obj_tutorial_" + std::string(tutor), "object", room));
-          objects.push_back(Obj("obj_tutorial_" + std::string(tutor) + "_1", "object", room));
-        }
       }
       h.WriteAsset(path + ".json", Value{{"objects", objects}});
     }
