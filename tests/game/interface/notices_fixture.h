@@ -41,7 +41,11 @@ inline std::vector<std::string>& Log() {
 
 class Room : public game::RoomModule {
  public:
-  Room(plat::Platform& p, std::string name) : RoomModule(p), name_(std::move(name)) {}
+  Room(plat::Platform& p, std::string name) : RoomModule(p), name_(std::move(name)) {
+    // The real collectables room's list of what has been seen, none yet.
+    if (name_ == "rm_collectable")
+      Bind("rm_collectable_state", [] { return Value(std::vector<int>(game::int_achiev::kCollectables, 0)); });
+  }
   void Init() override {
     if (name_ == "rm_hall") plat_.modules().Get<game::subroom>("subroom")->Define("zz_box");
   }
