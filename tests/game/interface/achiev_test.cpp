@@ -234,7 +234,11 @@ TEST_F(NoticeTutorials, TheTutorialStandsBesideItsNoticeAndHoldsIt) {
       {"level1", false, "tutor_11", "ach"},
       {"level1", true, "tutor_15", "coll"},
       {"level2", false, "tutor_22", "ach"},
+      {"level2", true, "tutor_23", "coll"},
+      {"level3", false, "tutor_25", "ach"},
       {"level3", true, "tutor_26", "coll"},
+      {"level4", false, "tutor_28", "ach"},
+      {"level4", true, "tutor_29", "coll"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tutor);
@@ -263,6 +267,10 @@ TEST_F(NoticeTutorials, TheTutorialStandsBesideItsNoticeAndHoldsIt) {
     EXPECT_TRUE(Busy(2)) << "held while the tutorial points at it";
     EXPECT_DOUBLE_EQ(X(2), 183);
     EXPECT_FALSE(Busy(1));
+    // Its blocker, hot spot and arrow are all there to be shown.
+    EXPECT_TRUE(S().InputOn(cover));
+    EXPECT_TRUE(S().Exists("spr_int_tutorial_arrow_1"));
+    EXPECT_TRUE(P().trace().Seams().empty()) << testing::PrintToString(P().trace().Seams());
   }
 }
 

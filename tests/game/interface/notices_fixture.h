@@ -1,9 +1,10 @@
 #pragma once
 // The notices and the achievements popup in a chapter of their own,
-// "noticechapter": a hall with a box close-up and the blockers and hot
-// spots of the notice tutorials, the achievements room and the collectables
-// room (which only note their opening), the tutorial bubble, the inventory
-// bar, the notice widget and the popup, added as the chapters add them.
+// "noticechapter": a hall with a box close-up, the achievements room and the
+// collectables room (which only note their opening), the tutorial bubble
+// (whose skin brings the notice tutorials' blockers and hot spots), the
+// inventory bar, the notice widget and the popup, added as the chapters add
+// them.
 // Tutorials are off (lvl1_tutor_skip) unless a test turns them on.
 #include <gtest/gtest.h>
 
@@ -40,7 +41,11 @@ inline std::vector<std::string>& Log() {
 
 class Room : public game::RoomModule {
  public:
-  Room(plat::Platform& p, std::string name) : RoomModule(p), name_(std::move(name)) {}
+  Room(plat::Platform& p, std::string name) : RoomModule(p), name_(std::move(name)) {
+    // The real collectables room's list of what has been seen, none yet.
+    if (name_ == "rm_collectable")
+      Bind("rm_collectable_state", [] { return Value(std::vector<int>(game::int_achiev::kCollectables, 0)); });
+  }
   void Init() override {
     if (name_ == "rm_hall") plat_.modules().Get<game::subroom>("subroom")->Define("zz_box");
   }
@@ -98,10 +103,6 @@ class Notices : public ::testing::Test {
         box["width"] = 400;
         box["height"] = 300;
         objects.push_back(box);
-        for (const char* tutor : {"tutor_11", "tutor_15", "tutor_22", "tutor_26"}) {
-          objects.push_back(Obj("obj_tutorial_" + std::string(tutor), "object", room));
-          objects.push_back(Obj("obj_tutorial_" + std::string(tutor) + "_1", "object", room));
-        }
       }
       h.WriteAsset(path + ".json", Value{{"objects", objects}});
     }

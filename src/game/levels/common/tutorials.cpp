@@ -75,9 +75,14 @@ void Tutorials::Show(std::string_view prg_name, double pos_x, double pos_y, cons
     return;
   }
   if (core_.is_in_map == 1) plat_.modules().Call("int_map_impl", "CloseLd");
+  plat::Scene& s = plat_.scene();
+  // A bubble still up gives way to this one unanswered: its blocker goes with it.
+  if (!current_.empty() && current_ != prg_name) {
+    const std::string old = Blocker(current_);
+    if (s.Exists(old)) s.SetInput(old, false);
+  }
   current_ = std::string(prg_name);
 
-  plat::Scene& s = plat_.scene();
   if (prg_name != "tutor_enable") {
     // Every bubble after the opening question answers OK or Skip.
     s.SetText("txt_int_tutorial_buttons_left", "str_int_tutorial_ok");

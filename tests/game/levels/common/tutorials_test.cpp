@@ -377,6 +377,16 @@ TEST_F(Tutorials, BlockerTakesInputOnlyWhileItsTutorialIsUp) {
   Answer("ok");
   EXPECT_FALSE(S().InputOn("obj_tutorial_tutor_5"));
   EXPECT_TRUE(Done("tutor_5"));
+
+  // A bubble that gives way to another unanswered takes its blocker along.
+  Show("tutor_1");
+  ASSERT_TRUE(S().InputOn("obj_tutorial_tutor_1"));
+  Show("tutor_12");
+  f_->H().Advance(1);
+  EXPECT_EQ(S().GetText(game::int_tutorial::kText), "str_tutor_12");
+  EXPECT_FALSE(S().InputOn("obj_tutorial_tutor_1"));
+  EXPECT_FALSE(Done("tutor_1"));
+  EXPECT_TRUE(S().InputOn("obj_tutorial_tutor_12"));
 }
 
 TEST_F(Tutorials, ATutorialAskedForWhileTheMapIsOpenClosesTheMapFirst) {
