@@ -65,8 +65,8 @@ class Game {
       Core().SetEventDone("beg_level1");
       Core().SetEventDone("win_pursuit");
       Core().SetEventDone("opn_nearhome");
-      // The first notice's tutorial was answered before (its scene objects
-      // are not this minigame's).
+      // The first notice's tutorial was answered before: its bubble would
+      // hold the win's notices.
       Core().SetEventDone("tutor_11");
       if (opened) Core().SetEventDone("opn_memories");
     });
