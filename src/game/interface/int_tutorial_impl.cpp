@@ -63,7 +63,7 @@ void int_tutorial_impl::ArrowShow(int arrow_id, const plat::Value& arrow_params)
   const std::string name = ArrowName(arrow_id);
   // An arrow of a bubble closed by force may still be fading out: its
   // pending delete must not take the new one with it.
-  s.Delete(name);
+  if (s.Exists(name)) s.Delete(name);
   s.Create(name, plat::Kind::Sprite, kRoot);
   s.SetResource(name, kArrowPicture);
   s.SetInput(name, false);
