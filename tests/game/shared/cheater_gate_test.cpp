@@ -79,3 +79,17 @@ TEST(DeveloperGate, TheFrontEndOffersTestProfileOnlyToADeveloperBuild) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shell's tests stand a probe in for the console: what they call of it
+// is what the console offers.
+TEST(DeveloperGate, TheConsoleOffersWhatItsCallersAndStandInsUse) {
+  hoatest::Harness h;
+  const game::cheater real(h.P());
+  const std::vector<std::string> ops = real.Operations();
+  for (const char* op : {"Init", "Destroy", "Step", "UpdateRoom", "StartUpdateSubroom", "is_progress_executing_now"})
+    EXPECT_TRUE(std::binary_search(ops.begin(), ops.end(), std::string(op))) << op;
+}
+
+}  // namespace
