@@ -204,3 +204,18 @@ TEST(ReviewScreenshot, TheNoticeFollowsOnTheNextFrameWithTheNumberedFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReviewScreenshot, AChapterJumpDuringAReviewLeavesTheNextSceneLive) {
+  cheatertest::Console g;
+  g.Begin();
+  g.Key(19);
+  ASSERT_FALSE(g.S().Active("layer_level"));
+  g.Key(112);  // F1: chapter 1 afresh
+  g.H().Advance(1);
+  EXPECT_TRUE(g.S().Active("layer_level"));
+  EXPECT_FALSE(g.C().ReviewOn());
+}
+
+}  // namespace

@@ -92,6 +92,14 @@ cheater::cheater(plat::Platform& p) : Module(p) {
 cheater::~cheater() {
   for (plat::SubscriptionId id : subs_) plat_.bus().Unsubscribe(id);
   if (screenshot_sub_) plat_.bus().Unsubscribe(screenshot_sub_);
+  ThawLevel();
+}
+
+// The layers outlive a reset and a level switch: a review cut short must
+// not leave the next scene frozen.
+void cheater::ThawLevel() {
+  if (reviewmode_enabled_) plat_.scene().SetActive(plat::LayerName(plat::Layer::Level), true);
+  reviewmode_enabled_ = false;
 }
 
 cheater* cheater::Of(plat::Platform& p) { return p.modules().Get<cheater>("cheater"); }
@@ -177,6 +185,7 @@ void cheater::Destroy() {
   for (plat::SubscriptionId id : subs_) plat_.bus().Unsubscribe(id);
   subs_.clear();
   if (screenshot_sub_) plat_.bus().Unsubscribe(std::exchange(screenshot_sub_, 0));
+  ThawLevel();
 }
 
 void cheater::UpdateRoom(std::optional<std::string> room_name) {

@@ -129,6 +129,7 @@ class cheater : public plat::Module {
   const std::string& ShiftState() const { return shift_; }
 
  private:
+  void ThawLevel();
   void InitButtons();
   void InitReviewMode();
   void InitKeyboard();
