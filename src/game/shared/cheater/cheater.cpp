@@ -1,15 +1,14 @@
 #include "game/shared/cheater/cheater.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <utility>
 
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
-#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "platform/cursors.h"
 #include "platform/platform.h"
-#include "platform/profile_store.h"
 
 namespace game {
 
