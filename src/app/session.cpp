@@ -6,7 +6,10 @@
 #include <optional>
 #include <utility>
 
+#include <sstream>
+
 #include "game/shared/profile_records.h"
+#include "game/shared/progress.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -70,12 +73,16 @@ void Session::PrintHelp(std::ostream& out) {
          "  drag ITEM TARGET      drag an item onto a target and drop it\n"
          "  drag ITEM X Y         drag an item to a point of the field and drop it\n"
          "  key CODE              a key press (code as number or text)\n"
+         "  key alt+f1            Alt+F1\n"
+         "  type NAME TEXT        type into a text entry\n"
+         "  submit NAME           Enter in a text entry\n"
          "  back                  the phone's back button\n"
          "  wait SECONDS          let game time pass\n"
          "  state NAME            an object's properties\n"
          "  flags                 the progress flags in use\n"
          "  save                  save the current profile\n"
          "  help                  this list\n"
+         "  test-profile          (developer builds) the chapter's test profile\n"
          "  quit                  leave\n"
          "in scripts also:\n"
          "  expect flag NAME done|start|not-done\n"
@@ -99,6 +106,7 @@ bool Session::Known(std::string_view name) {
 }
 
 Session::Session(plat::Platform& p, std::ostream& out) : plat_(p), out_(out) {
+  plat_.SetScreenshotWriter([this] { return ScreenshotText(); });
   // Seams of the start-up count as much as those of any command.
   for (const auto& line : plat_.trace().Lines())
     if (line.starts_with(plat::Trace::kSeamPrefix)) NoteSeam(line);
@@ -115,7 +123,10 @@ void Session::NoteSeam(std::string_view line) {
 
 std::vector<std::string> Session::TakeSeams() { return std::exchange(seams_, {}); }
 
-Session::~Session() { plat_.trace().SetObserver(nullptr); }
+Session::~Session() {
+  plat_.trace().SetObserver(nullptr);
+  plat_.SetScreenshotWriter(nullptr);
+}
 
 void Session::ShowView() {
   // The services' past is not news in a whole view; seams are.
@@ -142,7 +153,15 @@ Session::Result Session::Execute(std::string_view line, bool script) {
 
   if (verb == "quit") return Result::Quit;
   if (verb == "help") {
-    PrintHelp(out_);
+    std::ostringstream help;
+    PrintHelp(help);
+    std::string text = help.str();
+    // Only a developer build offers it.
+    if (!plat_.device().developer) {
+      const auto at = text.find("  test-profile");
+      if (at != std::string::npos) text.erase(at, text.find('\n', at) - at + 1);
+    }
+    out_ << text;
     return Result::Ok;
   }
   if (verb == "look") {
@@ -188,12 +207,44 @@ Session::Result Session::Execute(std::string_view line, bool script) {
   if (verb == "key") {
     const std::string_view code = NextWord(rest);
     if (code.empty() || !rest.empty()) return Fail("usage: key CODE");
+    if (code == "alt+f1" || code == "Alt+F1") {
+      plat_.AltF1();
+      return Result::Ok;
+    }
     const plat::Value key = AllDigits(code) && code.size() < 10 ? plat::Value(std::stoi(std::string(code)))
                                                                 : plat::Value(std::string(code));
     plat_.Run([&] {
       plat_.input().Key(code);
       plat_.DeveloperKey(key);
     });
+    return Result::Ok;
+  }
+  if (verb == "type") {
+    const std::string_view name = NextWord(rest);
+    if (name.empty() || rest.empty()) return Fail("usage: type NAME TEXT");
+    if (HeldPress(verb) || !Reachable(name)) return Result::Failed;
+    bool typed = false;
+    plat_.Run([&] { typed = plat_.input().Type(name, rest); });
+    if (!typed) return Fail(Quote(name) + " takes no typed text");
+    return Result::Ok;
+  }
+  if (verb == "submit") {
+    const std::string_view name = NextWord(rest);
+    if (name.empty() || !rest.empty()) return Fail("usage: submit NAME");
+    if (HeldPress(verb) || !Reachable(name)) return Result::Failed;
+    bool done = false;
+    plat_.Run([&] { done = plat_.input().Submit(name); });
+    if (!done) return Fail(Quote(name) + " is no text entry");
+    return Result::Ok;
+  }
+  if (verb == "test-profile" && plat_.device().developer) {
+    if (!rest.empty()) return Fail("usage: test-profile");
+    const std::string chapter = game::rec::Get(game::progress::CurrentCommon(plat_), game::rec::chapter);
+    if (chapter.empty() || !plat_.modules().IsLoaded(chapter) || !plat_.modules().Find(chapter)->Has("Test"))
+      return Fail("test-profile: the chapter in play (" + (chapter.empty() ? std::string("none") : chapter) +
+                  ") has no test profile");
+    plat_.Run([&] { plat_.modules().Call(chapter, "Test"); });
+    out_ << "profile: " << plat_.profiles().Current() << '\n';
     return Result::Ok;
   }
   if (verb == "back") {
@@ -424,22 +475,49 @@ Session::Result Session::Expect(std::string_view args) {
 // the room's objects apart.
 void Session::Look() {
   ShowView();
+  PrintReach(out_);
+}
+
+void Session::PrintReach(std::ostream& out) const {
   const plat::Scene& scene = plat_.scene();
   const plat::Input& input = plat_.input();
   const std::string level(plat::LayerName(plat::Layer::Level));
-  std::vector<std::string> controls, room;
+  std::vector<std::string> console, controls, room;
   for (const auto& name : input.Clickable()) {
     if (!input.VisiblePoint(name).ok()) continue;
     std::string line = "  " + name;
     const std::string label = LabelOf(plat_, name);
     if (!label.empty()) line += " \"" + OneLine(label) + '"';
     if (scene.Draggable(name)) line += " (draggable)";
-    (scene.IsDescendantOf(name, level) ? room : controls).push_back(std::move(line));
+    if (InDeveloperTools(scene, name))
+      console.push_back(std::move(line));
+    else
+      (scene.IsDescendantOf(name, level) ? room : controls).push_back(std::move(line));
+  }
+  if (!console.empty()) {
+    out << "console:\n";
+    for (const auto& l : console) out << l << '\n';
   }
   for (const auto& [head, lines] : {std::pair{"controls", &controls}, std::pair{"in the room", &room}}) {
-    out_ << head << ':' << (lines->empty() ? " none" : "") << '\n';
-    for (const auto& l : *lines) out_ << l << '\n';
+    out << head << ':' << (lines->empty() ? " none" : "") << '\n';
+    for (const auto& l : *lines) out << l << '\n';
   }
+}
+
+// The screen in words for a screenshot: the view, the review marks where
+// they stand, and what can be reached.
+std::string Session::ScreenshotText() const {
+  std::ostringstream out;
+  PrintView(Capture(plat_), out);
+  const plat::Scene& scene = plat_.scene();
+  scene.ForEachInDrawOrder([&](const plat::Object& o, int) {
+    if (o.kind != plat::Kind::Sprite || !o.name.starts_with(kReviewMarkHead) || !scene.Seen(o.name)) return;
+    const plat::Point at = scene.ToField(o.name);
+    out << "mark " << o.name.substr(kReviewMarkHead.size()) << ": " << static_cast<int>(std::lround(at.x)) << ' '
+        << static_cast<int>(std::lround(at.y)) << '\n';
+  });
+  PrintReach(out);
+  return out.str();
 }
 
 void Session::State(std::string_view name) {

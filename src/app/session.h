@@ -56,6 +56,8 @@ class Session {
   Result Expect(std::string_view args);
   bool Known(std::string_view name);
   void Look();
+  void PrintReach(std::ostream& out) const;
+  std::string ScreenshotText() const;
   void State(std::string_view name);
   void Flags();
   void NoteSeam(std::string_view line);

@@ -164,6 +164,16 @@ std::string CurrentRoom(plat::Platform& p) {
 
 bool SeenVisible(const plat::Scene& scene, std::string_view name) { return scene.Seen(name); }
 
+namespace {
+constexpr std::string_view kToolRoots[] = {"cheater", "obj_cheater_review_field", "wnd_dialog_cheater"};
+}  // namespace
+
+bool InDeveloperTools(const plat::Scene& scene, std::string_view name) {
+  for (std::string_view root : kToolRoots)
+    if (name == root || (scene.Exists(root) && scene.IsDescendantOf(name, root))) return true;
+  return false;
+}
+
 // The loading screen while a level loads, by the clip its animation shows.
 void AddLoadingLine(plat::Platform& p, View& view) {
   if (!p.LoadingScreenShown()) return;
@@ -192,25 +202,27 @@ View Capture(plat::Platform& p) {
     bool in_level;  // the level layer or under it
     bool in_iface;  // the interface layer or under it
     bool in_wnd;    // inside a window (its parts are not windows of their own)
+    bool in_tools;  // the developer tools or under them
   };
   std::vector<Frame> path;
   std::vector<std::string> closeups, windows, inventory;
   std::vector<ViewLine> texts;
   scene.ForEachInDrawOrder([&](const plat::Object& o, int depth) {
     path.resize(static_cast<std::size_t>(depth));
-    const Frame parent = depth > 0 ? path.back() : Frame{true, false, false, false};
+    const Frame parent = depth > 0 ? path.back() : Frame{true, false, false, false, false};
     // A faded-out object (alpha 0, itself or an ancestor) is not seen either.
     const bool shown = o.visible && o.Get(plat::Prop::Alpha) > 0;
     const bool wnd = o.name.starts_with("wnd_");
+    const bool tool = std::find(std::begin(kToolRoots), std::end(kToolRoots), o.name) != std::end(kToolRoots);
     const Frame me{parent.seen && shown, parent.in_level || o.self == level, parent.in_iface || o.self == iface,
-                   parent.in_wnd || wnd};
+                   parent.in_wnd || wnd, parent.in_tools || tool};
     path.push_back(me);
     if (!me.seen) return;
     if (parent.in_level && o.name.starts_with("zz_")) closeups.push_back(o.name);
-    if (wnd && !parent.in_wnd) windows.push_back(o.name);
+    if (wnd && !parent.in_wnd && !me.in_tools) windows.push_back(o.name);
     if (parent.in_iface && o.name.starts_with("inv_")) inventory.push_back(o.name);
     // Texts of the interface and of the room or close-up on screen.
-    if (parent.in_iface || parent.in_level) {
+    if (parent.in_iface || parent.in_level || parent.in_tools) {
       if (o.kind == plat::Kind::Text || o.kind == plat::Kind::TextEntry) {
         std::string shown = ShownText(p, o.name);
         if (!shown.empty()) texts.push_back({"text " + o.name, "\"" + OneLine(shown) + "\""});

@@ -65,6 +65,11 @@ std::string CurrentRoom(plat::Platform& p);
 // with an alpha above 0.
 bool SeenVisible(const plat::Scene& scene, std::string_view name);
 
+// The developer tools (the console, its review field, the touch panel) lie
+// over everything and are listed apart.
+inline constexpr std::string_view kReviewMarkHead = "spr_cheater_review_field_mark_";
+bool InDeveloperTools(const plat::Scene& scene, std::string_view name);
+
 View Capture(plat::Platform& p);
 // The state lines' texts of a view.
 std::vector<std::string> StateTexts(const View& view);

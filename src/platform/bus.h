@@ -26,6 +26,8 @@ namespace plat {
 namespace msg {
 inline constexpr std::string_view kTexturesChanged = "Platform_TexturesChanged";
 inline constexpr std::string_view kDeveloperKey = "Platform_DeveloperKey";        // {key}
+inline constexpr std::string_view kAltF1 = "Platform_AltF1";                      // developer builds only
+inline constexpr std::string_view kScreenshotSaved = "Platform_ScreenshotSaved";  // {file, saved}
 inline constexpr std::string_view kGameModeChanged = "Platform_GameModeChanged";
 inline constexpr std::string_view kScreenMode = "Platform_ScreenMode";            // {full_screen}
 inline constexpr std::string_view kAppClosing = "Platform_AppClosing";

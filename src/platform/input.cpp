@@ -392,6 +392,28 @@ void Input::Key(std::string_view code) {
   Deliver(bound, Event::Key, std::move(info));
 }
 
+bool Input::Type(std::string_view entry, std::string_view text) {
+  if (Refuse(entry)) return false;
+  const Object* o = scene_.Find(entry);
+  if (o->kind != Kind::TextEntry) {
+    trace_.Log("[input] " + std::string(entry) + " is no text entry");
+    return false;
+  }
+  scene_.SetText(entry, o->text + std::string(text));
+  return true;
+}
+
+bool Input::Submit(std::string_view entry) {
+  if (Refuse(entry)) return false;
+  const std::string name(entry);
+  if (scene_.Find(name)->kind != Kind::TextEntry) {
+    trace_.Log("[input] " + name + " is no text entry");
+    return false;
+  }
+  Deliver(name, Event::Submit, InfoAt(name));
+  return true;
+}
+
 void Input::OnNextRelease(Action a) {
   if (a) release_listeners_.push_back(std::move(a));
 }

@@ -103,6 +103,11 @@ class Input {
   void PointerUp(Point field);     // release, click (same object), drop, then listeners
   void Wheel(Point field, int delta);
   void Key(std::string_view code);  // to the object bound with a key handler, topmost first
+  // A text entry that takes input: typed text goes on the end of its text;
+  // Submit is its Enter (the "submit" binding). False, with one line, for
+  // anything else.
+  bool Type(std::string_view entry, std::string_view text);
+  bool Submit(std::string_view entry);
 
   // A one-shot listener for the next release anywhere; runs after the
   // released object's own release handler.

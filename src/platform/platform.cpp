@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/atomic_write.h"
 #include "platform/cursors.h"
 #include "platform/desktop.h"
 #include "platform/flights.h"
@@ -148,6 +149,8 @@ void Platform::StepFrame() {
 
 void Platform::Frame() {
   const double dt = frame_time_;
+  // A screenshot asked for since the last frame.
+  if (screenshot_at_) ServeScreenshot();
   // Reused between frames: no allocation in steady state. Frames do not nest.
   static thread_local std::vector<Due> due;
   static thread_local std::vector<Due> run;
@@ -258,8 +261,50 @@ void Platform::LevelLoaded() {
 }
 
 void Platform::DeveloperKey(const Value& key) {
-  if (!device_.developer) return;
+  if (!DeveloperNotices()) return;
   Run([&] { bus_.Send(msg::kDeveloperKey, Value{{"key", key}}); });
+}
+
+void Platform::AltF1() {
+  if (!DeveloperNotices()) return;
+  Run([&] { bus_.Send(msg::kAltF1); });
+}
+
+void Platform::RequestScreenshot() {
+  if (!screenshot_at_) screenshot_at_ = frames_;
+}
+
+std::string Platform::ScreenshotWords() const {
+  if (screenshot_writer_) return screenshot_writer_();
+  std::string out;
+  scene_.ForEachInDrawOrder([&](const Object& o, int depth) {
+    if (!o.visible) return;
+    out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + o.name + '\n';
+  });
+  return out;
+}
+
+void Platform::ServeScreenshot() {
+  screenshot_at_.reset();
+  const std::filesystem::path& folder = options_.documents;
+  std::string why;
+  std::filesystem::path file;
+  bool saved = false;
+  if (folder.empty()) {
+    why = "no documents folder";
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    int n = 1;
+    while (std::filesystem::exists(folder / ("screenshot_" + std::to_string(n) + ".txt"), ec)) ++n;
+    file = folder / ("screenshot_" + std::to_string(n) + ".txt");
+    saved = AtomicWrite(file, ScreenshotWords(), &why);
+  }
+  if (saved)
+    trace_.Log("[platform] screenshot saved: " + file.string());
+  else
+    trace_.Log("[platform] screenshot not saved: " + why);
+  bus_.Send(msg::kScreenshotSaved, Value{{"file", saved ? file.string() : std::string()}, {"saved", saved}});
 }
 
 void Platform::BackButton() {

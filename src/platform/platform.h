@@ -11,6 +11,7 @@
 // delivery, a start) returns.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,9 @@ class Platform {
   Mobile& mobile() { return *mobile_; }
   GuideReader& guide() { return *guide_; }
   const PlatformOptions& options() const { return options_; }
+  // The platform's own version, apart from the game's (config.json).
+  static constexpr std::string_view kVersion = "1.0.0";
+  std::string_view Version() const { return kVersion; }
 
   // profile_global: held by the profile store, outlives level switches.
   Value& profile_global() { return profiles_.Global(); }
@@ -149,12 +153,28 @@ class Platform {
   bool LoadingScreenShown() const;
   void LevelLoaded();
 
-  // Developer key notice (sent only in developer builds); back button.
+  // Developer key notice and the Alt+F1 notice (sent only in developer
+  // builds, behind one gate); back button.
   void DeveloperKey(const Value& key);
+  void AltF1();
   void BackButton();
   void RuntimeError(std::string_view text);
 
+  // --- screenshots ---------------------------------------------------------------
+  // Headless, a screenshot is the view in words: the writer's text (the front
+  // end's `look`; without one, the seen objects in draw order) goes into a
+  // numbered text file "screenshot_<n>.txt" of the documents folder. The
+  // request is served on the next frame, which then sends
+  // msg::kScreenshotSaved {file, saved}, also when the write failed (with a
+  // trace line), so that whoever waits for it is never left waiting.
+  void RequestScreenshot();
+  bool ScreenshotPending() const { return screenshot_at_.has_value(); }
+  void SetScreenshotWriter(std::function<std::string()> f) { screenshot_writer_ = std::move(f); }
+
  private:
+  bool DeveloperNotices() const { return device_.developer; }
+  void ServeScreenshot();
+  std::string ScreenshotWords() const;
   // Counts the nesting of Run; undoes only the count, nothing else.
   class DepthGuard {
    public:
@@ -206,6 +226,8 @@ class Platform {
   int dispatch_depth_ = 0;
   std::optional<std::string> pending_switch_;
   bool loading_allowed_ = false;
+  std::optional<std::uint64_t> screenshot_at_;  // the frame count at the request (served in the next frame)
+  std::function<std::string()> screenshot_writer_;
 };
 
 }  // namespace plat

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, kPropCount> kPropNames = {
     "width", "height", "offset_x", "offset_y", "font_size", "width_limit", "blend",
     "crop_x", "crop_y", "crop_w", "crop_h", "align", "outline"};
 constexpr std::array<std::string_view, kEventCount> kEventNames = {
-    "press", "release", "click", "enter", "leave", "drag_start", "drag", "drop", "wheel", "key"};
+    "press", "release", "click", "enter", "leave", "drag_start", "drag", "drop", "wheel", "key", "submit"};
 
 constexpr double kDefaultFontSize = 20.0;  // TextMetric's default
 constexpr double kFieldHeight = 768.0;

@@ -69,11 +69,14 @@ std::string_view PropName(Prop p);
 std::optional<Prop> PropFromName(std::string_view name);
 
 enum class Event : std::uint8_t {
-  Press, Release, Click, Enter, Leave, DragStart, DragStep, Drop, Wheel, Key, Count
+  Press, Release, Click, Enter, Leave, DragStart, DragStep, Drop, Wheel, Key,
+  Submit,  // a text entry's Enter
+  Count
 };
 inline constexpr int kEventCount = static_cast<int>(Event::Count);
 std::string_view EventName(Event e);  // "press", "release", "click", "enter", "leave",
-                                      // "drag_start", "drag", "drop", "wheel", "key"
+                                      // "drag_start", "drag", "drop", "wheel", "key",
+                                      // "submit"
 std::optional<Event> EventFromName(std::string_view name);
 
 struct Point {

@@ -157,6 +157,10 @@ class common : public plat::Module {
   bool common_dialog_togglescreen_is_changed_widescreen = false;
   DialogMap dialog{plat_, *this};
 
+  // The console reset of every chapter load and of the project set-up, in
+  // developer builds only: the console is built afresh, hidden.
+  void CheaterReset();
+
  private:
   // The dialogs use the shell's private steps (profile selection, flags).
   friend class DialogMap;
@@ -167,7 +171,6 @@ class common : public plat::Module {
 
   void Init();
   void DownloadIsComplete();
-  void CheaterReset();
   void ProjectVersion();
   // Loads a module by path, nullptr when it is not registered (no log).
   plat::Module* LoadIfRegistered(std::string_view path);

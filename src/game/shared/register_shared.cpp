@@ -1,5 +1,6 @@
 #include "game/shared/register_shared.h"
 
+#include "game/shared/cheater/cheater.h"
 #include "game/shared/common.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
@@ -12,6 +13,7 @@ void RegisterShared(plat::Modules& modules) {
   RegisterModule<common>(modules, common::kPath, "common");
   RegisterModule<room>(modules, room::kPath, "room");
   RegisterModule<subroom>(modules, subroom::kPath, "subroom");
+  RegisterModule<cheater>(modules, cheater::kPath, "cheater");
 }
 
 }  // namespace game

@@ -314,12 +314,7 @@ void common_impl::SecretLevelLoad(std::string_view level_in, std::string_view pr
   // A damaged or edited profile may name a room this chapter does not have.
   const bool known = std::find(loaded.begin(), loaded.end(), saved) != loaded.end();
   shell->GotoRoom(known ? saved : start_room, 0);
-
-  if (plat_.device().developer) {
-    if (m.IsLoaded("cheater")) m.Call("cheater", "Destroy");
-    if (m.IsRegistered(common::kCheaterPath))
-      if (plat::Module* c = plat_.LoadModule(common::kCheaterPath)) c->Call("Init");
-  }
+  shell->CheaterReset();
 }
 
 void common_impl::SetCurrentProgress(std::string_view prg_type) {

@@ -2,6 +2,7 @@
 
 #include "game/levels/common/chapter_file.h"
 #include "game/levels/room_context.h"
+#include "game/shared/cheater/test_profile.h"
 #include "game/shared/common.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
@@ -21,6 +22,8 @@ plat::Value Arrow(double x, double y, double ang) {
 level1::level1(plat::Platform& p) : ChapterModule(p) {
   Bind("in_progress", [this] { return in_progress; });
   Bind("TutorialNext", &level1::TutorialNext);
+  // The developer's test profile; nothing in the game calls it.
+  Bind("Test", [this] { UseTestProfile(plat_); });
 }
 
 void level1::Start(const plat::Value& param) {

@@ -89,8 +89,8 @@ void interface::InventoryItemAdd(std::string_view item_name, std::string_view ob
   if (!bar) return;
   // While the console runs progress steps, a picked object is gone at once.
   Value running;
-  if (!object_name.empty() && plat_.modules().CallIfDefined("cheater", "is_progress_executing_now", Args(), &running) &&
-      plat::Flag(running)) {
+  if (!object_name.empty() && plat_.modules().IsLoaded("cheater") &&
+      plat_.modules().Call("cheater", "is_progress_executing_now", Args(), &running) && plat::Flag(running)) {
     plat_.scene().Delete(object_name);
     object_name = {};
   }
@@ -558,14 +558,19 @@ void interface::EnableHoZoom(std::string_view obj_name, bool param, bool only_ob
   if (plat_.scene().Exists(obj_name)) plat_.touch().SetObjectPermissions(obj_name, param, param);
 }
 
-void interface::CheaterStep(std::string_view /*room_name*/) { plat_.modules().CallIfDefined("cheater", "Step"); }
+// The console is there only in developer builds; when it is, it answers.
+void interface::CheaterStep(std::string_view /*room_name*/) {
+  if (plat_.modules().IsLoaded("cheater")) plat_.modules().Call("cheater", "Step");
+}
 
 void interface::CheaterUpdateRoom(std::string_view room_name) {
-  plat_.modules().CallIfDefined("cheater", "UpdateRoom", Args(std::string(room_name)));
+  if (plat_.modules().IsLoaded("cheater"))
+    plat_.modules().Call("cheater", "UpdateRoom", Args(std::string(room_name)));
 }
 
 void interface::CheaterUpdateSubroom(std::string_view subroom_name) {
-  plat_.modules().CallIfDefined("cheater", "StartUpdateSubroom", Args(std::string(subroom_name)));
+  if (plat_.modules().IsLoaded("cheater"))
+    plat_.modules().Call("cheater", "StartUpdateSubroom", Args(std::string(subroom_name)));
 }
 
 }  // namespace game
