@@ -16,6 +16,7 @@ struct Device {
   double frame_rate = 60.0;
   bool developer = false;  // developer (cheat) build
   bool editor = false;     // running inside the platform's editor
+  std::string version = "1.0.0";  // the platform's own version, not the game's
   bool sound_device = true;
   bool performance_mode = false;
   int auto_test_mode = 0;
