@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/shared/above.h"
+#include "game/shared/chapter_jump.h"
 #include "game/shared/common.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
@@ -122,9 +123,7 @@ void common::HandleDeveloperKey(const Value& payload) {
   const int k = plat::ToInt(key);
   // F1 is key code 112.
   const int n = k - 111;
-  if (n > 0 && n < 13) {
-    if (const StartPoint* sp = FindStartPoint("F" + std::to_string(n))) LevelSwitch(sp->level, std::to_string(n));
-  }
+  if (n > 0 && n < 13) JumpByFunctionKey(plat_, n);
   Core("CheaterKeyPress", Value::array({k}));
 }
 
