@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -427,6 +428,12 @@ void Session::Look() {
   const plat::Scene& scene = plat_.scene();
   const plat::Input& input = plat_.input();
   const std::string level(plat::LayerName(plat::Layer::Level));
+  // The developer tools are a group of their own, shown while they exist.
+  struct Tool {
+    std::string_view head, root;
+    std::vector<std::string> lines;
+  };
+  std::vector<Tool> tools = {{"touch panel", "wnd_dialog_cheater", {}}};
   std::vector<std::string> controls, room;
   for (const auto& name : input.Clickable()) {
     if (!input.VisiblePoint(name).ok()) continue;
@@ -434,9 +441,15 @@ void Session::Look() {
     const std::string label = LabelOf(plat_, name);
     if (!label.empty()) line += " \"" + OneLine(label) + '"';
     if (scene.Draggable(name)) line += " (draggable)";
-    (scene.IsDescendantOf(name, level) ? room : controls).push_back(std::move(line));
+    auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& t) { return scene.IsDescendantOf(name, t.root); });
+    (tool != tools.end() ? tool->lines : scene.IsDescendantOf(name, level) ? room : controls).push_back(std::move(line));
   }
-  for (const auto& [head, lines] : {std::pair{"controls", &controls}, std::pair{"in the room", &room}}) {
+  std::vector<std::pair<std::string_view, const std::vector<std::string>*>> groups;
+  for (const Tool& t : tools)
+    if (scene.Exists(t.root)) groups.emplace_back(t.head, &t.lines);
+  groups.emplace_back("controls", &controls);
+  groups.emplace_back("in the room", &room);
+  for (const auto& [head, lines] : groups) {
     out_ << head << ':' << (lines->empty() ? " none" : "") << '\n';
     for (const auto& l : *lines) out_ << l << '\n';
   }
