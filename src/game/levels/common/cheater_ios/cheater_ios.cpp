@@ -10,6 +10,7 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
+#include "game/shared/room.h"
 #include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -96,9 +97,12 @@ bool NotDone(plat::Platform& p, const std::string& name) {
   return r && !progress::IsDone(*r);
 }
 
+// The room the shell recorded; the menu chapter records none, so there the
+// room on screen.
 std::string RoomNow(plat::Platform& p) {
   auto* shell = p.modules().Get<common>("common");
-  return shell ? shell->GetCurrentRoom().value_or("") : "";
+  const std::string recorded = shell ? shell->GetCurrentRoom().value_or("") : "";
+  return recorded.empty() ? GetCurrentRoom(p) : recorded;
 }
 
 }  // namespace
@@ -282,6 +286,10 @@ void cheater_ios::CheIOS_RoomTap(int i) {
   const Hubs* hubs = HubsOf(plat_);
   if (!hubs || i < 1 || i > static_cast<int>(hubs->game.room_names.size())) return;
   const std::string room = hubs->game.room_names[static_cast<std::size_t>(i - 1)];
+  if (!plat_.modules().IsLoaded(room)) {
+    plat_.trace().Log("[cheater_ios] " + room + " is not built: no switch");
+    return;
+  }
   plat_.modules().Get<common>("common")->GotoRoom(room);
   CheIOS_clk();
 }
@@ -315,8 +323,12 @@ void cheater_ios::AddRow(std::string_view kind, int i, int n, const std::string&
   s.Set(text, plat::Prop::Z, 1);
   s.SetFont(text, kFont, kRowFontSize);
   s.Set(text, plat::Prop::Align, static_cast<double>(plat::TextAlign::Left));
-  // Shown as it stands, never looked up as a string id.
-  s.SetText(text, "%1", {Value(name)});
+  // Shown as it stands, never looked up as a string id; a room this build
+  // lacks keeps its place.
+  if (!progress_row && !plat_.modules().IsLoaded(name))
+    s.SetText(text, "%1 (absent)", {Value(name)});
+  else
+    s.SetText(text, "%1", {Value(name)});
   const Rgb c = progress_row ? ProgressTextColour(name) : RoomTextColour(name);
   s.SetColor(text, c.r, c.g, c.b);
 }
