@@ -1,7 +1,8 @@
 #include "game/levels/common/cheater_ios/cheater_ios.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
+#include <vector>
 
 #include "game/levels/common/port.h"
 #include "game/shared/chapter_jump.h"
@@ -31,26 +32,27 @@ constexpr double kRowFontSize = 17;
 constexpr double kDim = 0.3;
 
 struct Button {
-  std::string_view dir;
-  std::string_view object;
-  int key = 0;                   // the function key of a chapter jump
-  std::string_view chapter = {};  // the chapter it starts, when one does
+  std::string dir;
+  std::string object;
+  int key = 0;  // the function key of a chapter jump (F1 is 1)
 };
 
-constexpr std::array<Button, 12> kButtonTable = {{
-    {"hint", "wnd_dialog_cheater_hint"},
-    {"next", "wnd_dialog_cheater_next"},
-    {"visible", "spr_dialog_cheater_visible"},
-    {"level1", "wnd_dialog_cheater_f1", 112, "level1"},
-    {"level2", "wnd_dialog_cheater_f2", 113, "level2"},
-    {"level3", "wnd_dialog_cheater_f3", 114, "level3"},
-    {"level4", "wnd_dialog_cheater_f4", 115, "level4"},
-    {"levelscr", "wnd_dialog_cheater_f5", 116},
-    {"levelalt", "wnd_dialog_cheater_f6", 117},
-    {"rooms", "wnd_dialog_cheater_rooms"},
-    {"progress", "wnd_dialog_cheater_progress"},
-    {"finish", "wnd_dialog_cheater_finish"},
-}};
+// The chapter buttons are "level<n>" for F1 to F4, then two of their own.
+const std::vector<Button>& ButtonTable() {
+  static const std::vector<Button> table = [] {
+    std::vector<Button> t = {{"hint", "wnd_dialog_cheater_hint"},
+                             {"next", "wnd_dialog_cheater_next"},
+                             {"visible", "spr_dialog_cheater_visible"}};
+    for (int n = 1; n <= 4; ++n) t.push_back({"level" + std::to_string(n), "wnd_dialog_cheater_f" + std::to_string(n), n});
+    t.push_back({"levelscr", "wnd_dialog_cheater_f5", 5});
+    t.push_back({"levelalt", "wnd_dialog_cheater_f6", 6});
+    t.push_back({"rooms", "wnd_dialog_cheater_rooms"});
+    t.push_back({"progress", "wnd_dialog_cheater_progress"});
+    t.push_back({"finish", "wnd_dialog_cheater_finish"});
+    return t;
+  }();
+  return table;
+}
 
 // The buttons that make no sense where no story step is played.
 constexpr std::array<std::string_view, 4> kStoryButtons = {"wnd_dialog_cheater_hint", "wnd_dialog_cheater_next",
@@ -59,7 +61,7 @@ constexpr std::array<std::string_view, 4> kStoryButtons = {"wnd_dialog_cheater_h
 constexpr std::array<std::string_view, 4> kNoStoryRooms = {"rm_menu", "rm_sequel", "rm_extra", "rm_intro"};
 
 const Button* FindButton(std::string_view dir) {
-  for (const Button& b : kButtonTable)
+  for (const Button& b : ButtonTable())
     if (b.dir == dir) return &b;
   return nullptr;
 }
@@ -95,6 +97,20 @@ Value* RecordOf(plat::Platform& p, const std::string& name) {
 bool NotDone(plat::Platform& p, const std::string& name) {
   const Value* r = RecordOf(p, name);
   return r && !progress::IsDone(*r);
+}
+
+// The chapter's lists; empty while no shell runs.
+const std::vector<std::string>& NoNames() {
+  static const std::vector<std::string> none;
+  return none;
+}
+const std::vector<std::string>& ProgressNames(plat::Platform& p) {
+  const Hubs* h = HubsOf(p);
+  return h ? h->game.progress_names : NoNames();
+}
+const std::vector<std::string>& RoomNames(plat::Platform& p) {
+  const Hubs* h = HubsOf(p);
+  return h ? h->game.room_names : NoNames();
 }
 
 // The room the shell recorded; the menu chapter records none, so there the
@@ -182,12 +198,12 @@ void cheater_ios::CheIOS_Cheater(std::string_view dir) {
   Blink(b->object);
 
   if (b->key != 0) {
-    ChapterJump(b->key, b->chapter.empty() ? std::nullopt : std::optional<std::string>(b->chapter));
+    ChapterJump(b->key);
   } else if (dir == "next") {
     state.id = 0;
-    const auto& names = HubsOf(plat_)->game.progress_names;
     auto* shell = plat_.modules().Get<common>("common");
-    for (const std::string& name : names) {
+    if (!shell) return;
+    for (const std::string& name : shell->game().progress_names) {
       Value* r = RecordOf(plat_, name);
       if (!r || progress::IsDone(*r)) continue;
       rec::Set(*r, rec::done, true);
@@ -197,8 +213,9 @@ void cheater_ios::CheIOS_Cheater(std::string_view dir) {
     }
     if (state.id == 2) shell->CallRoomEventHandlers(RoomNow(plat_));
   } else if (dir == "hint") {
+    // Both act only where the chapter added the hint button.
     if (auto* ui = interface::Of(plat_)) ui->ButtonHintReload(0);
-    plat_.modules().Call("int_button_hint_impl", "ChangeToStatic");
+    plat_.modules().CallIfDefined("int_button_hint_impl", "ChangeToStatic");
   } else if (dir == "visible") {
     if (s.Get(kButtons, plat::Prop::Alpha) == 1) {
       s.SetText(kVisibleLabel, "Show");
@@ -229,28 +246,25 @@ void cheater_ios::CheIOS_Cheater(std::string_view dir) {
   }
 }
 
-void cheater_ios::ChapterJump(int key_code, std::optional<std::string> chapter) {
-  if (!chapter) {
-    // No chapter starts from these keys; the shell's key handling decides.
-    plat_.DeveloperKey(Value(key_code));
-    return;
-  }
+void cheater_ios::ChapterJump(int key) {
+  // The chapter is the one the shell's function key starts; F5 and F6 start
+  // none, and change nothing, as the keys themselves would.
+  auto* shell = plat_.modules().Get<common>("common");
+  const common::StartPoint* sp = shell ? shell->FindStartPoint("F" + std::to_string(key)) : nullptr;
+  if (!sp) return;
   plat::ProfileStore& store = plat_.profiles();
   const bool none = store.Current() == plat::ProfileStore::kNoProfiles;
   // A refused jump changes nothing, so the profile is made only for a jump
   // that goes; the switch itself runs once this tap is over.
-  if (!JumpToChapter(plat_, *chapter)) return;
-  if (none) {
-    auto* shell = plat_.modules().Get<common>("common");
-    if (shell && shell->ProfileAdd("Cheater") != common::NewProfile::kAdded)
-      plat_.trace().Log("[cheater_ios] the profile \"Cheater\" could not be added");
-  }
+  if (!JumpToChapter(plat_, sp->level)) return;
+  if (none && shell->ProfileAdd("Cheater") != common::NewProfile::kAdded)
+    plat_.trace().Log("[cheater_ios] the profile \"Cheater\" could not be added");
 }
 
 // --- the progress walk ------------------------------------------------------------------
 
 Value cheater_ios::CheIOS_ProgressFind(bool is_need_get_number) {
-  const auto& names = HubsOf(plat_)->game.progress_names;
+  const auto& names = ProgressNames(plat_);
   for (std::size_t i = 0; i < names.size(); ++i)
     if (NotDone(plat_, names[i])) return is_need_get_number ? Value(static_cast<int>(i) + 1) : Value(names[i]);
   if (is_need_get_number) return Value(static_cast<int>(names.size()));
@@ -261,7 +275,7 @@ void cheater_ios::CheIOS_ProgressExecute(std::optional<int> first, std::optional
   state.id = 0;
   auto* shell = plat_.modules().Get<common>("common");
   if (!shell) return;
-  const auto& names = HubsOf(plat_)->game.progress_names;
+  const auto& names = ProgressNames(plat_);
   if (first && last && *first <= *last) {
     const int end = std::min(*last, static_cast<int>(names.size()));
     for (int i = std::max(*first, 1); i <= end; ++i) {
@@ -361,7 +375,7 @@ void cheater_ios::NewList() {
 
 void cheater_ios::CheIOS_progress_update() {
   NewList();
-  const auto& names = HubsOf(plat_)->game.progress_names;
+  const auto& names = ProgressNames(plat_);
   int n = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (!NotDone(plat_, names[i])) continue;
@@ -374,7 +388,7 @@ void cheater_ios::CheIOS_progress_update() {
 
 void cheater_ios::CheIOS_room_update() {
   NewList();
-  const auto& names = HubsOf(plat_)->game.room_names;
+  const auto& names = RoomNames(plat_);
   for (std::size_t i = 0; i < names.size(); ++i) AddRow("room", static_cast<int>(i) + 1, static_cast<int>(i) + 1, names[i]);
   Scrolling(static_cast<int>(names.size()));
 }

@@ -88,7 +88,7 @@ class cheater_ios : public plat::Module {
  private:
   void Blink(std::string_view button);
   void ShowPart(std::string_view object, bool on);
-  void ChapterJump(int key_code, std::optional<std::string> chapter);
+  void ChapterJump(int key);
   // One row under the list: holder, back sprite and text for place i at row n.
   void AddRow(std::string_view kind, int i, int n, const std::string& name);
   void NewList();
