@@ -331,4 +331,22 @@ TEST(CheaterIos, TheRoomListGoesToARoomAndTheDragSwitchChangesOnlyTheSwitch) {
   EXPECT_EQ(g.Seams(), 0);
 }
 
+TEST(CheaterIos, TheHintButtonIsChargedAtOnce) {
+  Panel g;
+  g.Begin();
+  auto remain = [&] {
+    Value v;
+    EXPECT_TRUE(g.P().modules().Call("int_button_hint", "GetTimeRemain", Value::array(), &v));
+    return plat::Num(v);
+  };
+  g.Run([&] { g.P().modules().Call("interface", "ButtonHintReload", Value::array({1})); });
+  ASSERT_GT(remain(), 1);
+  g.ShowButtons();
+  g.Tap("wnd_dialog_cheater_hint");
+  EXPECT_EQ(remain(), 0);
+  g.H().Advance(2);
+  EXPECT_EQ(remain(), 0);
+  EXPECT_EQ(g.Seams(), 0);
+}
+
 }  // namespace
