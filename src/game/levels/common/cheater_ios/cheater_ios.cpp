@@ -182,8 +182,8 @@ void cheater_ios::CheIOS_Cheater(std::string_view dir) {
     return;
   }
   if (dir == "finish") {
-    // Only the tables the profile holds: a half table made here would be
-    // taken for a chapter played (the test profile has "std" alone).
+    // Only the tables the profile holds (the test profile has "std" alone):
+    // a table of a lone `common` record made here would be a half one.
     Value& tables = rec::Obj(plat_.profile_global(), rec::progress);
     for (std::string_view type : {"std", "ext"}) {
       auto it = tables.find(type);
@@ -200,18 +200,9 @@ void cheater_ios::CheIOS_Cheater(std::string_view dir) {
   if (b->key != 0) {
     ChapterJump(b->key);
   } else if (dir == "next") {
-    state.id = 0;
-    auto* shell = plat_.modules().Get<common>("common");
-    if (!shell) return;
-    for (const std::string& name : shell->game().progress_names) {
-      Value* r = RecordOf(plat_, name);
-      if (!r || progress::IsDone(*r)) continue;
-      rec::Set(*r, rec::done, true);
-      shell->AddSubscribersToQueue(name);
-      state.id = 2;
-      break;
-    }
-    if (state.id == 2) shell->CallRoomEventHandlers(RoomNow(plat_));
+    // One step: the walk over the first place not done alone.
+    const int first = plat::ToInt(CheIOS_ProgressFind(true));
+    CheIOS_ProgressExecute(first, first);
   } else if (dir == "hint") {
     // Both act only where the chapter added the hint button.
     if (auto* ui = interface::Of(plat_)) ui->ButtonHintReload(0);
