@@ -260,6 +260,34 @@ TEST(CheaterIos, AListOfSixteenRowsFitsAndOneOfSeventeenScrollsThirtyTwoPixels) 
   }
 }
 
+TEST(CheaterIos, TheKnobsDropIsCorrectedByDevice) {
+  struct Case {
+    std::string platform;
+    bool tablet;
+    double knob;  // after a drop at y 300
+  };
+  for (const Case& c : std::vector<Case>{{"ios", false, 205}, {"ios", true, 230}, {"android", false, 180}}) {
+    SCOPED_TRACE(c.platform + (c.tablet ? " tablet" : " phone"));
+    hoatest::GameOptions o = Touch(true, c.platform);
+    o.device.tablet = c.tablet;
+    Panel g("level1", o);
+    g.Begin();
+    g.ShowButtons();
+    g.Tap("wnd_dialog_cheater_progress");
+    const double value = g.M()->state.value;
+    ASSERT_GT(value, 0);
+    g.Run([&] {
+      const plat::Point knob = g.S().ToField(cheater_ios::kKnob);
+      g.P().input().PointerDown(knob);
+      g.P().input().PointerMove({knob.x, 300});
+      EXPECT_EQ(g.S().GetPos(cheater_ios::kKnob).y, 280);
+      g.P().input().PointerUp({knob.x, 300});
+    });
+    EXPECT_EQ(g.S().GetPos(cheater_ios::kKnob), (plat::Point{0, c.knob}));
+    EXPECT_DOUBLE_EQ(g.S().GetPos(cheater_ios::kList).y, -c.knob * value - 233);
+  }
+}
+
 TEST(CheaterIos, FinishMarksTheStoryWonInEachTableTheProfileHolds) {
   struct Case {
     std::string profile;

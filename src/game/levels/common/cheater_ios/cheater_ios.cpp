@@ -422,7 +422,7 @@ void cheater_ios::CheIOS_dragdrop() {
   if (d.platform == "android")
     y -= 100;
   else if (d.platform == "ios")
-    y -= d.tablet ? 50 : 75;
+    y -= port::Of(plat_) && port::Of(plat_)->isTablet() == 1 ? 50 : 75;
   ScrollTo(y);
 }
 
