@@ -127,10 +127,12 @@ TEST(CheaterIos, AChapterJumpMakesAProfileWhenThereIsNoneAndRefusesAChapterNotBu
     });
     const std::vector<std::string> added(g.H().TraceLines().begin() + static_cast<std::ptrdiff_t>(lines),
                                          g.H().TraceLines().end());
-    const auto refusals = std::count_if(added.begin(), added.end(),
-                                        [](const std::string& l) { return l.find("refused") != std::string::npos; });
-    EXPECT_EQ(refusals, c.button == "wnd_dialog_cheater_f2" ? 1 : 0);
     if (!c.switches) {
+      // The chapter not built: one line; a key that starts nothing: none.
+      ASSERT_EQ(added.size(), c.button == "wnd_dialog_cheater_f2" ? 1u : 0u);
+      if (!added.empty()) {
+        EXPECT_NE(added[0].find("level2: the jump is refused"), std::string::npos) << added[0];
+      }
       // Nothing made, nothing saved: the run goes on where it was.
       EXPECT_TRUE(g.P().profiles().List().empty());
       EXPECT_EQ(g.OnScreen(), "rm_intro");
