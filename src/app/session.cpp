@@ -441,7 +441,7 @@ void Session::Look() {
     const std::string label = LabelOf(plat_, name);
     if (!label.empty()) line += " \"" + OneLine(label) + '"';
     if (scene.Draggable(name)) line += " (draggable)";
-    auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& t) { return scene.IsDescendantOf(name, t.root); });
+    auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& t) { return name == t.root || scene.IsDescendantOf(name, t.root); });
     (tool != tools.end() ? tool->lines : scene.IsDescendantOf(name, level) ? room : controls).push_back(std::move(line));
   }
   std::vector<std::pair<std::string_view, const std::vector<std::string>*>> groups;
