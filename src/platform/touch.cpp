@@ -43,6 +43,12 @@ void Touch::SetMultiTouch(bool on) {
   Note(std::string("[touch] multi-touch ") + OnOff(on));
 }
 
+void Touch::SetTouchDrag(bool on) {
+  if (touch_drag_ == on) return;
+  touch_drag_ = on;
+  Note(std::string("[touch] touch drag ") + OnOff(on));
+}
+
 void Touch::SetSceneZoom(bool allowed) {
   if (scene_zoom_ == allowed) return;
   scene_zoom_ = allowed;

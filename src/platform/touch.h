@@ -12,6 +12,7 @@
 //   refused unless pinch zoom is on and scene zoom is allowed.
 //   ResetHoZoom puts the view back to 1.
 // - CorrectedPointer: the pointer's field position with the zoom taken out.
+// - Touch drag handling on/off: on at start; state only, headless.
 // - Per-object drag and zoom permissions (recorded; both allowed unless set).
 // - A level switch resets the view and forgets the objects' permissions;
 //   the switches stay as the platform's.
@@ -43,6 +44,9 @@ class Touch : public Service {
   void SetMultiTouch(bool on);
   bool MultiTouch() const { return multi_touch_; }
 
+  void SetTouchDrag(bool on);
+  bool TouchDrag() const { return touch_drag_; }
+
   void SetSceneZoom(bool allowed);
   bool SceneZoom() const { return scene_zoom_; }
 
@@ -71,6 +75,7 @@ class Touch : public Service {
   bool pinch_zoom_ = false;
   bool multi_touch_ = false;
   bool scene_zoom_ = false;
+  bool touch_drag_ = true;
   double factor_ = 1;
   Point centre_{512, 384};
   int resets_ = 0;

@@ -326,6 +326,34 @@ TEST_F(FrontEnd, LookListsWhatAPlayerCanReachTopmostFirst) {
   EXPECT_THAT(o.out, EndsWith("controls:\n  btn_wnd_door_ok\nin the room: none\n"));
 }
 
+// A developer tool on screen is a group of its own, above the game's controls.
+class PanelShell : public plat::Module {
+ public:
+  explicit PanelShell(plat::Platform& p) : Module(p) {
+    Bind("Start", [this] {
+      plat::Scene& s = plat_.scene();
+      const std::string iface(plat::LayerName(plat::Layer::InterfaceInternal));
+      for (const auto& [name, parent] : {std::pair{"btn_iface", iface}, std::pair{"wnd_dialog_cheater", iface},
+                                         std::pair{"spr_dialog_cheater_visible", std::string("wnd_dialog_cheater")}}) {
+        plat::Object* o = s.Create(name, plat::Kind::Object, parent);
+        o->input_rect = plat::Rect{0, 0, 10, 10};
+        s.SetPos(name, std::string_view(name) == "btn_iface" ? 100 : 200, 100);
+        plat_.input().SetHandler(name, plat::Event::Press, plat::Handler{"common", "Start"});
+      }
+      s.SetText(s.Create("txt_dialog_cheater_fps", plat::Kind::Text, "spr_dialog_cheater_visible")->name, "Show");
+      s.SetInput("txt_dialog_cheater_fps", false);
+    });
+  }
+};
+
+TEST_F(FrontEnd, LookShowsADeveloperToolAsAGroupOfItsOwn) {
+  const auto modules = [](plat::Modules& m) { demo::Add<PanelShell>(m, "assets/shared/mod_common", "common"); };
+  const Outcome o = Run({}, "look\n", modules);
+  EXPECT_EQ(o.code, 0);
+  EXPECT_THAT(o.out, EndsWith("console:\n  spr_dialog_cheater_visible \"Show\"\n  wnd_dialog_cheater \"Show\"\n"
+                              "controls:\n  btn_iface\nin the room: none\n"));
+}
+
 // Every pointer command goes to the point a player would use, found through
 // the hit test, or fails saying why a player could not.
 TEST_F(FrontEnd, PointerCommandsReachOnlyWhatAPlayerCan) {

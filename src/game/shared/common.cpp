@@ -281,6 +281,10 @@ void common::Start(std::optional<std::string> point, std::optional<std::string> 
   }
 
   Init();
+  // The touch panel comes with every start, so it outlives chapter jumps.
+  const plat::Device& d = plat_.device();
+  if (d.developer && d.IsMobile())
+    if (plat::Module* panel = LoadIfRegistered(kCheaterIosPath)) panel->Call("Init");
 
   const std::string chapter = point && !point->empty() ? *point : "menu";
   plat::Module* m = plat_.LoadModule("assets/levels/" + chapter + "/mod_" + chapter);

@@ -28,6 +28,7 @@ class common : public plat::Module {
   static constexpr std::string_view kTimers = "cmn_timers";
   static constexpr std::string_view kMenuPath = "assets/levels/menu/mod_menu";
   static constexpr std::string_view kCheaterPath = "assets/shared/cheater/mod_cheater";
+  static constexpr std::string_view kCheaterIosPath = "assets/levels/common/cheater_ios/mod_cheater_ios";
   static constexpr std::string_view kNoSaveLine = "FATAL ERROR!!! Save doesn't exist!";
   // app_state key: the interface messages are defined once per application run.
   static constexpr std::string_view kFirstStartKey = "common_messages_defined";

@@ -1,5 +1,6 @@
 #include "game/levels/common/register_levels_common.h"
 
+#include "game/levels/common/cheater_ios/cheater_ios.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/port.h"
 #include "game/levels/common/room_impl.h"
@@ -14,6 +15,7 @@ void RegisterLevelsCommon(plat::Modules& modules) {
   RegisterModule<room_impl>(modules, room_impl::kPath, "room_impl");
   RegisterModule<subroom_impl>(modules, subroom_impl::kPath, "subroom_impl");
   RegisterModule<port>(modules, port::kPath, "port");
+  RegisterModule<cheater_ios>(modules, cheater_ios::kPath, cheater_ios::kName);
 }
 
 }  // namespace game
