@@ -125,7 +125,10 @@ TEST(ConsoleLists, EveryRoomKeepsItsPlaceAndOneNotBuiltSwitchesNothing) {
     EXPECT_EQ(g.Record("room", static_cast<int>(i) + 1), built ? rooms[i] : rooms[i] + " (absent)");
   }
   EXPECT_EQ(g.S().Get("spr_cheater_room_1", plat::Prop::G), 0.95);  // "rm"
-  g.Tap("spr_cheater_room_2");  // not built yet
+  // The first room of the list this build lacks.
+  const auto absent = std::find_if(rooms.begin(), rooms.end(), [&](const std::string& r) { return !g.P().modules().IsLoaded(r); });
+  ASSERT_NE(absent, rooms.end());
+  g.Tap("spr_cheater_room_" + std::to_string(absent - rooms.begin() + 1));
   const auto& lines = g.H().TraceLines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("is not built: no room switch") != std::string::npos; }),

@@ -335,16 +335,20 @@ TEST(CheaterIos, TheRoomListGoesToARoomAndTheDragSwitchChangesOnlyTheSwitch) {
     EXPECT_NE(it, rooms.end()) << room;
     return std::to_string(it - rooms.begin() + 1);
   };
+  // The last room of the list this build lacks (the castle's come last).
+  const auto last_absent = std::find_if(rooms.rbegin(), rooms.rend(), [&](const std::string& r) { return !g.P().modules().IsLoaded(r); });
+  ASSERT_NE(last_absent, rooms.rend());
+  const std::string absent = *last_absent;
   // Every room of the chapter's list keeps its place, tinted by its kind.
   for (const auto& [room, red] : std::vector<std::pair<std::string, double>>{
-           {"rm_doctorstudy", 1}, {"ho_debris", 0.7}, {"mg_pursuit", 1}, {"rm_nearhome", 1}}) {
-    EXPECT_EQ(g.H().Text("txt_dialog_cheater_room_" + place(room)), room == "rm_nearhome" ? room + " (absent)" : room);
+           {"rm_doctorstudy", 1}, {"ho_debris", 0.7}, {"mg_pursuit", 1}, {absent, absent.starts_with("ho_") ? 0.7 : 1}}) {
+    EXPECT_EQ(g.H().Text("txt_dialog_cheater_room_" + place(room)), room == absent ? room + " (absent)" : room);
     EXPECT_EQ(g.S().Get("txt_dialog_cheater_room_" + place(room), plat::Prop::R), red) << room;
   }
   EXPECT_EQ(g.S().Get("txt_dialog_cheater_room_" + place("mg_pursuit"), plat::Prop::B), 0.7);
   // A room not built: one line, no switch, the list stays.
   const std::size_t lines = g.H().TraceLines().size();
-  g.Tap("spr_dialog_cheater_room_" + place("rm_nearhome"));
+  g.Tap("spr_dialog_cheater_room_" + place(absent));
   EXPECT_EQ(g.H().TraceLines().size(), lines + 1);
   EXPECT_EQ(g.Common().GetCurrentRoom().value_or(""), "rm_doctorstudy");
   EXPECT_TRUE(g.S().Visible(cheater_ios::kListPanel));
