@@ -1,5 +1,7 @@
 #include "game/shared/progress.h"
 
+#include <algorithm>
+
 #include "game/shared/hubs.h"
 #include "game/shared/profile_records.h"
 #include "platform/platform.h"
@@ -61,6 +63,25 @@ Value& CommonInUse(plat::Platform& p) { return Common(p, TypeInUse(p)); }
 std::string SavedRoom(plat::Platform& p) {
   const Value& table = plat::Member(rec::Raw(p.profile_global(), rec::progress), CurrentType(p));
   return rec::Get(plat::Member(table, kCommon), rec::currentroom);
+}
+
+int WalkDone(plat::Platform& p, const std::vector<std::string>& names, int first, int last) {
+  Hubs* h = HubsOf(p);
+  if (!h) return 0;
+  // A copy: a subscriber queued here may change the list when it runs.
+  const std::vector<std::string> list = names;
+  const int n = static_cast<int>(list.size());
+  int marked = 0;
+  for (int i = std::max(first, 1); i <= std::min(last, n); ++i) {
+    const std::string& name = list[static_cast<std::size_t>(i - 1)];
+    const Value* r = Find(p, name);
+    if (!r || IsDone(*r)) continue;
+    // The field SetEventDone writes.
+    Record(p, name)[std::string(rec::done.key)] = 1;
+    h->cmn.AddSubscribersToQueue(name);
+    ++marked;
+  }
+  return marked;
 }
 
 }  // namespace game::progress

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/shared/profile_records.h"
 #include "platform/value.h"
@@ -56,5 +57,11 @@ inline plat::Value NewRecord(int v = 0) { return plat::Value{{rec::done.key, v},
 
 // The saved room of the progress type in use ("" when none).
 std::string SavedRoom(plat::Platform& p);
+
+// The developer tools' walk over `names` (places first to last, from 1):
+// each place with a record not done is marked done (`start` left as it is)
+// and its subscribers queued. A name without a record is passed over and
+// nothing is created. Returns how many places were marked.
+int WalkDone(plat::Platform& p, const std::vector<std::string>& names, int first, int last);
 
 }  // namespace game::progress

@@ -260,18 +260,7 @@ std::string cheater::ProgressFindName() const {
 }
 
 void cheater::Walk(int first, int last) {
-  Hubs* h = HubsOf(plat_);
-  if (!h) return;
-  const std::vector<std::string> names = h->game.progress_names;
-  const int n = static_cast<int>(names.size());
-  for (int i = std::max(first, 1); i <= std::min(last, n); ++i) {
-    const std::string& name = names[static_cast<std::size_t>(i - 1)];
-    const Value* r = progress::Find(plat_, name);
-    if (!r || progress::IsDone(*r)) continue;
-    // The field SetEventDone writes; `start` stays as it is.
-    progress::Record(plat_, name)[std::string(rec::done.key)] = 1;
-    h->cmn.AddSubscribersToQueue(name);
-  }
+  if (const Hubs* h = HubsOf(plat_)) progress::WalkDone(plat_, h->game.progress_names, first, last);
 }
 
 void cheater::RunQueue() {

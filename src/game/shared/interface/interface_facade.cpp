@@ -87,12 +87,14 @@ void interface::InventoryItemAdd(std::string_view item_name, std::string_view ob
                                  std::function<void()> func_end) {
   auto* bar = WidgetAs<int_inventory>(InterfaceWidget_Inventory);
   if (!bar) return;
-  // While the console runs progress steps, a picked object is gone at once.
-  Value running;
-  if (!object_name.empty() && plat_.modules().IsLoaded("cheater") &&
-      plat_.modules().Call("cheater", "is_progress_executing_now", Args(), &running) && plat::Flag(running)) {
-    plat_.scene().Delete(object_name);
-    object_name = {};
+  // While a developer tool walks the progress, a picked object is gone at once.
+  for (std::string_view tool : {"cheater", "cheater_ios"}) {
+    Value running;
+    if (!object_name.empty() && plat_.modules().IsLoaded(tool) &&
+        plat_.modules().Call(tool, "is_progress_executing_now", Args(), &running) && plat::Flag(running)) {
+      plat_.scene().Delete(object_name);
+      object_name = {};
+    }
   }
   bar->AddObject(item_name, object_name, std::move(func_end));
 }

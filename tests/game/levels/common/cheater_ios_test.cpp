@@ -12,6 +12,7 @@
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "harness/game_fixture.h"
+#include "platform/flights.h"
 #include "platform/input.h"
 #include "platform/touch.h"
 
@@ -179,6 +180,19 @@ TEST(CheaterIos, TheWalkMarksInOrderUpToTheTappedRowAndTheStepButtonMarksOne) {
   EXPECT_FALSE(g.Done(g.Names()[6]));
   EXPECT_EQ(g.M()->state.id, 0);
   EXPECT_EQ(g.Seams(), 0);
+}
+
+TEST(CheaterIos, AWalkedItemReachesTheBarWithoutAFlight) {
+  Panel g;
+  g.Begin();
+  g.P().flights().ClearLog();
+  const int at = static_cast<int>(std::find(g.Names().begin(), g.Names().end(), "get_goldenring") - g.Names().begin()) + 1;
+  g.M()->CheIOS_ProgressExecute(plat::ToInt(g.M()->CheIOS_ProgressFind(true)), at);
+  g.H().Advance(1);
+  EXPECT_TRUE(g.Done("get_goldenring"));
+  EXPECT_TRUE(g.S().Exists("inv_goldenring"));
+  EXPECT_TRUE(g.P().flights().Log().empty());
+  EXPECT_FALSE(g.M()->is_progress_executing_now);
 }
 
 TEST(CheaterIos, TheSearchCountsTheNamesNotDoneAndStopsAtFifteenCharacters) {

@@ -129,6 +129,7 @@ cheater_ios::cheater_ios(plat::Platform& p) : Module(p) {
   Bind("CheIOS_Cheater", &cheater_ios::CheIOS_Cheater);
   Bind("CheIOS_ProgressFind", &cheater_ios::CheIOS_ProgressFind);
   Bind("CheIOS_ProgressExecute", &cheater_ios::CheIOS_ProgressExecute);
+  Bind("is_progress_executing_now", [this] { return is_progress_executing_now; });
   Bind("CheIOS_progress_update", &cheater_ios::CheIOS_progress_update);
   Bind("CheIOS_room_update", &cheater_ios::CheIOS_room_update);
   Bind("CheIOS_clk", &cheater_ios::CheIOS_clk);
@@ -267,18 +268,13 @@ void cheater_ios::CheIOS_ProgressExecute(std::optional<int> first, std::optional
   auto* shell = plat_.modules().Get<common>("common");
   if (!shell) return;
   const auto& names = ProgressNames(plat_);
-  if (first && last && *first <= *last) {
-    const int end = std::min(*last, static_cast<int>(names.size()));
-    for (int i = std::max(*first, 1); i <= end; ++i) {
-      const std::string& name = names[static_cast<std::size_t>(i - 1)];
-      Value* r = RecordOf(plat_, name);
-      if (!r || progress::IsDone(*r)) continue;
-      rec::Set(*r, rec::done, true);
-      shell->AddSubscribersToQueue(name);
-      state.id = 2;
-    }
+  if (first && last && *first <= *last && progress::WalkDone(plat_, names, *first, *last) > 0) state.id = 2;
+  if (state.id == 2) {
+    // Items walked reach the bar without a flight, as with the console.
+    is_progress_executing_now = true;
+    shell->CallRoomEventHandlers(RoomNow(plat_));
+    is_progress_executing_now = false;
   }
-  if (state.id == 2) shell->CallRoomEventHandlers(RoomNow(plat_));
 }
 
 void cheater_ios::CheIOS_ProgressTap(int i) {

@@ -26,6 +26,9 @@ class cheater_ios : public plat::Module {
   static constexpr std::string_view kName = "cheater_ios";
 
   static constexpr std::string_view kWindow = "wnd_dialog_cheater";
+
+  // True while a walk's subscribers run: the bar takes their items without a flight.
+  bool is_progress_executing_now = false;
   static constexpr std::string_view kButtons = "wnd_dialog_cheater_button";
   static constexpr std::string_view kRoomText = "txt_dialog_cheater_room";
   static constexpr std::string_view kRoomTimer = "tmr_dialog_cheater_fps";
