@@ -342,6 +342,8 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
 namespace {
 
 // The whole file in one read: scene files are loaded at every chapter start.
+// The caller's buffer is reused from file to file, so a start does not ask
+// the allocator for a large block per file.
 bool ReadText(const std::string& file, std::string& out) {
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return false;
@@ -382,7 +384,7 @@ void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& 
       continue;
     }
     // Parts list no parts of their own: one level keeps the layout plain.
-    std::string ptext;
+    thread_local std::string ptext;
     ReadText(part_file, ptext);
     Value pdoc;
     if (!ParseValue(ptext, pdoc, &why)) {
@@ -408,7 +410,7 @@ SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& fil
     res.ok = false;
     return res;
   };
-  std::string text;
+  thread_local std::string text;
   if (std::filesystem::is_directory(file, ec) || !ReadText(file, text)) return fail(file + ": cannot be read");
   Value doc;
   std::string why;
@@ -421,6 +423,10 @@ SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& fil
   } catch (const Value::exception& ex) {
     fail(file + ": " + ex.what());
   }
+  res.tables = Value::object();
+  if (doc.is_object())
+    for (const char* key : {"steps", "sequences"})
+      if (auto it = doc.find(key); it != doc.end()) res.tables[key] = std::move(*it);
   return res;
 }
 
