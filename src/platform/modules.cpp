@@ -84,10 +84,10 @@ Module* Modules::Load(std::string_view path) {
   Module* raw = m.get();
   loaded_.push_back(std::move(m));
   by_name_[entry.public_name] = raw;
-  // Scene data before the module's own Init, which names those objects.
+  // Scene data before the module's own Init, which names those objects; a
+  // module without a file has none.
   const std::filesystem::path file = plat_.AssetPath(std::string(path) + ".json");
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
+  {
     SceneDataResult data = LoadSceneData(plat_.scene(), plat_.trace(), file.string());
     raw->scene_objects_ = std::move(data.created);
     raw->scene_tables_ = std::move(data.tables);

@@ -1,9 +1,13 @@
 #include "platform/scene_data.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <unordered_map>
 
 #include "platform/scene.h"
@@ -341,25 +345,35 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
 
 namespace {
 
+enum class Read { kOk, kMissing, kFailed };
+
 // The whole file in one read: scene files are loaded at every chapter start.
-// The caller's buffer is reused from file to file, so a start does not ask
-// the allocator for a large block per file.
-bool ReadText(const std::string& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  out.resize(static_cast<std::size_t>(size));
-  in.seekg(0);
-  in.read(out.data(), size);
-  out.resize(static_cast<std::size_t>(in.gcount()));
-  return !in.bad();
+// The caller's buffer is reused from file to file, and no stream buffer is
+// made, so a start does not ask the allocator for large blocks per file.
+Read ReadText(const std::string& file, std::string& out) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? Read::kMissing : Read::kFailed;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  out.clear();
+  if (ok) out.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  while (ok) {
+    if (got == out.size()) out.resize(got + 4096);  // grown since the stat
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out.resize(got);
+  return ok ? Read::kOk : Read::kFailed;
 }
 
 template <class Fail>
 void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& file, SceneDataResult& res,
                Fail& fail) {
-  std::error_code ec;
   std::string why;
   // A big room keeps its close-ups in files of their own beside it, loaded
   // after its own objects (so they may hang under them). A part is a plain
@@ -379,13 +393,12 @@ void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& 
       continue;
     }
     const std::string part_file = (folder / (name + ".json")).string();
-    if (!std::filesystem::exists(part_file, ec)) {
+    // Parts list no parts of their own: one level keeps the layout plain.
+    thread_local std::string ptext;
+    if (ReadText(part_file, ptext) == Read::kMissing) {
       fail(file + ": part '" + name + "' does not exist (skipped)");
       continue;
     }
-    // Parts list no parts of their own: one level keeps the layout plain.
-    thread_local std::string ptext;
-    ReadText(part_file, ptext);
     Value pdoc;
     if (!ParseValue(ptext, pdoc, &why)) {
       fail(part_file + ": malformed JSON: " + why);
@@ -401,8 +414,6 @@ void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& 
 }  // namespace
 
 SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {};
   SceneDataResult res;
   auto fail = [&](std::string line) {
     trace.Log("[scene data] " + line);
@@ -411,7 +422,14 @@ SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& fil
     return res;
   };
   thread_local std::string text;
-  if (std::filesystem::is_directory(file, ec) || !ReadText(file, text)) return fail(file + ": cannot be read");
+  switch (ReadText(file, text)) {
+    case Read::kMissing:
+      return {};
+    case Read::kFailed:
+      return fail(file + ": cannot be read");
+    case Read::kOk:
+      break;
+  }
   Value doc;
   std::string why;
   if (!ParseValue(text, doc, &why)) return fail(file + ": malformed JSON: " + why);
