@@ -233,11 +233,12 @@ Value HandlerToValue(const Handler& h) {
 namespace {
 
 using Reporter = std::function<void(std::string)>;
+using Positions = std::unordered_map<std::string_view, std::size_t>;
 
 // Checks one entry of the "objects" list and creates it when nothing fatal
 // was found. The lists are the caller's, reused between objects.
 void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& file,
-                const std::unordered_map<std::string_view, std::size_t>& position, SceneDataResult& res,
+                const std::function<const Positions&()>& positions, SceneDataResult& res,
                 const Reporter& report, std::vector<std::string>& fatal, std::vector<std::string>& minor,
                 std::vector<std::pair<const KeyInfo*, const Value*>>& known) {
   const auto& keys = Keys();
@@ -269,6 +270,7 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
       } else {
         parent = parent_v.get<std::string>();
         if (!scene.Exists(parent)) {
+          const Positions& position = positions();
           auto at = position.find(parent);
           if (at == position.end()) fatal.push_back("parent '" + parent + "' does not exist");
           else if (at->second == i) fatal.push_back("parent is the object itself");
@@ -320,20 +322,28 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
     return res;
   }
 
-  // Where each name first stands in the file, to tell "later" from "missing".
-  std::unordered_map<std::string_view, std::size_t> position;
-  position.reserve(objects.size());
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const Value& n = Member(objects[i], "name");
-    if (n.is_string()) position.emplace(n.get_ref<const std::string&>(), i);
-  }
+  // Where each name first stands in the file, to tell "later" from "missing":
+  // made only when a parent is not found, which a sound file never needs.
+  Positions position;
+  bool indexed = false;
+  const std::function<const Positions&()> positions = [&]() -> const Positions& {
+    if (!indexed) {
+      indexed = true;
+      position.reserve(objects.size());
+      for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Value& n = Member(objects[i], "name");
+        if (n.is_string()) position.emplace(n.get_ref<const std::string&>(), i);
+      }
+    }
+    return position;
+  };
   res.created.reserve(objects.size());
 
   std::vector<std::string> fatal, minor;
   std::vector<std::pair<const KeyInfo*, const Value*>> known;  // checked keys, applied once the object is made
   for (std::size_t i = 0; i < objects.size(); ++i) {
     try {
-      LoadObject(scene, objects[i], i, file, position, res, report, fatal, minor, known);
+      LoadObject(scene, objects[i], i, file, positions, res, report, fatal, minor, known);
     } catch (const Value::exception& ex) {
       // The checks leave nothing to throw; should one slip, the object is
       // reported and the rest of the file still loads.
