@@ -29,8 +29,8 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-}  // namespace
-
+// Temporary files of `file` left by games that ended before their rename
+// ("<file>.<pid>-<n>.tmp" of a process that no longer runs): never a record.
 void RemoveStaleTemporaries(const fs::path& file) {
   const std::string head = file.filename().string() + ".";
   std::error_code ec;
@@ -51,6 +51,8 @@ void RemoveStaleTemporaries(const fs::path& file) {
     fs::remove(it->path(), ignored);
   }
 }
+
+}  // namespace
 
 bool AtomicWrite(const fs::path& file, std::string_view bytes, std::string* why,
                  const std::function<bool()>& before_rename) {

@@ -15,9 +15,5 @@ namespace plat {
 // rename, as a crash would: the temporary file then stays.
 bool AtomicWrite(const std::filesystem::path& file, std::string_view bytes, std::string* why = nullptr,
                  const std::function<bool()>& before_rename = nullptr);
-// Removes the temporary files of `file` left by games that ended before their
-// rename ("<file>.<pid>-<n>.tmp" of a process that no longer runs): never a
-// record. Every AtomicWrite does it first.
-void RemoveStaleTemporaries(const std::filesystem::path& file);
 
 }  // namespace plat

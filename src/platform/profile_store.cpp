@@ -425,7 +425,6 @@ bool ProfileStore::Save() {
   // Keys a later format may have added survive our rewrite.
   Value doc = Value::object();
   std::string text, error;
-  bool stored = false;  // `text` is a sound record of this profile
   switch (ReadWholeFile(file, text, error)) {
     case ReadResult::kMissing:
       break;
@@ -437,7 +436,6 @@ bool ProfileStore::Save() {
       if (ParseValue(text, old) && old.is_object()) {
         old.erase("profile_global");
         doc = std::move(old);
-        stored = true;
       } else if (!KeepAside(file, trace_, "profiles")) {
         return failed(e->file + " is damaged and cannot be kept aside");
       }
@@ -446,15 +444,7 @@ bool ProfileStore::Save() {
   }
   doc["format"] = kFormat;
   doc["profile_global"] = global_;
-  const std::string out = DumpSafe(doc, 1);
-  // Every chapter start saves what it has just loaded: when the file holds
-  // these very bytes already (synced when they were written), writing and
-  // syncing them again keeps nothing more.
-  if (stored && out == text) {
-    RemoveStaleTemporaries(file);
-    return true;
-  }
-  if (!WriteFileAtomic(file, out)) return failed("cannot write " + e->file);
+  if (!WriteFileAtomic(file, DumpSafe(doc, 1))) return failed("cannot write " + e->file);
   return true;
 }
 

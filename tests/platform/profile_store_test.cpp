@@ -435,7 +435,7 @@ TEST_F(ProfileStoreTest, EveryFailedSaveOfProfileOrListIsObserved) {
     const char* why;
   };
   const Case cases[] = {
-      {"save", [&] { s.Global()["v"] = 10; return s.Save(); }, "p1.json"},
+      {"save", [&] { return s.Save(); }, "p1.json"},
       {"add", [&] { return s.Add("Cy") != 0; }, "list"},
       {"choose", [&] { return s.Choose("Bob"); }, "list"},
   };
@@ -523,26 +523,6 @@ TEST_F(ProfileStoreTest, ChoosingTheStoredChoiceAgainWritesNothing) {
   EXPECT_FALSE(trace_.Contains("[profiles] write of"));
   EXPECT_TRUE(s.Load()) << "the player gets in";
   EXPECT_FALSE(s.Choose("Bob")) << "a real change still needs the write";
-}
-
-TEST_F(ProfileStoreTest, SavingWhatIsStoredAlreadyWritesNothing) {
-  ProfileStore s = Fresh();
-  Store(s, "Ann", Value{{"v", 1}, {"list", {1, 2.5, "x"}}});
-  WriteText(folder_ / "p1.json", ReadText(folder_ / "p1.json"));  // the same bytes, as a start finds them
-  int writes = 0;
-  s.SetBeforeRenameHook([&writes](const fs::path&) { return ++writes, true; });
-  EXPECT_TRUE(s.Save());
-  EXPECT_EQ(writes, 0) << "nothing changed";
-  s.Global()["v"] = 2;
-  EXPECT_TRUE(s.Save());
-  EXPECT_EQ(writes, 1);
-  ProfileStore again = Fresh();
-  ASSERT_TRUE(again.Load());
-  EXPECT_EQ(again.Global()["v"], 2);
-  // A file of another form (here one without indentation) is written anew.
-  WriteText(folder_ / "p1.json", Value{{"format", 1}, {"profile_global", s.Global()}}.dump());
-  EXPECT_TRUE(s.Save());
-  EXPECT_EQ(writes, 2);
 }
 
 TEST_F(ProfileStoreTest, TwoGamesOnOneFolderNeverShareATemporaryFile) {
