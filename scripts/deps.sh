@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 # clang and libclang-rt-14-dev (its libFuzzer) build the fuzz programs of scripts/fuzz.sh.
-packages=(g++ cmake ninja-build nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libcli11-dev libutfcpp-dev ccache
+packages=(g++ cmake ninja-build nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libcli11-dev libutfcpp-dev libsimdjson-dev ccache
   clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

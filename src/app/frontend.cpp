@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,24 @@ bool ChooseProfile(plat::ProfileStore& store, const std::string& typed, std::ost
   return true;
 }
 
+// A normal end. Ending the process at once skips destroying thousands of
+// scene objects and modules, which keep nothing that is not saved already.
+// The sanitizer build still tears down, so that its leak check sees it all.
+int End(Ending ending, std::ostream& out) {
+  out.flush();
+#if !defined(__SANITIZE_ADDRESS__)
+  if (ending == Ending::kExitProcess) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+#else
+  (void)ending;
+#endif
+  return 0;
+}
+
 std::string_view Trimmed(std::string_view s) {
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
@@ -151,7 +170,7 @@ std::string_view Trimmed(std::string_view s) {
 }  // namespace
 
 int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, std::istream& in,
-                std::ostream& out) {
+                std::ostream& out, Ending ending) {
   Options options;
   if (auto code = ParseOptions(argc, argv, out, options)) return *code;
 
@@ -228,7 +247,7 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
       result = Session::Result::Failed;
       error = std::string("the game failed: ") + e.what();
     }
-    if (result == Session::Result::Quit) return 0;
+    if (result == Session::Result::Quit) return End(ending, out);
     // A seam is a fault of the game even when the command itself went through.
     if (script && result != Session::Result::Failed) {
       if (const auto seams = session.TakeSeams(); !seams.empty()) {
@@ -247,11 +266,11 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
     // The player quit through the game (its quit dialog).
     if (p.desktop().QuitRequested() || p.mobile().ExitRequested()) {
       out << "the game has quit\n";
-      return 0;
+      return End(ending, out);
     }
     out.flush();
   }
-  return 0;
+  return End(ending, out);
 }
 
 }  // namespace app

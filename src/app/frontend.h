@@ -19,7 +19,14 @@ using RegisterModules = std::function<void(plat::Modules&)>;
 // quit or the end of input. Returns the process exit code: 0 on quit or at
 // the end of input, 1 when a script command fails or the game fails to start,
 // 2 on a bad command line.
+//
+// `ending` says what a normal end (quit, the game's own quit, the end of
+// input) does once the output is flushed: return after tearing the game
+// down, or end the process at once. Every save is written and synced when it
+// is made, so the teardown has nothing left to keep; the program `hoa` ends
+// at once, tests and benchmarks return.
+enum class Ending { kReturn, kExitProcess };
 int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, std::istream& in,
-                std::ostream& out);
+                std::ostream& out, Ending ending = Ending::kReturn);
 
 }  // namespace app

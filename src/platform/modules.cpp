@@ -84,11 +84,13 @@ Module* Modules::Load(std::string_view path) {
   Module* raw = m.get();
   loaded_.push_back(std::move(m));
   by_name_[entry.public_name] = raw;
-  // Scene data before the module's own Init, which names those objects.
+  // Scene data before the module's own Init, which names those objects; a
+  // module without a file has none.
   const std::filesystem::path file = plat_.AssetPath(std::string(path) + ".json");
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
-    raw->scene_objects_ = LoadSceneData(plat_.scene(), plat_.trace(), file.string()).created;
+  {
+    SceneDataResult data = LoadSceneData(plat_.scene(), plat_.trace(), file.string());
+    raw->scene_objects_ = std::move(data.created);
+    raw->scene_tables_ = std::move(data.tables);
     // The bindings as the file gave them, before Init may rebind any.
     for (const auto& name : raw->scene_objects_) {
       const Object* o = plat_.scene().Find(name);
@@ -114,6 +116,12 @@ bool Modules::IsLoaded(std::string_view public_name) const { return by_name_.fin
 Module* Modules::Find(std::string_view public_name) const {
   auto it = by_name_.find(public_name);
   return it == by_name_.end() ? nullptr : it->second;
+}
+
+Module* Modules::FindByPath(std::string_view path) const {
+  for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it)
+    if ((*it)->Path() == path) return it->get();
+  return nullptr;
 }
 
 void Modules::Unload(std::string_view public_name) {

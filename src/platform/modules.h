@@ -51,6 +51,9 @@ class Module {
   std::vector<std::string> Operations() const;
   // The bindings of the objects its scene data made, as loaded.
   const std::vector<SceneBinding>& SceneBindings() const { return scene_bindings_; }
+  // Its scene data's "steps" and "sequences" as loaded (an object; null when
+  // the module has no readable scene data).
+  const Value& SceneTables() const { return scene_tables_; }
 
  protected:
   // Registers `name` as a call of a member function or a callable: its
@@ -122,6 +125,7 @@ class Module {
   std::string path_;
   std::vector<std::string> scene_objects_;  // created from its scene data
   std::vector<SceneBinding> scene_bindings_;
+  Value scene_tables_;
   std::unordered_map<std::string, Operation, StringHash, std::equal_to<>> ops_;
 };
 
@@ -147,6 +151,8 @@ class Modules {
   Module* Load(std::string_view path);
   bool IsLoaded(std::string_view public_name) const;
   Module* Find(std::string_view public_name) const;
+  // The loaded module that was loaded from `path`, nullptr when none is.
+  Module* FindByPath(std::string_view path) const;
   template <class T>
   T* Get(std::string_view public_name) const {
     return dynamic_cast<T*>(Find(public_name));

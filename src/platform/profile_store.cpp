@@ -431,17 +431,10 @@ bool ProfileStore::Save() {
     case ReadResult::kError:
       return failed(e->file + " cannot be read: " + error);
     case ReadResult::kOk: {
-      // Only the other keys are kept: skip building the old profile_global.
-      Value old = DepthProblem(text).empty()
-                      ? Value::parse(
-                            text,
-                            [](int depth, Value::parse_event_t event, Value& parsed) {
-                              return !(depth == 1 && event == Value::parse_event_t::key &&
-                                       parsed == "profile_global");
-                            },
-                            false)
-                      : Value(Value::value_t::discarded);
-      if (!old.is_discarded() && old.is_object()) {
+      // Only the other keys are kept.
+      Value old;
+      if (ParseValue(text, old) && old.is_object()) {
+        old.erase("profile_global");
         doc = std::move(old);
       } else if (!KeepAside(file, trace_, "profiles")) {
         return failed(e->file + " is damaged and cannot be kept aside");

@@ -1,9 +1,13 @@
 #include "platform/scene_data.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <unordered_map>
 
 #include "platform/scene.h"
@@ -229,11 +233,12 @@ Value HandlerToValue(const Handler& h) {
 namespace {
 
 using Reporter = std::function<void(std::string)>;
+using Positions = std::unordered_map<std::string_view, std::size_t>;
 
 // Checks one entry of the "objects" list and creates it when nothing fatal
 // was found. The lists are the caller's, reused between objects.
 void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& file,
-                const std::unordered_map<std::string_view, std::size_t>& position, SceneDataResult& res,
+                const std::function<const Positions&()>& positions, SceneDataResult& res,
                 const Reporter& report, std::vector<std::string>& fatal, std::vector<std::string>& minor,
                 std::vector<std::pair<const KeyInfo*, const Value*>>& known) {
   const auto& keys = Keys();
@@ -265,6 +270,7 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
       } else {
         parent = parent_v.get<std::string>();
         if (!scene.Exists(parent)) {
+          const Positions& position = positions();
           auto at = position.find(parent);
           if (at == position.end()) fatal.push_back("parent '" + parent + "' does not exist");
           else if (at->second == i) fatal.push_back("parent is the object itself");
@@ -316,20 +322,28 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
     return res;
   }
 
-  // Where each name first stands in the file, to tell "later" from "missing".
-  std::unordered_map<std::string_view, std::size_t> position;
-  position.reserve(objects.size());
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const Value& n = Member(objects[i], "name");
-    if (n.is_string()) position.emplace(n.get_ref<const std::string&>(), i);
-  }
+  // Where each name first stands in the file, to tell "later" from "missing":
+  // made only when a parent is not found, which a sound file never needs.
+  Positions position;
+  bool indexed = false;
+  const std::function<const Positions&()> positions = [&]() -> const Positions& {
+    if (!indexed) {
+      indexed = true;
+      position.reserve(objects.size());
+      for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Value& n = Member(objects[i], "name");
+        if (n.is_string()) position.emplace(n.get_ref<const std::string&>(), i);
+      }
+    }
+    return position;
+  };
   res.created.reserve(objects.size());
 
   std::vector<std::string> fatal, minor;
   std::vector<std::pair<const KeyInfo*, const Value*>> known;  // checked keys, applied once the object is made
   for (std::size_t i = 0; i < objects.size(); ++i) {
     try {
-      LoadObject(scene, objects[i], i, file, position, res, report, fatal, minor, known);
+      LoadObject(scene, objects[i], i, file, positions, res, report, fatal, minor, known);
     } catch (const Value::exception& ex) {
       // The checks leave nothing to throw; should one slip, the object is
       // reported and the rest of the file still loads.
@@ -341,23 +355,35 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
 
 namespace {
 
+enum class Read { kOk, kMissing, kFailed };
+
 // The whole file in one read: scene files are loaded at every chapter start.
-bool ReadText(const std::string& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  out.resize(static_cast<std::size_t>(size));
-  in.seekg(0);
-  in.read(out.data(), size);
-  out.resize(static_cast<std::size_t>(in.gcount()));
-  return !in.bad();
+// The caller's buffer is reused from file to file, and no stream buffer is
+// made, so a start does not ask the allocator for large blocks per file.
+Read ReadText(const std::string& file, std::string& out) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? Read::kMissing : Read::kFailed;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  out.clear();
+  if (ok) out.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  while (ok) {
+    if (got == out.size()) out.resize(got + 4096);  // grown since the stat
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out.resize(got);
+  return ok ? Read::kOk : Read::kFailed;
 }
 
 template <class Fail>
 void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& file, SceneDataResult& res,
                Fail& fail) {
-  std::error_code ec;
   std::string why;
   // A big room keeps its close-ups in files of their own beside it, loaded
   // after its own objects (so they may hang under them). A part is a plain
@@ -377,13 +403,12 @@ void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& 
       continue;
     }
     const std::string part_file = (folder / (name + ".json")).string();
-    if (!std::filesystem::exists(part_file, ec)) {
+    // Parts list no parts of their own: one level keeps the layout plain.
+    thread_local std::string ptext;
+    if (ReadText(part_file, ptext) == Read::kMissing) {
       fail(file + ": part '" + name + "' does not exist (skipped)");
       continue;
     }
-    // Parts list no parts of their own: one level keeps the layout plain.
-    std::string ptext;
-    ReadText(part_file, ptext);
     Value pdoc;
     if (!ParseValue(ptext, pdoc, &why)) {
       fail(part_file + ": malformed JSON: " + why);
@@ -399,8 +424,6 @@ void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& 
 }  // namespace
 
 SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {};
   SceneDataResult res;
   auto fail = [&](std::string line) {
     trace.Log("[scene data] " + line);
@@ -408,8 +431,15 @@ SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& fil
     res.ok = false;
     return res;
   };
-  std::string text;
-  if (std::filesystem::is_directory(file, ec) || !ReadText(file, text)) return fail(file + ": cannot be read");
+  thread_local std::string text;
+  switch (ReadText(file, text)) {
+    case Read::kMissing:
+      return {};
+    case Read::kFailed:
+      return fail(file + ": cannot be read");
+    case Read::kOk:
+      break;
+  }
   Value doc;
   std::string why;
   if (!ParseValue(text, doc, &why)) return fail(file + ": malformed JSON: " + why);
@@ -421,6 +451,10 @@ SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& fil
   } catch (const Value::exception& ex) {
     fail(file + ": " + ex.what());
   }
+  res.tables = Value::object();
+  if (doc.is_object())
+    for (const char* key : {"steps", "sequences"})
+      if (auto it = doc.find(key); it != doc.end()) res.tables[key] = std::move(*it);
   return res;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/value.h"
 
+#include <simdjson.h>
+
 #include <limits>
 
 namespace plat {
@@ -113,7 +115,11 @@ std::string DepthProblem(std::string_view text) {
   return {};
 }
 
-bool ParseValue(std::string_view text, Value& out, std::string* error) {
+namespace {
+
+// The reference reader: its verdict, value and reason are the ones that
+// count.
+bool ParseReference(std::string_view text, Value& out, std::string* error) {
   if (std::string deep = DepthProblem(text); !deep.empty()) {
     if (error) *error = std::move(deep);
     return false;
@@ -127,6 +133,63 @@ bool ParseValue(std::string_view text, Value& out, std::string* error) {
     if (error) *error = e.what();
     return false;
   }
+}
+
+Value FromElement(simdjson::dom::element e) {
+  using simdjson::dom::element_type;
+  switch (e.type()) {
+    case element_type::ARRAY: {
+      const simdjson::dom::array list = e.get_array().value_unsafe();
+      Value out(Value::value_t::array);
+      auto& items = out.get_ref<Value::array_t&>();
+      items.reserve(list.size());
+      for (simdjson::dom::element item : list) items.push_back(FromElement(item));
+      return out;
+    }
+    case element_type::OBJECT: {
+      const simdjson::dom::object members = e.get_object().value_unsafe();
+      Value out(Value::value_t::object);
+      auto& map = out.get_ref<Value::object_t&>();
+      // A key given twice keeps its last value, as the reference reader does.
+      for (const auto [key, value] : members) map.insert_or_assign(std::string(key), FromElement(value));
+      return out;
+    }
+    case element_type::INT64: {
+      // The reference reader keeps every number without a sign unsigned.
+      const std::int64_t i = e.get_int64().value_unsafe();
+      return i >= 0 ? Value(static_cast<std::uint64_t>(i)) : Value(i);
+    }
+    case element_type::UINT64:
+      return Value(e.get_uint64().value_unsafe());
+    case element_type::DOUBLE:
+      return Value(e.get_double().value_unsafe());
+    case element_type::STRING:
+      return Value(std::string(e.get_string().value_unsafe()));
+    case element_type::BOOL:
+      return Value(e.get_bool().value_unsafe());
+    case element_type::NULL_VALUE:
+      break;
+  }
+  return Value();
+}
+
+}  // namespace
+
+bool ParseValue(std::string_view text, Value& out, std::string* error) {
+  // Scene files are read at every chapter start: a fast reader takes what it
+  // can, at most as deep as kMaxValueDepth, and leaves everything it refuses
+  // (a malformed file, a leading byte-order mark, a whole number beyond 64
+  // bits) to the reference reader, so the verdict never differs.
+  thread_local simdjson::dom::parser parser;
+  thread_local bool ready = parser.allocate(1 << 16, kMaxValueDepth) == simdjson::SUCCESS;
+  if (ready) {
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
+      out = FromElement(root);
+      return true;
+    }
+  }
+  return ParseReference(text, out, error);
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -313,6 +314,54 @@ TEST_F(FrontEnd, ShowsWhatIsOnScreenAndEndsWhenTheGameQuits) {
 }
 
 TEST_F(FrontEnd, EndOfInputEndsTheRun) { EXPECT_EQ(Run({}, "look").code, 0); }
+
+// The program ends the process at a normal end without tearing the game
+// down: what it printed and what it saved are all there.
+TEST_F(FrontEnd, EndingTheProcessAtOnceKeepsTheOutputAndTheSaves) {
+  // A forked child writes into this test's own folders.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const app::RegisterModules look = [](plat::Modules& m) {
+    demo::Add<LookShell>(m, "assets/shared/mod_common", "common");
+  };
+  struct Case {
+    const char* what;
+    std::string input;
+    app::RegisterModules modules;
+    std::string last;
+  };
+  const Case cases[] = {
+      {"quit", "click obj_box\nclick obj_key\nsave\nquit\nlook\n", demo::RegisterAll, "saved"},
+      {"the game's quit", "click obj_quit\nlook\n", look, "the game has quit"},
+      {"end of input", "click obj_box\nclick obj_key\nsave", demo::RegisterAll, "saved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto file = scripts_.path() / "out.txt";
+    std::vector<std::string> all = {"hoa", "--assets", kAssets, "--profiles", profiles_.path().string(),
+                                    "--documents", documents_.path().string(), "--profile", "Anna"};
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    EXPECT_EXIT(
+        {
+          std::istringstream in(c.input);
+          std::ofstream out(file);
+          // The sanitizer build returns instead, so that its leak check runs.
+          std::exit(app::RunFrontEnd(static_cast<int>(all.size()), argv.data(), c.modules, in, out,
+                                     app::Ending::kExitProcess));
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(LastLine(hoatest::ReadFile(file)), c.last);
+  }
+  plat::PlatformOptions po;
+  po.assets = kAssets;
+  po.profiles = profiles_.path();
+  po.documents = documents_.path();
+  plat::Platform p(po);
+  ASSERT_TRUE(p.profiles().Choose("Anna"));
+  ASSERT_TRUE(p.profiles().Load());
+  EXPECT_EQ(p.profile_global()["progress"]["std"]["get_key"]["done"], 1);
+}
 
 // Look lists what a player can reach, topmost first, controls and room
 // apart: not the painting under the shelf, the hidden shadow, the object off

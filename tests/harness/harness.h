@@ -32,6 +32,8 @@ std::filesystem::path RepoAssets();
 std::filesystem::path TestAssets(std::string_view dir);
 // Copies everything under `from` into `to`, over what is there.
 void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to);
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& p);
 
 // False when this process runs only cases outside the test suite `suite`
 // (ctest runs each case alone, with its full name as the filter). A list of

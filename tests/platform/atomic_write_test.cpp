@@ -6,22 +6,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "harness/harness.h"
 #include "platform/atomic_write.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using hoatest::ReadFile;
 
 std::vector<std::string> Names(const fs::path& dir) {
   std::vector<std::string> out;

@@ -101,6 +101,61 @@ TEST(BadFiles, ValuesDeeperThanTheLimitOrBeyondADoubleAreRefusedWithAReason) {
   }
 }
 
+// Each number's kind too: a whole number without a sign is unsigned.
+std::string Kinds(const Value& v) {
+  std::string out = v.is_number_unsigned() ? "u" : v.is_number_integer() ? "i" : v.type_name();
+  for (auto it = v.begin(); v.is_structured() && it != v.end(); ++it)
+    out += (v.is_object() ? " " + it.key() + ":" : " ") + Kinds(*it);
+  return out;
+}
+
+TEST(BadFiles, EveryTextReadsAsTheReferenceReaderReadsIt) {
+  struct Case {
+    std::string text;
+    bool same_kinds = true;
+  };
+  const Case cases[] = {
+      {R"({"b": [1, -2, 2.5, 1e2, 0.1, 5e-324, 1e-400, true, false, null, "x"], "a": {}, "c": []})"},
+      {"{\"a\": 1, \"a\": 2}"},  // the last of a key given twice
+      {"[18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]"},
+      {"123456789012345678901234567890"},
+      {"[-0, -0.0]", false},  // -0 reads as 0 of either kind
+      {"\xEF\xBB\xBF{\"bom\": 1}"},
+      {R"(["\u00e9\ud83d\ude00", "\u0000", "\/\b\f\n\r\t"])"},
+      {"\"\xC3\xA9 \xF0\x9F\x98\x80\""},
+      {R"("\ud800")"},
+      {R"("\x")"},
+      {"\"a\x01\""},
+      {"\"\xFF\""},
+      {"[1,]"},
+      {"{} x"},
+      {"01"},
+      {""},
+      {"  \n\t "},
+      {"nul"},
+      {Nest(kMaxValueDepth)},
+      {"[" + Nest(kMaxValueDepth) + "]"},
+  };
+  for (const Case& c : cases) {
+    Value v = "untouched", ref = "untouched";
+    std::string error;
+    const bool ok = ParseValue(c.text, v, &error);
+    bool ref_ok = DepthProblem(c.text).empty();
+    try {
+      if (ref_ok) ref = Value::parse(c.text);
+    } catch (const Value::exception&) {
+      ref_ok = false;
+    }
+    EXPECT_EQ(ok, ref_ok) << c.text.substr(0, 60) << ": " << error;
+    EXPECT_EQ(v, ref) << c.text.substr(0, 60);
+    EXPECT_EQ(v.dump(-1, ' ', false, Value::error_handler_t::replace),
+              ref.dump(-1, ' ', false, Value::error_handler_t::replace));
+    if (c.same_kinds) {
+      EXPECT_EQ(Kinds(v), Kinds(ref)) << c.text.substr(0, 60);
+    }
+  }
+}
+
 TEST(BadFiles, SceneData) {
   hoatest::TempDir dir("hoa_bad_scene");
   const fs::path file = dir.path() / "rm_bad.json";

@@ -361,6 +361,11 @@ std::string ReadTrack(const Value& v, StorySteps::Track& t) {
 
 void StorySteps::Load(std::string_view module_path) {
   const std::filesystem::path file = plat_.AssetPath(std::string(module_path) + ".json");
+  // The module loader has read the file already and kept the tables.
+  if (const plat::Module* m = plat_.modules().FindByPath(module_path); m && m->SceneTables().is_object()) {
+    LoadValue(m->SceneTables(), file.string());
+    return;
+  }
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return;
   std::ifstream in(file, std::ios::binary);

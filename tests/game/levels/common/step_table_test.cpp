@@ -3,6 +3,7 @@
 // record a row makes, the plain actions, and the timing of a sequence.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,39 @@ TEST(StepTable, AFaultyRowOrSequenceIsOneLineAndLeftOut) {
     EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
     EXPECT_TRUE(steps.Sequences().empty());
   }
+}
+
+// The module loader reads the file once and hands the tables on; a file it
+// could not read is read, and told about, by the helper itself.
+TEST(StepTable, TheTablesComeFromTheModuleLoader) {
+  const std::string path = "assets/levels/t/mod_t";
+  hoatest::Harness h;
+  h.Register<plat::Module>(path, "rm_t");
+  h.WriteAssetText("levels/t/mod_t.json", R"({"objects": [{"name": "rm_t", "kind": "object"}],
+    "steps": [{"name": "get_a", "kind": "get", "item": "inv_a"}],
+    "sequences": {"s": [{"object": "rm_t", "duration": 1}]}})");
+  const plat::Module* m = h.P().LoadModule(path);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->SceneTables(), Parse(R"({"steps": [{"name": "get_a", "kind": "get", "item": "inv_a"}],
+    "sequences": {"s": [{"object": "rm_t", "duration": 1}]}})"));
+  std::filesystem::remove(h.Assets() / "levels/t/mod_t.json");
+  StorySteps steps(h.P(), "rm_t");
+  steps.Load(path);
+  ASSERT_EQ(steps.Rows().size(), 1u);
+  EXPECT_EQ(steps.Rows()[0].name, "get_a");
+  EXPECT_TRUE(steps.Sequences().contains("s"));
+  EXPECT_EQ(StepLines(h), std::vector<std::string>{});
+
+  h.WriteAssetText("levels/t/mod_t.json", R"({"objects": [], "steps": [)");
+  m = h.P().LoadModule(path);
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->SceneTables().is_null());
+  StorySteps again(h.P(), "rm_t");
+  again.Load(path);
+  EXPECT_TRUE(again.Rows().empty());
+  const std::vector<std::string> lines = StepLines(h);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("malformed JSON"), std::string::npos) << lines[0];
 }
 
 TEST(StepTable, TheHintRecordIsMadeFromTheRowAndItsOwnFields) {

@@ -84,8 +84,12 @@ std::vector<RowCase> AllRows() {
     const Value doc = Read(hoatest::RepoAssets() / Rooms()[r].file);
     const Value& steps = plat::Member(doc, "steps");
     if (!steps.is_array()) continue;
-    for (std::size_t i = 0; i < steps.size(); ++i)
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      // A step the room's opening plays has no live run of its own to play
+      // here: the room's own tests play it.
+      if (plat::Str(plat::Member(steps[i], "handler")) == "Open") continue;
       out.push_back({r, i, plat::Str(plat::Member(steps[i], "name"))});
+    }
   }
   return out;
 }
@@ -217,7 +221,6 @@ TEST_P(StepRows, PlayedLiveLooksTheSameAfterAReload) {
   const std::vector<game::StorySteps::Row> rows = Steps().Rows();
   ASSERT_LT(c.index, rows.size());
   const game::StorySteps::Row row = rows[c.index];
-  if (row.handler == "Open") GTEST_SKIP() << "played by the room's opening (the room's own tests)";
   const std::vector<std::string>& names = f_.Hubs().game.progress_names;
   std::size_t anchor = c.index;
   while (anchor > 0 && std::find(names.begin(), names.end(), rows[anchor].name) == names.end()) --anchor;
