@@ -100,7 +100,10 @@ void SubscriberTable::clear() {
   // Waiting entries still run later, and a running one must not lose its
   // operation: the records stay until a clear finds the queue idle.
   if (!queue_->Empty() || queue_->Scanning()) return;
-  for (std::size_t i = 0; i < used_; ++i) blocks_[i / kBlock][i % kBlock].func = nullptr;
+  // Only operations with a destructor are visited; the others are simply
+  // written over by the next adds.
+  for (Subscriber* s : to_destroy_) s->func = nullptr;
+  to_destroy_.clear();
   used_ = 0;
 }
 

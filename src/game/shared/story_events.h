@@ -40,14 +40,14 @@ class NameIndex {
     return slot.id;
   }
   std::string_view Key(std::uint32_t id) const { return {chars_.data() + keys_[id].off, keys_[id].len}; }
-  bool IsKey(std::uint32_t id, std::string_view key) const {
+  [[gnu::always_inline]] bool IsKey(std::uint32_t id, std::string_view key) const {
     return keys_[id].len == key.size() && Same(chars_.data() + keys_[id].off, key.data(), key.size());
   }
   std::size_t size() const { return keys_.size(); }
   void clear();
 
   // Word-wise, as names are short: no byte loops, no library call.
-  static std::uint32_t Hash(std::string_view key) {
+  [[gnu::always_inline]] static std::uint32_t Hash(std::string_view key) {
     const char* p = key.data();
     const std::size_t n = key.size();
     std::uint64_t h = n * kMul;
@@ -60,7 +60,7 @@ class NameIndex {
     if (i < n) mix(n >= 8 ? Load(p + n - 8, 8) : Short(p, n));
     return static_cast<std::uint32_t>((h * kMul) >> 32);
   }
-  static bool Same(const char* a, const char* b, std::size_t n) {
+  [[gnu::always_inline]] static bool Same(const char* a, const char* b, std::size_t n) {
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8)
       if (Load(a + i, 8) != Load(b + i, 8)) return false;
@@ -91,7 +91,7 @@ class NameIndex {
     std::uint32_t id = kNone;  // kNone: free
   };
   // The slot holding `key`, or the free slot where it goes.
-  std::size_t Probe(std::string_view key, std::uint32_t hash) const {
+  [[gnu::always_inline]] std::size_t Probe(std::string_view key, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
@@ -110,16 +110,17 @@ struct IsStdFunction : std::false_type {};
 template <class R, class... A>
 struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
 
-// A subscriber's operation: any callable taking nothing. One of a few
-// pointers is kept in place (a record needs no allocation), and one that
-// needs no destructor leaves nothing to call when its record is cleared.
+// A subscriber's operation: any callable taking nothing. Up to four pointers
+// (a std::function too) are kept in place, so a record needs no allocation;
+// a single captured pointer leaves nothing to call when it moves or when its
+// record is cleared.
 class EventFunc {
  public:
   EventFunc() = default;
   EventFunc(std::nullptr_t) {}
   template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, EventFunc> && std::is_invocable_v<std::decay_t<F>&>)
-  EventFunc(F&& f) {  // NOLINT: converts like std::function
+  EventFunc(F&& f) {  // converts like std::function
     using T = std::decay_t<F>;
     if constexpr (std::is_pointer_v<T> || IsStdFunction<T>::value)
       if (!f) return;  // an empty function or a null pointer: nothing to run
@@ -127,7 +128,9 @@ class EventFunc {
                   std::is_nothrow_move_constructible_v<T>) {
       ::new (static_cast<void*>(buf_)) T(std::forward<F>(f));
       call_ = [](void* b) { (*std::launder(static_cast<T*>(b)))(); };
-      if constexpr (!std::is_trivially_copyable_v<T>)
+      // One word needing no destructor (a captured pointer) moves as a
+      // word; anything else through its own mover.
+      if constexpr (!std::is_trivially_copyable_v<T> || sizeof(T) > sizeof(void*))
         manage_ = [](void* dst, void* src) {
           T* from = std::launder(static_cast<T*>(src));
           if (dst) ::new (dst) T(std::move(*from));
@@ -162,8 +165,14 @@ class EventFunc {
   ~EventFunc() { Reset(); }
   explicit operator bool() const { return call_ != nullptr; }
   void operator()() const { call_(buf_); }
+  // Whether clearing it may call anything.
+  bool NeedsDestroy() const { return manage_ != nullptr; }
 
  private:
+  friend class SubscriberTable;
+  // Takes `o` over whatever this holds: for storage whose callable was
+  // already destroyed or needs no destructor.
+  void Adopt(EventFunc& o) noexcept { Take(o); }
   static constexpr std::size_t kSize = 32;  // a std::function, or four pointers
   static constexpr std::size_t kAlign = alignof(void*);
   void Reset() noexcept {
@@ -172,10 +181,11 @@ class EventFunc {
     manage_ = nullptr;
   }
   void Take(EventFunc& o) noexcept {
+    // Just the word: a wider read of a word just stored waits for the store.
     if (o.manage_)
       o.manage_(buf_, o.buf_);
     else if (o.call_)
-      std::memcpy(buf_, o.buf_, kSize);
+      std::memcpy(buf_, o.buf_, sizeof(void*));
     call_ = std::exchange(o.call_, nullptr);
     manage_ = std::exchange(o.manage_, nullptr);
   }
@@ -244,9 +254,11 @@ class SubscriberTable {
     if (used_ == blocks_.size() * kBlock) NewBlock();
     Subscriber& s = blocks_[used_ / kBlock][used_ % kBlock];
     ++used_;
+    // Past `used_` a record's operation is destroyed or needs no destructor.
     s.room = place;
-    s.func = std::move(func);
+    s.func.Adopt(func);
     s.next = nullptr;
+    if (s.func.NeedsDestroy()) to_destroy_.push_back(&s);
     Chain& chain = chains_[id];
     (chain.last ? chain.last->next : chain.first) = &s;
     chain.last = &s;
@@ -274,6 +286,7 @@ class SubscriberTable {
   std::uint32_t last_name_ = NameIndex::kNone;
   std::vector<std::unique_ptr<Subscriber[]>> blocks_;
   std::size_t used_ = 0;  // records in use, from the first block on
+  std::vector<Subscriber*> to_destroy_;  // records in use whose operation has a destructor
 };
 
 // The waiting subscribers, oldest first. Entries are the very records of the
@@ -324,7 +337,7 @@ class EventQueue {
   };
   static constexpr int kRecentBits = 5;
   void NewPlace(std::string_view room);
-  const Subscriber* Take(QueuePlace& place, std::size_t i) {
+  [[gnu::always_inline]] const Subscriber* Take(QueuePlace& place, std::size_t i) {
     const Subscriber* s = std::exchange(place.entries_[i].s, nullptr);
     --waiting_;
     if (i == place.first_) ++place.first_;
