@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 
 #include "game/module_base.h"
 #include "game/shared/above.h"
@@ -60,30 +61,60 @@ Hubs* HubsOf(plat::Platform& p) {
   return shell ? &shell->hubs() : nullptr;
 }
 
-EventQueue::Place& EventQueue::PlaceOf(std::string_view room) {
-  auto it = places_.find(room);
-  if (it == places_.end()) it = places_.emplace(std::string(room), Place{}).first;
-  return it->second;
+// --- story-event tables -----------------------------------------------------------------
+
+void NameIndex::Add(Slot& slot, std::string_view key, std::uint32_t hash) {
+  slot = Slot{hash, static_cast<std::uint32_t>(keys_.size())};
+  keys_.push_back(KeySpan{static_cast<std::uint32_t>(chars_.size()), static_cast<std::uint32_t>(key.size())});
+  chars_.append(key);
 }
 
-void EventQueue::Append(const SubscriberPtr& s) {
-  if (!s) return;
-  PlaceOf(s->room).entries.push_back(Entry{next_seq_++, s});
-  ++waiting_;
-}
-
-SubscriberPtr EventQueue::Take(Place& place, std::size_t i) {
-  SubscriberPtr s = std::move(place.entries[i].s);
-  --waiting_;
-  if (i == place.first) ++place.first;
-  if (!place.holed) {
-    place.holed = true;
-    holed_.push_back(&place);
+void NameIndex::Grow() {
+  std::vector<Slot> old(std::max<std::size_t>(16, slots_.size() * 2));
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& s : old) {
+    if (s.id == kNone) continue;
+    std::size_t i = s.hash & mask;
+    while (slots_[i].id != kNone) i = (i + 1) & mask;
+    slots_[i] = s;
   }
-  return s;
 }
+
+void NameIndex::clear() {
+  chars_.clear();
+  keys_.clear();
+  std::fill(slots_.begin(), slots_.end(), Slot{});
+}
+
+std::ostream& operator<<(std::ostream& os, const PlaceRef& p) {
+  return os << (p.place ? p.place->name() : std::string());
+}
+
+void SubscriberTable::NewBlock() { blocks_.push_back(std::make_unique<Subscriber[]>(kBlock)); }
+
+void SubscriberTable::clear() {
+  names_.clear();
+  chains_.clear();
+  last_name_ = NameIndex::kNone;
+  // Waiting entries still run later, and a running one must not lose its
+  // operation: the records stay until a clear finds the queue idle.
+  if (!queue_->Empty() || queue_->Scanning()) return;
+  // Only operations with a destructor are visited; the others are simply
+  // written over by the next adds.
+  for (Subscriber* s : to_destroy_) s->func = nullptr;
+  to_destroy_.clear();
+  used_ = 0;
+}
+
+EventQueue::EventQueue() { Place(kInstant); }
+
+void EventQueue::NewPlace(std::string_view room) { places_.emplace_back().name_ = room; }
 
 void EventQueue::Scan(std::string_view room) {
+  // Made even when new: a subscriber may queue for it during the scan.
+  QueuePlace& own = *Place(room).place;
+  QueuePlace& instant = places_.front();
   ++running_;
   struct Guard {
     EventQueue& q;
@@ -91,64 +122,65 @@ void EventQueue::Scan(std::string_view room) {
       if (--q.running_ == 0 && !q.holed_.empty()) q.Sweep();
     }
   } guard{*this};
-  Place& instant = PlaceOf(kInstant);
-  Place& own = room == kInstant ? instant : PlaceOf(room);
   const bool two = &own != &instant;
   // Positions are indexes, and the lengths are read again at every step:
   // entries queued by a subscriber are reached by the same scan.
-  std::size_t i = own.first, j = two ? instant.first : 0;
+  std::size_t i = own.first_, j = two ? instant.first_ : 0;
   while (true) {
-    while (i < own.entries.size() && !own.entries[i].s) ++i;
+    while (i < own.entries_.size() && !own.entries_[i].s) ++i;
     if (two)
-      while (j < instant.entries.size() && !instant.entries[j].s) ++j;
-    const bool has_own = i < own.entries.size();
-    const bool has_instant = two && j < instant.entries.size();
+      while (j < instant.entries_.size() && !instant.entries_[j].s) ++j;
+    const bool has_own = i < own.entries_.size();
+    const bool has_instant = two && j < instant.entries_.size();
     if (!has_own && !has_instant) break;
     // The older of the two heads runs first: queue order across both.
-    const bool pick_own = has_own && (!has_instant || own.entries[i].seq < instant.entries[j].seq);
+    const bool pick_own = has_own && (!has_instant || own.entries_[i].seq < instant.entries_[j].seq);
     // Out of the queue before it runs, so it never runs twice.
-    SubscriberPtr s = pick_own ? Take(own, i++) : Take(instant, j++);
+    const Subscriber* s = pick_own ? Take(own, i++) : Take(instant, j++);
     if (s->func) s->func();
   }
 }
 
 void EventQueue::Sweep() {
-  for (Place* p : holed_) {
-    std::erase_if(p->entries, [](const Entry& e) { return !e.s; });
-    p->first = 0;
-    p->holed = false;
+  for (QueuePlace* p : holed_) {
+    std::erase_if(p->entries_, [](const Entry& e) { return !e.s; });
+    p->first_ = 0;
+    p->holed_ = false;
   }
   holed_.clear();
 }
 
-std::vector<SubscriberPtr> EventQueue::Entries() const {
+std::vector<const Subscriber*> EventQueue::Entries() const {
   std::vector<const Entry*> live;
   live.reserve(waiting_);
-  for (const auto& [name, place] : places_)
-    for (const Entry& e : place.entries)
+  for (const QueuePlace& place : places_)
+    for (const Entry& e : place.entries_)
       if (e.s) live.push_back(&e);
   std::sort(live.begin(), live.end(), [](const Entry* a, const Entry* b) { return a->seq < b->seq; });
-  std::vector<SubscriberPtr> out;
+  std::vector<const Subscriber*> out;
   out.reserve(live.size());
   for (const Entry* e : live) out.push_back(e->s);
   return out;
 }
 
 void EventQueue::Clear() {
-  for (auto& [name, place] : places_) {
-    place.entries.clear();
-    place.first = 0;
+  for (QueuePlace& place : places_) {
+    place.entries_.clear();
+    place.first_ = 0;
   }
   waiting_ = 0;
 }
 
-void CmnHub::AddSubscriber(std::string_view event_name, std::function<void()> func,
-                           std::optional<std::string_view> room_name) {
+void CmnHub::AddSubscriber(std::string_view event_name, EventFunc func) {
+  shell_->AddSubscriber(event_name, std::move(func));
+}
+void CmnHub::AddSubscriber(std::string_view event_name, EventFunc func, std::string_view room_name) {
   shell_->AddSubscriber(event_name, std::move(func), room_name);
 }
 void CmnHub::AddSubscribersToQueue(std::string_view event_name) { shell_->AddSubscribersToQueue(event_name); }
 void CmnHub::ExecuteQueue(std::string_view room_name) { shell_->CallRoomEventHandlers(room_name); }
-void CmnHub::CallEventHandler(std::string_view event_name, std::optional<std::string_view> current_room) {
+void CmnHub::CallEventHandler(std::string_view event_name) { shell_->CallEventHandler(event_name); }
+void CmnHub::CallEventHandler(std::string_view event_name, std::string_view current_room) {
   shell_->CallEventHandler(event_name, current_room);
 }
 void CmnHub::GotoRoom(std::string_view room_object, int need_fade, bool dontsave) {
@@ -337,34 +369,32 @@ void common::Init() {
 
 // --- story events -----------------------------------------------------------------------
 
-void common::AddSubscriber(std::string_view event_name, std::function<void()> func,
-                           std::optional<std::string_view> room_name) {
-  auto& map = hubs_->cmn.subscribers;
-  auto it = map.find(event_name);
-  if (it == map.end()) {
-    it = map.emplace(std::string(event_name), std::vector<SubscriberPtr>{}).first;
-    it->second.reserve(4);  // a step has a few subscribers: one block, not three
-  }
-  it->second.push_back(std::make_shared<Subscriber>(Subscriber{std::string(room_name.value_or(kInstant)), std::move(func)}));
+void common::AddSubscriber(std::string_view event_name, EventFunc func) {
+  CmnHub& cmn = hubs_->cmn;
+  cmn.subscribers.Add(event_name, cmn.event_queue.Instant(), std::move(func));
+}
+
+void common::AddSubscriber(std::string_view event_name, EventFunc func, std::string_view room_name) {
+  CmnHub& cmn = hubs_->cmn;
+  cmn.subscribers.Add(event_name, cmn.event_queue.Place(room_name), std::move(func));
 }
 
 void common::AddSubscribersToQueue(std::string_view event_name) {
-  auto& map = hubs_->cmn.subscribers;
-  auto it = map.find(event_name);
-  if (it == map.end()) return;
-  for (const auto& s : it->second) hubs_->cmn.event_queue.Append(s);
+  CmnHub& cmn = hubs_->cmn;
+  for (const Subscriber* s = cmn.subscribers.Find(event_name); s; s = s->next) cmn.event_queue.Append(s);
 }
 
 void common::CallRoomEventHandlers(std::string_view room_name) { hubs_->cmn.event_queue.Scan(room_name); }
 
-void common::CallEventHandler(std::string_view event_name, std::optional<std::string_view> current_room) {
-  AddSubscribersToQueue(event_name);
-  if (current_room) {
-    CallRoomEventHandlers(*current_room);
-  } else {
-    const std::string on_screen = game::GetCurrentRoom(plat_);
-    CallRoomEventHandlers(on_screen);
-  }
+void common::CallEventHandler(std::string_view event_name) {
+  const std::string on_screen = game::GetCurrentRoom(plat_);
+  CallEventHandler(event_name, on_screen);
+}
+
+void common::CallEventHandler(std::string_view event_name, std::string_view current_room) {
+  CmnHub& cmn = hubs_->cmn;
+  for (const Subscriber* s = cmn.subscribers.Find(event_name); s; s = s->next) cmn.event_queue.Append(s);
+  cmn.event_queue.Scan(current_room);
 }
 
 // --- rooms ------------------------------------------------------------------------------

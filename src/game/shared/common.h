@@ -45,12 +45,13 @@ class common : public plat::Module {
   GameHub& game() { return hubs_->game; }
 
   // --- story-event subscribers and queue ----------------------------------------------
-  void AddSubscriber(std::string_view event_name, std::function<void()> func,
-                     std::optional<std::string_view> room_name = std::nullopt);
+  // Without a place the subscriber is instant.
+  void AddSubscriber(std::string_view event_name, EventFunc func);
+  void AddSubscriber(std::string_view event_name, EventFunc func, std::string_view room_name);
   void AddSubscribersToQueue(std::string_view event_name);
   void CallRoomEventHandlers(std::string_view room_name);
-  // current_room absent: the room on screen.
-  void CallEventHandler(std::string_view event_name, std::optional<std::string_view> current_room = std::nullopt);
+  void CallEventHandler(std::string_view event_name);  // in the room on screen
+  void CallEventHandler(std::string_view event_name, std::string_view current_room);
 
   // --- rooms ------------------------------------------------------------------------
   // need_fade changes nothing of the switch; dontsave makes it a side trip

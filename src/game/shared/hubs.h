@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/base/math.h"
+#include "game/shared/story_events.h"
 #include "platform/scene.h"
 #include "platform/value.h"
 
@@ -29,61 +30,6 @@ class common_impl;
 
 template <class T>
 using StringMap = std::unordered_map<std::string, T, plat::StringHash, std::equal_to<>>;
-
-inline constexpr std::string_view kInstant = "instant";
-
-// A story-event subscriber: bound to a place (a room, a scene, a close-up or
-// a compound item's view, by object name) or to none ("instant").
-struct Subscriber {
-  std::string room;
-  std::function<void()> func;
-};
-using SubscriberPtr = std::shared_ptr<Subscriber>;
-
-// The waiting subscribers, oldest first. Entries are the very records of the
-// subscriber map; one record stands once for every time its name was queued.
-//
-// A scan takes matching entries out before running them. While any scan runs
-// an entry that leaves only becomes a hole, and the holes are swept out when
-// the outermost scan ends: so no entry moves under a running scan, and an
-// outer scan never passes over entries when a nested scan (a subscriber
-// firing a step) removes entries in front of its position.
-//
-// Entries are kept per place, each with its queueing number, so a scan walks
-// only its place's entries and the instant ones, merged back into queue order.
-class EventQueue {
- public:
-  void Append(const SubscriberPtr& s);
-  // Runs and removes, in queue order, the entries of `room` and the instant
-  // ones, also those appended while it runs.
-  void Scan(std::string_view room);
-  // Waiting entries (holes not counted).
-  std::size_t Size() const { return waiting_; }
-  bool Empty() const { return waiting_ == 0; }
-  // The waiting entries in order (a copy, for tests and tools).
-  std::vector<SubscriberPtr> Entries() const;
-  void Clear();
-
- private:
-  struct Entry {
-    std::uint64_t seq = 0;
-    SubscriberPtr s;  // null: a hole
-  };
-  struct Place {
-    std::vector<Entry> entries;
-    std::size_t first = 0;  // entries before it are all holes
-    bool holed = false;     // listed in holed_
-  };
-  Place& PlaceOf(std::string_view room);
-  SubscriberPtr Take(Place& place, std::size_t i);
-  void Sweep();
-  // Places are never erased, so a running scan may hold on to them.
-  StringMap<Place> places_;
-  std::vector<Place*> holed_;  // places with holes, swept when the outermost scan ends
-  std::uint64_t next_seq_ = 0;
-  std::size_t waiting_ = 0;
-  int running_ = 0;  // scans in progress (nesting depth)
-};
 
 // Options of the input lock (`cmn.Lock`, `common_impl::Lock`).
 struct LockParams {
@@ -109,13 +55,15 @@ class CmnHub {
   std::vector<std::string> gamemode_types{"casual", "advanced", "hardcore"};
 
   // --- story-event subscribers --------------------------------------------------
-  StringMap<std::vector<SubscriberPtr>> subscribers;
   EventQueue event_queue;
-  void AddSubscriber(std::string_view event_name, std::function<void()> func,
-                     std::optional<std::string_view> room_name = std::nullopt);
+  SubscriberTable subscribers{event_queue};
+  // Without a place the subscriber is instant.
+  void AddSubscriber(std::string_view event_name, EventFunc func);
+  void AddSubscriber(std::string_view event_name, EventFunc func, std::string_view room_name);
   void AddSubscribersToQueue(std::string_view event_name);
   void ExecuteQueue(std::string_view room_name);  // CallRoomEventHandlers
-  void CallEventHandler(std::string_view event_name, std::optional<std::string_view> current_room = std::nullopt);
+  void CallEventHandler(std::string_view event_name);  // in the room on screen
+  void CallEventHandler(std::string_view event_name, std::string_view current_room);
 
   // --- shell operations -------------------------------------------------------------
   void GotoRoom(std::string_view room_object, int need_fade = 1, bool dontsave = false);

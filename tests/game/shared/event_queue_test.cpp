@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,79 @@ TEST_F(EventQueueTest, ASubscriberWithoutAnOperationIsQueuedAndRunsNothing) {
   C().cmn().ExecuteQueue("rm_y");
   EXPECT_THAT(log_, ElementsAre("y"));
   EXPECT_TRUE(C().cmn().event_queue.Empty());
+}
+
+TEST_F(EventQueueTest, APlaceFirstNamedDuringItsOwnScanStillRunsInThatScan) {
+  // "rm_new" is unknown when the scan starts; a subscriber registers and
+  // queues one for it: the plain queue would reach it in the same scan.
+  C().AddSubscriber("use_first", [this] {
+    log_.push_back("first");
+    C().AddSubscriber("use_late", Rec("late"), "rm_new");
+    C().AddSubscribersToQueue("use_late");
+  });
+  C().AddSubscribersToQueue("use_first");
+  C().CallRoomEventHandlers("rm_new");
+  EXPECT_THAT(log_, ElementsAre("first", "late"));
+  EXPECT_TRUE(C().cmn().event_queue.Empty());
+}
+
+TEST_F(EventQueueTest, ClearingTheTableKeepsWaitingAndRunningRecords) {
+  // Waiting entries still run after the table is cleared; their names are gone.
+  C().AddSubscriber("use_w", Rec("w"), "rm_w");
+  C().AddSubscribersToQueue("use_w");
+  C().cmn().subscribers.clear();
+  C().AddSubscribersToQueue("use_w");
+  EXPECT_EQ(C().cmn().event_queue.Size(), 1u);
+  C().CallRoomEventHandlers("rm_w");
+  EXPECT_THAT(log_, ElementsAre("w"));
+
+  // A subscriber clearing the table, and adding more than a block of records,
+  // while it runs: its own operation and captures stay valid to its end.
+  log_.clear();
+  const std::string tag = "a text too long to be kept in place by any string";
+  C().AddSubscriber("use_c", [this, tag] {
+    C().cmn().subscribers.clear();
+    for (int i = 0; i < 600; ++i) C().AddSubscriber("use_more", Rec("more"), "rm_elsewhere");
+    log_.push_back(tag);
+  });
+  C().AddSubscriber("use_c", Rec("after"));
+  C().CallEventHandler("use_c", "rm_c");
+  EXPECT_THAT(log_, ElementsAre(tag, "after"));
+  C().AddSubscribersToQueue("use_c");
+  EXPECT_EQ(C().cmn().event_queue.Size(), 0u) << "the name went with the clear";
+  C().AddSubscribersToQueue("use_more");
+  EXPECT_EQ(C().cmn().event_queue.Size(), 600u);
+}
+
+TEST_F(EventQueueTest, OperationsOfEveryKindRunAndAreReleasedWithTheTable) {
+  auto held = std::make_shared<int>(0);
+  int runs = 0;
+  std::function<void()> wrapped = [&runs] { ++runs; };
+  std::function<void()> empty;
+  struct Big {
+    std::shared_ptr<int> p;
+    int* runs;
+    char pad[64] = {};
+    void operator()() const { ++*runs; }
+  };
+  static int plain_runs = 0;
+  plain_runs = 0;
+  void (*plain)() = [] { ++plain_runs; };
+  void (*null_plain)() = nullptr;
+  C().AddSubscriber("use_k", [held, &runs] { runs += *held + 1; });  // captures in place
+  C().AddSubscriber("use_k", Big{held, &runs});                      // too big: on the heap
+  C().AddSubscriber("use_k", wrapped);
+  C().AddSubscriber("use_k", empty);  // queued, runs nothing
+  C().AddSubscriber("use_k", plain);
+  C().AddSubscriber("use_k", null_plain);
+  C().AddSubscribersToQueue("use_k");
+  EXPECT_EQ(C().cmn().event_queue.Size(), 6u);
+  EXPECT_EQ(held.use_count(), 3);
+  C().CallRoomEventHandlers("rm_k");
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(plain_runs, 1);
+  C().cmn().subscribers.clear();
+  EXPECT_EQ(held.use_count(), 1) << "an idle clear releases the captures";
 }
 
 // The queue against the plain model of it: one list in queue order, a scan
