@@ -296,7 +296,7 @@ TEST(StorySteps, ANumberedUseThatKeepsItsItem) {
                                doc));
   p.Run([&] { steps.LoadValue(doc, "t.json"); });
   const auto& subs = game::HubsOf(p)->cmn.subscribers;
-  auto has = [&](std::string_view name) { return subs.find(name) != subs.end(); };
+  auto has = [&](std::string_view name) { return subs.Find(name) != nullptr; };
   EXPECT_TRUE(has("use_key_beg1"));
   EXPECT_TRUE(has("use_key_end1"));
   EXPECT_FALSE(has("use_key_inv1"));
