@@ -42,7 +42,7 @@ Value bookshelf_board::ToValue(const State& s) {
 
 std::optional<bookshelf_board::State> bookshelf_board::FromValue(const Value&) { return std::nullopt; }
 
-void bookshelf_board::Init() {}
+void bookshelf_board::Init_Bookshelf() {}
 void bookshelf_board::Load() {}
 void bookshelf_board::StartConditions() {}
 void bookshelf_board::DrawScene() {}
@@ -100,18 +100,6 @@ void BindBookshelf(plat::Module& room, bookshelf_board& board) {
     for (const std::string& line : b->ViewState()) out.push_back(line);
     return out;
   });
-  // The minigame buttons look in the open close-up's table: its Reset and
-  // Skip reach the room's, found by name at each press.
-  if (auto* sr = board.plat_.modules().Get<subroom>("subroom")) {
-    if (CloseUp* zz = sr->Find(bookshelf_board::kTable)) {
-      for (const char* op : {"Reset", "Skip"})
-        zz->ops[op] = [pp = &board.plat_, name = room.Name(), op = std::string(op)](const Value&) {
-          pp->modules().Call(name, std::string(bookshelf_board::kTable) + "." + op);
-          return Value();
-        };
-    }
-  }
-  board.Init();
 }
 
 }  // namespace game

@@ -2,12 +2,17 @@
 // The fable picture on the bookshelf's cabinet door: push the bushes aside,
 // open the hide-outs, give the star to the fairy, dress Cinderella.
 //
-// The living room owns one board and calls BindBookshelf in its Init, after
-// its close-ups are defined: the board's operations become the room's
-// "zz_bookshelf.<op>" (what scene data binds and the buttons reach), and the
-// close-up table's Reset and Skip forward to them. The room's Load calls
-// Load, the close-up's PreOpen DrawScene (while the puzzle is not won), its
-// PreClose and Close the board's PreClose and Close.
+// The living room owns one board and wires it:
+// - its constructor: BindBookshelf(*this, board), which makes the board's
+//   operations the room's "zz_bookshelf.<op>" (what scene data binds);
+// - its Init, right after the close-ups are defined: Init_Bookshelf (the hint
+//   record, the won look, and the close-up table's Reset and Skip, where the
+//   minigame buttons look, forwarded to the room's);
+// - its Load: Load (a fresh state when the record has none);
+// - the close-up's PreOpen: DrawScene while "win_bookshelf" is not done;
+//   its PreClose and Close: the board's PreClose and Close (or the same by
+//   the `active` flag);
+// - use_woodenring's end: OpenMg(1).
 //
 // The puzzle's state is `state` of the record "win_bookshelf" in the progress
 // type in use, looked up at each use, so every move is in the profile at once
@@ -67,8 +72,9 @@ class bookshelf_board {
   bool active = false;
 
   // ---- the room's calls ----
-  // The hint record and the won look's subscriber; from BindBookshelf.
-  void Init();
+  // The hint record, the won look's subscriber, the close-up table's Reset
+  // and Skip; in the room's Init after the close-ups are defined.
+  void Init_Bookshelf();
   // A fresh state when the record has none (or one that cannot be read).
   void Load();
   void StartConditions();
@@ -132,8 +138,8 @@ class bookshelf_board {
   std::shared_ptr<bookshelf_board*> self_;
 };
 
-// Registers the board's operations on the living room module and points the
-// close-up table's Reset and Skip at them; runs the board's Init.
+// Registers the board's operations on the living room module (also from
+// its constructor: it needs nothing but the module).
 void BindBookshelf(plat::Module& room, bookshelf_board& board);
 
 }  // namespace game
