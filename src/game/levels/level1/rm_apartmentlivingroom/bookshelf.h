@@ -18,6 +18,7 @@
 // type in use, looked up at each use, so every move is in the profile at once
 // and Reset and Skip may replace it.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "game/levels/common/story_steps.h"
+#include "platform/scene.h"
 #include "platform/value.h"
 
 namespace plat {
@@ -125,16 +127,19 @@ class bookshelf_board {
   void Anim(std::string_view o, Part done = nullptr);
   void Frame(std::string_view o, double f);
   void Timer(double seconds, Part done);
+  void BoardShown(int num);
   void StepOneSolved();
   void StepTwoSolved();
   void StarTaken();
   void WinSequence();
-  void WonLook();
+  void WinDriveOff();
 
   plat::Platform& plat_;
   StorySteps steps_;
   // The state a skip started from, for its animations.
   State skip_from_;
+  // Where the star sits on the carriage, taken at its drag's start.
+  plat::Point star_home_{};
   std::shared_ptr<bookshelf_board*> self_;
 };
 
