@@ -26,9 +26,10 @@ struct RoomOps : plat::Module {
   using plat::Module::Op;
 };
 
-void AddOp(plat::Module& room, const std::string& name, plat::Operation fn) {
-  (room.*(&RoomOps::Op))(std::string(bookshelf_board::kTable) + "." + name, std::move(fn));
-}
+void AddOp(plat::Module& room, std::string name, plat::Operation fn) { (room.*(&RoomOps::Op))(std::move(name), std::move(fn)); }
+
+// The board's operations stand in the room's table "zz_bookshelf".
+std::string InTable(std::string_view op) { return std::string(bookshelf_board::kTable) + "." + std::string(op); }
 
 }  // namespace
 
@@ -778,7 +779,7 @@ void BindBookshelf(plat::Module& room, bookshelf_board& board) {
       {"ChangeClothes", &bookshelf_board::ChangeClothes},
   };
   for (const auto& [name, fn] : with_number)
-    AddOp(room, name, [b, fn, num](const Value& args) {
+    AddOp(room, InTable(name), [b, fn, num](const Value& args) {
       (b->*fn)(num(args));
       return Value();
     });
@@ -789,7 +790,7 @@ void BindBookshelf(plat::Module& room, bookshelf_board& board) {
       {"Skip_3", &bookshelf_board::Skip_3},               {"Skip_4", &bookshelf_board::Skip_4},
   };
   for (const auto& [name, fn] : plain)
-    AddOp(room, name, [b, fn](const Value&) {
+    AddOp(room, InTable(name), [b, fn](const Value&) {
       (b->*fn)();
       return Value();
     });
