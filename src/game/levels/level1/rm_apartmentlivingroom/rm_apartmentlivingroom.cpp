@@ -78,8 +78,9 @@ const std::vector<Take>& Takes() {
 }  // namespace
 
 rm_apartmentlivingroom::rm_apartmentlivingroom(plat::Platform& p)
-    : RoomModule(p), steps_(p, std::string(kRoom)), purse_(p, std::string(kPurse)) {
+    : RoomModule(p), steps_(p, std::string(kRoom)), purse_(p, std::string(kPurse)), board_(p) {
   RegisterOps();
+  BindBookshelf(*this, board_);
 }
 
 void rm_apartmentlivingroom::RegisterOps() {
@@ -127,10 +128,6 @@ void rm_apartmentlivingroom::RegisterOps() {
   Bind("skip_dlg_cat", &rm_apartmentlivingroom::skip_dlg_cat);
   Bind("no_way_down", [] {});
   Bind("no_going_back", &rm_apartmentlivingroom::no_going_back);
-  Bind("open_mg", [this] {
-    // The fable board comes with its own build; until then the gate only says so.
-    plat_.trace().Log("[rm_apartmentlivingroom] the bookshelf board is not in this build");
-  });
 }
 
 void rm_apartmentlivingroom::Init() {
@@ -138,6 +135,7 @@ void rm_apartmentlivingroom::Init() {
   dlg_lipsync_.clear();
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   DefineCloseUps();
+  board_.Init_Bookshelf();
   InitSteps();
 }
 
@@ -180,13 +178,16 @@ void rm_apartmentlivingroom::DefineCloseUps() {
   auto* sr = plat_.modules().Get<subroom>("subroom");
   if (!sr) return;
   CloseUp& shelf = sr->Define("zz_bookshelf");
+  shelf.PreOpen = [this] {
+    if (!steps_.Done("win_bookshelf")) board_.DrawScene();
+  };
   // The board's opening marks it active; only a visit that showed it hands
-  // the minigame buttons back.
-  shelf.PreClose = [] {};
-  shelf.Close = [] {};
+  // the minigame buttons back and keeps the skip charge.
+  shelf.PreClose = [this] { board_.PreClose(); };
+  shelf.Close = [this] { board_.Close(); };
 }
 
-void rm_apartmentlivingroom::Load() {}
+void rm_apartmentlivingroom::Load() { board_.Load(); }
 
 void rm_apartmentlivingroom::PreOpen() {
   CmnHub* cmn = Cmn(plat_);
@@ -635,11 +636,10 @@ void rm_apartmentlivingroom::use_woodenring() {
     steps_.Lock(true);
     steps_.Sound(Audio("aud_use_disk"));
     steps_.PlaySequence("use_woodenring", ctx::Again<rm_apartmentlivingroom>(plat_, [](rm_apartmentlivingroom& r) {
+                          // The board's opening finishes the step and its first
+                          // win test lets go of the lock.
                           r.steps_.SetDone("use_woodenring");
-                          // Without the board the opening finishes the step itself.
-                          r.plat_.trace().Log("[rm_apartmentlivingroom] the bookshelf board is not in this build");
-                          r.steps_.Call("use_woodenring_end");
-                          r.steps_.Lock(false);
+                          r.board_.OpenMg(1);
                         }));
   });
 }

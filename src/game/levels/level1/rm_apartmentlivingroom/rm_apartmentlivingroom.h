@@ -4,11 +4,13 @@
 // mod_apartmentlivingroom.json; here what computes: the shared drop areas,
 // the cat's three cures and its dialog, the shard's two places, the wheel
 // taking the bell, the parcel's code, the takes that close their close-up,
-// the first visit's camera path, the huntsman video and the teleport.
+// the first visit's camera path, the huntsman video and the teleport. The
+// bookshelf's fable board is a part of this room (bookshelf.h).
 #include <string>
 #include <string_view>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level1/rm_apartmentlivingroom/bookshelf.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -30,6 +32,7 @@ class rm_apartmentlivingroom : public RoomModule {
   void Open() override;
   StorySteps& Steps() { return steps_; }
   StorySteps& PurseSteps() { return purse_; }
+  bookshelf_board& Board() { return board_; }
 
   // The shared drop areas: each member is placed; the last opens the group.
   void use_silversnake();
@@ -95,6 +98,7 @@ class rm_apartmentlivingroom : public RoomModule {
 
   StorySteps steps_;
   StorySteps purse_;
+  bookshelf_board board_;
   std::string dlg_event_;
   std::string dlg_lipsync_;
 };
