@@ -423,7 +423,7 @@ void rm_apartmentlivingroom::group_look(std::string_view what) {
   const bool shoe = all({"use_crystalshoetip", "use_crystalshoeheel", "use_crystaltie"});
   auto box = [&s] {
     s.Input("spr_bureau_valeriansolution");
-    s.Show("obj_bureau_box_open");
+    s.Show("obj_bureau_box_open", true);
     s.Show("spr_apartmentlivingroom_table_box_open");
     s.Delete("anm_bureau_box_touch");
     s.Delete("spr_apartmentlivingroom_table_box_closed");
