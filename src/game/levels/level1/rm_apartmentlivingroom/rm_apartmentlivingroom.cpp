@@ -3,6 +3,7 @@
 #include "game/levels/level1/rm_apartmentlivingroom/rm_apartmentlivingroom.h"
 
 #include <array>
+#include <tuple>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -127,7 +128,6 @@ void rm_apartmentlivingroom::RegisterOps() {
   Bind("group_look", [this](const std::string& what) { group_look(what); });
   Bind("cure_look", [this](const std::string& step) { cure_look(step); });
   Bind("parcel_look", &rm_apartmentlivingroom::parcel_look);
-  Bind("shard_leaves", [this](const std::string& other) { shard_leaves(other); });
   Bind("set_new_hint", [this] {
     Value& g = rec::Game(plat_);
     if (g.is_object()) rec::Set(g, rec::new_hint, true);
@@ -164,6 +164,17 @@ void rm_apartmentlivingroom::InitSteps() {
     purse["steps"] = plat::Member(doc, "purse_steps");
     purse["sequences"] = plat::Member(doc, "sequences");
     purse_.LoadValue(purse, std::string(kPath) + ".json (purse)");
+  }
+
+  // One shard for two places: it leaves the bar with its second use, live
+  // and at every load, wherever the player is.
+  for (const auto& [step, part, other] : {std::tuple{"use_shardhall", "use_shard_inv1", "use_shardpurse"},
+                                         std::tuple{"use_shardpurse", "use_shard_inv2", "use_shardhall"}}) {
+    const auto leave = [pp = &plat_, self = steps_, other = std::string(other)] {
+      if (self.Done(other)) pp->modules().Call("interface", "InventoryItemRemove", Value::array({"inv_shard"}));
+    };
+    steps_.On(step, leave, false);
+    steps_.On(part, leave, false);
   }
 
   // A close-up's gate goes once every take in it is taken, whichever was last.
@@ -600,11 +611,6 @@ void rm_apartmentlivingroom::CureFinish(std::string_view step) {
 }
 
 // ---- the shard, the ring, the wheel, the broom -------------------------------------------------
-
-void rm_apartmentlivingroom::shard_leaves(std::string_view other) {
-  if (steps_.Done(other))
-    plat_.modules().Call("interface", "InventoryItemRemove", Value::array({"inv_shard"}));
-}
 
 void rm_apartmentlivingroom::use_shard() {
   CmnHub* cmn = Cmn(plat_);

@@ -66,7 +66,6 @@ class rm_apartmentlivingroom : public RoomModule {
   void group_look(std::string_view what);
   void cure_look(std::string_view step);
   void parcel_look();
-  void shard_leaves(std::string_view other);
   // The cat dialog.
   void DialogPhase(int n);
   void skip_dlg_cat();
