@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "livingroom_driver.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -292,3 +293,178 @@ TEST_F(LivingRoom, TheHuntsmanVideoPlaysOnceAndClosesTheStreet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shard in either order: it stays in the bar after its first use and
+// leaves it with the second, live and after a reload.
+TEST(Shard, LeavesTheBarWithItsSecondUseInEitherOrder) {
+  for (const bool hall_first : {true, false}) {
+    SCOPED_TRACE(hall_first ? "hallway first" : "purse first");
+    livingroom::Driver d;
+    d.LoadWith({hall_first ? "use_shardhall" : "use_shardpurse"}, {"inv_shard"});
+    EXPECT_TRUE(d.InBar("inv_shard")) << "kept after one use, also after the load";
+    if (hall_first) {
+      d.F().Run([&] { d.Core().ShowComplexItem("purse"); });
+      d.H().Advance(1);
+      ASSERT_TRUE(d.H().Drag("inv_shard", "obj_complex_purse_use_shard"));
+      d.H().Advance(2);
+      EXPECT_TRUE(d.Done("use_shardpurse"));
+    } else {
+      d.Open("zz_hallway");
+      ASSERT_TRUE(d.H().Drag("inv_shard", "obj_hallway_use_shard"));
+      d.H().Advance(2);
+      EXPECT_TRUE(d.Done("use_shardhall"));
+    }
+    EXPECT_FALSE(d.InBar("inv_shard"));
+    d.Reload();
+    EXPECT_FALSE(d.InBar("inv_shard"));
+  }
+}
+
+// Every use dropped on its close-up's gate in the room opens the close-up and keeps the item.
+TEST(GateDrops, OpenTheCloseUpAndKeepTheItem) {
+  struct Case {
+    std::string item, zz;
+  };
+  const std::vector<Case> cases = {
+      {"inv_silversnake", "zz_bureau"},        {"inv_bronzesnake", "zz_bureau"},
+      {"inv_evilqueenfigurine", "zz_bureau"},  {"inv_huntsmanfigurine", "zz_bureau"},
+      {"inv_cinderellafigurine", "zz_bureau"}, {"inv_cleanhanky", "zz_woundedcat"},
+      {"inv_antiseptic", "zz_woundedcat"},     {"inv_valeriansolution", "zz_woundedcat"},
+      {"inv_woodenring", "zz_bookshelf"},      {"inv_wheel", "zz_bookshelf"},
+      {"inv_crystalshoetip", "zz_bookshelf"},  {"inv_crystalshoeheel", "zz_bookshelf"},
+      {"inv_crystaltie", "zz_bookshelf"},      {"inv_shard", "zz_hallway"},
+      {"inv_hintletter", "zz_hallway"},        {"inv_cabinethandle", "zz_hallway"},
+      {"inv_broomamulet", "zz_hallway"},       {"inv_bedroomkey", "zz_bedroomdoor"},
+      {"inv_shoehorn", "zz_kitchendoor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    livingroom::Driver d;
+    d.LoadWith({}, {c.item});
+    ASSERT_TRUE(d.H().Drag(c.item, "gzz_apartmentlivingroom_" + c.zz.substr(3)));
+    d.H().Advance(1);
+    EXPECT_EQ(d.F().CloseUp(), c.zz);
+    EXPECT_TRUE(d.InBar(c.item));
+    EXPECT_FALSE(d.WrongUse());
+  }
+}
+
+TEST_F(LivingRoom, TheWheelTakesTheBellFirst) {
+  LoadWith({}, {"inv_wheel"});
+  Open("zz_bookshelf");
+  ClearSounds();
+  ASSERT_TRUE(H().Drag("inv_wheel", "obj_bookshelf_use_wheel"));
+  H().Advance(0.1);
+  EXPECT_TRUE(Done("get_bell"));
+  EXPECT_TRUE(InBar("inv_bell"));
+  EXPECT_EQ(Plays("assets/levels/common/audio/aud_get_inv_sfx"), 1);
+  H().Advance(2);
+  EXPECT_TRUE(Done("use_wheel"));
+  EXPECT_TRUE(S().InputOn("spr_bookshelf_bedroomkey"));
+  EXPECT_FALSE(Locked());
+}
+
+TEST_F(LivingRoom, TheBroomAmuletBeforeTheStandIsAWrongUse) {
+  LoadWith({}, {"inv_broomamulet"});
+  Open("zz_hallway");
+  ClearSounds();
+  ASSERT_TRUE(H().Drag("inv_broomamulet", "anm_hallway_door_touch"));
+  H().Advance(1);
+  EXPECT_TRUE(WrongUse());
+  EXPECT_FALSE(Done("use_broomamulet"));
+  EXPECT_TRUE(InBar("inv_broomamulet"));
+}
+
+// The shoe and the page leave together, with one sound, whichever is
+// clicked; then the teleport plays, and again on re-entry until it is seen.
+TEST(ShoeBox, EitherTakeTakesBothAndStartsTheTeleport) {
+  for (const char* click : {"spr_bookshelf_crystalshoe", "spr_bookshelf_magicpagepiece4"}) {
+    SCOPED_TRACE(click);
+    livingroom::Driver d;
+    d.LoadWith({"use_crystalshoetip", "use_crystalshoeheel", "use_crystaltie"});
+    d.Open("zz_bookshelf");
+    d.ClearSounds();
+    ASSERT_TRUE(d.H().Click(click));
+    d.H().Advance(1);
+    EXPECT_TRUE(d.Done("get_crystalshoe"));
+    EXPECT_TRUE(d.Done("get_magicpagepiece4"));
+    EXPECT_EQ(d.Plays("assets/levels/common/audio/aud_get_inv_sfx"), 1);
+    EXPECT_TRUE(d.F().CloseUp().empty());
+    EXPECT_TRUE(d.P().video().IsPlaying("vid_fullscreen_video"));
+    // Left during the video: it plays again at the next entry.
+    d.Reload();
+    d.H().Advance(1);
+    EXPECT_TRUE(d.P().video().IsPlaying("vid_fullscreen_video"));
+  }
+}
+
+// The touches: each tells what its detail waits for, and locks while it plays.
+TEST(Touches, TellWhatTheyWaitFor) {
+  struct Case {
+    std::string zz, object, caption;
+  };
+  const std::vector<Case> cases = {
+      {"zz_bedroomdoor", "obj_bedroomdoor_use_bedroomkey", "The bedroom door is locked. Where did I leave the key?"},
+      {"zz_bookshelf", "obj_bookshelf_use_woodenring", "The little door has a round hollow, the size of a ring."},
+      {"zz_bookshelf", "obj_bookshelf_use_wheel", "The toy carriage is missing a wheel."},
+      {"zz_bookshelf", "obj_bookshelf_use_crystaltie",
+       "The shoe box has the outline of a shoe on its lid: a tip, a heel and a tie."},
+      {"zz_hallway", "obj_hallway_use_shard", "The slipper is stitched shut. Something sharp would cut the thread."},
+      {"zz_hallway", "obj_hallway_use_hintletter", "The parcel has a code lock. There must be a hint somewhere."},
+      {"zz_hallway", "obj_hallway_use_cabinethandle", "The stand's door has no handle."},
+      {"zz_kitchendoor", "obj_kitchendoor_use_shoehorn",
+       "The kitchen door is jammed. Something thin and strong could lever it open."},
+      {"zz_bureau", "obj_bureau_use_silversnake",
+       "Two snakes are carved into the box's lid, but their hollows are empty."},
+      {"zz_bureau", "obj_bureau_use_evilqueenfigurine", "Three little figures are missing from the stash's lid."},
+  };
+  livingroom::Driver d;
+  d.LoadWith({});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    d.Open(c.zz);
+    ASSERT_TRUE(d.H().Click(c.object));
+    d.H().Advance(0.1);
+    EXPECT_TRUE(d.Locked());
+    d.H().Advance(1.5);
+    EXPECT_EQ(d.Caption(), c.caption);
+    EXPECT_FALSE(d.Locked());
+    d.Close();
+  }
+  // The toolbox's touch waits for the stand; the figures' heads for the stash.
+  livingroom::Driver e;
+  e.LoadWith({"use_cabinethandle", "use_evilqueenfigurine", "use_huntsmanfigurine", "use_cinderellafigurine"});
+  e.Open("zz_hallway");
+  ASSERT_TRUE(e.H().Click("obj_hallway_use_broomamulet"));
+  e.H().Advance(1.5);
+  EXPECT_EQ(e.Caption(), "The toolbox has a lock shaped like a little broom.");
+  e.Close();
+  e.Open("zz_bureau");
+  ASSERT_TRUE(e.H().Click("obj_bureau_touch_bubbleheads"));
+  e.H().Advance(0.1);
+  EXPECT_TRUE(e.Locked());
+  e.H().Advance(1.5);
+  EXPECT_FALSE(e.Locked());
+}
+
+// A look at the closed bookshelf, the board not shown, leaves the skip charge alone.
+TEST_F(LivingRoom, AVisitWithoutTheBoardKeepsTheSkipCharge) {
+  LoadWith({"use_woodenring"});
+  Open("zz_bookshelf");
+  ASSERT_TRUE(H().Click("gzz_bookshelf_mmg"));
+  H().Advance(5);
+  Close();
+  const plat::Value kept = H().Progress("win_bookshelf")["skiptimer"];
+  ASSERT_TRUE(kept.is_number());
+  // Another minigame's charge runs on meanwhile; this visit shows no board.
+  H().Advance(3);
+  Open("zz_bookshelf");
+  H().Advance(2);
+  Close();
+  EXPECT_EQ(H().Progress("win_bookshelf")["skiptimer"], kept);
+}
+
+}  // namespace
+
