@@ -393,10 +393,12 @@ TEST(ShoeBox, EitherTakeTakesBothAndStartsTheTeleport) {
     EXPECT_EQ(d.Plays("assets/levels/common/audio/aud_get_inv_sfx"), 1);
     EXPECT_TRUE(d.F().CloseUp().empty());
     EXPECT_TRUE(d.P().video().IsPlaying("vid_fullscreen_video"));
-    // Left during the video: it plays again at the next entry.
+    // Left during the video: it plays again at the next entry, and leads on to the castle grounds.
     d.Reload();
     d.H().Advance(1);
     EXPECT_TRUE(d.P().video().IsPlaying("vid_fullscreen_video"));
+    d.H().Advance(20);
+    EXPECT_EQ(d.F().OnScreen(), "rm_nearcastle");
   }
 }
 
@@ -467,4 +469,5 @@ TEST_F(LivingRoom, AVisitWithoutTheBoardKeepsTheSkipCharge) {
 }
 
 }  // namespace
+
 
