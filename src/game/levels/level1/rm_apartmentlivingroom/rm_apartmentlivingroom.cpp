@@ -18,7 +18,6 @@
 #include "game/shared/profile_records.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
-#include "game/shared/widget_ids.h"
 #include "game/shared/interface/interface.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -50,17 +49,6 @@ constexpr std::string_view kLook2 = "spr_col_2_2";
 
 constexpr std::array<std::string_view, 7> kHall = {"get_clockhand3", "get_number12", "get_cinderellafigurine",
                                                    "get_mappart", "get_shoehorn", "get_hairdryer", "get_line"};
-
-// The widgets the dialog takes from the player; its own bar, which lives in
-// the interface too, keeps its clicks.
-constexpr std::array<std::string_view, 5> kWidgets = {InterfaceWidget_Inventory, InterfaceWidget_BtnHint,
-                                                      InterfaceWidget_BtnGuide, InterfaceWidget_BtnMenu,
-                                                      InterfaceWidget_BtnMap};
-
-void WidgetsInput(plat::Platform& p, bool on) {
-  if (auto* ui = ctx::Ui(p))
-    for (std::string_view w : kWidgets) ui->WidgetSetInput(w, on);
-}
 
 std::string Audio(std::string_view name) { return std::string(kAudio) + std::string(name); }
 
@@ -863,7 +851,7 @@ void rm_apartmentlivingroom::dialog_cat_beg() {
   if (!cmn || !cmn->core) return;
   steps_.Delete(kMorph);
   steps_.Lock(false);
-  WidgetsInput(plat_, false);
+  plat_.modules().Call("interface", "InterfaceSetInput", Value::array({false}));
   cmn->core->CharacterDialogButtonsShow("apartmentlivingroom", "cat", 2);
   DialogPhase(1);
 }
@@ -920,7 +908,7 @@ void rm_apartmentlivingroom::CatLeaves(bool skipped) {
   s.TimerStop(kPhaseTimer);
   if (!dlg_lipsync_.empty()) plat_.video().Stop(dlg_lipsync_);
   dlg_lipsync_.clear();
-  WidgetsInput(plat_, true);
+  plat_.modules().Call("interface", "InterfaceSetInput", Value::array({true}));
   plat_.modules().Call("int_blackbartext", "Hide");
   steps_.Lock(true);
   StopVoice(skipped ? 1 : 0.5);
