@@ -207,7 +207,8 @@ void ChargeButtonLook::SetNewVid() {
   video(vid_begin_, kUseVideo2, true);
   video(vid_static_, kIdleVideo2, false);
   On(vid_hardcore_);
-  if (variant_.mac_stills) {
+  // The stills exist only where Init kept them (the "mac" variant).
+  if (IsMac()) {
     On(spr_static_);
     On(spr_static_hardcore_);
   }

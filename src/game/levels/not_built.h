@@ -10,9 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 10> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
     // chapter 1 after the chase
-    "rm_apartmentlivingroom",
     "rm_bedroom",
     "rm_kitchen",
     "rm_nearcastle",

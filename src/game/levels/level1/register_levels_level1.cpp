@@ -6,6 +6,7 @@
 #include "game/levels/level1/mg_memories/mg_memories.h"
 #include "game/levels/level1/mg_pursuit/mg_pursuit.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
+#include "game/levels/level1/rm_apartmentlivingroom/rm_apartmentlivingroom.h"
 #include "game/levels/level1/rm_nearhome/rm_nearhome.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -20,6 +21,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<mg_pursuit>(modules, mg_pursuit::kPath, "mg_pursuit");
   RegisterModule<rm_nearhome>(modules, rm_nearhome::kPath, "rm_nearhome");
   RegisterModule<mg_memories>(modules, mg_memories::kPath, "mg_memories");
+  RegisterModule<rm_apartmentlivingroom>(modules, rm_apartmentlivingroom::kPath, "rm_apartmentlivingroom");
 }
 
 }  // namespace game

@@ -287,7 +287,9 @@ TEST_F(Street, TheOpenDoorLeadsOnWithoutADeadLock) {
   EXPECT_TRUE(S().InputOn("grm_nearhome_apartmentlivingroom"));
   EXPECT_TRUE(P().anim().Running("grm_nearhome_apartmentlivingroom_focus", plat::Channel::Alpha));
   ASSERT_TRUE(H().Click("grm_nearhome_apartmentlivingroom"));
-  H().Advance(2);
+  // The living room's first visit holds the lock over its ten-second view.
+  H().Advance(13);
+  EXPECT_EQ(F().OnScreen(), "rm_apartmentlivingroom");
   EXPECT_FALSE(Locked());
 }
 

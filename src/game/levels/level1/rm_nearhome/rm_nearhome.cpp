@@ -15,6 +15,7 @@
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
 #include "platform/anim.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 
@@ -382,11 +383,18 @@ void rm_nearhome::go_to_appartment() {
   common_impl* core = ctx::Core(plat_);
   if (!cmn || !core) return;
   // The living room's first visit lets go of the lock; without its module
-  // nothing would.
-  if (!steps_.Done("opn_apartmentlivingroom") && core->gates.Get_goto_objname() == kDoorGateName &&
-      plat_.modules().Find("rm_apartmentlivingroom"))
-    cmn->Lock(1);
+  // nothing would. Locked only once the way is taken: the lock would hide
+  // the gate from the release's own hit test.
+  const plat::EventInfo& e = plat_.input().Current();
+  bool over = true;
+  if (e.event == plat::Event::Release && !e.sender.empty()) {
+    const std::string hit = plat_.input().HitTest(e.field);
+    over = hit == e.sender || plat_.scene().IsDescendantOf(hit, e.sender);
+  }
+  const bool lock = over && !steps_.Done("opn_apartmentlivingroom") && core->gates.Get_goto_objname() == kDoorGateName &&
+                    plat_.modules().Find("rm_apartmentlivingroom");
   cmn->GotoRoomMUp(kDoorGateName, "rm_apartmentlivingroom");
+  if (lock) cmn->Lock(1);
 }
 
 }  // namespace game
