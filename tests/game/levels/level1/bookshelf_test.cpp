@@ -432,7 +432,8 @@ TEST_F(Bookshelf, SkipFromStepOnePlaysEveryPartAndWinsWithoutTheNoSkipEntry) {
   ASSERT_TRUE(Tap(Bush(2)));
   H().Advance(0.6);
   P().sound().ClearLog();
-  Op("Skip");
+  // The skip confirmation's yes reaches the board through the close-up's table.
+  f_.Run([&] { P().modules().Call("common_impl", "MinigameSkip"); });
   EXPECT_EQ(Skip(), 1);
   EXPECT_EQ(Now(), bookshelf_board::Solved()) << "stored at once";
   EXPECT_TRUE(Locked());
