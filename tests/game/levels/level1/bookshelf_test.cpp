@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -339,7 +340,13 @@ TEST_F(Bookshelf, TheStarOffItsZoneIsAWrongUseAndGoesBack) {
     EXPECT_EQ(Now(), before);
     EXPECT_FALSE(Locked());
   }
-  PlayStar();
+  // The view tells a player where the fairy takes the star.
+  const std::vector<std::string> view = View();
+  ASSERT_EQ(view.size(), 5u);
+  int x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(view[3].c_str(), "star: on the carriage; the fairy takes it at (%d, %d)", &x, &y), 2) << view[3];
+  DragStar({static_cast<double>(x), static_cast<double>(y)});
+  H().Advance(2);
   const State after = Now();
   EXPECT_EQ(after.step, 4);
   EXPECT_EQ(after.star, 1);
