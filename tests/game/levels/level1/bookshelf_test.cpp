@@ -570,8 +570,13 @@ TEST_F(Bookshelf, TheViewTellsTheOpenBoard) {
   EXPECT_EQ(lines[2], "hide-outs: 1 closed; 2 closed");
   EXPECT_EQ(lines[3], "star: on the carriage");
   EXPECT_EQ(lines[4], "clothes: piece 1 variant 1; piece 2 variant 1; piece 3 variant 1; piece 4 variant 1");
+  // The info button tells the puzzle in words.
+  f_.Run([&] { P().modules().Call("common_impl", "ButtonInfo_Click"); });
+  H().Advance(0.5);
+  EXPECT_FALSE(H().TraceHas("no text for info_bookshelf"));
   CloseCloseUp();
   EXPECT_TRUE(View().empty());
+  ExpectNoSeam();
 }
 
 TEST_F(Bookshelf, AStateThatCannotBeReadStartsOver) {
