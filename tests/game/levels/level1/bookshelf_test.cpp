@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -339,7 +340,13 @@ TEST_F(Bookshelf, TheStarOffItsZoneIsAWrongUseAndGoesBack) {
     EXPECT_EQ(Now(), before);
     EXPECT_FALSE(Locked());
   }
-  PlayStar();
+  // The view tells a player where the fairy takes the star.
+  const std::vector<std::string> view = View();
+  ASSERT_EQ(view.size(), 5u);
+  int x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(view[3].c_str(), "star: on the carriage; the fairy takes it at (%d, %d)", &x, &y), 2) << view[3];
+  DragStar({static_cast<double>(x), static_cast<double>(y)});
+  H().Advance(2);
   const State after = Now();
   EXPECT_EQ(after.step, 4);
   EXPECT_EQ(after.star, 1);
@@ -432,7 +439,8 @@ TEST_F(Bookshelf, SkipFromStepOnePlaysEveryPartAndWinsWithoutTheNoSkipEntry) {
   ASSERT_TRUE(Tap(Bush(2)));
   H().Advance(0.6);
   P().sound().ClearLog();
-  Op("Skip");
+  // The skip confirmation's yes reaches the board through the close-up's table.
+  f_.Run([&] { P().modules().Call("common_impl", "MinigameSkip"); });
   EXPECT_EQ(Skip(), 1);
   EXPECT_EQ(Now(), bookshelf_board::Solved()) << "stored at once";
   EXPECT_TRUE(Locked());
@@ -562,8 +570,13 @@ TEST_F(Bookshelf, TheViewTellsTheOpenBoard) {
   EXPECT_EQ(lines[2], "hide-outs: 1 closed; 2 closed");
   EXPECT_EQ(lines[3], "star: on the carriage");
   EXPECT_EQ(lines[4], "clothes: piece 1 variant 1; piece 2 variant 1; piece 3 variant 1; piece 4 variant 1");
+  // The info button tells the puzzle in words.
+  f_.Run([&] { P().modules().Call("common_impl", "ButtonInfo_Click"); });
+  H().Advance(0.5);
+  EXPECT_FALSE(H().TraceHas("no text for info_bookshelf"));
   CloseCloseUp();
   EXPECT_TRUE(View().empty());
+  ExpectNoSeam();
 }
 
 TEST_F(Bookshelf, AStateThatCannotBeReadStartsOver) {

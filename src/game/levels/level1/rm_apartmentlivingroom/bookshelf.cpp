@@ -1,6 +1,7 @@
 // The bookshelf's fable puzzle (see bookshelf.h).
 #include "game/levels/level1/rm_apartmentlivingroom/bookshelf.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "game/shared/progress.h"
 #include "game/shared/subroom.h"
 #include "platform/anim.h"
+#include "platform/input.h"
 #include "platform/modules.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -754,7 +756,15 @@ std::vector<std::string> bookshelf_board::ViewState() const {
   out.push_back(bushes);
   out.push_back(std::string("hide-outs: 1 ") + (s.hideouts[0] == 2 ? "open, a lackey" : "closed") + "; 2 " +
                 (s.hideouts[1] == 2 ? "open, a lackey" : "closed"));
-  out.push_back(std::string("star: ") + (s.star == 1 ? "with the fairy" : "on the carriage"));
+  std::string star = std::string("star: ") + (s.star == 1 ? "with the fairy" : "on the carriage");
+  if (s.step == 3 && s.star == 0) {
+    // Where a drop reaches the fairy: her drop zone has nothing to click.
+    const plat::Reach at = plat_.input().VisiblePoint(kStarZone, kStar);
+    if (at.ok())
+      star += "; the fairy takes it at (" + std::to_string(plat::ToInt(std::round(at.at.x))) + ", " +
+              std::to_string(plat::ToInt(std::round(at.at.y))) + ")";
+  }
+  out.push_back(star);
   std::string clothes = "clothes:";
   const State w = Solved();
   for (int i = 1; i <= 4; ++i) {

@@ -144,7 +144,9 @@ class bookshelf_board {
 };
 
 // Registers the board's operations on the living room module (also from
-// its constructor: it needs nothing but the module).
+// its constructor: it needs nothing but the module), and the room's
+// `ViewState` with the board's lines; a room with lines of its own binds its
+// ViewState after this and adds the board's.
 void BindBookshelf(plat::Module& room, bookshelf_board& board);
 
 }  // namespace game
