@@ -50,7 +50,7 @@ std::string Clothes(int i, int j) { return "spr_bookshelf_clothes_" + std::to_st
 class StandInRoom : public game::RoomModule {
  public:
   explicit StandInRoom(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)), board_(p) {
-    game::BindBookshelf(*this, board_);
+    board_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &board_, fn); });
   }
   void Init() override {
     if (auto* r = plat_.modules().Get<game::room>("room")) r->Define(kRoom);

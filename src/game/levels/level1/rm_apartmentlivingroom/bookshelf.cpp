@@ -18,22 +18,7 @@
 
 namespace game {
 
-namespace {
-
 using plat::Value;
-
-// The room's operations are registered through its own protected Op: the
-// board is a part of the room, not a module of its own.
-struct RoomOps : plat::Module {
-  using plat::Module::Op;
-};
-
-void AddOp(plat::Module& room, std::string name, plat::Operation fn) { (room.*(&RoomOps::Op))(std::move(name), std::move(fn)); }
-
-// The board's operations stand in the room's table "zz_bookshelf".
-std::string InTable(std::string_view op) { return std::string(bookshelf_board::kTable) + "." + std::string(op); }
-
-}  // namespace
 
 bookshelf_board::bookshelf_board(plat::Platform& p)
     : plat_(p), steps_(p, std::string(kRoom)), self_(std::make_shared<bookshelf_board*>(this)) {}
@@ -775,41 +760,6 @@ std::vector<std::string> bookshelf_board::ViewState() const {
   }
   out.push_back(clothes);
   return out;
-}
-
-void BindBookshelf(plat::Module& room, bookshelf_board& board) {
-  bookshelf_board* b = &board;
-  auto num = [](const Value& args) { return plat::ToInt(plat::At(args, 0), 0); };
-  const std::pair<const char*, void (bookshelf_board::*)(int)> with_number[] = {
-      {"OpenMg", &bookshelf_board::OpenMg},
-      {"ClickBush", &bookshelf_board::ClickBush},
-      {"MouseFound", &bookshelf_board::MouseFound},
-      {"ClickLizardHideOut", &bookshelf_board::ClickLizardHideOut},
-      {"ClickLizard", &bookshelf_board::ClickLizard},
-      {"ChangeClothes", &bookshelf_board::ChangeClothes},
-  };
-  for (const auto& [name, fn] : with_number)
-    AddOp(room, InTable(name), [b, fn, num](const Value& args) {
-      (b->*fn)(num(args));
-      return Value();
-    });
-  const std::pair<const char*, void (bookshelf_board::*)()> plain[] = {
-      {"StartDragStar", &bookshelf_board::StartDragStar}, {"UseStar", &bookshelf_board::UseStar},
-      {"Reset", &bookshelf_board::Reset},                 {"Skip", &bookshelf_board::Skip},
-      {"Skip_1", &bookshelf_board::Skip_1},               {"Skip_2", &bookshelf_board::Skip_2},
-      {"Skip_3", &bookshelf_board::Skip_3},               {"Skip_4", &bookshelf_board::Skip_4},
-  };
-  for (const auto& [name, fn] : plain)
-    AddOp(room, InTable(name), [b, fn](const Value&) {
-      (b->*fn)();
-      return Value();
-    });
-  // The room on screen tells the board's state in the view.
-  AddOp(room, "ViewState", [b](const Value&) {
-    Value out = Value::array();
-    for (const std::string& line : b->ViewState()) out.push_back(line);
-    return out;
-  });
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // open the hide-outs, give the star to the fairy, dress Cinderella.
 //
 // The living room owns one board and wires it:
-// - its constructor: BindBookshelf(*this, board), which makes the board's
+// - its constructor: board.BindTo(binder), which makes the board's
 //   operations the room's "zz_bookshelf.<op>" (what scene data binds);
 // - its Init, right after the close-ups are defined: Init_Bookshelf (the hint
 //   record, the won look, and the close-up table's Reset and Skip, where the
@@ -108,8 +108,32 @@ class bookshelf_board {
   // What the view tells of the board while it is open.
   std::vector<std::string> ViewState() const;
 
+  // The board's operations as the room's "zz_bookshelf.<op>", and the room's
+  // `ViewState` as the board's lines. `bind(name, member)` binds a member of
+  // this board on the room (in the room's constructor:
+  // [this](std::string n, auto fn) { Bind(std::move(n), &board_, fn); });
+  // a room with view lines of its own binds its ViewState after this.
+  template <class Binder>
+  void BindTo(Binder&& bind) {
+    const auto op = [](std::string_view name) { return std::string(kTable) + "." + std::string(name); };
+    bind(op("OpenMg"), &bookshelf_board::OpenMg);
+    bind(op("ClickBush"), &bookshelf_board::ClickBush);
+    bind(op("MouseFound"), &bookshelf_board::MouseFound);
+    bind(op("ClickLizardHideOut"), &bookshelf_board::ClickLizardHideOut);
+    bind(op("ClickLizard"), &bookshelf_board::ClickLizard);
+    bind(op("ChangeClothes"), &bookshelf_board::ChangeClothes);
+    bind(op("StartDragStar"), &bookshelf_board::StartDragStar);
+    bind(op("UseStar"), &bookshelf_board::UseStar);
+    bind(op("Reset"), &bookshelf_board::Reset);
+    bind(op("Skip"), &bookshelf_board::Skip);
+    bind(op("Skip_1"), &bookshelf_board::Skip_1);
+    bind(op("Skip_2"), &bookshelf_board::Skip_2);
+    bind(op("Skip_3"), &bookshelf_board::Skip_3);
+    bind(op("Skip_4"), &bookshelf_board::Skip_4);
+    bind(std::string("ViewState"), &bookshelf_board::ViewState);
+  }
+
  private:
-  friend void BindBookshelf(plat::Module& room, bookshelf_board& board);
   using Part = StorySteps::Part;
   // An end action that finds this board again only while it lives.
   Part Later(std::function<void(bookshelf_board&)> f) const;
@@ -143,10 +167,6 @@ class bookshelf_board {
   std::shared_ptr<bookshelf_board*> self_;
 };
 
-// Registers the board's operations on the living room module (also from
-// its constructor: it needs nothing but the module), and the room's
-// `ViewState` with the board's lines; a room with lines of its own binds its
-// ViewState after this and adds the board's.
-void BindBookshelf(plat::Module& room, bookshelf_board& board);
+
 
 }  // namespace game

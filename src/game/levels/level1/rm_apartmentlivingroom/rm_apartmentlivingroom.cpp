@@ -82,7 +82,7 @@ const std::vector<Take>& Takes() {
 rm_apartmentlivingroom::rm_apartmentlivingroom(plat::Platform& p)
     : RoomModule(p), steps_(p, std::string(kRoom)), purse_(p, std::string(kPurse)), board_(p) {
   RegisterOps();
-  BindBookshelf(*this, board_);
+  board_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &board_, fn); });
 }
 
 void rm_apartmentlivingroom::RegisterOps() {
