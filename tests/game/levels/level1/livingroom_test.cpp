@@ -468,6 +468,27 @@ TEST_F(LivingRoom, AVisitWithoutTheBoardKeepsTheSkipCharge) {
   EXPECT_EQ(H().Progress("win_bookshelf")["skiptimer"], kept);
 }
 
+// Collectable 2 takes turns between its two looks every 10.3 s until taken.
+TEST_F(LivingRoom, TheCollectableMorphsUntilTaken) {
+  LoadWith({});
+  H().Advance(0.1);
+  ASSERT_TRUE(S().Exists("obj_col_2"));
+  struct At {
+    double t, look1, look2;
+  };
+  double now = 0.1;
+  for (const At& a : {At{2.5, 1, 0}, At{7.5, 0, 1}, At{10.6, 1, 0}, At{17.8, 0, 1}}) {
+    H().Advance(a.t - now);
+    now = a.t;
+    EXPECT_NEAR(S().Get("spr_col_2_1", plat::Prop::Alpha), a.look1, 0.01) << a.t;
+    EXPECT_NEAR(S().Get("spr_col_2_2", plat::Prop::Alpha), a.look2, 0.01) << a.t;
+  }
+  ASSERT_TRUE(H().Click("obj_col_2"));
+  H().Advance(11);
+  EXPECT_FALSE(S().Exists("obj_col_2"));
+  EXPECT_TRUE(P().trace().Seams().empty());
+}
+
 }  // namespace
 
 

@@ -296,7 +296,7 @@ TEST_F(Street, TheOpenDoorLeadsOnWithoutADeadLock) {
 // The street's three finds, as its map record counts them.
 TEST_F(Street, ThreeFindsCountForTheStreetOnTheMap) {
   LoadWith({});
-  for (const char* find : {"spr_bonus_2", "spr_bonus_3", "obj_col_2"}) {
+  for (const char* find : {"spr_bonus_2", "spr_bonus_3", "spr_bonus_5"}) {
     SCOPED_TRACE(find);
     ASSERT_TRUE(H().Click(find));
     H().Advance(2);
@@ -305,7 +305,7 @@ TEST_F(Street, ThreeFindsCountForTheStreetOnTheMap) {
             F().Hubs().game.map_rooms["rm_nearhome"].collectables);
   EXPECT_EQ(F().Hubs().game.map_rooms["rm_nearhome"].collectables, 3);
   Reload();
-  for (const char* find : {"spr_bonus_2", "spr_bonus_3", "obj_col_2"}) EXPECT_FALSE(S().Exists(find)) << find;
+  for (const char* find : {"spr_bonus_2", "spr_bonus_3", "spr_bonus_5"}) EXPECT_FALSE(S().Exists(find)) << find;
 }
 
 }  // namespace
