@@ -264,15 +264,16 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
   minor.clear();
   known.clear();
   const Value& name_v = Member(e, "name");
-  std::string name = name_v.is_string() ? name_v.get<std::string>() : std::string();
+  // Views into the document: neither key is moved out of it.
+  const std::string_view name = name_v.is_string() ? std::string_view(name_v.get_ref<const std::string&>()) : std::string_view();
 
   Kind kind = Kind::Object;
-  std::string parent;
+  std::string_view parent;
   if (!e.is_object()) {
     fatal.push_back("not an object");
   } else {
     if (name.empty()) fatal.push_back("no name");
-    else if (scene.Exists(name)) fatal.push_back("name '" + name + "' is taken");
+    else if (scene.Exists(name)) fatal.push_back("name '" + std::string(name) + "' is taken");
 
     const Value& kind_v = Member(e, "kind");
     if (!kind_v.is_null()) {
@@ -286,14 +287,14 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
       if (!parent_v.is_string()) {
         fatal.push_back("parent: must be a text");
       } else {
-        parent = parent_v.get<std::string>();
+        parent = parent_v.get_ref<const std::string&>();
         if (!scene.Exists(parent)) {
           const Positions& position = positions();
           auto at = position.find(parent);
-          if (at == position.end()) fatal.push_back("parent '" + parent + "' does not exist");
+          if (at == position.end()) fatal.push_back("parent '" + std::string(parent) + "' does not exist");
           else if (at->second == i) fatal.push_back("parent is the object itself");
-          else if (at->second > i) fatal.push_back("parent '" + parent + "' comes later in the file");
-          else fatal.push_back("parent '" + parent + "' was not created");
+          else if (at->second > i) fatal.push_back("parent '" + std::string(parent) + "' comes later in the file");
+          else fatal.push_back("parent '" + std::string(parent) + "' was not created");
         }
       }
     }
@@ -311,7 +312,7 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
   }
 
   if (!fatal.empty() || !minor.empty()) {
-    std::string head = file + ": object " + (name.empty() ? "#" + std::to_string(i) : "'" + name + "'") + ": ";
+    std::string head = file + ": object " + (name.empty() ? "#" + std::to_string(i) : "'" + std::string(name) + "'") + ": ";
     for (auto& p : fatal) report(head + p + " (object not created)");
     for (auto& p : minor) report(head + p);
     if (!fatal.empty()) return;
@@ -319,7 +320,7 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
 
   Object* o = scene.Create(name, kind);
   // Listed at once, so that the module deletes it even if a value fails below.
-  res.created.push_back(name);
+  res.created.emplace_back(name);
   for (const auto& [info, value] : known) ApplyValue(*o, *info, *value, steal);
   // Attached after z is set, so it goes straight to its place among the siblings.
   if (!parent.empty()) scene.Attach(name, parent);
