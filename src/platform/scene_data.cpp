@@ -84,6 +84,10 @@ std::string CheckClips(const Value& v) {
   return {};
 }
 
+// What a read binding does with its arguments: a check only looks at them.
+enum class Args : std::uint8_t { kCopy, kMove, kCheck };
+std::optional<Handler> HandlerFrom(const Value& v, std::string* problem, Args args);
+
 // The problem with one key's value, "" when it is fine.
 std::string CheckValue(const KeyInfo& info, std::string_view key, const Value& v) {
   auto type = [&](std::string_view what) { return std::string(key) + ": must be " + std::string(what); };
@@ -128,15 +132,13 @@ std::string CheckValue(const KeyInfo& info, std::string_view key, const Value& v
       for (auto it = v.begin(); it != v.end(); ++it) {
         if (!EventFromName(it.key())) return "unknown event '" + it.key() + "'";
         std::string why;
-        if (!HandlerFromValue(it.value(), &why)) return "event '" + it.key() + "': bad binding: " + why;
+        if (!HandlerFrom(it.value(), &why, Args::kCheck)) return "event '" + it.key() + "': bad binding: " + why;
       }
       return {};
     }
   }
   return {};
 }
-
-std::optional<Handler> HandlerFrom(const Value& v, std::string* problem, bool steal);
 
 // With `steal`, texts, lists and subtrees are moved out of `v`: the document
 // they come from is the loader's own and dropped once the objects are made.
@@ -197,18 +199,20 @@ void ApplyValue(Object& o, const KeyInfo& info, const Value& v, bool steal) {
       break;
     case Key::Events:
       for (auto it = v.begin(); it != v.end(); ++it)
-        o.handlers[static_cast<int>(*EventFromName(it.key()))] = *HandlerFrom(it.value(), nullptr, steal);
+        o.handlers[static_cast<int>(*EventFromName(it.key()))] = *HandlerFrom(it.value(), nullptr, steal ? Args::kMove : Args::kCopy);
       break;
   }
 }
 
 }  // namespace
 
-std::optional<Handler> HandlerFromValue(const Value& v, std::string* problem) { return HandlerFrom(v, problem, false); }
+std::optional<Handler> HandlerFromValue(const Value& v, std::string* problem) {
+  return HandlerFrom(v, problem, Args::kCopy);
+}
 
 namespace {
 
-std::optional<Handler> HandlerFrom(const Value& v, std::string* problem, bool steal) {
+std::optional<Handler> HandlerFrom(const Value& v, std::string* problem, Args args) {
   if (v.is_string()) return ParseCall(v.get_ref<const std::string&>(), problem);
   if (!v.is_object()) {
     if (problem) *problem = "must be \"module:operation\" or {\"call\": ...}";
@@ -225,8 +229,8 @@ std::optional<Handler> HandlerFrom(const Value& v, std::string* problem, bool st
     const std::string& k = it.key();
     if (k == "call") continue;
     if (k == "args" && it->is_array()) {
-      if (steal) h->args = std::move(const_cast<Value&>(*it));
-      else h->args = *it;
+      if (args == Args::kMove) h->args = std::move(const_cast<Value&>(*it));
+      else if (args == Args::kCopy) h->args = *it;
     } else if (k == "sender" && IsFlag(*it)) {
       h->sender = Flag(*it);
     } else {
