@@ -65,23 +65,28 @@ std::string CheckClips(const Value& v) {
   if (!v.is_object()) return "clips: not an object";
   for (auto it = v.begin(); it != v.end(); ++it) {
     const Value& c = it.value();
-    std::string where = "clip '" + it.key() + "': ";
-    if (!c.is_object()) return where + "not an object";
-    if (!IsWhole(Member(c, "first")) || !IsWhole(Member(c, "last"))) return where + "needs whole numbers first and last";
+    // Made only for a problem: a start checks thousands of sound clips.
+    auto where = [&it] { return "clip '" + it.key() + "': "; };
+    if (!c.is_object()) return where() + "not an object";
+    if (!IsWhole(Member(c, "first")) || !IsWhole(Member(c, "last"))) return where() + "needs whole numbers first and last";
     for (auto f = c.begin(); f != c.end(); ++f) {
       const std::string& k = f.key();
       if (k == "first" || k == "last") continue;
       if (k == "fps") {
-        if (!f->is_number() || f->get<double>() <= 0) return where + "fps must be a number above 0";
+        if (!f->is_number() || f->get<double>() <= 0) return where() + "fps must be a number above 0";
       } else if (k == "loop") {
-        if (!IsFlag(*f)) return where + "loop must be true/false or 1/0";
+        if (!IsFlag(*f)) return where() + "loop must be true/false or 1/0";
       } else {
-        return where + "unknown key '" + k + "'";
+        return where() + "unknown key '" + k + "'";
       }
     }
   }
   return {};
 }
+
+// What a read binding does with its arguments: a check only looks at them.
+enum class Args : std::uint8_t { kCopy, kMove, kCheck };
+std::optional<Handler> HandlerFrom(const Value& v, std::string* problem, Args args);
 
 // The problem with one key's value, "" when it is fine.
 std::string CheckValue(const KeyInfo& info, std::string_view key, const Value& v) {
@@ -127,7 +132,7 @@ std::string CheckValue(const KeyInfo& info, std::string_view key, const Value& v
       for (auto it = v.begin(); it != v.end(); ++it) {
         if (!EventFromName(it.key())) return "unknown event '" + it.key() + "'";
         std::string why;
-        if (!HandlerFromValue(it.value(), &why)) return "event '" + it.key() + "': bad binding: " + why;
+        if (!HandlerFrom(it.value(), &why, Args::kCheck)) return "event '" + it.key() + "': bad binding: " + why;
       }
       return {};
     }
@@ -135,7 +140,10 @@ std::string CheckValue(const KeyInfo& info, std::string_view key, const Value& v
   return {};
 }
 
-void ApplyValue(Object& o, const KeyInfo& info, const Value& v) {
+// With `steal`, texts, lists and subtrees are moved out of `v`: the document
+// they come from is the loader's own and dropped once the objects are made.
+void ApplyValue(Object& o, const KeyInfo& info, const Value& v, bool steal) {
+  Value& own = const_cast<Value&>(v);  // only written to when `steal`
   switch (info.key) {
     case Key::Name:
     case Key::Kind:
@@ -150,22 +158,27 @@ void ApplyValue(Object& o, const KeyInfo& info, const Value& v) {
       break;
     }
     case Key::Text:
-      o.text = v.get<std::string>();
+      if (steal) o.text = std::move(own.get_ref<std::string&>());
+      else o.text = v.get<std::string>();
       break;
     case Key::Font:
-      o.font = v.get<std::string>();
+      if (steal) o.font = std::move(own.get_ref<std::string&>());
+      else o.font = v.get<std::string>();
       break;
     case Key::Resource:
-      o.resource = v.get<std::string>();
+      if (steal) o.resource = std::move(own.get_ref<std::string&>());
+      else o.resource = v.get<std::string>();
       break;
     case Key::Params:
-      o.text_params.assign(v.begin(), v.end());
+      if (steal) o.text_params.assign(std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+      else o.text_params.assign(v.begin(), v.end());
       break;
     case Key::InputRect:
       o.input_rect = Rect{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v[3].get<double>()};
       break;
     case Key::User:
-      o.user = v;
+      if (steal) o.user = std::move(own);
+      else o.user = v;
       break;
     case Key::Clips:
       for (auto it = v.begin(); it != v.end(); ++it) {
@@ -186,7 +199,7 @@ void ApplyValue(Object& o, const KeyInfo& info, const Value& v) {
       break;
     case Key::Events:
       for (auto it = v.begin(); it != v.end(); ++it)
-        o.handlers[static_cast<int>(*EventFromName(it.key()))] = *HandlerFromValue(it.value());
+        o.handlers[static_cast<int>(*EventFromName(it.key()))] = *HandlerFrom(it.value(), nullptr, steal ? Args::kMove : Args::kCopy);
       break;
   }
 }
@@ -194,6 +207,12 @@ void ApplyValue(Object& o, const KeyInfo& info, const Value& v) {
 }  // namespace
 
 std::optional<Handler> HandlerFromValue(const Value& v, std::string* problem) {
+  return HandlerFrom(v, problem, Args::kCopy);
+}
+
+namespace {
+
+std::optional<Handler> HandlerFrom(const Value& v, std::string* problem, Args args) {
   if (v.is_string()) return ParseCall(v.get_ref<const std::string&>(), problem);
   if (!v.is_object()) {
     if (problem) *problem = "must be \"module:operation\" or {\"call\": ...}";
@@ -210,7 +229,8 @@ std::optional<Handler> HandlerFromValue(const Value& v, std::string* problem) {
     const std::string& k = it.key();
     if (k == "call") continue;
     if (k == "args" && it->is_array()) {
-      h->args = *it;
+      if (args == Args::kMove) h->args = std::move(const_cast<Value&>(*it));
+      else if (args == Args::kCopy) h->args = *it;
     } else if (k == "sender" && IsFlag(*it)) {
       h->sender = Flag(*it);
     } else {
@@ -223,6 +243,8 @@ std::optional<Handler> HandlerFromValue(const Value& v, std::string* problem) {
   }
   return h;
 }
+
+}  // namespace
 
 Value HandlerToValue(const Handler& h) {
   std::string call = h.module + ":" + h.op;
@@ -240,21 +262,22 @@ using Positions = std::unordered_map<std::string_view, std::size_t>;
 void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& file,
                 const std::function<const Positions&()>& positions, SceneDataResult& res,
                 const Reporter& report, std::vector<std::string>& fatal, std::vector<std::string>& minor,
-                std::vector<std::pair<const KeyInfo*, const Value*>>& known) {
+                std::vector<std::pair<const KeyInfo*, const Value*>>& known, bool steal) {
   const auto& keys = Keys();
   fatal.clear();
   minor.clear();
   known.clear();
   const Value& name_v = Member(e, "name");
-  std::string name = name_v.is_string() ? name_v.get<std::string>() : std::string();
+  // Views into the document: neither key is moved out of it.
+  const std::string_view name = name_v.is_string() ? std::string_view(name_v.get_ref<const std::string&>()) : std::string_view();
 
   Kind kind = Kind::Object;
-  std::string parent;
+  std::string_view parent;
   if (!e.is_object()) {
     fatal.push_back("not an object");
   } else {
     if (name.empty()) fatal.push_back("no name");
-    else if (scene.Exists(name)) fatal.push_back("name '" + name + "' is taken");
+    else if (scene.Exists(name)) fatal.push_back("name '" + std::string(name) + "' is taken");
 
     const Value& kind_v = Member(e, "kind");
     if (!kind_v.is_null()) {
@@ -268,14 +291,14 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
       if (!parent_v.is_string()) {
         fatal.push_back("parent: must be a text");
       } else {
-        parent = parent_v.get<std::string>();
+        parent = parent_v.get_ref<const std::string&>();
         if (!scene.Exists(parent)) {
           const Positions& position = positions();
           auto at = position.find(parent);
-          if (at == position.end()) fatal.push_back("parent '" + parent + "' does not exist");
+          if (at == position.end()) fatal.push_back("parent '" + std::string(parent) + "' does not exist");
           else if (at->second == i) fatal.push_back("parent is the object itself");
-          else if (at->second > i) fatal.push_back("parent '" + parent + "' comes later in the file");
-          else fatal.push_back("parent '" + parent + "' was not created");
+          else if (at->second > i) fatal.push_back("parent '" + std::string(parent) + "' comes later in the file");
+          else fatal.push_back("parent '" + std::string(parent) + "' was not created");
         }
       }
     }
@@ -293,7 +316,7 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
   }
 
   if (!fatal.empty() || !minor.empty()) {
-    std::string head = file + ": object " + (name.empty() ? "#" + std::to_string(i) : "'" + name + "'") + ": ";
+    std::string head = file + ": object " + (name.empty() ? "#" + std::to_string(i) : "'" + std::string(name) + "'") + ": ";
     for (auto& p : fatal) report(head + p + " (object not created)");
     for (auto& p : minor) report(head + p);
     if (!fatal.empty()) return;
@@ -301,15 +324,17 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
 
   Object* o = scene.Create(name, kind);
   // Listed at once, so that the module deletes it even if a value fails below.
-  res.created.push_back(name);
-  for (const auto& [info, value] : known) ApplyValue(*o, *info, *value);
+  res.created.emplace_back(name);
+  for (const auto& [info, value] : known) ApplyValue(*o, *info, *value, steal);
   // Attached after z is set, so it goes straight to its place among the siblings.
   if (!parent.empty()) scene.Attach(name, parent);
 }
 
 }  // namespace
 
-SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc, const std::string& file) {
+namespace {
+
+SceneDataResult LoadObjects(Scene& scene, Trace& trace, const Value& doc, const std::string& file, bool steal) {
   SceneDataResult res;
   auto report = [&](std::string line) {
     trace.Log("[scene data] " + line);
@@ -343,7 +368,7 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
   std::vector<std::pair<const KeyInfo*, const Value*>> known;  // checked keys, applied once the object is made
   for (std::size_t i = 0; i < objects.size(); ++i) {
     try {
-      LoadObject(scene, objects[i], i, file, positions, res, report, fatal, minor, known);
+      LoadObject(scene, objects[i], i, file, positions, res, report, fatal, minor, known, steal);
     } catch (const Value::exception& ex) {
       // The checks leave nothing to throw; should one slip, the object is
       // reported and the rest of the file still loads.
@@ -351,6 +376,12 @@ SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc,
     }
   }
   return res;
+}
+
+}  // namespace
+
+SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc, const std::string& file) {
+  return LoadObjects(scene, trace, doc, file, false);
 }
 
 namespace {
@@ -414,10 +445,12 @@ void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& 
       fail(part_file + ": malformed JSON: " + why);
       continue;
     }
-    SceneDataResult sub = LoadSceneDataValue(scene, trace, pdoc, part_file);
+    SceneDataResult sub = LoadObjects(scene, trace, pdoc, part_file, true);
     res.ok = res.ok && sub.ok;
-    res.created.insert(res.created.end(), sub.created.begin(), sub.created.end());
-    res.errors.insert(res.errors.end(), sub.errors.begin(), sub.errors.end());
+    res.created.insert(res.created.end(), std::make_move_iterator(sub.created.begin()),
+                       std::make_move_iterator(sub.created.end()));
+    res.errors.insert(res.errors.end(), std::make_move_iterator(sub.errors.begin()),
+                      std::make_move_iterator(sub.errors.end()));
   }
 }
 
@@ -446,7 +479,7 @@ SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& fil
   // Nothing below should throw; should a value slip past the checks, the
   // file is reported and what was made so far stays listed for deletion.
   try {
-    res = LoadSceneDataValue(scene, trace, doc, file);
+    res = LoadObjects(scene, trace, doc, file, true);
     LoadParts(scene, trace, doc, file, res, fail);
   } catch (const Value::exception& ex) {
     fail(file + ": " + ex.what());
