@@ -94,8 +94,12 @@ std::ostream& operator<<(std::ostream& os, const PlaceRef& p) {
 void SubscriberTable::NewBlock() { blocks_.push_back(std::make_unique<Subscriber[]>(kBlock)); }
 
 void SubscriberTable::clear() {
-  names_.clear();
-  chains_.clear();
+  if (names_.size() > kKeepNames) {
+    names_.clear();
+    chains_.clear();
+  }
+  ++round_;
+  live_ = 0;
   last_name_ = NameIndex::kNone;
   // Waiting entries still run later, and a running one must not lose its
   // operation: the records stay until a clear finds the queue idle.

@@ -248,8 +248,13 @@ class SubscriberTable {
     // is tried before the index.
     if (id == NameIndex::kNone || !names_.IsKey(id, name)) {
       id = names_.Insert(name);
-      if (id == chains_.size()) chains_.emplace_back();
+      if (id == chains_.size()) chains_.push_back(Chain{nullptr, nullptr, ~round_});
       last_name_ = id;
+      // A name kept from a table before the last clear starts empty.
+      if (chains_[id].round != round_) {
+        chains_[id] = Chain{nullptr, nullptr, round_};
+        ++live_;
+      }
     }
     if (used_ == blocks_.size() * kBlock) NewBlock();
     Subscriber& s = blocks_[used_ / kBlock][used_ % kBlock];
@@ -266,24 +271,30 @@ class SubscriberTable {
   // The name's first record (nullptr: none); `next` leads through the rest.
   [[gnu::always_inline]] const Subscriber* Find(std::string_view name) const {
     const std::uint32_t id = names_.Find(name);
-    return id == NameIndex::kNone ? nullptr : chains_[id].first;
+    return id == NameIndex::kNone || chains_[id].round != round_ ? nullptr : chains_[id].first;
   }
   // Names with records.
-  std::size_t size() const { return names_.size(); }
-  bool empty() const { return names_.size() == 0; }
+  std::size_t size() const { return live_; }
+  bool empty() const { return live_ == 0; }
   void clear();
 
  private:
   struct Chain {
     Subscriber* first = nullptr;
     Subscriber* last = nullptr;
+    std::uint32_t round = 0;  // the fill of the table it belongs to
   };
   static constexpr std::size_t kBlock = 256;
+  // Names are kept over a clear (a table is filled again with the same
+  // names), unless this many pile up.
+  static constexpr std::size_t kKeepNames = 4096;
   void NewBlock();
   const EventQueue* queue_;
   NameIndex names_;
   std::vector<Chain> chains_;  // by name number
   std::uint32_t last_name_ = NameIndex::kNone;
+  std::uint32_t round_ = 0;  // chains of other rounds are empty
+  std::size_t live_ = 0;     // names with records
   std::vector<std::unique_ptr<Subscriber[]>> blocks_;
   std::size_t used_ = 0;  // records in use, from the first block on
   std::vector<Subscriber*> to_destroy_;  // records in use whose operation has a destructor

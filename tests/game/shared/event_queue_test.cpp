@@ -162,6 +162,37 @@ TEST_F(EventQueueTest, ClearingTheTableKeepsWaitingAndRunningRecords) {
   EXPECT_EQ(C().cmn().event_queue.Size(), 600u);
 }
 
+TEST_F(EventQueueTest, ANameAddedAgainAfterAClearHasOnlyItsNewRecords) {
+  auto& subs = C().cmn().subscribers;
+  C().AddSubscriber("use_a", Rec("old_a"));
+  C().AddSubscriber("use_b", Rec("old_b"));
+  C().AddSubscriber("use_a", Rec("old_a2"), "rm_a");
+  subs.clear();
+  EXPECT_TRUE(subs.empty());
+  EXPECT_EQ(subs.Find("use_a"), nullptr);
+  // The names come back in another order, one of them split by the other.
+  C().AddSubscriber("use_b", Rec("new_b"));
+  C().AddSubscriber("use_a", Rec("new_a"), "rm_a");
+  C().AddSubscriber("use_b", Rec("new_b2"));
+  EXPECT_EQ(subs.size(), 2u);
+  C().CallEventHandler("use_a", "rm_a");
+  C().CallEventHandler("use_b", "rm_a");
+  EXPECT_THAT(log_, ElementsAre("new_a", "new_b", "new_b2"));
+
+  // A table that held very many names forgets them all at a clear.
+  for (int i = 0; i < 5000; ++i) C().AddSubscriber("use_n" + std::to_string(i), nullptr);
+  subs.clear();
+  EXPECT_TRUE(subs.empty());
+  EXPECT_EQ(subs.Find("use_n7"), nullptr);
+  log_.clear();
+  C().AddSubscriber("use_n7", Rec("n7"));
+  C().AddSubscriber("use_a", Rec("a"));
+  EXPECT_EQ(subs.size(), 2u);
+  C().CallEventHandler("use_n7", "rm_a");
+  C().CallEventHandler("use_a", "rm_a");
+  EXPECT_THAT(log_, ElementsAre("n7", "a"));
+}
+
 TEST_F(EventQueueTest, OperationsOfEveryKindRunAndAreReleasedWithTheTable) {
   auto held = std::make_shared<int>(0);
   int runs = 0;
