@@ -209,6 +209,39 @@ TEST(Bedroom, TheMapsTouchesShakeItWithTwoCaptions) {
   EXPECT_EQ(d.S().Get("spr_wallmap_map_left", plat::Prop::X), -273);
 }
 
+// The bedroom's two finds, as its map record counts them.
+TEST(Bedroom, TwoFindsCountForTheBedroomOnTheMap) {
+  bedroom::Driver d;
+  d.LoadWith({});
+  for (const char* find : {"spr_bonus_6", "spr_bonus_7"}) {
+    SCOPED_TRACE(find);
+    ASSERT_TRUE(d.H().Click(find));
+    d.H().Advance(2);
+  }
+  EXPECT_EQ(plat::ToInt(plat::Member(plat::Member(d.P().profile_global(), "collect_found"), "rm_bedroom")), 2);
+  EXPECT_EQ(d.F().Hubs().game.map_rooms["rm_bedroom"].collectables, 2);
+  d.Reload();
+  for (const char* find : {"spr_bonus_6", "spr_bonus_7"}) EXPECT_FALSE(d.S().Exists(find)) << find;
+}
+
+// The plant's touch swaps its idle loop for the touch and back.
+TEST(Bedroom, ThePlantsTouchPlaysAndReturnsToItsLoop) {
+  bedroom::Driver d;
+  d.LoadWith({});
+  d.ClearSounds();
+  ASSERT_TRUE(d.H().Click("obj_bedroom_touch_plant"));
+  d.H().Advance(0.1);
+  EXPECT_TRUE(d.Locked());
+  EXPECT_EQ(d.Alpha("anm_bedroom_plant"), 0);
+  EXPECT_EQ(d.Alpha("anm_bedroom_plant_touch"), 1);
+  EXPECT_TRUE(d.Played("assets/levels/common/audio/aud_xx_leaves"));
+  d.H().Advance(1.5);
+  EXPECT_FALSE(d.Locked());
+  EXPECT_EQ(d.Alpha("anm_bedroom_plant"), 1);
+  EXPECT_EQ(d.Alpha("anm_bedroom_plant_touch"), 0);
+  EXPECT_TRUE(d.P().anim().Running("anm_bedroom_plant", plat::Channel::Frame));
+}
+
 // ---- the wall map ------------------------------------------------------------------------------------
 
 class Wallmap : public ::testing::Test, public bedroom::Driver {
@@ -403,6 +436,24 @@ TEST_F(Wallmap, AnUnreadableSavedStateStartsThePuzzleOver) {
     EXPECT_EQ(State(), game::rm_bedroom::kStart);
     EXPECT_EQ(plat::DumpSafe(Record()["state"]), "[5,4,6,3,2,1]");
   }
+}
+
+// The hover light: its time is what is left of 0.3 s from where it stands,
+// with the hover sound only for more than 0.13 s of it.
+TEST_F(Wallmap, TheHoverLightTakesTheRestOfItsTime) {
+  Start(game::rm_bedroom::kStart);
+  ClearSounds();
+  const std::string light = "spr_wallmap_figure_4_light";
+  F().Run([&] { Room().FocusFigurine(4, 1); });
+  H().Advance(0.31);
+  EXPECT_EQ(Alpha(light), 1);
+  EXPECT_EQ(Plays("assets/levels/level1/rm_doctorstudy/audio/aud_menter1"), 1);
+  F().Run([&] { Room().FocusFigurine(4, 0); });
+  H().Advance(0.05);
+  F().Run([&] { Room().FocusFigurine(4, 1); });  // back in at once: a short way, no sound
+  EXPECT_EQ(Plays("assets/levels/level1/rm_doctorstudy/audio/aud_menter1"), 1);
+  H().Advance(0.31);
+  EXPECT_EQ(Alpha(light), 1);
 }
 
 }  // namespace
