@@ -60,6 +60,13 @@ TEST(Bedroom, ThePrincessBeforeTheMapPartIsAWrongUse) {
   EXPECT_EQ(d.Alpha("spr_wallmap_figure_5"), 1);
   EXPECT_TRUE(d.S().InputOn("obj_wallmap_game"));
   EXPECT_FALSE(d.Locked());
+  // The minigame buttons while the puzzle runs, and again at each opening.
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_TRUE(d.S().Visible("int_button_reset") && d.S().Active("int_button_reset"));
+    d.Close();
+    EXPECT_FALSE(d.S().Visible("int_button_reset") && d.S().Active("int_button_reset"));
+    d.Open("zz_wallmap");
+  }
 }
 
 // The bed's two and the wall map's five takes in several orders: the
