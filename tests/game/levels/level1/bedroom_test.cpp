@@ -463,4 +463,19 @@ TEST_F(Wallmap, TheHoverLightTakesTheRestOfItsTime) {
   EXPECT_EQ(Alpha(light), 1);
 }
 
+// A skip cut short left the solved arrangement saved without the win: the
+// next opening's win test wins it.
+TEST_F(Wallmap, ASolvedArrangementSavedWithoutTheWinIsWonAtTheNextOpening) {
+  LoadWith(bedroom::kPuzzle);
+  SetState(game::rm_bedroom::kSolved);
+  game::progress::RecordInUse(P(), "win_wallmap")["skip"] = 1;
+  Reload();
+  Open("zz_wallmap");
+  EXPECT_TRUE(Locked());
+  H().Advance(3);
+  EXPECT_TRUE(Done("win_wallmap"));
+  EXPECT_FALSE(Locked());
+  EXPECT_TRUE(plat::Member(game::rec::Raw(P().profile_global(), game::rec::noskipgames), "win_wallmap").is_null());
+}
+
 }  // namespace
