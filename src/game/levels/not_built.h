@@ -10,9 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
     // chapter 1 after the chase
-    "rm_bedroom",
     "rm_kitchen",
     "rm_nearcastle",
     "rm_castlegate",
