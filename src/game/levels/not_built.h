@@ -10,14 +10,13 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
     // chapter 1 after the chase
     "rm_bedroom",
     "rm_kitchen",
     "rm_nearcastle",
     "rm_castlegate",
     "rm_entrancehall",
-    "ho_inwardrobe",
     "ho_infridge",
     "ho_intohollow",
     "mg_key",
