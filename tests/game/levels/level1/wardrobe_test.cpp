@@ -99,9 +99,8 @@ TEST_F(Wardrobe, ThirteenStagesInOrderThenThePurse) {
       EXPECT_EQ(DoubleHint(), Value::array({Value::array({Object(task), Object(task) + "_task_img"})}));
     } else {
       EXPECT_TRUE(DoubleHint().is_null());
-      EXPECT_EQ(S().ShownText("txt_int_taskpanel_task_1").find(d_.P().strings().Get("tsk_inwardrobe_" + std::string(task))) !=
-                    std::string::npos,
-                true);
+      const std::string name = d_.P().strings().Get("tsk_inwardrobe_" + std::string(task));
+      EXPECT_NE(S().ShownText("txt_int_taskpanel_task_1").find(name), std::string::npos) << name;
     }
     if (n == 13) {
       EXPECT_TRUE(d_.Played("aud_opn_basket"));
@@ -231,7 +230,19 @@ TEST_F(Wardrobe, TheWinHoldsAfterAReload) {
   H().Advance(2);
   EXPECT_TRUE(game::progress::IsDone(Rec()));
   EXPECT_TRUE(d_.InBar("inv_purse"));
-  EXPECT_FALSE(S().Exists("gho_bedroom_inwardrobe"));
+  // The bedroom's wardrobe as the reward leaves it: basket open and empty, no gate.
+  d_.F().Run([&] {
+    for (const char* o : {"gho_bedroom_inwardrobe", "spr_bedroom_ho_box_open", "spr_bedroom_ho_objects",
+                          "spr_bedroom_ho_box_closed", "spr_bedroom_ho_purse"})
+      S().Create(o, plat::Kind::Sprite, "app");
+    S().Set("spr_bedroom_ho_box_open", plat::Prop::Alpha, 0);
+    d_.F().Hubs().cmn.CallEventHandler("win_inwardrobe");
+  });
+  H().Advance(1);
+  for (const char* gone : {"gho_bedroom_inwardrobe", "spr_bedroom_ho_objects", "spr_bedroom_ho_box_closed",
+                           "spr_bedroom_ho_purse"})
+    EXPECT_FALSE(S().Exists(gone)) << gone;
+  EXPECT_DOUBLE_EQ(Alpha("spr_bedroom_ho_box_open"), 1);
 }
 
 // The bags: a touch plays its animation and the bag takes the next touch after it.

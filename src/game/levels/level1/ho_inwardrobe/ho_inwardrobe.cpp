@@ -302,9 +302,11 @@ void ho_inwardrobe::ItemFound(std::string_view object_name, std::string_view tas
   const std::string object(object_name);
   const std::string task(task_name);
   plat::Scene& s = plat_.scene();
-  for (const std::string& shadow : {Cat(object, "_shadow"), Cat(object, task == "shoes" ? "_2_shadow" : "")}) {
-    if (shadow != object && s.Exists(shadow)) s.Delete(shadow);
-  }
+  std::vector<std::string> shadows = {Cat(object, "_shadow")};
+  // The second shoe faded in with a shadow of its own.
+  if (task == "shoes") shadows.push_back(Cat(object, "_2_shadow"));
+  for (const std::string& shadow : shadows)
+    if (s.Exists(shadow)) s.Delete(shadow);
   if (CmnHub* cmn = Cmn(plat_)) cmn->HoTaskFind(object, task, 1);
 }
 
