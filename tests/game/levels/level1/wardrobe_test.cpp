@@ -130,6 +130,45 @@ TEST_F(Wardrobe, ThirteenStagesInOrderThenThePurse) {
   EXPECT_TRUE(d_.F().P().trace().Seams().empty());
 }
 
+// As a player's pointer does it: every picture stage's part can be reached
+// in the panel and dragged onto its half, every click stage's object clicked;
+// the view names the task and where it lies.
+TEST_F(Wardrobe, APlayersPointerReachesEveryStage) {
+  Enter();
+  plat::Input& in = d_.P().input();
+  auto reach = [&](const std::string& o) {
+    const plat::Reach r = in.VisiblePoint(o);
+    EXPECT_TRUE(r.ok()) << r.Why(o);
+    return r.at;
+  };
+  for (int n = 1; n <= 13; ++n) {
+    const std::string_view task = Task(n);
+    SCOPED_TRACE(std::string(task));
+    Value view;
+    ASSERT_TRUE(d_.P().modules().Call(std::string(kScene), "ViewState", Value::array(), &view));
+    ASSERT_EQ(view.size(), 2u);
+    EXPECT_EQ(plat::Str(view[0]), "stage " + std::to_string(n) + " of 13");
+    EXPECT_NE(plat::Str(view[1]).find(d_.P().strings().Get("tsk_inwardrobe_" + std::string(task))), std::string::npos);
+    const plat::Point to = reach(Object(task));
+    d_.F().Run([&] {
+      if (IsPicture(n)) {
+        const plat::Point from = reach(Part(task));
+        in.PointerMove(from);
+        in.PointerDown(from);
+        in.PointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        in.PointerMove(to);
+      } else {
+        in.PointerMove(to);
+        in.PointerDown(to);
+      }
+      in.PointerUp(to);
+    });
+    H().Advance(3.5);
+    ASSERT_EQ(Stage(), n + 1);
+  }
+  EXPECT_TRUE(game::progress::IsDone(Rec()));
+}
+
 // A picture dropped anywhere but on its half: the sound, nothing else.
 TEST_F(Wardrobe, APictureDroppedOffItsHalfChangesNothing) {
   Enter();
