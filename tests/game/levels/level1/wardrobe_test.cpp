@@ -234,6 +234,13 @@ TEST_F(Wardrobe, AHintInTheSceneCostsTheNoHintAchievement) {
   EXPECT_TRUE(S().Exists("obj_hint_place_ho_inwardrobe_double_hint"));
   H().Advance(4);
   EXPECT_EQ(plat::Num(Rec()["is_hint"]), 1);
+  // On a click stage the panel's own hint points at the object.
+  Solve();
+  ASSERT_EQ(Stage(), 2);
+  d_.F().Run([&] { d_.Core().ButtonHint_Click(true); });
+  H().Advance(0.5);
+  EXPECT_TRUE(S().Exists("obj_hint_place_ho_inwardrobe"));
+  H().Advance(4);
   Leave();
   Back();
   SolveUpTo(14);

@@ -261,7 +261,8 @@ Value ho_inwardrobe::stages_task() {
       h->game.double_hint.erase(std::string(kShort));
   }
   Value tasks = Value::array();
-  interface::TaskPanelTaskAdd(tasks, std::string(task), 1, 0, Value::array({object}));
+  // One hint group: the task's object.
+  interface::TaskPanelTaskAdd(tasks, std::string(task), 1, 0, Value::array({Value::array({object})}));
   plat::Scene& s = plat_.scene();
   if (cur < kStages && s.Exists(object)) s.SetInput(object, true);
   return tasks;
