@@ -203,8 +203,12 @@ void int_taskpanel_impl::SetTask(int task_id, const TaskLine& task_params) {
 void int_taskpanel_impl::SetTaskImg(int task_id, std::string_view task_name) {
   plat::Scene& s = plat_.scene();
   const std::string picture = TaskImage(task_name);
-  s.Attach(picture, int_taskpanel::SlotObject(task_id));
+  const std::string slot = int_taskpanel::SlotObject(task_id);
+  s.Attach(picture, slot);
   s.SetPos(picture, 0, 0);
+  // The player drags the picture's part out of the slot: the way down to it
+  // takes input (every other object in the slots has its own off).
+  for (std::string o = slot; !o.empty() && o != kPanel; o = s.ParentName(o)) s.SetInput(o, true);
   s.Set(int_taskpanel::SlotText(task_id), plat::Prop::Alpha, 0);
   const std::string line = int_taskpanel::SlotLine(task_id);
   plat_.anim().Stop(line, plat::Channel::Alpha);

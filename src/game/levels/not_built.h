@@ -16,7 +16,6 @@ inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
     "rm_nearcastle",
     "rm_castlegate",
     "rm_entrancehall",
-    "ho_inwardrobe",
     "ho_infridge",
     "ho_intohollow",
     "mg_key",

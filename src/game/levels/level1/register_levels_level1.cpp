@@ -1,6 +1,7 @@
 #include "game/levels/level1/register_levels_level1.h"
 
 #include "game/levels/level1/ho_debris/ho_debris.h"
+#include "game/levels/level1/ho_inwardrobe/ho_inwardrobe.h"
 #include "game/levels/level1/inventory1.h"
 #include "game/levels/level1/level1.h"
 #include "game/levels/level1/mg_memories/mg_memories.h"
@@ -22,6 +23,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<mg_pursuit>(modules, mg_pursuit::kPath, "mg_pursuit");
   RegisterModule<rm_nearhome>(modules, rm_nearhome::kPath, "rm_nearhome");
   RegisterModule<mg_memories>(modules, mg_memories::kPath, "mg_memories");
+  RegisterModule<ho_inwardrobe>(modules, ho_inwardrobe::kPath, "ho_inwardrobe");
   RegisterModule<rm_apartmentlivingroom>(modules, rm_apartmentlivingroom::kPath, "rm_apartmentlivingroom");
   RegisterModule<rm_bedroom>(modules, rm_bedroom::kPath, "rm_bedroom");
 }

@@ -1,0 +1,437 @@
+// The wardrobe scene: entering and leaving, the stages, the picture drops,
+// the finds, the basket, the bags, the win and the replay's restore.
+#include "game/levels/level1/ho_inwardrobe/ho_inwardrobe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/interface/interface_impl.h"
+#include "game/levels/common/common_impl.h"
+#include "game/levels/common/port.h"
+#include "game/levels/room_context.h"
+#include "game/shared/common.h"
+#include "game/shared/hubs.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
+#include "game/shared/progress.h"
+#include "game/shared/room.h"
+#include "platform/anim.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/strings.h"
+#include "platform/touch.h"
+
+namespace game {
+
+namespace {
+
+using plat::Value;
+
+constexpr std::string_view kShort = "inwardrobe";
+constexpr std::string_view kExit = "grm_inwardrobe_bedroom";
+constexpr std::string_view kExitRoom = "rm_bedroom";
+constexpr std::string_view kGate = "gho_bedroom_inwardrobe";
+constexpr std::string_view kPictures = "obj_inwardrobe_pictures";
+constexpr std::string_view kLock = "obj_inwardrobe_lock";
+constexpr std::string_view kBoxOpen = "obj_inwardrobe_box_open";
+constexpr std::string_view kBoxClosed = "spr_inwardrobe_box_closed";
+constexpr std::string_view kPurse = "spr_inwardrobe_purse";
+constexpr std::string_view kWinPicture = "spr_inwardrobe_win";
+constexpr std::string_view kPictureSound = "assets/levels/common/audio/aud_menter_ho";
+constexpr std::string_view kEnv = "assets/levels/common/audio/aud_bedroom_env";
+constexpr std::string_view kMusic = "assets/levels/common/audio/aud_ho_music_theme";
+constexpr std::string_view kBasketSound = "assets/levels/level1/ho_inwardrobe/audio/aud_opn_basket";
+constexpr std::string_view kBagSound = "assets/levels/level1/ho_inwardrobe/audio/aud_xx_bag";
+
+std::string Cat(std::string_view a, std::string_view b, std::string_view c = {}) {
+  std::string s(a);
+  s.append(b).append(c);
+  return s;
+}
+std::string Object(std::string_view task) { return Cat("spr_inwardrobe_", task); }
+std::string Picture(std::string_view task) { return Cat("spr_inwardrobe_", task, "_task_img"); }
+// A picture task: an odd stage before the last.
+bool IsPictureStage(int stage) { return stage % 2 == 1 && stage < ho_inwardrobe::kStages; }
+std::string_view TaskOf(int stage) {
+  return ho_inwardrobe::kTasks[static_cast<std::size_t>(std::clamp(stage, 1, ho_inwardrobe::kStages) - 1)];
+}
+
+using ctx::Cmn;
+using ctx::Core;
+using ctx::Panels;
+
+Value Arrow(double x, double y, double ang) { return Value{{"pos_x", x}, {"pos_y", y}, {"ang", ang}}; }
+
+}  // namespace
+
+ho_inwardrobe::ho_inwardrobe(plat::Platform& p) : RoomModule(p) {
+  Bind("change_stage_anim_type", [] { return Value("alp"); });
+  Bind("task_count_show", [this] { return task_count_show_; });
+  Bind("tasks_img", [] {
+    Value v = Value::array();
+    for (std::string_view t : kTasksImg) v.push_back(std::string(t));
+    return v;
+  });
+  Bind("ItemUse", &ho_inwardrobe::ItemUse);
+  Bind("ItemFound", &ho_inwardrobe::ItemFound);
+  Bind("touch_bag", &ho_inwardrobe::touch_bag);
+  for (int n = 2; n <= kStages; ++n) Bind("stage_" + std::to_string(n), [this, n] { stage(n); });
+  Bind("HoComplete", &ho_inwardrobe::HoComplete);
+  Bind("ViewState", [this] {
+    Value out = Value::array();
+    for (const std::string& line : ViewState()) out.push_back(line);
+    return out;
+  });
+}
+
+Value& ho_inwardrobe::Rec() { return progress::RecordInUse(plat_, kWin); }
+
+int ho_inwardrobe::Stage() { return plat::ToInt(plat::At(plat::Member(Rec(), "stage"), 0), 1); }
+
+void ho_inwardrobe::Init() {
+  Hubs* h = HubsOf(plat_);
+  if (!h) return;
+  if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
+  GameHub& g = h->game;
+  if (g.relations) (*g.relations)[std::string(kRoom)].exitroom = std::string(kExitRoom);
+  task_count_show_ = kStages;
+  cur_progress_ = "std";
+  g.double_hint.erase(std::string(kShort));
+  g.hint[std::string(kWin)] = HintRecord{.type = "win",
+                                         .room = std::string(kExitRoom),
+                                         .zz = std::string(kRoom),
+                                         .zz_gate = std::string(kGate)};
+
+  CmnHub& shell = h->cmn;
+  // The reward: also at every chapter load with the scene won.
+  shell.AddSubscriber(kWin, [this] {
+    if (!progress::IsDone(Rec())) return;
+    if (common_impl* core = Core(plat_)) core->InventoryComplexItemAdd("inv_purse", kWinPicture);
+    plat::Scene& s = plat_.scene();
+    if (s.Exists(kGate)) s.Delete(kGate);
+    if (s.Exists("spr_bedroom_ho_box_open")) s.Set("spr_bedroom_ho_box_open", plat::Prop::Alpha, 1);
+    for (std::string_view o : {"spr_bedroom_ho_objects", "spr_bedroom_ho_box_closed", "spr_bedroom_ho_purse"})
+      if (s.Exists(o)) s.Delete(o);
+  });
+  // Each entry after the first: what was found is gone.
+  shell.AddSubscriber(
+      kWin,
+      [this] {
+        if (progress::IsStarted(Rec()))
+          if (common_impl* core = Core(plat_)) core->ProcessHoStart(kShort, true);
+      },
+      kRoom);
+  TakeSnapshots();
+}
+
+void ho_inwardrobe::TakeSnapshots() {
+  plat::Scene& s = plat_.scene();
+  auto snap = [&s](std::vector<Value>& into, const std::string& name) {
+    if (s.Exists(name)) into.push_back(s.Snapshot(name));
+  };
+  start_.clear();
+  start_sh_.clear();
+  start_items_.clear();
+  for (int n = 1; n <= kStages; ++n) {
+    const std::string_view task = TaskOf(n);
+    const std::string object = Object(task);
+    snap(start_, object);
+    if (task == "shoes") snap(start_, Cat(object, "_2_shadow"));
+    if (IsPictureStage(n)) {
+      snap(start_, Cat(object, "_2"));
+      snap(start_items_, Picture(task));
+      snap(start_items_, Cat(Picture(task), "_2"));
+    }
+    if (kTasksSh[static_cast<std::size_t>(n - 1)] == 1) snap(start_sh_, Cat(object, "_shadow"));
+  }
+}
+
+void ho_inwardrobe::Load() {
+  const bool story = progress::TypeInUse(plat_) == "std";
+  Value& r = Rec();
+  if (!story || !r.contains("stage")) r["stage"] = Value::array({1, kStages});
+}
+
+void ho_inwardrobe::PreOpen() {
+  CmnHub* cmn = Cmn(plat_);
+  common_impl* core = Core(plat_);
+  if (!cmn || !core) return;
+  core->StopAllEnv(kEnv);
+  core->PlayAudio("env", kEnv);
+  if (auto* p = plat_.modules().Get<port>("port"); p && p->isPortable() == 1) plat_.touch().SetMultiTouch(true);
+  if (progress::TypeInUse(plat_) == "std") {
+    cur_progress_ = "std";
+    if (auto* shell = plat_.modules().Get<common>("common")) shell->SetPreviousRoom(std::string(kExitRoom));
+    core->StartTimePassing(kRoom);
+  } else {
+    cur_progress_ = "secret";
+    task_count_show_ = kStages;
+    CreateNewObjects();
+    Rec()["stage"] = Value::array({1, kStages});
+    if (interface* m = ctx::Ui(plat_)) {
+      m->WidgetSetInput(InterfaceWidget_BtnHint, true);
+      m->WidgetSetVisible(InterfaceWidget_BtnHint, true, true);
+    }
+    BindReplayExit();
+  }
+  if (!progress::IsStarted(Rec())) cmn->InitHo(kShort);
+  Value tasks = stages_task();
+  plat::Scene& s = plat_.scene();
+  const int cur = Stage();
+  if (cur == kStages) {
+    if (s.Exists(kBoxClosed)) s.Delete(kBoxClosed);
+    s.Set(kBoxOpen, plat::Prop::Alpha, 1);
+    s.SetInput(kBoxOpen, true);
+    if (s.Exists(kPurse)) s.SetInput(kPurse, true);
+    s.SetInput(kLock, false);
+  } else {
+    s.Set(kBoxOpen, plat::Prop::Alpha, 0);
+    s.SetInput(kBoxOpen, false);
+    if (s.Exists(kPurse)) s.SetInput(kPurse, false);
+    if (s.Exists(kBoxClosed)) s.Set(kBoxClosed, plat::Prop::Alpha, 1);
+  }
+  if (!progress::IsDone(Rec()) && cur <= kStages) {
+    if (interface_impl* panels = Panels(plat_)) panels->TaskPanelShow(tasks);
+  } else {
+    core->DialogHo_Show();
+  }
+}
+
+void ho_inwardrobe::Open() {
+  common_impl* core = Core(plat_);
+  if (!core) return;
+  core->PlayAudio("mus", kMusic, 1);
+  if (Secret()) return;
+  if (Stage() == 1) ShowTutor("tutor_19");
+  if (Stage() == 2) ShowTutor("tutor_18");
+}
+
+void ho_inwardrobe::ShowTutor(std::string_view tutor) {
+  CmnHub* cmn = Cmn(plat_);
+  common_impl* core = Core(plat_);
+  if (Secret() || !cmn || !core || cmn->IsEventDone(tutor)) return;
+  if (tutor == "tutor_19")
+    core->TutorialShow(tutor, 0, 512, 450, Value::array({Arrow(340, -180, -0.42), Arrow(100, 200, 3.14)}));
+  else
+    core->TutorialShow(tutor, 0, 512, 440, Value::array({Arrow(340, 0, -1.57), Arrow(100, 220, 3.14)}));
+}
+
+void ho_inwardrobe::PreClose() {
+  if (interface_impl* panels = Panels(plat_)) panels->TaskPanelHide();
+  common_impl* core = Core(plat_);
+  if (core) core->StopAllMus();
+  if (!Secret()) {
+    if (core) {
+      core->PlayBackgroundMusic();
+      core->StopwatchHoClose();
+    }
+    if (interface* m = ctx::Ui(plat_)) m->WidgetSetInput(InterfaceWidget_Inventory, true);
+    if (core) core->PauseAchiev(0);
+    return;
+  }
+  plat_.scene().SetInput(kExit, false);
+  if (interface* m = ctx::Ui(plat_)) {
+    m->WidgetSetInput(InterfaceWidget_BtnHint, false);
+    m->WidgetSetVisible(InterfaceWidget_BtnHint, false, true);
+  }
+}
+
+void ho_inwardrobe::Close() {
+  if (common_impl* core = Core(plat_)) core->HideNote(0);
+  // The panel's slot gives the picture back; the next entry's panel takes it again.
+  const Value* rec = progress::Find(plat_, cur_progress_, kWin);
+  const int cur = rec ? plat::ToInt(plat::At(plat::Member(*rec, "stage"), 0), 1) : 1;
+  if (!IsPictureStage(cur)) return;
+  const std::string picture = Picture(kTasksImg[static_cast<std::size_t>((cur + 1) / 2 - 1)]);
+  plat::Scene& s = plat_.scene();
+  if (s.Exists(picture)) s.Attach(picture, kPictures);
+}
+
+Value ho_inwardrobe::stages_task() {
+  const int cur = Stage();
+  const std::string_view task = TaskOf(cur);
+  const std::string object = Object(task);
+  if (Hubs* h = HubsOf(plat_)) {
+    if (IsPictureStage(cur))
+      h->game.double_hint[std::string(kShort)] = Value::array({Value::array({object, Picture(task)})});
+    else
+      h->game.double_hint.erase(std::string(kShort));
+  }
+  Value tasks = Value::array();
+  // One hint group: the task's object.
+  interface::TaskPanelTaskAdd(tasks, std::string(task), 1, 0, Value::array({Value::array({object})}));
+  plat::Scene& s = plat_.scene();
+  if (cur < kStages && s.Exists(object)) s.SetInput(object, true);
+  return tasks;
+}
+
+// ---- the finds ----
+
+void ho_inwardrobe::ItemUse(std::string_view object_name, std::string_view task_name) {
+  const std::string object(object_name);
+  const std::string task(task_name);
+  common_impl* core = Core(plat_);
+  if (!core) return;
+  core->PlayAudio("snd", kPictureSound);
+  plat::Scene& s = plat_.scene();
+  const std::string picture = Cat(object, "_task_img");
+  const std::string part = Cat(picture, "_2");
+  const bool hit = core->ApplyObj(part, object);
+  // The dragged part goes back into its picture either way.
+  if (s.Exists(part)) s.SetPos(part, 0, 0);
+  if (!hit) return;
+  core->Lock(1, LockParams{.room = true});
+  if (s.Exists(picture)) {
+    s.Set(picture, plat::Prop::Alpha, 0);
+    s.SetInput(picture, false);
+  }
+  if (s.Exists(part)) s.SetInput(part, false);
+  plat::Animator& a = plat_.anim();
+  const std::string second = Cat(object, "_2");
+  a.Start(second, plat::Channel::Alpha, {{0, 0, {0}}, {0.3, 0, {1}}},
+          ctx::Again<ho_inwardrobe>(plat_, [object, task](ho_inwardrobe& m) {
+            if (common_impl* c = Core(m.plat_)) c->Lock(0);
+            m.ItemFound(object, task);
+          }));
+  if (task == "shoes") a.Start(Cat(object, "_2_shadow"), plat::Channel::Alpha, {{0, 0, {0}}, {0.3, 0, {1}}});
+}
+
+void ho_inwardrobe::ItemFound(std::string_view object_name, std::string_view task_name) {
+  const std::string object(object_name);
+  const std::string task(task_name);
+  plat::Scene& s = plat_.scene();
+  std::vector<std::string> shadows = {Cat(object, "_shadow")};
+  // The second shoe faded in with a shadow of its own.
+  if (task == "shoes") shadows.push_back(Cat(object, "_2_shadow"));
+  for (const std::string& shadow : shadows)
+    if (s.Exists(shadow)) s.Delete(shadow);
+  if (CmnHub* cmn = Cmn(plat_)) cmn->HoTaskFind(object, task, 1);
+}
+
+void ho_inwardrobe::stage(int n) {
+  Value tasks = stages_task();
+  if (interface_impl* panels = Panels(plat_)) panels->TaskPanelSetNewTask(tasks);
+  if (n == 2) ShowTutor("tutor_18");
+  if (n == kStages) OpenBasket();
+}
+
+void ho_inwardrobe::OpenBasket() {
+  plat::Scene& s = plat_.scene();
+  s.SetInput(kLock, true);
+  if (common_impl* core = Core(plat_)) core->PlayAudio("snd", kBasketSound);
+  plat::Animator& a = plat_.anim();
+  a.Start(kBoxOpen, plat::Channel::Alpha, {{0, 0, {0}}, {0.5, 0, {1}}},
+          ctx::Again<ho_inwardrobe>(plat_, [](ho_inwardrobe& m) {
+            plat::Scene& sc = m.plat_.scene();
+            sc.SetInput(kBoxOpen, true);
+            if (sc.Exists(kPurse)) sc.SetInput(kPurse, true);
+            sc.SetInput(kLock, false);
+          }));
+  if (s.Exists(kBoxClosed)) a.Start(kBoxClosed, plat::Channel::Alpha, {{0, 0, {1}}, {0.5, 0, {0}}});
+}
+
+void ho_inwardrobe::touch_bag(int n) {
+  const std::string touch = "obj_inwardrobe_bag_" + std::to_string(n) + "_touch";
+  const std::string idle = "anm_inwardrobe_bag_" + std::to_string(n);
+  const std::string anim = idle + "_touch";
+  plat::Scene& s = plat_.scene();
+  if (!s.Exists(touch) || !s.Exists(idle) || !s.Exists(anim)) {
+    plat_.trace().Seam("ho_inwardrobe: no bag " + std::to_string(n));
+    return;
+  }
+  s.SetInput(touch, false);
+  if (common_impl* core = Core(plat_)) core->PlayAudio("snd", kBagSound);
+  plat::Animator& a = plat_.anim();
+  s.Set(idle, plat::Prop::Alpha, 0);
+  a.StopAll(idle);
+  s.Set(anim, plat::Prop::Alpha, 1);
+  a.PlayClip(anim, "play", [pp = &plat_, touch, idle, anim] {
+    plat::Scene& sc = pp->scene();
+    if (!sc.Exists(idle)) return;
+    sc.Set(idle, plat::Prop::Alpha, 1);
+    pp->anim().PlayClip(idle, "play");
+    sc.Set(anim, plat::Prop::Alpha, 0);
+    sc.SetInput(touch, true);
+  });
+}
+
+// ---- the end ----
+
+void ho_inwardrobe::HoComplete() {
+  if (Secret()) {
+    plat_.scene().SetInput(kExit, false);
+    return;
+  }
+  common_impl* core = Core(plat_);
+  if (!core) return;
+  core->PauseAchiev(1);
+  core->EndTimePassing(kRoom);
+  Value& profile = rec::Game(plat_);
+  const bool hinted = plat::Num(plat::Member(Rec(), "is_hint")) == 1;
+  Value& nohint = rec::Slot(profile, rec::nohintho);
+  if (!hinted && !(nohint.is_object() && nohint.contains(kWin))) {
+    if (!nohint.is_object()) nohint = Value::object();
+    nohint[std::string(kWin)] = 1;
+    core->CheckAchiev("ho");
+  }
+  Value& played = rec::Slot(profile, rec::playedhops);
+  if (played.is_object() && !played.contains(kWin)) played[std::string(kWin)] = 1;
+}
+
+// ---- the replay ----
+
+void ho_inwardrobe::CreateNewObjects() {
+  plat::Scene& s = plat_.scene();
+  for (const Value& snap : start_) s.Restore(snap);
+  // A shadow still there keeps what it has.
+  for (const Value& snap : start_sh_)
+    if (!s.Exists(plat::Str(plat::Member(snap, "name")))) s.Restore(snap);
+  for (const Value& snap : start_items_) s.Restore(snap);
+}
+
+void ho_inwardrobe::BindReplayExit() {
+  plat::Input& in = plat_.input();
+  const std::string exit(kExit);
+  in.ClearHandler(exit, plat::Event::Press);
+  in.SetHandler(exit, plat::Event::Release, plat::Handler{"rm_extra", "GoToSecretroom", Value::array(), false});
+  in.SetHandler(exit, plat::Event::Enter,
+                plat::Handler{"rm_extra", "GateMouseEnter",
+                              Value::array({"inwardrobe_bedroom", "CURSOR_DOWN", "extra"}), false});
+  in.SetHandler(exit, plat::Event::Leave,
+                plat::Handler{"common_impl", "GateMouseLeave", Value::array({"inwardrobe_bedroom"}), false});
+  plat_.scene().SetInput(exit, true);
+}
+
+// ---- the view ----
+
+std::vector<std::string> ho_inwardrobe::ViewState() {
+  plat::Scene& s = plat_.scene();
+  const plat::Input& in = plat_.input();
+  auto where = [&](std::string_view object) -> std::string {
+    const std::optional<plat::Rect> r = s.FieldRect(object);
+    if (!r || !s.Exists(object)) return "nowhere";
+    const plat::Point p = s.FieldToScreen({r->x + r->w / 2, r->y + r->h / 2});
+    return std::to_string(static_cast<int>(std::lround(p.x))) + "," +
+           std::to_string(static_cast<int>(std::lround(p.y))) + (in.TakesInput(object) ? "" : " (no input)");
+  };
+  std::vector<std::string> out;
+  if (progress::IsDone(Rec())) {
+    out.push_back("wardrobe: won");
+    return out;
+  }
+  const int cur = Stage();
+  const std::string_view task = TaskOf(cur);
+  const std::string name = plat_.strings().Get(Cat("tsk_inwardrobe_", task));
+  out.push_back("stage " + std::to_string(cur) + " of " + std::to_string(kStages));
+  if (IsPictureStage(cur))
+    out.push_back("drag the picture of the " + name + " from " + where(Cat(Picture(task), "_2")) + " onto " +
+                  where(Object(task)));
+  else
+    out.push_back("find the " + name + " at " + where(Object(task)));
+  return out;
+}
+
+}  // namespace game
