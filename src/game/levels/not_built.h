@@ -10,10 +10,9 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
     // chapter 1 after the chase
     "rm_bedroom",
-    "rm_kitchen",
     "rm_nearcastle",
     "rm_castlegate",
     "rm_entrancehall",

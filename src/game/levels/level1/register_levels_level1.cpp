@@ -7,6 +7,7 @@
 #include "game/levels/level1/mg_pursuit/mg_pursuit.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
 #include "game/levels/level1/rm_apartmentlivingroom/rm_apartmentlivingroom.h"
+#include "game/levels/level1/rm_kitchen/rm_kitchen.h"
 #include "game/levels/level1/rm_nearhome/rm_nearhome.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -22,6 +23,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<rm_nearhome>(modules, rm_nearhome::kPath, "rm_nearhome");
   RegisterModule<mg_memories>(modules, mg_memories::kPath, "mg_memories");
   RegisterModule<rm_apartmentlivingroom>(modules, rm_apartmentlivingroom::kPath, "rm_apartmentlivingroom");
+  RegisterModule<rm_kitchen>(modules, rm_kitchen::kPath, "rm_kitchen");
 }
 
 }  // namespace game

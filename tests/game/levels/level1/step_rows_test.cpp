@@ -24,6 +24,7 @@
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level1/ho_debris/ho_debris.h"
 #include "game/levels/level1/rm_apartmentlivingroom/rm_apartmentlivingroom.h"
+#include "game/levels/level1/rm_kitchen/rm_kitchen.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
 #include "game/levels/level1/rm_nearhome/rm_nearhome.h"
 #include "game/shared/interface/int_inventory.h"
@@ -67,6 +68,12 @@ const std::vector<Room>& Rooms() {
       {"levels/level1/rm_apartmentlivingroom/mod_apartmentlivingroom.json", "rm_apartmentlivingroom",
        [](plat::Platform& p) {
          auto* r = p.modules().Get<game::rm_apartmentlivingroom>("rm_apartmentlivingroom");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level1/rm_kitchen/mod_kitchen.json", "rm_kitchen",
+       [](plat::Platform& p) {
+         auto* r = p.modules().Get<game::rm_kitchen>("rm_kitchen");
          return r ? &r->Steps() : nullptr;
        },
        true},
