@@ -43,10 +43,11 @@ class Driver : public level1test::RoomDriver<rm_kitchen> {
     const double zx = S().Get("zz_fridgedoor", plat::Prop::X), zy = S().Get("zz_fridgedoor", plat::Prop::Y);
     F().Run([&] { P().input().PointerMove({zx + x, zy + y}); });
   }
-  // The door opened with the pointer where the air touches no ice, so the
-  // zoom-in melts nothing.
+  // The door opened with the pointer far below to the left: the hair dryer
+  // stays in its box's corner, where the air touches no ice, all through
+  // the zoom-in (the close-up moves while it zooms).
   void OpenParked() {
-    F().Run([&] { P().input().PointerMove({340 + rm_kitchen::kMinX, 330 + rm_kitchen::kMaxY}); });
+    F().Run([&] { P().input().PointerMove({-3000, 3000}); });
     F().Run([&] { F().Common().GotoSubRoom("zz_fridgedoor"); });
     H().Advance(0.6);
     ASSERT_EQ(F().CloseUp(), "zz_fridgedoor");
@@ -203,10 +204,10 @@ TEST_F(Kitchen, TheHairDryerFollowsWithoutMeltingUnderTheLockThenMelts) {
   ASSERT_TRUE(H().Drag("inv_hairdryer", "obj_fridgedoor_use_hairdryer"));
   EXPECT_TRUE(Locked());
   EXPECT_FALSE(InBar("inv_hairdryer"));
-  PointDryerAt(-30, -124);  // the air on piece 1
+  PointDryerAt(190, -124);  // the air on piece 1
   Frames(12);
   EXPECT_TRUE(Locked());
-  EXPECT_EQ(S().Get("spr_fridgedoor_hairdryer", plat::Prop::X), -30);
+  EXPECT_EQ(S().Get("spr_fridgedoor_hairdryer", plat::Prop::X), 190);
   EXPECT_EQ(S().Get("spr_fridgedoor_hairdryer", plat::Prop::Y), -124);
   EXPECT_EQ(Strength(1), 2);
   Frames(10);  // the fade's 0.3 s are over
@@ -226,7 +227,7 @@ TEST_F(Kitchen, TheHairDryerFollowsWithoutMeltingUnderTheLockThenMelts) {
 TEST_F(Kitchen, APieceMeltsOnItsTwoHundredthTickAndReloadsExactly) {
   LoadWith(kDryer);
   OpenParked();
-  PointDryerAt(-30, -124);
+  PointDryerAt(190, -124);
   Frames(1);  // the dryer reaches the piece; the melt sees where it was
   const double before = Strength(1);
   ASSERT_EQ(before, 2);
@@ -240,9 +241,10 @@ TEST_F(Kitchen, APieceMeltsOnItsTwoHundredthTickAndReloadsExactly) {
   EXPECT_LT(Strength(1), 0);
   EXPECT_NEAR(Alpha("spr_fridgedoor_ice_1"), 0.005, 1e-9);
   EXPECT_EQ(HintPlace(), "obj_fridgedoor_ice_2_hint");
-  // Piece 4 for 63 ticks, then away and a reload.
-  PointDryerAt(-30, 170);
-  Frames(64);
+  // Piece 4 for 63 ticks (each tick melts where the last one put the
+  // dryer), then away and a reload.
+  PointDryerAt(190, 170);
+  Frames(63);
   PointDryerAt(-134, 196);
   Frames(2);
   const double left = Strength(4);
@@ -254,7 +256,7 @@ TEST_F(Kitchen, APieceMeltsOnItsTwoHundredthTickAndReloadsExactly) {
   EXPECT_NEAR(Alpha("spr_fridgedoor_ice_4"), left / 2, 1e-12);
   EXPECT_DOUBLE_EQ(Alpha("spr_fridgedoor_ice_1"), 0);
   EXPECT_DOUBLE_EQ(Alpha("spr_fridgedoor_hairdryer"), 1);
-  PointDryerAt(-30, 170);
+  PointDryerAt(190, 170);
   Frames(1);
   ticks = 0;
   while (Melted(4) == 0 && ticks < 400) {
@@ -276,7 +278,7 @@ TEST_F(Kitchen, LeavingAtOnePointThirtySevenShowsAlphaPointSixEightFive) {
   EXPECT_TRUE(Played("assets/levels/common/audio/aud_hairdryer_env"));
   Close();
   // The loop stops with the close-up.
-  PointDryerAt(-30, -30);
+  PointDryerAt(190, -30);
   H().Advance(1);
   EXPECT_EQ(Strength(2), 1.37);
 }
@@ -292,7 +294,7 @@ TEST_F(Kitchen, TwoLastPiecesInOneTickRunOneWin) {
   });
   OpenParked();
   EXPECT_EQ(HintPlace(), "obj_fridgedoor_ice_2_hint");
-  PointDryerAt(-30, 20);  // the air on pieces 2 and 3
+  PointDryerAt(190, 20);  // the air on pieces 2 and 3
   Frames(2);
   EXPECT_NEAR(Strength(2), 0.01, 1e-12);
   EXPECT_NEAR(Strength(3), 0.01, 1e-12);
@@ -338,14 +340,14 @@ TEST_F(Kitchen, AllMeltedButNotWonWinsAtTheNextOpening) {
 TEST_F(Kitchen, TheViewTellsEachPieceAndTheHairDryer) {
   LoadWith(kDryer);
   OpenParked();
-  PointDryerAt(-30, -124);
+  PointDryerAt(190, -124);
   Frames(11);
   std::vector<std::string> view;
   F().Run([&] { view = Room().ViewState(); });
   ASSERT_EQ(view.size(), 5U);
   EXPECT_EQ(view[0].rfind("ice 1: strength 1.90 (190 ticks to go)", 0), 0U) << view[0];
   EXPECT_EQ(view[1].rfind("ice 2: strength 2.00 (200 ticks to go)", 0), 0U) << view[1];
-  EXPECT_EQ(view[4], "hair dryer: at -30,-124 in the door's view");
+  EXPECT_EQ(view[4], "hair dryer: at 190,-124 in the door's view");
 }
 
 }  // namespace
