@@ -74,6 +74,44 @@ class Driver : public level1test::RoomDriver<rm_kitchen> {
 
 class Kitchen : public ::testing::Test, public Driver {};
 
+// The first visit opens the kitchen on the map with its caption; the branch
+// counts its one task; the ambience plays at every entry.
+TEST_F(Kitchen, TheFirstVisitOpensTheMapEntryAndTheBranchIsItsTask) {
+  std::vector<std::string> base = kVisited;
+  base.pop_back();
+  std::vector<std::string> hook = kHook;
+  hook.insert(hook.end(), {"clk_sinkfirst", "use_laceandhookkitchen"});
+  LoadWith(hook, {}, base);
+  EXPECT_TRUE(Done("opn_kitchen"));
+  EXPECT_TRUE(F().Hubs().game.map_rooms["rm_kitchen"].open);
+  EXPECT_EQ(Caption(), "The kitchen. The fridge is frozen shut, and something is stuck down the sink.");
+  EXPECT_TRUE(Played("assets/levels/common/audio/aud_kitchen_env"));
+  const int tasks = F().Hubs().game.map_rooms["rm_kitchen"].tasks_done;
+  Open("zz_sink");
+  // The hooked branch: the hook's last frame, taking the click.
+  EXPECT_DOUBLE_EQ(S().Get("anm_sink_use_hook", plat::Prop::Frame), 400);
+  ASSERT_TRUE(H().Click("spr_sink_pumpkinbranch"));
+  H().Advance(1.5);
+  EXPECT_TRUE(InBar("inv_pumpkinbranch"));
+  EXPECT_EQ(F().Hubs().game.map_rooms["rm_kitchen"].tasks_done, tasks + 1);
+  Close();
+  F().Run([&] { F().Common().GotoRoom("rm_apartmentlivingroom"); });
+  H().Advance(2);
+  ClearSounds();
+  Walk();
+  EXPECT_TRUE(Played("assets/levels/common/audio/aud_kitchen_env"));
+  NoSeams();
+}
+
+// Before the hook the branch takes no click.
+TEST_F(Kitchen, TheBranchTakesNoClickBeforeTheHook) {
+  LoadWith({"clk_sinkfirst"});
+  Open("zz_sink");
+  EXPECT_FALSE(H().Click("spr_sink_pumpkinbranch"));
+  H().Advance(1);
+  EXPECT_FALSE(Done("get_pumpkinbranch"));
+}
+
 TEST_F(Kitchen, TheToyGunTakenFirstRunsTheSinksFirstClick) {
   LoadWith({});
   Open("zz_sink");
