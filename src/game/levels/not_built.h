@@ -10,9 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 7> kNotBuiltRooms = {
     // chapter 1 after the chase
-    "rm_kitchen",
     "rm_nearcastle",
     "rm_castlegate",
     "rm_entrancehall",

@@ -9,6 +9,7 @@
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
 #include "game/levels/level1/rm_apartmentlivingroom/rm_apartmentlivingroom.h"
 #include "game/levels/level1/rm_bedroom/rm_bedroom.h"
+#include "game/levels/level1/rm_kitchen/rm_kitchen.h"
 #include "game/levels/level1/rm_nearhome/rm_nearhome.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -26,6 +27,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<ho_inwardrobe>(modules, ho_inwardrobe::kPath, "ho_inwardrobe");
   RegisterModule<rm_apartmentlivingroom>(modules, rm_apartmentlivingroom::kPath, "rm_apartmentlivingroom");
   RegisterModule<rm_bedroom>(modules, rm_bedroom::kPath, "rm_bedroom");
+  RegisterModule<rm_kitchen>(modules, rm_kitchen::kPath, "rm_kitchen");
 }
 
 }  // namespace game

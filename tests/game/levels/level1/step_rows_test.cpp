@@ -25,6 +25,7 @@
 #include "game/levels/level1/ho_debris/ho_debris.h"
 #include "game/levels/level1/rm_apartmentlivingroom/rm_apartmentlivingroom.h"
 #include "game/levels/level1/rm_bedroom/rm_bedroom.h"
+#include "game/levels/level1/rm_kitchen/rm_kitchen.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
 #include "game/levels/level1/rm_nearhome/rm_nearhome.h"
 #include "game/shared/interface/int_inventory.h"
@@ -74,6 +75,12 @@ const std::vector<Room>& Rooms() {
       {"levels/level1/rm_bedroom/mod_bedroom.json", "rm_bedroom",
        [](plat::Platform& p) {
          auto* r = p.modules().Get<game::rm_bedroom>("rm_bedroom");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level1/rm_kitchen/mod_kitchen.json", "rm_kitchen",
+       [](plat::Platform& p) {
+         auto* r = p.modules().Get<game::rm_kitchen>("rm_kitchen");
          return r ? &r->Steps() : nullptr;
        },
        true},
