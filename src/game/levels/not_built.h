@@ -10,7 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
     // chapter 1 after the chase
     "rm_bedroom",
     "rm_kitchen",
@@ -18,7 +18,6 @@ inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
     "rm_castlegate",
     "rm_entrancehall",
     "ho_inwardrobe",
-    "ho_infridge",
     "ho_intohollow",
     "mg_key",
 };

@@ -1,6 +1,7 @@
 #include "game/levels/level1/register_levels_level1.h"
 
 #include "game/levels/level1/ho_debris/ho_debris.h"
+#include "game/levels/level1/ho_infridge/ho_infridge.h"
 #include "game/levels/level1/inventory1.h"
 #include "game/levels/level1/level1.h"
 #include "game/levels/level1/mg_memories/mg_memories.h"
@@ -22,6 +23,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<rm_nearhome>(modules, rm_nearhome::kPath, "rm_nearhome");
   RegisterModule<mg_memories>(modules, mg_memories::kPath, "mg_memories");
   RegisterModule<rm_apartmentlivingroom>(modules, rm_apartmentlivingroom::kPath, "rm_apartmentlivingroom");
+  RegisterModule<ho_infridge>(modules, ho_infridge::kPath, "ho_infridge");
 }
 
 }  // namespace game
