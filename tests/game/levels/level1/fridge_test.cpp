@@ -115,6 +115,24 @@ TEST_F(Fridge, SevenAtATimeEachFindBringingTheNextAndItsShadowGoesOnlyWhereThere
   EXPECT_TRUE(P().trace().Seams().empty()) << P().trace().Seams().front();
 }
 
+// What the front end shows of the scene: how many are left and, in words,
+// each find in reach with the point a click finds it at.
+TEST_F(Fridge, TheViewNamesEachFindInReachWhereAClickFindsIt) {
+  Enter();
+  Find("ginger");
+  const std::vector<std::string> view = P().modules().Get<ho_infridge>(kScene)->ViewState();
+  ASSERT_EQ(view.size(), 8u);
+  EXPECT_EQ(view[0], "fridge: 12 of 13 to find");
+  EXPECT_EQ(view[1].rfind("Shrimp at ", 0), 0u) << view[1];
+  EXPECT_EQ(view[7].rfind("Donut at ", 0), 0u) << view[7];
+  const std::vector<std::string> shown = {"shrimp", "cheese", "iceform", "coconut", "thermometer", "corn", "donut"};
+  for (std::size_t k = 1; k < view.size(); ++k) {
+    const std::string at = view[k].substr(view[k].find(" at ") + 4);
+    const plat::Point p{std::stod(at), std::stod(at.substr(at.find(',') + 1))};
+    EXPECT_EQ(P().input().HitTest(S().ScreenToField(p)), Object(shown[k - 1])) << view[k];
+  }
+}
+
 // Re-entering lists only the rest, in order, and leaves the found objects
 // gone; so does a chapter load.
 TEST_F(Fridge, ReEntryAndAReloadListTheRestInOrder) {
