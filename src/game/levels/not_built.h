@@ -10,12 +10,11 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 7> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 5> kNotBuiltRooms = {
     // chapter 1 after the chase
     "rm_nearcastle",
     "rm_castlegate",
     "rm_entrancehall",
-    "ho_infridge",
     "ho_intohollow",
     "mg_key",
 };

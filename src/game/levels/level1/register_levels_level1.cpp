@@ -2,6 +2,7 @@
 
 #include "game/levels/level1/ho_debris/ho_debris.h"
 #include "game/levels/level1/ho_inwardrobe/ho_inwardrobe.h"
+#include "game/levels/level1/ho_infridge/ho_infridge.h"
 #include "game/levels/level1/inventory1.h"
 #include "game/levels/level1/level1.h"
 #include "game/levels/level1/mg_memories/mg_memories.h"
@@ -28,6 +29,7 @@ void RegisterLevelsLevel1(plat::Modules& modules) {
   RegisterModule<rm_apartmentlivingroom>(modules, rm_apartmentlivingroom::kPath, "rm_apartmentlivingroom");
   RegisterModule<rm_bedroom>(modules, rm_bedroom::kPath, "rm_bedroom");
   RegisterModule<rm_kitchen>(modules, rm_kitchen::kPath, "rm_kitchen");
+  RegisterModule<ho_infridge>(modules, ho_infridge::kPath, "ho_infridge");
 }
 
 }  // namespace game
