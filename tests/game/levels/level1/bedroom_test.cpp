@@ -167,7 +167,8 @@ TEST(Bedroom, TheWardrobeAtItsLastStageShowsTheBoxOpen) {
     int stage;
     bool won, open;
   };
-  for (const Case& c : {Case{12, false, false}, Case{13, false, true}, Case{13, true, false}}) {
+  // Won, the wardrobe's own reward leaves the basket open and empty.
+  for (const Case& c : {Case{12, false, false}, Case{13, false, true}, Case{13, true, true}}) {
     SCOPED_TRACE(c.stage);
     bedroom::Driver d;
     d.LoadWith(c.won ? std::vector<std::string>{"use_pencil", "win_inwardrobe"} : std::vector<std::string>{"use_pencil"});
