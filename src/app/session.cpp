@@ -91,8 +91,9 @@ void Session::PrintHelp(std::ostream& out) {
          "  expect visible NAME\n"
          "  expect hidden NAME\n"
          "  expect text NAME TEXT...\n"
-         "  expect state TEXT...    a state line of the minigame on screen\n"
-         "  expect trace TEXT...\n";
+         "  expect state TEXT...    a state line of the minigame or item puzzle on screen\n"
+         "  expect trace TEXT...\n"
+         "  expect saved PATH VALUE a field of the player's stored profile (names joined by dots)\n";
 }
 
 Session::Result Session::Fail(std::string message) {
@@ -469,7 +470,27 @@ Session::Result Session::Expect(std::string_view args) {
     if (plat_.trace().Contains(args)) return Result::Ok;
     return Fail("expected a trace line containing \"" + std::string(args) + "\"");
   }
-  return Fail("unknown expect " + Quote(what) + " (flag, room, visible, hidden, text, state, trace)");
+  if (what == "saved") {
+    // A field of the current player's profile as its file holds it: what a
+    // later start would read, not what is in memory now.
+    const std::string_view path = NextWord(args);
+    if (path.empty() || args.empty()) return Fail("usage: expect saved PATH VALUE (PATH: names joined by dots)");
+    const std::optional<plat::Value> stored = plat_.profiles().Stored();
+    if (!stored) return Fail("expected saved " + std::string(path) + ", no profile of the player is stored");
+    const plat::Value* at = &*stored;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+      const std::size_t dot = rest.find('.');
+      const std::string_view name = rest.substr(0, dot);
+      rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+      if (!at->is_object() || !at->contains(name)) return Fail("expected saved " + std::string(path) + ", it is absent");
+      at = &(*at)[std::string(name)];
+    }
+    const std::string shown = at->is_string() ? at->get<std::string>() : at->dump();
+    if (shown == args) return Result::Ok;
+    return Fail("expected saved " + std::string(path) + " \"" + std::string(args) + "\", it is \"" + shown + "\"");
+  }
+  return Fail("unknown expect " + Quote(what) + " (flag, room, visible, hidden, text, state, trace, saved)");
 }
 
 // What a player can reach now, topmost first: the interface's controls and

@@ -55,17 +55,30 @@ void AddChargeLines(plat::Platform& p, View& view) {
 }
 
 // The state in words of the room's and the close-ups' modules that describe
-// it; keyed by position, so that the change lines can compare them.
-void AddStateLines(plat::Platform& p, const std::string& room, const std::vector<std::string>& closeups, View& view) {
+// it, then of an item's own view open over the bar (a puzzle played on the
+// item: its module answers `ViewItemState` for the item's view object); keyed
+// by position, so that the change lines can compare them.
+void AddStateLines(plat::Platform& p, const std::string& room, const std::vector<std::string>& closeups,
+                   const std::vector<std::string>& inventory, View& view) {
   std::vector<std::string> owners;
   if (!room.empty()) owners.push_back(room);
   owners.insert(owners.end(), closeups.begin(), closeups.end());
   int n = 0;
-  for (const auto& owner : owners) {
-    plat::Value texts;
-    if (!p.modules().CallIfDefined(owner, "ViewState", plat::Value::array(), &texts) || !texts.is_array()) continue;
+  auto add = [&](const plat::Value& texts) {
+    if (!texts.is_array()) return;
     for (const plat::Value& t : texts)
       if (t.is_string()) view.lines.push_back({std::string(kStateKey) + " " + std::to_string(++n), OneLine(t.get<std::string>())});
+  };
+  for (const auto& owner : owners) {
+    plat::Value texts;
+    if (p.modules().CallIfDefined(owner, "ViewState", plat::Value::array(), &texts)) add(texts);
+  }
+  for (const auto& item : inventory) {
+    if (!item.starts_with("inv_complex_")) continue;
+    for (const auto& module : p.modules().Loaded()) {
+      plat::Value texts;
+      if (p.modules().CallIfDefined(module, "ViewItemState", plat::Value::array({item}), &texts)) add(texts);
+    }
   }
 }
 
@@ -235,7 +248,7 @@ View Capture(plat::Platform& p) {
   view.lines.push_back({"room", room.empty() ? "none" : room});
   AddLoadingLine(p, view);
   view.lines.push_back({"closeup", JoinOrNone(closeups)});
-  AddStateLines(p, room, closeups, view);
+  AddStateLines(p, room, closeups, inventory, view);
   view.lines.push_back({"windows", JoinOrNone(windows)});
   view.lines.insert(view.lines.end(), texts.begin(), texts.end());
   AddVideoLines(p, view);

@@ -6,7 +6,8 @@
 //   room: <room on screen>|none
 //   loading: <clip of the loading animation>   (only while the loading screen shows)
 //   closeup: <zz_* names>|none
-//   state: <text>                    the minigame's words (see kStateKey), any number
+//   state: <text>                    the minigame's words (see kStateKey), any number;
+//                                    also of a puzzle in an item's view over the bar
 //   windows: <wnd_* names>|none       (windows, not the wnd_ parts inside them)
 //   text <name>: "<shown text>"      one per visible text of the interface and
 //                                    of the room or close-up on screen

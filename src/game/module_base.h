@@ -59,6 +59,17 @@ struct CloseUp {
   std::unordered_map<std::string, plat::Operation, plat::StringHash, std::equal_to<>> ops;
 
   bool Has(std::string_view op) const { return ops.find(op) != ops.end(); }
+  // A puzzle's Reset and Skip, which the minigame buttons find in this table.
+  void PuzzleButtons(std::function<void()> reset, std::function<void()> skip) {
+    ops["Reset"] = [reset = std::move(reset)](const plat::Value&) {
+      reset();
+      return plat::Value();
+    };
+    ops["Skip"] = [skip = std::move(skip)](const plat::Value&) {
+      skip();
+      return plat::Value();
+    };
+  }
   bool Call(std::string_view op, const plat::Value& args = plat::Value::array(), plat::Value* result = nullptr) {
     auto it = ops.find(op);
     if (it == ops.end()) return false;

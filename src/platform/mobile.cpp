@@ -124,6 +124,11 @@ void Mobile::SetRated(bool on) {
   if (on) Note("[mobile] rated");
 }
 
+void Mobile::OfferRating() {
+  ++rating_offers_;
+  Note("[mobile] rating offered");
+}
+
 void Mobile::Exit() {
   exit_ = true;
   Note("[mobile] exit");

@@ -75,6 +75,10 @@ class Mobile : public Service {
   void SetPromotionPressed(bool on);
   bool Rated() const { return rated_; }
   void SetRated(bool on);
+  // The store's own prompt to rate the game, offered at a good moment; the
+  // store decides whether it shows.
+  void OfferRating();
+  int RatingOffers() const { return rating_offers_; }
 
   // --- application ---------------------------------------------------------------
   void Exit();
@@ -104,6 +108,7 @@ class Mobile : public Service {
   bool online_ = true;
   bool promotion_pressed_ = false;
   bool rated_ = false;
+  int rating_offers_ = 0;
 };
 
 }  // namespace plat

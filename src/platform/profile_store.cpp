@@ -403,6 +403,21 @@ bool ProfileStore::Load() {
   return true;
 }
 
+std::optional<Value> ProfileStore::Stored() const {
+  if (needs_choice_) return std::nullopt;
+  const ProfileList list = ReadList(folder_);
+  if (list.state != ProfileList::State::kOk) return std::nullopt;
+  const ListEntry* e = CurrentEntry(list);
+  if (!e) return std::nullopt;
+  std::string text, error;
+  if (ReadWholeFile(folder_ / e->file, text, error) != ReadResult::kOk) return std::nullopt;
+  Value v;
+  if (!ParseValue(text, v, &error) || !v.is_object()) return std::nullopt;
+  auto it = v.find("profile_global");
+  if (it == v.end()) return std::nullopt;
+  return std::move(*it);
+}
+
 bool ProfileStore::Save() {
   auto refuse = [this](const std::string& why) {
     trace_.Log("[profiles] save refused: " + why);

@@ -68,6 +68,10 @@ class ProfileStore {
   // Stores profile_global as the current profile's record. False (logged)
   // without a valid current profile or when the write fails.
   bool Save();
+  // The current profile's profile_global as its file holds it now, read
+  // without touching profile_global or logging; nothing when there is no
+  // current profile, no file or it cannot be read or parsed.
+  std::optional<Value> Stored() const;
 
   Value& Global() { return global_; }
   const Value& Global() const { return global_; }

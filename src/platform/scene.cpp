@@ -115,6 +115,7 @@ std::optional<Event> EventFromName(std::string_view name) { return FromName<Even
 // --- construction -------------------------------------------------------------
 
 Scene::Scene() {
+  names_.resize(8192);  // a chapter's objects at most half full, without growing on the way
   for (int l = 0; l < kLayerCount; ++l) layers_[l] = Make(kLayerNames[l], Kind::Object)->self;
   auto link = [this](Layer child, Layer parent, double z) {
     ObjIndex c = LayerIndex(child);
@@ -134,16 +135,70 @@ Scene::~Scene() = default;
 
 // --- lookup -----------------------------------------------------------------------
 
-bool Scene::Exists(std::string_view name) const { return by_name_.find(name) != by_name_.end(); }
+namespace {
+std::uint64_t NameHashOf(std::string_view name) { return NameHash{}(name); }
+}  // namespace
+
+ObjIndex Scene::Lookup(std::string_view name) const {
+  const std::uint64_t h = NameHashOf(name);
+  const std::uint32_t tag = static_cast<std::uint32_t>(h >> 32);
+  const std::size_t mask = names_.size() - 1;
+  for (std::size_t k = h & mask;; k = (k + 1) & mask) {
+    const NameSlot& slot = names_[k];
+    if (slot.index == kNoObject) return kNoObject;
+    if (slot.hash == tag && slot.index != kGone && slots_[slot.index]->name == name) return slot.index;
+  }
+}
+
+void Scene::AddName(ObjIndex i) {
+  if ((filled_ + 1) * 2 > names_.size()) RebuildNames();
+  const std::uint64_t h = NameHashOf(slots_[i]->name);
+  const std::size_t mask = names_.size() - 1;
+  std::size_t k = h & mask;
+  while (names_[k].index != kNoObject && names_[k].index != kGone) k = (k + 1) & mask;
+  if (names_[k].index == kNoObject) ++filled_;
+  names_[k] = NameSlot{static_cast<std::uint32_t>(h >> 32), i};
+  ++named_;
+}
+
+void Scene::DropName(ObjIndex i) {
+  const std::size_t mask = names_.size() - 1;
+  for (std::size_t k = NameHashOf(slots_[i]->name) & mask; names_[k].index != kNoObject; k = (k + 1) & mask)
+    if (names_[k].index == i) {
+      names_[k].index = kGone;
+      --named_;
+      return;
+    }
+}
+
+// Deleted slots are dropped; the table doubles while the names would fill
+// more than a quarter of it.
+void Scene::RebuildNames() {
+  std::size_t size = std::max<std::size_t>(names_.size(), 16);
+  while ((named_ + 1) * 4 > size) size *= 2;
+  std::vector<NameSlot> old(size);
+  old.swap(names_);
+  filled_ = 0;
+  const std::size_t mask = names_.size() - 1;
+  for (const NameSlot& slot : old) {
+    if (slot.index == kNoObject || slot.index == kGone) continue;
+    std::size_t k = NameHashOf(slots_[slot.index]->name) & mask;
+    while (names_[k].index != kNoObject) k = (k + 1) & mask;
+    names_[k] = slot;
+    ++filled_;
+  }
+}
+
+bool Scene::Exists(std::string_view name) const { return Lookup(name) != kNoObject; }
 
 Object* Scene::Find(std::string_view name) {
-  auto it = by_name_.find(name);
-  return it == by_name_.end() ? nullptr : slots_[it->second].get();
+  const ObjIndex i = Lookup(name);
+  return i == kNoObject ? nullptr : slots_[i].get();
 }
 
 const Object* Scene::Find(std::string_view name) const {
-  auto it = by_name_.find(name);
-  return it == by_name_.end() ? nullptr : slots_[it->second].get();
+  const ObjIndex i = Lookup(name);
+  return i == kNoObject ? nullptr : slots_[i].get();
 }
 
 void Scene::Seam(std::string_view what) const {
@@ -165,10 +220,7 @@ ObjIndex Scene::IndexToChange(std::string_view name) {
 Object* Scene::At(ObjIndex i) { return i < slots_.size() ? slots_[i].get() : nullptr; }
 const Object* Scene::At(ObjIndex i) const { return i < slots_.size() ? slots_[i].get() : nullptr; }
 
-ObjIndex Scene::IndexOf(std::string_view name) const {
-  auto it = by_name_.find(name);
-  return it == by_name_.end() ? kNoObject : it->second;
-}
+ObjIndex Scene::IndexOf(std::string_view name) const { return Lookup(name); }
 
 bool Scene::IsLayer(ObjIndex i) const {
   return i != kNoObject && std::find(layers_.begin(), layers_.end(), i) != layers_.end();
@@ -199,7 +251,7 @@ Object* Scene::Make(std::string_view name, Kind kind) {
   o.Set(Prop::B, 1);
   o.Set(Prop::FontSize, kDefaultFontSize);
   o.Set(Prop::Align, static_cast<double>(TextAlign::Centre));
-  by_name_.emplace(o.name, i);
+  AddName(i);
   return &o;
 }
 
@@ -234,7 +286,7 @@ void Scene::DeleteIndex(ObjIndex i) {
     auto it = std::find(running_timers_.begin(), running_timers_.end(), i);
     if (it != running_timers_.end()) running_timers_.erase(it);
   }
-  by_name_.erase(by_name_.find(o->name));
+  DropName(i);
   slots_[i].reset();
   free_.push_back(i);
 }
@@ -627,23 +679,63 @@ void Scene::SetScreenSize(int w, int h, int app_w) {
 
 // --- property records and snapshots -------------------------------------------------
 
+namespace {
+// The keys of an object's parameters in the order the value keeps them, so
+// each goes in at the end without a search (snapshots take thousands).
+enum class ParamKey : std::uint8_t {
+  Name, Kind, Visible, Active, Input, Draggable, Text, TextParams, Font, Resource, InputRect, User, Prop
+};
+struct ParamSlot {
+  std::string_view key;
+  ParamKey what;
+  int prop = 0;
+};
+const std::vector<ParamSlot>& ParamSlots() {
+  static const std::vector<ParamSlot> slots = [] {
+    std::vector<ParamSlot> v = {{"name", ParamKey::Name},         {"kind", ParamKey::Kind},
+                                {"visible", ParamKey::Visible},   {"active", ParamKey::Active},
+                                {"input", ParamKey::Input},       {"draggable", ParamKey::Draggable},
+                                {"text", ParamKey::Text},         {"text_params", ParamKey::TextParams},
+                                {"font", ParamKey::Font},         {"resource", ParamKey::Resource},
+                                {"input_rect", ParamKey::InputRect}, {"user", ParamKey::User}};
+    for (int q = 0; q < kPropCount; ++q) v.push_back({kPropNames[q], ParamKey::Prop, q});
+    const Value::object_t::key_compare less;
+    std::sort(v.begin(), v.end(), [&less](const ParamSlot& a, const ParamSlot& b) {
+      return less(std::string(a.key), std::string(b.key));
+    });
+    return v;
+  }();
+  return slots;
+}
+}  // namespace
+
 Value Scene::GetParams(std::string_view name, bool with_name) const {
   const Object* o = Find(name);
   if (!o) return Value();
   Value v = Value::object();
-  if (with_name) v["name"] = o->name;
-  v["kind"] = KindName(o->kind);
-  for (int q = 0; q < kPropCount; ++q) v[std::string(kPropNames[q])] = o->p[q];
-  v["visible"] = o->visible;
-  v["active"] = o->active;
-  v["input"] = o->input;
-  v["draggable"] = o->draggable;
-  v["text"] = o->text;
-  v["text_params"] = Value(o->text_params);
-  v["font"] = o->font;
-  v["resource"] = o->resource;
-  v["input_rect"] = RectValue(o->input_rect);
-  v["user"] = o->user;
+  auto& map = v.get_ref<Value::object_t&>();
+  for (const ParamSlot& slot : ParamSlots()) {
+    Value x;
+    switch (slot.what) {
+      case ParamKey::Name:
+        if (!with_name) continue;
+        x = o->name;
+        break;
+      case ParamKey::Kind: x = KindName(o->kind); break;
+      case ParamKey::Visible: x = o->visible; break;
+      case ParamKey::Active: x = o->active; break;
+      case ParamKey::Input: x = o->input; break;
+      case ParamKey::Draggable: x = o->draggable; break;
+      case ParamKey::Text: x = o->text; break;
+      case ParamKey::TextParams: x = Value(o->text_params); break;
+      case ParamKey::Font: x = o->font; break;
+      case ParamKey::Resource: x = o->resource; break;
+      case ParamKey::InputRect: x = RectValue(o->input_rect); break;
+      case ParamKey::User: x = o->user; break;
+      case ParamKey::Prop: x = o->p[slot.prop]; break;
+    }
+    map.emplace_hint(map.end(), std::string(slot.key), std::move(x));
+  }
   return v;
 }
 

@@ -5,6 +5,7 @@
 // and returns a neutral value (0, false, "", nullptr). `Exists` is there for
 // the logic that needs to know.
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -197,6 +198,33 @@ struct StringHash {
   std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 
+// For tables nobody walks in order (the scene's names): word-wise, as
+// names are short, so a lookup costs a few multiplications. Not noexcept on
+// purpose: the standard table then keeps each key's hash beside it, and a
+// lookup compares hashes before it reads a name far away in its object.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const {
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    const char* p = s.data();
+    const std::size_t n = s.size();
+    std::uint64_t h = n * kMul;
+    auto mix = [&h](std::uint64_t w) {
+      h = (h ^ w) * kMul;
+      h ^= h >> 29;
+    };
+    auto load = [p](std::size_t at, std::size_t len) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, p + at, len);
+      return w;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) mix(load(i, 8));
+    if (i < n) mix(n >= 8 ? load(n - 8, 8) : load(i, n - i));
+    return static_cast<std::size_t>(h * kMul);
+  }
+};
+
 class Scene {
  public:
   Scene();
@@ -226,7 +254,7 @@ class Scene {
   void Delete(std::string_view name);
   // Deletes every object but the layers (the level switch's teardown).
   void ClearAll();
-  std::size_t Count() const { return by_name_.size(); }
+  std::size_t Count() const { return named_; }
 
   // --- tree ------------------------------------------------------------------
   // Attach under a parent. keep_screen_pos keeps the on-screen position (and
@@ -377,7 +405,21 @@ class Scene {
 
   std::vector<std::unique_ptr<Object>> slots_;
   std::vector<ObjIndex> free_;
-  std::unordered_map<std::string, ObjIndex, StringHash, std::equal_to<>> by_name_;
+  // Names to object numbers: open addressing over a power of two (no
+  // division per lookup). A slot keeps the name's hash; the name itself is
+  // read from its object only when the hashes agree.
+  struct NameSlot {
+    std::uint32_t hash = 0;
+    ObjIndex index = kNoObject;  // kNoObject: free; kGone: deleted
+  };
+  static constexpr ObjIndex kGone = kNoObject - 1;
+  ObjIndex Lookup(std::string_view name) const;
+  void AddName(ObjIndex i);
+  void DropName(ObjIndex i);
+  void RebuildNames();
+  std::vector<NameSlot> names_;
+  std::size_t named_ = 0;   // live names
+  std::size_t filled_ = 0;  // slots not free (live and deleted)
   std::array<ObjIndex, kLayerCount> layers_{};
   std::vector<ObjIndex> running_timers_;
   bool level_pause_ = false;

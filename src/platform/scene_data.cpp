@@ -12,6 +12,7 @@
 
 #include "platform/scene.h"
 #include "platform/trace.h"
+#include "platform/value_dom.h"
 
 namespace plat {
 
@@ -24,11 +25,21 @@ enum class Key : std::uint8_t {
 struct KeyInfo {
   Key key;
   int sub = 0;  // Prop index; flag number
+  int id = 0;   // the key's own number, below kKeyCount
 };
+constexpr int kKeyCount = 18 + kPropCount;
+static_assert(kKeyCount <= 64, "a key's number is a bit of one word");
 
-const std::unordered_map<std::string_view, KeyInfo>& Keys() {
-  static const std::unordered_map<std::string_view, KeyInfo> keys = [] {
-    std::unordered_map<std::string_view, KeyInfo> m{
+// The known keys in a small table of a power of two: some twenty
+// thousand lookups a start, none of them dividing.
+const KeyInfo* FindKey(std::string_view key) {
+  struct Slot {
+    std::string_view key;
+    KeyInfo info;
+  };
+  static constexpr std::size_t kSlots = 128;
+  static const std::array<Slot, kSlots> table = [] {
+    std::vector<std::pair<std::string_view, KeyInfo>> m{
         {"name", {Key::Name}},         {"kind", {Key::Kind}},     {"parent", {Key::Parent}},
         {"visible", {Key::Flag, 0}},   {"active", {Key::Flag, 1}}, {"input", {Key::Flag, 2}},
         {"draggable", {Key::Flag, 3}}, {"text", {Key::Text}},     {"params", {Key::Params}},
@@ -36,10 +47,22 @@ const std::unordered_map<std::string_view, KeyInfo>& Keys() {
         {"user", {Key::User}},         {"clips", {Key::Clips}},   {"frame_count", {Key::FrameCount}},
         {"mesh", {Key::Mesh}},         {"duration", {Key::Duration}}, {"events", {Key::Events}},
     };
-    for (int q = 0; q < kPropCount; ++q) m.emplace(PropName(static_cast<Prop>(q)), KeyInfo{Key::Prop, q});
-    return m;
+    for (int q = 0; q < kPropCount; ++q) m.emplace_back(PropName(static_cast<Prop>(q)), KeyInfo{Key::Prop, q});
+    std::array<Slot, kSlots> t{};
+    int id = 0;
+    for (auto& [name, info] : m) {
+      info.id = id++;
+      std::size_t k = NameHash{}(name) & (kSlots - 1);
+      while (!t[k].key.empty()) k = (k + 1) & (kSlots - 1);
+      t[k] = Slot{name, info};
+    }
+    return t;
   }();
-  return keys;
+  for (std::size_t k = NameHash{}(key) & (kSlots - 1);; k = (k + 1) & (kSlots - 1)) {
+    const Slot& slot = table[k];
+    if (slot.key.empty()) return nullptr;
+    if (slot.key == key) return &slot.info;
+  }
 }
 
 bool IsFlag(const Value& v) {
@@ -263,7 +286,6 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
                 const std::function<const Positions&()>& positions, SceneDataResult& res,
                 const Reporter& report, std::vector<std::string>& fatal, std::vector<std::string>& minor,
                 std::vector<std::pair<const KeyInfo*, const Value*>>& known, bool steal) {
-  const auto& keys = Keys();
   fatal.clear();
   minor.clear();
   known.clear();
@@ -304,14 +326,14 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
     }
 
     for (auto it = e.begin(); it != e.end(); ++it) {
-      auto k = keys.find(it.key());
-      if (k == keys.end()) {
+      const KeyInfo* k = FindKey(it.key());
+      if (!k) {
         minor.push_back("unknown key '" + it.key() + "' (ignored)");
         continue;
       }
-      std::string why = CheckValue(k->second, it.key(), it.value());
+      std::string why = CheckValue(*k, it.key(), it.value());
       if (!why.empty()) fatal.push_back(std::move(why));
-      known.emplace_back(&k->second, &it.value());
+      known.emplace_back(k, &it.value());
     }
   }
 
@@ -378,6 +400,295 @@ SceneDataResult LoadObjects(Scene& scene, Trace& trace, const Value& doc, const 
   return res;
 }
 
+// --- the file read straight from the fast reader's document ---------------------------
+//
+// A start reads some three thousand objects. An entry that needs no report
+// (every key known and given once, each value of its type, the name new,
+// the parent there) is made straight from the document, and only the values
+// an object keeps whole (user data, clips, bindings, parameters) become
+// Values. Any other entry becomes a Value and goes the way above, which
+// reports, so both ways make the same objects and the same lines.
+
+using Dom = simdjson::dom::element;
+using simdjson::dom::element_type;
+
+// The member `key` of an object element, the last one when it is given
+// twice (as the Value of the element keeps it).
+bool LastMember(Dom e, std::string_view key, Dom& out) {
+  simdjson::dom::object members;
+  if (e.get_object().get(members) != simdjson::SUCCESS) return false;
+  bool found = false;
+  for (const auto [k, v] : members)
+    if (k == key) {
+      out = v;
+      found = true;
+    }
+  return found;
+}
+
+bool DomNumber(Dom e, double& d) {
+  switch (e.type()) {
+    case element_type::INT64:
+      d = static_cast<double>(e.get_int64().value_unsafe());
+      return true;
+    case element_type::UINT64:
+      d = static_cast<double>(e.get_uint64().value_unsafe());
+      return true;
+    case element_type::DOUBLE:
+      d = e.get_double().value_unsafe();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool DomText(Dom e, std::string_view& t) { return e.get_string().get(t) == simdjson::SUCCESS; }
+
+// A value checked for its key, kept until the object is made.
+struct DomValue {
+  const KeyInfo* info = nullptr;
+  double num = 0;          // numbers and flags
+  std::string_view text;   // texts
+  std::size_t whole = 0;   // index into the whole values
+  Rect rect;               // input_rect
+};
+
+bool DomFlag(Dom e, double& d) {
+  bool b = false;
+  if (e.get_bool().get(b) == simdjson::SUCCESS) {
+    d = b ? 1 : 0;
+    return true;
+  }
+  return DomNumber(e, d) && (d == 0.0 || d == 1.0);
+}
+
+// An object's bindings when every one reads cleanly (as HandlerFrom takes
+// them), each event once; false for anything that needs a report.
+bool DomEvents(Dom e, std::vector<std::pair<int, Handler>>& out) {
+  simdjson::dom::object events;
+  if (e.get_object().get(events) != simdjson::SUCCESS) return false;
+  std::uint32_t seen = 0;
+  for (const auto [name, binding] : events) {
+    const auto ev = EventFromName(name);
+    if (!ev) return false;
+    const std::uint32_t bit = std::uint32_t{1} << static_cast<int>(*ev);
+    if (seen & bit) return false;
+    seen |= bit;
+    std::string_view call;
+    if (DomText(binding, call)) {
+      auto h = ParseCall(call, nullptr);
+      if (!h) return false;
+      out.emplace_back(static_cast<int>(*ev), std::move(*h));
+      continue;
+    }
+    simdjson::dom::object keys;
+    if (binding.get_object().get(keys) != simdjson::SUCCESS) return false;
+    bool has_call = false, has_args = false, has_sender = false;
+    Dom args;
+    double sender = 0;
+    for (const auto [k, v] : keys) {
+      if (k == "call") {
+        if (has_call || !DomText(v, call)) return false;
+        has_call = true;
+      } else if (k == "args") {
+        if (has_args || v.type() != element_type::ARRAY) return false;
+        args = v;
+        has_args = true;
+      } else if (k == "sender") {
+        if (has_sender || !DomFlag(v, sender)) return false;
+        has_sender = true;
+      } else {
+        return false;
+      }
+    }
+    if (!has_call) return false;
+    auto h = ParseCall(call, nullptr);
+    if (!h) return false;
+    if (has_args) h->args = ValueOf(args);
+    h->sender = sender != 0.0;
+    out.emplace_back(static_cast<int>(*ev), std::move(*h));
+  }
+  return true;
+}
+
+bool DomRect(Dom e, Rect& r) {
+  simdjson::dom::array list;
+  if (e.get_array().get(list) != simdjson::SUCCESS || list.size() != 4) return false;
+  double d[4];
+  std::size_t i = 0;
+  for (Dom x : list)
+    if (!DomNumber(x, d[i++])) return false;
+  if (d[2] < 0 || d[3] < 0) return false;
+  r = Rect{d[0], d[1], d[2], d[3]};
+  return true;
+}
+
+// Makes entry `e` when it needs no report; false leaves the scene as it was.
+bool LoadCleanObject(Scene& scene, Dom e, SceneDataResult& res, std::vector<DomValue>& values,
+                     std::vector<Value>& wholes, std::vector<std::pair<int, Handler>>& handlers) {
+  simdjson::dom::object members;
+  if (e.get_object().get(members) != simdjson::SUCCESS) return false;
+  values.clear();
+  wholes.clear();
+  handlers.clear();
+  std::uint64_t seen = 0;
+  std::string_view name, parent;
+  Kind kind = Kind::Object;
+  for (const auto [key, v] : members) {
+    const KeyInfo* k = FindKey(key);
+    if (!k) return false;
+    const KeyInfo& info = *k;
+    const std::uint64_t bit = std::uint64_t{1} << info.id;
+    if (seen & bit) return false;
+    seen |= bit;
+    DomValue d;
+    d.info = &info;
+    switch (info.key) {
+      case Key::Name:
+        if (!DomText(v, name) || name.empty()) return false;
+        continue;
+      case Key::Kind: {
+        std::string_view t;
+        if (!DomText(v, t)) return false;
+        const auto got = KindFromName(t);
+        if (!got) return false;
+        kind = *got;
+        continue;
+      }
+      case Key::Parent:
+        if (!DomText(v, parent) || parent.empty()) return false;
+        continue;
+      case Key::Prop:
+        if (!DomNumber(v, d.num)) return false;
+        break;
+      case Key::Flag:
+        if (!DomFlag(v, d.num)) return false;
+        break;
+      case Key::Events:
+        if (!DomEvents(v, handlers)) return false;
+        break;
+      case Key::InputRect:
+        if (!DomRect(v, d.rect)) return false;
+        break;
+      case Key::Text:
+      case Key::Font:
+      case Key::Resource:
+        if (!DomText(v, d.text)) return false;
+        break;
+      case Key::FrameCount:
+        if (!DomNumber(v, d.num) || std::floor(d.num) != d.num || d.num < 1) return false;
+        break;
+      case Key::Duration:
+        if (!DomNumber(v, d.num) || !(d.num >= 0)) return false;
+        break;
+      case Key::Params:
+      case Key::User:
+      case Key::Clips:
+      case Key::Mesh: {
+        Value whole = ValueOf(v);
+        if (!CheckValue(info, key, whole).empty()) return false;
+        d.whole = wholes.size();
+        wholes.push_back(std::move(whole));
+        break;
+      }
+    }
+    values.push_back(d);
+  }
+  if (name.empty() || scene.Exists(name)) return false;
+  if (!parent.empty() && !scene.Exists(parent)) return false;
+
+  Object* o = scene.Create(name, kind);
+  res.created.emplace_back(name);
+  for (const DomValue& d : values) {
+    switch (d.info->key) {
+      case Key::Prop:
+        o->p[d.info->sub] = d.num;
+        break;
+      case Key::Flag: {
+        const int f = d.info->sub;
+        (f == 0 ? o->visible : f == 1 ? o->active : f == 2 ? o->input : o->draggable) = d.num != 0.0;
+        break;
+      }
+      case Key::Text:
+        o->text = d.text;
+        break;
+      case Key::Font:
+        o->font = d.text;
+        break;
+      case Key::Resource:
+        o->resource = d.text;
+        break;
+      case Key::FrameCount:
+        o->frame_count = ToInt(d.num, 1);
+        break;
+      case Key::Duration:
+        o->duration = d.num;
+        break;
+      case Key::InputRect:
+        o->input_rect = d.rect;
+        break;
+      case Key::Events:
+        for (auto& [ev, h] : handlers) o->handlers[ev] = std::move(h);
+        break;
+      default:
+        ApplyValue(*o, *d.info, wholes[d.whole], true);
+        break;
+    }
+  }
+  if (!parent.empty()) scene.Attach(name, parent);
+  return true;
+}
+
+SceneDataResult LoadDomObjects(Scene& scene, Trace& trace, Dom doc, const std::string& file) {
+  SceneDataResult res;
+  auto report = [&](std::string line) {
+    trace.Log("[scene data] " + line);
+    res.errors.push_back(std::move(line));
+    res.ok = false;
+  };
+  Dom objects_e;
+  simdjson::dom::array objects;
+  if (!LastMember(doc, "objects", objects_e) || objects_e.get_array().get(objects) != simdjson::SUCCESS) {
+    report(file + ": no \"objects\" list");
+    return res;
+  }
+  Positions position;
+  bool indexed = false;
+  const std::function<const Positions&()> positions = [&]() -> const Positions& {
+    if (!indexed) {
+      indexed = true;
+      std::size_t i = 0;
+      for (Dom e : objects) {
+        Dom n;
+        std::string_view t;
+        if (LastMember(e, "name", n) && DomText(n, t)) position.emplace(t, i);
+        ++i;
+      }
+    }
+    return position;
+  };
+  res.created.reserve(objects.size());
+
+  std::vector<DomValue> values;
+  std::vector<Value> wholes;
+  std::vector<std::pair<int, Handler>> handlers;
+  std::vector<std::string> fatal, minor;
+  std::vector<std::pair<const KeyInfo*, const Value*>> known;
+  std::size_t i = 0;
+  for (Dom e : objects) {
+    try {
+      if (!LoadCleanObject(scene, e, res, values, wholes, handlers)) {
+        Value entry = ValueOf(e);
+        LoadObject(scene, entry, i, file, positions, res, report, fatal, minor, known, true);
+      }
+    } catch (const Value::exception& ex) {
+      report(file + ": object #" + std::to_string(i) + ": " + ex.what());
+    }
+    ++i;
+  }
+  return res;
+}
+
 }  // namespace
 
 SceneDataResult LoadSceneDataValue(Scene& scene, Trace& trace, const Value& doc, const std::string& file) {
@@ -412,14 +723,47 @@ Read ReadText(const std::string& file, std::string& out) {
   return ok ? Read::kOk : Read::kFailed;
 }
 
+// The step tables a module's helpers read: "steps", "sequences" and a
+// room's further tables ("purse_steps").
+bool IsTable(std::string_view key) {
+  return key == "steps" || key == "sequences" || (key.size() > 6 && key.substr(key.size() - 6) == "_steps");
+}
+
+// Reads one file's text into objects: from the fast reader's document when
+// it takes the text, else (and for its verdict) through ParseValue. `parts`
+// and `tables` (when given) get the file's "parts" and its step tables.
+// False for a malformed text, with the reason in `why`.
+bool LoadText(Scene& scene, Trace& trace, const std::string& text, const std::string& file, SceneDataResult& res,
+              Value* parts, Value* tables, std::string& why) {
+  thread_local simdjson::dom::parser parser;
+  Dom root;
+  if (ParseDom(parser, text, root)) {
+    res = LoadDomObjects(scene, trace, root, file);
+    Dom e;
+    if (parts && LastMember(root, "parts", e)) *parts = ValueOf(e);
+    simdjson::dom::object top;
+    if (tables && root.get_object().get(top) == simdjson::SUCCESS)
+      for (const auto [key, v] : top)
+        if (IsTable(key)) (*tables)[std::string(key)] = ValueOf(v);
+    return true;
+  }
+  Value doc;
+  if (!ParseValue(text, doc, &why)) return false;
+  res = LoadObjects(scene, trace, doc, file, true);
+  if (parts) *parts = std::move(const_cast<Value&>(Member(doc, "parts")));
+  if (tables && doc.is_object())
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+      if (IsTable(it.key())) (*tables)[it.key()] = std::move(*it);
+  return true;
+}
+
 template <class Fail>
-void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& file, SceneDataResult& res,
+void LoadParts(Scene& scene, Trace& trace, const Value& parts, const std::string& file, SceneDataResult& res,
                Fail& fail) {
   std::string why;
   // A big room keeps its close-ups in files of their own beside it, loaded
   // after its own objects (so they may hang under them). A part is a plain
   // file name in the same folder: never a path.
-  const Value& parts = Member(doc, "parts");
   if (parts.is_null()) return;
   if (!parts.is_array()) {
     fail(file + ": \"parts\" must be a list of file names");
@@ -440,12 +784,11 @@ void LoadParts(Scene& scene, Trace& trace, const Value& doc, const std::string& 
       fail(file + ": part '" + name + "' does not exist (skipped)");
       continue;
     }
-    Value pdoc;
-    if (!ParseValue(ptext, pdoc, &why)) {
+    SceneDataResult sub;
+    if (!LoadText(scene, trace, ptext, part_file, sub, nullptr, nullptr, why)) {
       fail(part_file + ": malformed JSON: " + why);
       continue;
     }
-    SceneDataResult sub = LoadObjects(scene, trace, pdoc, part_file, true);
     res.ok = res.ok && sub.ok;
     res.created.insert(res.created.end(), std::make_move_iterator(sub.created.begin()),
                        std::make_move_iterator(sub.created.end()));
@@ -462,32 +805,31 @@ SceneDataResult LoadSceneData(Scene& scene, Trace& trace, const std::string& fil
     trace.Log("[scene data] " + line);
     res.errors.push_back(std::move(line));
     res.ok = false;
-    return res;
   };
   thread_local std::string text;
   switch (ReadText(file, text)) {
     case Read::kMissing:
       return {};
     case Read::kFailed:
-      return fail(file + ": cannot be read");
+      fail(file + ": cannot be read");
+      return res;
     case Read::kOk:
       break;
   }
-  Value doc;
+  Value parts, tables = Value::object();
   std::string why;
-  if (!ParseValue(text, doc, &why)) return fail(file + ": malformed JSON: " + why);
   // Nothing below should throw; should a value slip past the checks, the
   // file is reported and what was made so far stays listed for deletion.
   try {
-    res = LoadObjects(scene, trace, doc, file, true);
-    LoadParts(scene, trace, doc, file, res, fail);
+    if (!LoadText(scene, trace, text, file, res, &parts, &tables, why)) {
+      fail(file + ": malformed JSON: " + why);
+      return res;
+    }
+    LoadParts(scene, trace, parts, file, res, fail);
   } catch (const Value::exception& ex) {
     fail(file + ": " + ex.what());
   }
-  res.tables = Value::object();
-  if (doc.is_object())
-    for (const char* key : {"steps", "sequences"})
-      if (auto it = doc.find(key); it != doc.end()) res.tables[key] = std::move(*it);
+  res.tables = std::move(tables);
   return res;
 }
 

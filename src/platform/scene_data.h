@@ -30,9 +30,9 @@ struct SceneDataResult {
   bool ok = true;  // no errors at all
   std::vector<std::string> created;  // names created, in order
   std::vector<std::string> errors;   // "file: object 'x': what is wrong"
-  // The file's "steps" and "sequences" (those it has) for the module's step
-  // helper, so that no one reads the file twice; null when the file was
-  // missing, unreadable or malformed.
+  // The file's "steps", "sequences" and further "<x>_steps" tables (those
+  // it has) for the module's step helpers, so that no one reads the file
+  // twice; null when the file was missing, unreadable or malformed.
   Value tables;
 };
 

@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include "platform/value_dom.h"
+
 #include <limits>
 
 namespace plat {
@@ -135,7 +137,9 @@ bool ParseReference(std::string_view text, Value& out, std::string* error) {
   }
 }
 
-Value FromElement(simdjson::dom::element e) {
+}  // namespace
+
+Value ValueOf(simdjson::dom::element e) {
   using simdjson::dom::element_type;
   switch (e.type()) {
     case element_type::ARRAY: {
@@ -143,7 +147,7 @@ Value FromElement(simdjson::dom::element e) {
       Value out(Value::value_t::array);
       auto& items = out.get_ref<Value::array_t&>();
       items.reserve(list.size());
-      for (simdjson::dom::element item : list) items.push_back(FromElement(item));
+      for (simdjson::dom::element item : list) items.push_back(ValueOf(item));
       return out;
     }
     case element_type::OBJECT: {
@@ -151,7 +155,7 @@ Value FromElement(simdjson::dom::element e) {
       Value out(Value::value_t::object);
       auto& map = out.get_ref<Value::object_t&>();
       // A key given twice keeps its last value, as the reference reader does.
-      for (const auto [key, value] : members) map.insert_or_assign(std::string(key), FromElement(value));
+      for (const auto [key, value] : members) map.insert_or_assign(std::string(key), ValueOf(value));
       return out;
     }
     case element_type::INT64: {
@@ -173,7 +177,10 @@ Value FromElement(simdjson::dom::element e) {
   return Value();
 }
 
-}  // namespace
+bool ParseDom(simdjson::dom::parser& parser, std::string_view text, simdjson::dom::element& root) {
+  if (parser.capacity() == 0 && parser.allocate(1 << 16, kMaxValueDepth) != simdjson::SUCCESS) return false;
+  return parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS;
+}
 
 bool ParseValue(std::string_view text, Value& out, std::string* error) {
   // Scene files are read at every chapter start: a fast reader takes what it
@@ -181,13 +188,10 @@ bool ParseValue(std::string_view text, Value& out, std::string* error) {
   // (a malformed file, a leading byte-order mark, a whole number beyond 64
   // bits) to the reference reader, so the verdict never differs.
   thread_local simdjson::dom::parser parser;
-  thread_local bool ready = parser.allocate(1 << 16, kMaxValueDepth) == simdjson::SUCCESS;
-  if (ready) {
-    simdjson::dom::element root;
-    if (parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
-      out = FromElement(root);
-      return true;
-    }
+  simdjson::dom::element root;
+  if (ParseDom(parser, text, root)) {
+    out = ValueOf(root);
+    return true;
   }
   return ParseReference(text, out, error);
 }

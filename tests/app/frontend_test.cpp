@@ -176,7 +176,7 @@ TEST_F(FrontEnd, ScriptStopsAtTheFirstFailingLineWithItsNumber) {
       {"click obj_lamp\nexpect text txt_caption The lamp is out.\n",
        "script:2: expected text of txt_caption \"The lamp is out.\", it is \"The lamp is lit.\""},
       {"expect trace no such line\n", "script:1: expected a trace line containing \"no such line\""},
-      {"expect colour red\n", "script:1: unknown expect 'colour' (flag, room, visible, hidden, text, state, trace)"},
+      {"expect colour red\n", "script:1: unknown expect 'colour' (flag, room, visible, hidden, text, state, trace, saved)"},
       {"expect flag get_key finished\n", "script:1: usage: expect flag NAME done|start|not-done"},
       {"look\nclick obj_ghost\nlook\n", "script:2: unknown object 'obj_ghost'"},
       {"click obj_plaque\n", "script:1: obj_plaque takes no input"},
@@ -227,6 +227,36 @@ TEST_F(FrontEnd, PlayingChangesStateAndTheLevelSwitchKeepsTheProgress) {
   ASSERT_TRUE(p.profiles().Choose("Anna"));
   ASSERT_TRUE(p.profiles().Load());
   EXPECT_EQ(p.profile_global()["progress"]["std"]["open_door"]["done"], 1);
+}
+
+// "expect saved" reads the player's profile file, not the progress in
+// memory: the key taken is only there once the level switch has saved it.
+TEST_F(FrontEnd, ExpectSavedReadsTheStoredProfile) {
+  const std::string play = "click obj_box\nclick obj_key\nclick btn_zz_box_close\n";
+  const std::string door = play + "drag inv_key obj_door\nclick btn_wnd_door_ok\n";
+  struct Case {
+    std::string script;
+    std::string last_line;
+  };
+  const Case cases[] = {
+      {door + "expect saved progress.std.open_door.done 1\n", "> expect saved progress.std.open_door.done 1"},
+      {door + "expect saved progress.std.open_door.done 0\n",
+       "script:6: expected saved progress.std.open_door.done \"0\", it is \"1\""},
+      {door + "expect saved progress.std.no_such_step.done 1\n",
+       "script:6: expected saved progress.std.no_such_step.done, it is absent"},
+      {play + "save\nclick obj_lamp\nexpect saved progress.std.get_key.done 1\n",
+       "> expect saved progress.std.get_key.done 1"},
+      {play + "expect saved progress.std.get_key.done 1\n",
+       "script:4: expected saved progress.std.get_key.done, no profile of the player is stored"},
+      {"expect saved progress.std\n", "script:1: usage: expect saved PATH VALUE (PATH: names joined by dots)"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    // Each case on a player of its own, so that no earlier save shows.
+    const Outcome o = RunScript(c.script, {"--profile", "Player" + std::to_string(++n)});
+    EXPECT_EQ(LastLine(o.out), c.last_line) << o.out;
+  }
 }
 
 TEST_F(FrontEnd, ChosenProfileIsReusedWhenListed) {
@@ -311,6 +341,49 @@ TEST_F(FrontEnd, ShowsWhatIsOnScreenAndEndsWhenTheGameQuits) {
   EXPECT_THAT(o.out, Not(HasSubstr("Not here.")));
   // The look after the quit never runs.
   EXPECT_THAT(o.out, EndsWith("controls: none\nin the room:\n  obj_quit\n* [desktop] quit\nthe game has quit\n"));
+}
+
+// An item's view over the bar with a puzzle in it: the module that owns the
+// item tells its state; another item's view and a closed view tell nothing.
+class ItemViewShell : public plat::Module {
+ public:
+  explicit ItemViewShell(plat::Platform& p) : Module(p) {
+    Bind("Start", [this] { Build(); });
+    Bind("Close", [this] { plat_.scene().SetVisible("inv_complex_knots", false); });
+  }
+
+ private:
+  void Build() {
+    plat_.modules().Load("assets/levels/demo/mod_items");
+    plat::Scene& s = plat_.scene();
+    const std::string iface(plat::LayerName(plat::Layer::Interface));
+    s.Create("rm_look", plat::Kind::Object, std::string(plat::LayerName(plat::Layer::LevelInternal)));
+    s.Create("inv_complex_plain", plat::Kind::Object, iface);
+    s.Create("inv_complex_knots", plat::Kind::Object, iface);
+    plat::Object* close = s.Create("btn_close", plat::Kind::Object, "inv_complex_knots");
+    close->input_rect = plat::Rect{0, 0, 10, 10};
+    s.SetInput("btn_close", true);
+    plat_.input().SetHandler("btn_close", plat::Event::Click, plat::Handler{"common", "Close"});
+  }
+};
+
+class KnotItems : public plat::Module {
+ public:
+  explicit KnotItems(plat::Platform& p) : Module(p) {
+    Bind("ViewItemState", [](std::string_view item) {
+      return item == "inv_complex_knots" ? std::vector<std::string>{"knots: 3 to choose"} : std::vector<std::string>{};
+    });
+  }
+};
+
+TEST_F(FrontEnd, AnItemsViewTellsThePuzzleInIt) {
+  const auto modules = [](plat::Modules& m) {
+    demo::Add<ItemViewShell>(m, "assets/shared/mod_common", "common");
+    demo::Add<KnotItems>(m, "assets/levels/demo/mod_items", "items");
+  };
+  const Outcome o = Run({}, "look\nclick btn_close\nquit\n", modules);
+  EXPECT_THAT(o.out, StartsWith("room: rm_look\ncloseup: none\nstate: knots: 3 to choose\n"));
+  EXPECT_THAT(o.out, EndsWith("in the room: none\ninventory: inv_complex_plain\nstate: none\n"));
 }
 
 TEST_F(FrontEnd, EndOfInputEndsTheRun) { EXPECT_EQ(Run({}, "look").code, 0); }

@@ -261,6 +261,80 @@ TEST_F(SceneDataFile, PartsLoadAfterTheFileFromItsOwnFolderOnly) {
   EXPECT_EQ(bad.errors.size(), 1u);
 }
 
+// A file is read straight from the fast reader where it can and through a
+// Value where an entry needs a report: both must make what the Value way
+// alone makes, the same objects and the same lines.
+TEST_F(SceneDataFile, AFileMakesWhatItsValueMakes) {
+  const std::string objects = R"([
+    {"name": "rm_e", "parent": "layer_room", "x": 10, "y": -2.5, "active": 0, "visible": true},
+    {"name": "spr_e", "kind": "sprite", "parent": "rm_e", "z": -1, "width": 30, "height": 40,
+     "visible": false, "draggable": 1, "input": 0, "resource": "assets/levels/e/spr_e",
+     "input_rect": [0, 1, 5, 6], "user": {"k": [1, 2], "s": "t"}, "frame": 18446744073709551615},
+    {"name": "txt_e", "kind": "text", "parent": "rm_e", "text": "str_e", "params": [1, "a", null],
+     "font": "fnt_main", "font_size": 24, "width_limit": 300, "align": 2, "outline": 1},
+    {"name": "anm_e", "kind": "animation", "parent": "spr_e", "frame_count": 6.0,
+     "clips": {"idle": {"first": 0, "last": 5, "fps": 10, "loop": true}, "once": {"first": 2, "last": 3}}},
+    {"name": "obj_mesh_e", "kind": "mesh",
+     "mesh": [0,0, 1,0, 2,0, 3,0, 0,1, 1,1, 2,1, 3,1, 0,2, 1,2, 2,2, 3,2, 0,3, 1,3, 2,3, 3,3]},
+    {"name": "tmr_e", "kind": "timer", "parent": "layer_level_internal", "duration": 0},
+    {"name": "obj_btn_e", "parent": "rm_e",
+     "events": {"click": "rm_e:clk_btn", "drop": {"call": "rm_e:use_key", "args": [1, "b"], "sender": 1}}},
+    {"name": "obj_twice", "x": 1, "x": 2},
+    {"name": "obj_named", "name": "obj_renamed"},
+    {"name": "obj_odd", "colour": 3, "y": 4},
+    {"name": "rm_e"},
+    {"name": "", "x": 1},
+    {"x": 1},
+    {"name": null},
+    "obj_text",
+    {"name": "obj_kind", "kind": "hologram"},
+    {"name": "obj_nullkind", "kind": null},
+    {"name": "obj_nullparent", "parent": null},
+    {"name": "obj_emptyparent", "parent": ""},
+    {"name": "obj_later", "parent": "obj_last"},
+    {"name": "obj_self", "parent": "obj_self"},
+    {"name": "obj_flag", "visible": 2},
+    {"name": "obj_frames", "kind": "animation", "frame_count": 0.5},
+    {"name": "obj_duration", "kind": "timer", "duration": -1},
+    {"name": "obj_text_num", "kind": "text", "text": 5},
+    {"name": "obj_rect", "input_rect": [0, 0, -1, 1]},
+    {"name": "obj_event", "events": {"hover": "rm_e:x"}},
+    {"name": "obj_binding", "events": {"click": "rm_e"}},
+    {"name": "obj_binding2", "events": {"click": {"call": "rm_e:a", "call": "rm_e:b"}}},
+    {"name": "obj_binding3", "events": {"click": {"call": "rm_e:a", "args": 1}}},
+    {"name": "obj_binding4", "events": {"click": {"call": "rm_e:a", "sender": 2}}},
+    {"name": "obj_binding5", "events": {"click": {"call": "rm_e:a", "when": 1}}},
+    {"name": "obj_binding6", "events": {"click": {"args": []}}},
+    {"name": "obj_binding7", "events": {"click": "rm_e:a", "click": "rm_e:b"}},
+    {"name": "obj_binding8", "events": {"key": {"call": "rm_e:k", "sender": false, "args": []}, "wheel": 5}},
+    {"name": "obj_binding9", "events": {"submit": {"call": "rm_e:s", "args": [{"a": [1]}], "sender": 0}}},
+    {"name": "obj_rect2", "input_rect": [0, 0, 1]},
+    {"name": "obj_rect3", "input_rect": [0, "0", 1, 1]},
+    {"name": "obj_rect4", "input_rect": [-5, -6.5, 0, 7]},
+    {"name": "obj_clip", "clips": {"a": {"first": 0}}},
+    {"name": "obj_last", "parent": "rm_e"}
+  ])";
+  const std::string text = R"({"objects": )" + objects + R"(, "steps": [{"name": "get_x"}], "steps": [{"name": "get_y"}],
+                               "sequences": {"s": []}, "purse_steps": [], "other": 1})";
+  const std::string file = Write("rm_e.json", text);
+  Value doc;
+  ASSERT_TRUE(ParseValue(text, doc));
+  Scene by_value;
+  Trace value_trace;
+  const SceneDataResult want = LoadSceneDataValue(by_value, value_trace, doc, file);
+  const SceneDataResult got = LoadSceneData(scene, trace, file);
+
+  EXPECT_EQ(got.created, want.created);
+  EXPECT_EQ(got.errors, want.errors);
+  EXPECT_EQ(trace.Lines(), value_trace.Lines());
+  EXPECT_FALSE(got.ok);
+  EXPECT_EQ(scene.Count(), by_value.Count());
+  for (const std::string& name : want.created) EXPECT_EQ(scene.Snapshot(name), by_value.Snapshot(name)) << name;
+  // The step tables come along as the file has them (a key given twice keeps its last value).
+  EXPECT_EQ(got.tables, (Value{{"steps", doc["steps"]}, {"sequences", doc["sequences"]}, {"purse_steps", Value::array()}}));
+  EXPECT_EQ(Member(got.tables, "steps")[0]["name"], "get_y");
+}
+
 TEST(SceneDataHandler, WritesTheShortFormWhenItCanAndReadsBothBack) {
   Handler plain{"rm_a", "clk_a", Value::array(), false};
   Handler full{"rm_a", "use_b", Value::array({1, "x"}), true};

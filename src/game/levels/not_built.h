@@ -10,13 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 5> kNotBuiltRooms = {
-    // chapter 1 after the chase
-    "rm_nearcastle",
-    "rm_castlegate",
-    "rm_entrancehall",
-    "ho_intohollow",
-    "mg_key",
+inline constexpr std::array<std::string_view, 0> kNotBuiltRooms = {
 };
 
 inline bool IsNotBuilt(std::string_view room) {

@@ -91,7 +91,13 @@ std::ostream& operator<<(std::ostream& os, const PlaceRef& p) {
   return os << (p.place ? p.place->name() : std::string());
 }
 
-void SubscriberTable::NewBlock() { blocks_.push_back(std::make_unique<Subscriber[]>(kBlock)); }
+// The block the next record goes in: one kept from a fill before, or a new one.
+void SubscriberTable::NewBlock() {
+  const std::size_t b = used_ / kBlock;
+  if (b == blocks_.size()) blocks_.push_back(std::make_unique<Subscriber[]>(kBlock));
+  next_ = blocks_[b].get();
+  end_ = next_ + kBlock;
+}
 
 void SubscriberTable::clear() {
   if (names_.size() > kKeepNames) {
@@ -109,11 +115,22 @@ void SubscriberTable::clear() {
   for (Subscriber* s : to_destroy_) s->func = nullptr;
   to_destroy_.clear();
   used_ = 0;
+  next_ = end_ = nullptr;
 }
 
 EventQueue::EventQueue() { Place(kInstant); }
 
 void EventQueue::NewPlace(std::string_view room) { places_.emplace_back().name_ = room; }
+
+[[gnu::always_inline]] inline std::size_t EventQueue::Run(QueuePlace& place, std::size_t i, std::uint64_t until) {
+  while (i < place.entries_.size() && place.entries_[i].seq < until) {
+    // Out of the queue before it runs, so it never runs twice.
+    const Subscriber* s = place.entries_[i].s ? Take(place, i) : nullptr;
+    ++i;
+    if (s && s->func) s->func();
+  }
+  return i;
+}
 
 void EventQueue::Scan(std::string_view room) {
   // Made even when new: a subscriber may queue for it during the scan.
@@ -126,28 +143,39 @@ void EventQueue::Scan(std::string_view room) {
       if (--q.running_ == 0 && !q.holed_.empty()) q.Sweep();
     }
   } guard{*this};
-  const bool two = &own != &instant;
+  if (&own == &instant) {
+    Run(own, own.first_, kNoSeq);
+    return;
+  }
   // Positions are indexes, and the lengths are read again at every step:
   // entries queued by a subscriber are reached by the same scan.
-  std::size_t i = own.first_, j = two ? instant.first_ : 0;
+  std::size_t i = own.first_, j = instant.first_;
   while (true) {
     while (i < own.entries_.size() && !own.entries_[i].s) ++i;
-    if (two)
-      while (j < instant.entries_.size() && !instant.entries_[j].s) ++j;
+    while (j < instant.entries_.size() && !instant.entries_[j].s) ++j;
     const bool has_own = i < own.entries_.size();
-    const bool has_instant = two && j < instant.entries_.size();
+    const bool has_instant = j < instant.entries_.size();
     if (!has_own && !has_instant) break;
-    // The older of the two heads runs first: queue order across both.
-    const bool pick_own = has_own && (!has_instant || own.entries_[i].seq < instant.entries_[j].seq);
-    // Out of the queue before it runs, so it never runs twice.
-    const Subscriber* s = pick_own ? Take(own, i++) : Take(instant, j++);
-    if (s->func) s->func();
+    // The older of the two heads runs first, and with it every entry of its
+    // place older than the other head: queue order across both. An entry
+    // queued meanwhile is newer than both heads, so the bound stays true;
+    // with the other place empty the bound is what is queued by now.
+    if (has_own && (!has_instant || own.entries_[i].seq < instant.entries_[j].seq))
+      i = Run(own, i, has_instant ? instant.entries_[j].seq : next_seq_);
+    else
+      j = Run(instant, j, has_own ? own.entries_[i].seq : next_seq_);
   }
 }
 
 void EventQueue::Sweep() {
   for (QueuePlace* p : holed_) {
-    std::erase_if(p->entries_, [](const Entry& e) { return !e.s; });
+    // A scan mostly takes every entry of its place.
+    if (p->first_ >= p->entries_.size()) {
+      p->entries_.clear();
+    } else {
+      p->entries_.erase(p->entries_.begin(), p->entries_.begin() + static_cast<std::ptrdiff_t>(p->first_));
+      std::erase_if(p->entries_, [](const Entry& e) { return !e.s; });
+    }
     p->first_ = 0;
     p->holed_ = false;
   }

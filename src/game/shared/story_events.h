@@ -55,17 +55,25 @@ class NameIndex {
       h = (h ^ w) * kMul;
       h ^= h >> 29;
     };
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) mix(Load(p + i, 8));
-    if (i < n) mix(n >= 8 ? Load(p + n - 8, 8) : Short(p, n));
+    if (n < 8) {
+      mix(Short(p, n));
+    } else if (n <= 16) {  // most names: two words, the second overlapping
+      mix(Load(p, 8));
+      mix(Load(p + n - 8, 8));
+    } else {
+      std::size_t i = 0;
+      for (; i + 8 <= n; i += 8) mix(Load(p + i, 8));
+      if (i < n) mix(Load(p + n - 8, 8));
+    }
     return static_cast<std::uint32_t>((h * kMul) >> 32);
   }
   [[gnu::always_inline]] static bool Same(const char* a, const char* b, std::size_t n) {
+    if (n < 8) return Short(a, n) == Short(b, n);
+    if (n <= 16) return Load(a, 8) == Load(b, 8) && Load(a + n - 8, 8) == Load(b + n - 8, 8);
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8)
       if (Load(a + i, 8) != Load(b + i, 8)) return false;
-    if (i == n) return true;
-    return n >= 8 ? Load(a + n - 8, 8) == Load(b + n - 8, 8) : Short(a, n) == Short(b, n);
+    return i == n || Load(a + n - 8, 8) == Load(b + n - 8, 8);
   }
 
  private:
@@ -256,8 +264,8 @@ class SubscriberTable {
         ++live_;
       }
     }
-    if (used_ == blocks_.size() * kBlock) NewBlock();
-    Subscriber& s = blocks_[used_ / kBlock][used_ % kBlock];
+    if (next_ == end_) NewBlock();
+    Subscriber& s = *next_++;
     ++used_;
     // Past `used_` a record's operation is destroyed or needs no destructor.
     s.room = place;
@@ -297,6 +305,8 @@ class SubscriberTable {
   std::size_t live_ = 0;     // names with records
   std::vector<std::unique_ptr<Subscriber[]>> blocks_;
   std::size_t used_ = 0;  // records in use, from the first block on
+  Subscriber* next_ = nullptr;  // the next free record, in the block that ends at end_
+  Subscriber* end_ = nullptr;
   std::vector<Subscriber*> to_destroy_;  // records in use whose operation has a destructor
 };
 
@@ -346,8 +356,12 @@ class EventQueue {
     const char* data = nullptr;
     QueuePlace* place = nullptr;
   };
-  static constexpr int kRecentBits = 5;
+  static constexpr int kRecentBits = 7;
+  static constexpr std::uint64_t kNoSeq = ~std::uint64_t{0};
   void NewPlace(std::string_view room);
+  // Runs and removes the entries of `place` from `i` on that were queued
+  // before `until`; returns the position after the last one looked at.
+  std::size_t Run(QueuePlace& place, std::size_t i, std::uint64_t until);
   [[gnu::always_inline]] const Subscriber* Take(QueuePlace& place, std::size_t i) {
     const Subscriber* s = std::exchange(place.entries_[i].s, nullptr);
     --waiting_;

@@ -118,6 +118,8 @@ TEST(ConsoleLists, EveryRoomKeepsItsPlaceAndOneNotBuiltSwitchesNothing) {
   Console g;
   g.Begin();
   g.Show();
+  // Every room of chapter 1 is built: one the build lacks joins the list.
+  g.Hubs().game.room_names.push_back("rm_notbuilt");
   g.Tap("spr_cheater_room_back");
   const std::vector<std::string>& rooms = g.Hubs().game.room_names;
   for (std::size_t i = 0; i < rooms.size(); ++i) {

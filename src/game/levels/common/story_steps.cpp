@@ -226,6 +226,37 @@ void StorySteps::WinPuzzle(std::string_view record) {
   if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->RecordNoSkipWin(record);
 }
 
+void StorySteps::Morph(std::string_view look1, std::string_view look2) {
+  plat::Scene& s = plat_.scene();
+  if (!s.Exists(look1) || !s.Exists(look2)) return;
+  plat::Animator& a = plat_.anim();
+  s.Set(look1, plat::Prop::Alpha, 1);
+  s.Set(look2, plat::Prop::Alpha, 0);
+  a.Stop(look2, plat::Channel::Alpha);
+  a.Start(look2, plat::Channel::Alpha, {{0, 0, {0.0}}, {5, 0, {0.0}}, {5.3, 0, {1.0}}, {10, 0, {1.0}}, {10.3, 0, {0.0}}});
+  a.Start(look1, plat::Channel::Alpha, {{0, 0, {1.0}}, {5, 0, {1.0}}, {5.3, 0, {0.0}}, {10, 0, {0.0}}, {10.3, 0, {1.0}}},
+          [steps = *this, one = std::string(look1), two = std::string(look2)]() mutable { steps.Morph(one, two); });
+}
+
+void StorySteps::PuzzleSolved(std::string_view game) {
+  Lock(true);
+  if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->PauseAchiev(1);
+  if (CmnHub* cmn = Cmn(plat_)) cmn->MiniGameHide(game);
+}
+
+void StorySteps::PuzzleWon(std::string_view record) {
+  if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->PauseAchiev(0);
+  WinPuzzle(record);
+}
+
+void StorySteps::LockFor(std::string_view timer, double seconds, Part after) {
+  Lock(true);
+  plat_.scene().TimerStart(timer, seconds, [steps = *this, after = std::move(after)]() mutable {
+    steps.Lock(false);
+    if (after) after();
+  });
+}
+
 bool StorySteps::Done(std::string_view step) const {
   CmnHub* cmn = Cmn(plat_);
   return cmn && cmn->IsEventDone(step);
@@ -379,6 +410,21 @@ void StorySteps::Load(std::string_view module_path) {
     return;
   }
   LoadValue(doc, file.string());
+}
+
+Value StorySteps::SideTable(plat::Platform& plat, std::string_view module_path, std::string_view key) {
+  Value read;
+  const plat::Module* m = plat.modules().FindByPath(module_path);
+  const Value* doc = m && m->SceneTables().is_object() ? &m->SceneTables() : nullptr;
+  if (!doc) {
+    std::ifstream in(plat.AssetPath(std::string(module_path) + ".json"), std::ios::binary);
+    read = Value::parse(in, nullptr, false);
+    doc = &read;
+  }
+  Value table = Value::object();
+  table["steps"] = plat::Member(*doc, key);
+  table["sequences"] = plat::Member(*doc, "sequences");
+  return table;
 }
 
 void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registering) {

@@ -100,6 +100,10 @@ class StorySteps {
   // The same from a parsed document; `file` names it in the lines. Without
   // `registering` the rows are only read (the whole-game check).
   void LoadValue(const plat::Value& doc, std::string_view file, bool registering = true);
+  // The table `key` of the scene data file `module_path` (a room's second
+  // table, "purse_steps") with the file's sequences, as LoadValue takes it:
+  // from what the module loader kept, else read from the file.
+  static plat::Value SideTable(plat::Platform& plat, std::string_view module_path, std::string_view key);
   const std::vector<Row>& Rows() const { return table_->rows; }
   const Row* FindRow(std::string_view step) const;
   const std::map<std::string, Sequence, std::less<>>& Sequences() const { return table_->sequences; }
@@ -196,6 +200,11 @@ class StorySteps {
   // when the object is missing.
   void Fade(std::string_view object, double from, double to, double seconds, Part done = nullptr);
 
+  // A collectable's two looks taking turns for ever: look 1 for 5 s, look 2
+  // for 5 s more, 0.3 s cross-fades. A start replaces the cycle under way;
+  // nothing when either look is missing.
+  void Morph(std::string_view look1, std::string_view look2);
+
   // The first visit of a room: when `step` ("opn_<room>") is not done, marks
   // it, runs its subscribers (the instant part: the map, the chapter goal)
   // and shows the caption "bbt_" + `caption`. True when it was the first.
@@ -203,6 +212,13 @@ class StorySteps {
   // A close-up puzzle's win: marks the record's step done, runs its
   // subscribers, and sets `noskipgames` once for a win without the skip.
   void WinPuzzle(std::string_view record);
+  // A close-up puzzle solved, before its win animation: input locked, the
+  // achievement timers paused, the minigame's buttons hidden.
+  void PuzzleSolved(std::string_view game);
+  // Its win animation over: the timers run on and the record is won.
+  void PuzzleWon(std::string_view record);
+  // Input locked while a reset moves the pieces back; `after` runs once it is back.
+  void LockFor(std::string_view timer, double seconds, Part after = nullptr);
 
   bool Done(std::string_view step) const;
   void SetDone(std::string_view step);

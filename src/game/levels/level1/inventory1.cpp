@@ -215,6 +215,7 @@ void inventory1::RegisterOps() {
   op("complex_brokenscoopnet.CheckSequence", [this] { CheckSequence(); });
   op("complex_brokenscoopnet.Reset", [this] { Reset(); });
   op("complex_brokenscoopnet.Skip", [this] { Skip(); });
+  Bind("ViewItemState", &inventory1::ViewItemState);
 }
 
 // ---- Init ---------------------------------------------------------------------------
@@ -517,6 +518,7 @@ void inventory1::HeartCompletion(const Part& done) {
 void inventory1::HeartCompletedLook() {
   StorySteps& st = Steps("heartmedallion");
   st.Show("spr_complex_heartmedallion_lovesymbol", true);
+  st.Show("gfx_complex_heartmedallion_lovesymbol");
   st.Show("anm_complex_heartmedallion_use_wings");
   plat_.scene().Set("anm_complex_heartmedallion_use_wings", plat::Prop::Frame, 300);
   st.Delete("anm_complex_heartmedallion_wings");

@@ -70,6 +70,9 @@ class inventory1 : public plat::Module {
   void Skip();
   // The saved puzzle state, read from the record each time (never kept).
   PuzzleState ReadState() const;
+  // The knot puzzle in words while it is played in the net's view ("item" its
+  // view object); nothing for other items or before the tools are in.
+  std::vector<std::string> ViewItemState(std::string_view item) const;
 
  private:
   StorySteps& Steps(std::string_view x);

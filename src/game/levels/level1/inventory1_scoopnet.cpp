@@ -333,6 +333,37 @@ void inventory1::SolveStage() {
        }));
 }
 
+// ---- in words -------------------------------------------------------------------------------------
+
+std::vector<std::string> inventory1::ViewItemState(std::string_view item) const {
+  std::vector<std::string> out;
+  const plat::Scene& s = plat_.scene();
+  // Seen: the view open, the tools in (the game's objects show), not yet won.
+  if (item != "inv_complex_brokenscoopnet" || !s.Exists(kGame) || !s.Seen(kGame)) return out;
+  const Value* record = progress::FindInUse(plat_, kScoopnetRecord);
+  if (!record || !record->contains("state")) return out;
+  const PuzzleState st = ReadState();
+  if (st.stage > kLastStage) {
+    out.push_back("knots: mended");
+    return out;
+  }
+  // "3, 1 and 5", in slot order; "none" when empty.
+  auto list = [](const std::array<int, 3>& knots) {
+    std::vector<std::string> names;
+    for (int k : knots)
+      if (k != 0) names.push_back(std::to_string(k));
+    if (names.empty()) return std::string("none");
+    std::string t = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i) t += (i + 1 == names.size() ? " and " : ", ") + names[i];
+    return t;
+  };
+  const auto& pattern = stages_[static_cast<std::size_t>(st.stage) - 1].pattern;
+  out.push_back("knots: stage " + std::to_string(st.stage) + " of " + std::to_string(kLastStage) +
+                ", the pattern shows knots " + list(pattern));
+  out.push_back("knots chosen: " + list(st.chosen));
+  return out;
+}
+
 // ---- win, reset, skip -------------------------------------------------------------------------------
 
 void inventory1::CheckWin() {

@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::string_view kTimers = "cheater_timers";
 constexpr std::string_view kSubroomTimer = "tmr_cheater_subroom";
-constexpr std::string_view kFpsTimer = "tmr_cheater_fps";
 
 }  // namespace
 

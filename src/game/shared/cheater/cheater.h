@@ -29,6 +29,7 @@ class cheater : public plat::Module {
   static constexpr std::string_view kReviewField = "obj_cheater_review_field";
   static constexpr std::string_view kField = "ted_cheater_execute";
   static constexpr std::string_view kKeys = "cheater_console_keyboard_keys";
+  static constexpr std::string_view kFpsTimer = "tmr_cheater_fps";
   // Above the interface layer (z 100) and the flights (z 200); the review
   // field lies above everything but the loading screen.
   static constexpr double kConsoleZ = 300;

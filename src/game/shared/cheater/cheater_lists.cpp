@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::string_view kFont = "assets/shared/cheater/courier_new";
 constexpr std::string_view kRecordBack = "assets/shared/cheater/editor_back";
-constexpr std::string_view kFpsTimer = "tmr_cheater_fps";
 constexpr std::string_view kClose = "cheater_close";
 constexpr std::array<std::string_view, 3> kListKeys = {"room", "progress", "execute"};
 

@@ -108,7 +108,8 @@ void int_dialog_video::EventAnimEnd(std::string_view event_id) {
     s.SetInput(kSkip, true);
   } else if (event_id == "hide") {
     const std::string& platform = plat_.device().platform;
-    if (current_) ReleasePicture(*current_);
+    // A cut scene's animation goes with its own shorter fade: nothing is left to release then.
+    if (current_ && s.Exists(*current_)) ReleasePicture(*current_);
     if (platform == "android") plat_.video().SetKeepAwake(false);
     current_.reset();
     s.SetActive(Root(), false);

@@ -341,6 +341,8 @@ TEST(CheaterIos, TheRoomListGoesToARoomAndTheDragSwitchChangesOnlyTheSwitch) {
   Panel g;
   g.Begin();
   g.ShowButtons();
+  // Every room of chapter 1 is built: one the build lacks joins the list.
+  g.Hubs().game.room_names.push_back("rm_notbuilt");
   g.Tap("wnd_dialog_cheater_rooms");
   EXPECT_FALSE(g.S().Visible(cheater_ios::kKeyboard));
   const auto& rooms = g.Hubs().game.room_names;
@@ -349,7 +351,7 @@ TEST(CheaterIos, TheRoomListGoesToARoomAndTheDragSwitchChangesOnlyTheSwitch) {
     EXPECT_NE(it, rooms.end()) << room;
     return std::to_string(it - rooms.begin() + 1);
   };
-  // The last room of the list this build lacks (the castle's come last).
+  // The last room of the list this build lacks.
   const auto last_absent = std::find_if(rooms.rbegin(), rooms.rend(), [&](const std::string& r) { return !g.P().modules().IsLoaded(r); });
   ASSERT_NE(last_absent, rooms.rend());
   const std::string absent = *last_absent;

@@ -413,6 +413,8 @@ TEST_F(Media, ACutSceneShowsItsSubtitlesAtTheirTimesAndEndsInTheRotation) {
   EXPECT_FALSE(S().Exists(object)) << "deleted after its 0.4 s fade";
   H().Advance(0.7);
   EXPECT_EQ(S().ParentName("tmr_common_cutscene"), "") << "the timer lets go of the holder";
+  // The dialog's own fade ends after the scene's object is gone: nothing is missing.
+  EXPECT_EQ(f_.P().trace().Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Media, ACutSceneWithoutTimesShowsNoSubtitleAndASkipCancelsThePendingOne) {

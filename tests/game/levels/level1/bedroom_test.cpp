@@ -345,6 +345,28 @@ TEST(WallmapWin, FiveSwapsSolveItAndTheWinOpensTheNiche) {
   }
 }
 
+// The won map's figures ride on its opened halves: none takes a click, so
+// none is swapped out of the solved arrangement, live or after a reload.
+TEST_F(Wallmap, TheOpenedMapsFiguresTakeNoClick) {
+  Start({1, 2, 3, 5, 4, 6});
+  ASSERT_TRUE(Choose(5));
+  ASSERT_TRUE(Choose(4));
+  H().Advance(4);
+  ASSERT_TRUE(Done("win_wallmap"));
+  for (int reload = 0; reload < 2; ++reload) {
+    SCOPED_TRACE(reload);
+    for (int i = 1; i <= 6; ++i) {
+      EXPECT_FALSE(S().InputOn("spr_wallmap_figure_" + std::to_string(i))) << i;
+      EXPECT_FALSE(Choose(i)) << i;
+    }
+    H().Advance(1);
+    EXPECT_EQ(State(), game::rm_bedroom::kSolved);
+    EXPECT_EQ(S().ParentName("spr_wallmap_figure_1"), "obj_wallmap_game_1");
+    Reload();
+    Open("zz_wallmap");
+  }
+}
+
 TEST_F(Wallmap, AClickOnTheSelectedFigureOnlyDeselectsIt) {
   Start(game::rm_bedroom::kStart);
   ClearSounds();

@@ -30,20 +30,8 @@ std::string Object(const std::string& item) { return "spr_infridge_" + item; }
 std::string Entry(const std::string& item) { return "itm_infridge_" + item; }
 std::string Shadow(const std::string& item) { return Object(item) + "_shadow"; }
 
-// The kitchen the scene returns to, with the scene's gate, standing in until
-// the room is built (a built kitchen replaces it).
-class Kitchen : public invtest::Kitchen {
- public:
-  Kitchen(plat::Platform& p, std::vector<invtest::HandOver> list) : invtest::Kitchen(p, std::move(list)) {
-    plat::Scene& s = p.scene();
-    if (!s.Exists("rm_kitchen")) s.Create("rm_kitchen", plat::Kind::Object);
-    if (!s.Exists(ho_infridge::kGate)) s.Create(ho_infridge::kGate, plat::Kind::Object, "rm_kitchen");
-  }
-};
-
 class Fridge : public ::testing::Test {
  protected:
-  Fridge() { invtest::AddStandIn<Kitchen>(P().modules(), "rm_kitchen", {}); }
   level1test::Fixture f_;
   level1test::Fixture& F() { return f_; }
   hoatest::Harness& H() { return f_.H(); }
@@ -191,8 +179,7 @@ TEST_F(Fridge, TheWinGivesTheHookLightsTheLinesStarAndTakesTheGate) {
   EXPECT_TRUE(Holds("inv_hook"));
   EXPECT_DOUBLE_EQ(S().Get("inv_line_star_light", plat::Prop::Alpha), 1);
   EXPECT_FALSE(S().Exists(ho_infridge::kGate));
-  // The stand-in kitchen has no scene data of its own; nothing else is missing.
-  for (const std::string& seam : P().trace().Seams()) EXPECT_NE(seam.find("kitchen"), std::string::npos) << seam;
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
 }
 
 // A hint in the scene, at any visit, marks the record, and the win then
@@ -225,13 +212,7 @@ TEST(FridgeReplay, TwoReplaysStartWholeAndGiveNoReward) {
   r.Visit("rm_extra");
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    r.Section("hop");
-    while (r.G().hop_scr != 3) {
-      ASSERT_TRUE(h.Click("spr_extra_arr_hop_right"));
-      h.Advance(0.5);
-    }
-    ASSERT_TRUE(r.Play());
-    h.Advance(1.5);
+    ASSERT_TRUE(r.PlayHop(3));
     ASSERT_EQ(r.F().OnScreen(), kScene);
     for (std::size_t k = 0; k < kItems.size(); ++k) {
       EXPECT_TRUE(s.Exists(Object(kItems[k]))) << kItems[k];

@@ -2,12 +2,8 @@
 // Chapter 1's compound items in play: a saved game loaded with chosen steps
 // done, the views opened from the bar, parts dragged onto them.
 //
-// The compound items and their parts are handed over by rooms and scenes
-// that later builds bring. Until a room is there, a stand-in under its load
-// path hands over what that room hands over (the item into the bar, its star
-// light), and the two steps that other rooms do inside the purse and the
-// stick; a room that is built replaces its stand-in. So a test puts an item
-// into the bar by marking its hand-over step done before the load.
+// The rooms hand the compound items and their parts over: a test puts an
+// item into the bar by marking its hand-over step done before the load.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,110 +25,6 @@ namespace invtest {
 
 using plat::Value;
 
-// A step of an absent room: the item it hands over, and the star it lights.
-struct HandOver {
-  std::string step;
-  std::string item;
-  bool complex = false;
-  std::string star = {};
-  std::string star_after = {};  // lit only once this step is done
-};
-
-class StandIn : public game::RoomModule {
- public:
-  StandIn(plat::Platform& p, std::vector<HandOver> list) : RoomModule(p), list_(std::move(list)) {}
-  void Init() override {
-    for (const HandOver& h : list_) {
-      game::HubsOf(plat_)->cmn.AddSubscriber(h.step, [this, h] {
-        auto* core = plat_.modules().Get<game::common_impl>("common_impl");
-        if (h.complex)
-          core->InventoryComplexItemAdd(h.item, "");
-        else
-          plat_.modules().Get<game::interface>("interface")->InventoryItemAdd(h.item);
-        if (!h.star.empty() && (h.star_after.empty() || core->IsEventDone(h.star_after)))
-          plat_.scene().Set(h.star, plat::Prop::Alpha, 1);
-      });
-    }
-    Extra();
-  }
-
- protected:
-  virtual void Extra() {}
-  std::vector<HandOver> list_;
-};
-
-// The living room's shard in the purse and the kitchen's lace on the stick,
-// as their rooms will register them.
-class LivingRoom : public StandIn {
- public:
-  using StandIn::StandIn;
-  void Extra() override {
-    auto* st = new game::StorySteps(plat_, "inv_complex_purse");
-    steps_.reset(st);
-    st->Use("use_shardpurse", {.item = "",
-                               .beg =
-                                   [st] {
-                                     st->Delete("obj_complex_purse_use_shard");
-                                     st->Delete("anm_complex_purse_touch");
-                                   },
-                               .end =
-                                   [st] {
-                                     st->Delete("anm_complex_purse_use_shard");
-                                     st->Show("obj_complex_purse_open", true);
-                                   }});
-  }
-  std::unique_ptr<game::StorySteps> steps_;
-};
-
-class Kitchen : public StandIn {
- public:
-  using StandIn::StandIn;
-  void Extra() override {
-    auto* st = new game::StorySteps(plat_, "inv_complex_stick");
-    steps_.reset(st);
-    st->Use("use_laceandhookstick", {.item = "inv_laceandhook",
-                                     .beg = [st] { st->Delete("obj_complex_stick_use_laceandhook"); },
-                                     .end =
-                                         [st] {
-                                           st->Input("spr_complex_stick_fishingrod");
-                                           st->Show("spr_complex_stick_hook");
-                                         }});
-  }
-  std::unique_ptr<game::StorySteps> steps_;
-};
-
-template <class T>
-void AddStandIn(plat::Modules& m, std::string_view room, std::vector<HandOver> list) {
-  const std::string name(room);
-  const std::string path =
-      "assets/levels/level1/" + name + "/mod_" + name.substr(name.find('_') + 1);
-  if (m.IsRegistered(path)) return;
-  m.Register(path, name, [list](plat::Platform& p) { return std::make_unique<T>(p, list); });
-}
-
-inline void AddStandIns(plat::Modules& m) {
-  const std::string scoop = "inv_brokenscoopnet_star_light", heart = "inv_heartmedallion_star_light";
-  AddStandIn<StandIn>(m, "rm_nearcastle",
-                      {{"get_brokenscoopnet", "inv_brokenscoopnet", true},
-                       {"get_stick", "inv_stick", true},
-                       {"get_scissors", "inv_scissors", false, scoop},
-                       {"get_rubyheart", "inv_rubyheart", false, heart}});
-  AddStandIn<StandIn>(m, "rm_entrancehall",
-                      {{"get_heartmedallion", "inv_heartmedallion", true},
-                       {"get_note", "inv_note", true},
-                       {"get_yarnspindle", "inv_yarnspindle", false, scoop},
-                       {"get_wings", "inv_wings", false, heart, "use_rubyheart"}});
-  AddStandIn<StandIn>(m, "rm_bedroom", {{"get_diary", "inv_diary", true}});
-  AddStandIn<LivingRoom>(m, "rm_apartmentlivingroom",
-                         {{"get_line", "inv_line", true},
-                          {"get_lettera", "inv_lettera", false, "inv_diary_star_light"},
-                          {"get_shard", "inv_shard", false, "inv_purse_star_light"}});
-  AddStandIn<Kitchen>(m, "rm_kitchen", {});
-  AddStandIn<StandIn>(m, "ho_inwardrobe", {{"win_inwardrobe", "inv_purse", true}});
-  AddStandIn<StandIn>(m, "ho_intohollow", {{"win_intohollow", "inv_secretparcel", true}});
-  AddStandIn<StandIn>(m, "ho_infridge", {{"win_infridge", "inv_hook", false, "inv_line_star_light"}});
-}
-
 // The hunter beaten: the study's close-up gates are open and nothing runs.
 inline const std::vector<std::string> kFight = {"beg_level1", "clk_hangerget", "clk_hunterhit1", "clk_hunterhit2",
                                                 "clk_hanger"};
@@ -140,8 +32,6 @@ inline const std::vector<std::string> kFight = {"beg_level1", "clk_hangerget", "
 class Fixture : public ::testing::Test {
  public:
   static constexpr std::string_view kScoopnet = "win_brokenscoopnet";
-
-  Fixture() { AddStandIns(P().modules()); }
 
   level1test::Fixture& F() { return f_; }
   hoatest::Harness& H() { return f_.H(); }

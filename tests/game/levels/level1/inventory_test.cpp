@@ -65,6 +65,8 @@ TEST_P(CompoundItem, TakesItsPartsAndYieldsItsProducts) {
     EXPECT_EQ(Holds("inv_" + c.x), i + 1 < c.products.size()) << "after " << p.object;
   }
   EXPECT_EQ(Shown(), "") << "the last product closes the view";
+  // Every sound and picture the parts and products play is there.
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -103,6 +103,24 @@ TEST_F(Kitchen, TheFirstVisitOpensTheMapEntryAndTheBranchIsItsTask) {
   NoSeams();
 }
 
+// The way back to the living room lies where a player's pointer reaches it,
+// clear of the interface's buttons and bar, and a click there leaves.
+TEST_F(Kitchen, TheWayBackTakesAPlayersClick) {
+  LoadWith({});
+  constexpr std::string_view kWayBack = "grm_kitchen_apartmentlivingroom";
+  plat::Input& in = P().input();
+  const plat::Reach r = in.VisiblePoint(kWayBack);
+  ASSERT_TRUE(r.ok()) << r.Why(kWayBack);
+  F().Run([&] {
+    in.PointerMove(r.at);
+    in.PointerDown(r.at);
+    in.PointerUp(r.at);
+  });
+  H().Advance(2.5);
+  EXPECT_EQ(F().OnScreen(), "rm_apartmentlivingroom");
+  NoSeams();
+}
+
 // Before the hook the branch takes no click.
 TEST_F(Kitchen, TheBranchTakesNoClickBeforeTheHook) {
   LoadWith({"clk_sinkfirst"});

@@ -226,6 +226,56 @@ TEST_F(Scoopnet, ThreeChosenShutTheOthersOutAndAReleaseMovesTheRestUp) {
   EXPECT_FALSE(S().InputOn("spr_complex_brokenscoopnet_button_start"));
 }
 
+// ---- in words -----------------------------------------------------------------------------------------
+
+// The view tells the stage, the pattern's knots and the chosen ones while the
+// puzzle is played, and nothing for another item, once closed, before the
+// tools or once won.
+class ScoopnetWords : public Scoopnet {
+ public:
+  using Lines = std::vector<std::string>;
+  Lines Words(std::string_view item = "inv_complex_brokenscoopnet") {
+    plat::Value out;
+    EXPECT_TRUE(P().modules().Call("inventory1", "ViewItemState", Value::array({std::string(item)}), &out));
+    Lines lines;
+    for (const Value& l : out) lines.push_back(plat::Str(l));
+    return lines;
+  }
+};
+
+TEST_F(ScoopnetWords, MidStageAndClosed) {
+  OpenAt(3);
+  Pick({9, 8});
+  EXPECT_EQ(Words(), (Lines{"knots: stage 3 of 4, the pattern shows knots 9, 8 and 4", "knots chosen: 9 and 8"}));
+  EXPECT_EQ(Words("inv_complex_note"), Lines{});
+  Close();
+  EXPECT_EQ(Words(), Lines{});
+}
+
+TEST_F(ScoopnetWords, FromTheFirstStage) {
+  OpenAt();
+  EXPECT_EQ(Words(), (Lines{"knots: stage 1 of 4, the pattern shows knots 3, 1 and 5", "knots chosen: none"}));
+  Pick({5});
+  EXPECT_EQ(Words().back(), "knots chosen: 5");
+  Pick({3, 1});
+  EXPECT_EQ(Words().back(), "knots chosen: 5, 3 and 1");
+}
+
+TEST_F(ScoopnetWords, NothingOnceWon) {
+  OpenAt(4);
+  Pick({2, 1, 7});
+  Try();
+  H().Advance(8);
+  ASSERT_TRUE(Done(kScoopnet));
+  EXPECT_EQ(Words(), Lines{});
+}
+
+TEST_F(ScoopnetWords, NothingBeforeTheTools) {
+  LoadWith({"get_brokenscoopnet"});
+  Open("brokenscoopnet");
+  EXPECT_EQ(Words(), Lines{});
+}
+
 // ---- closing and opening again --------------------------------------------------------------------------
 
 TEST_F(Scoopnet, ClosingMidStageKeepsTheStateAndTheSkipCharge) {

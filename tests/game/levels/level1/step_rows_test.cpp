@@ -23,9 +23,14 @@
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level1/ho_debris/ho_debris.h"
+#include "game/levels/level1/mg_key/mg_key.h"
+#include "game/levels/level1/ho_intohollow/ho_intohollow.h"
 #include "game/levels/level1/rm_apartmentlivingroom/rm_apartmentlivingroom.h"
 #include "game/levels/level1/rm_bedroom/rm_bedroom.h"
+#include "game/levels/level1/rm_castlegate/rm_castlegate.h"
+#include "game/levels/level1/rm_entrancehall/rm_entrancehall.h"
 #include "game/levels/level1/rm_kitchen/rm_kitchen.h"
+#include "game/levels/level1/rm_nearcastle/rm_nearcastle.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
 #include "game/levels/level1/rm_nearhome/rm_nearhome.h"
 #include "game/shared/interface/int_inventory.h"
@@ -81,6 +86,36 @@ const std::vector<Room>& Rooms() {
       {"levels/level1/rm_kitchen/mod_kitchen.json", "rm_kitchen",
        [](plat::Platform& p) {
          auto* r = p.modules().Get<game::rm_kitchen>("rm_kitchen");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level1/rm_castlegate/mod_castlegate.json", "rm_castlegate",
+       [](plat::Platform& p) {
+         auto* r = p.modules().Get<game::rm_castlegate>("rm_castlegate");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level1/mg_key/mod_key.json", "mg_key",
+       [](plat::Platform& p) {
+         auto* r = p.modules().Get<game::mg_key>("mg_key");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level1/ho_intohollow/mod_intohollow.json", "ho_intohollow",
+       [](plat::Platform& p) {
+         auto* r = p.modules().Get<game::ho_intohollow>("ho_intohollow");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level1/rm_nearcastle/mod_nearcastle.json", "rm_nearcastle",
+       [](plat::Platform& p) {
+         auto* r = p.modules().Get<game::rm_nearcastle>("rm_nearcastle");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level1/rm_entrancehall/mod_entrancehall.json", "rm_entrancehall",
+       [](plat::Platform& p) {
+         auto* r = p.modules().Get<game::rm_entrancehall>("rm_entrancehall");
          return r ? &r->Steps() : nullptr;
        },
        true},

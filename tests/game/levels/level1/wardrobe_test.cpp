@@ -163,6 +163,10 @@ TEST_F(Wardrobe, APlayersPointerReachesEveryStage) {
       }
       in.PointerUp(to);
     });
+    if (n == 13) {
+      ASSERT_TRUE(d_.P().modules().Call(std::string(kScene), "ViewState", Value::array(), &view));
+      EXPECT_EQ(view, Value::array({"wardrobe: all 13 found"})) << "between the last find and the win";
+    }
     H().Advance(3.5);
     ASSERT_EQ(Stage(), n + 1);
   }
@@ -316,14 +320,7 @@ TEST(WardrobeReplay, TwoReplaysInOneVisitStartOverAndGiveNoReward) {
   plat::Scene& s = r.S();
   auto stage = [&] { return static_cast<int>(plat::Num(r.Profile()["progress"]["secret"]["win_inwardrobe"]["stage"][0])); };
   auto play_to_win = [&] {
-    r.Section("hop");
-    // The wardrobe is the second card; the pick stays for the next replay.
-    if (r.G().hop_scr != 2) {
-      ASSERT_TRUE(h.Click("spr_extra_arr_hop_right"));
-      h.Advance(0.5);
-    }
-    ASSERT_TRUE(r.Play());
-    h.Advance(1.5);
+    ASSERT_TRUE(r.PlayHop(2));  // the wardrobe is the second card
     ASSERT_EQ(r.F().OnScreen(), kScene);
     ASSERT_EQ(stage(), 1);
     for (int n = 1; n <= 13; ++n) {
@@ -348,9 +345,7 @@ TEST(WardrobeReplay, TwoReplaysInOneVisitStartOverAndGiveNoReward) {
   r.Visit("rm_extra");
   play_to_win();
   play_to_win();
-  // The extras room's own missing pictures are not this scene's.
-  for (const std::string& seam : r.P().trace().Seams())
-    EXPECT_EQ(seam.find("inwardrobe"), std::string::npos) << seam;
+  EXPECT_EQ(r.P().trace().Seams(), std::vector<std::string>{});
   const Value& story = plat::Member(r.Profile()["progress"]["std"], "win_inwardrobe");
   EXPECT_FALSE(story.is_object() && story.contains("done") && plat::Num(story["done"]) == 1);
 }

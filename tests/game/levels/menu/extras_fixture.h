@@ -55,6 +55,19 @@ class Room {
     return ok;
   }
 
+  // The hidden-object scenes' section browsed by its right arrow to card
+  // `card` (the pick stays from the last visit), and the scene started.
+  bool PlayHop(int card) {
+    Section("hop");
+    for (int tries = 0; G().hop_scr != card; ++tries) {
+      if (tries == 20 || !H().Click("spr_extra_arr_hop_right")) return false;
+      H().Advance(0.5);
+    }
+    if (!Play()) return false;
+    H().Advance(1.5);
+    return true;
+  }
+
   bool Shown(std::string_view name) {
     return S().Visible(name) && S().Active(name) && S().Get(name, plat::Prop::Alpha) == 1;
   }

@@ -14,6 +14,7 @@
 #include "game/levels/menu/rm_achievements/rm_achievements.h"
 #include "game/levels/menu/rm_menu/rm_menu.h"
 #include "platform/desktop.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ TEST_F(Extras, EachSectionShowsItsOwnPanelAndBindsTheActionButton) {
     EXPECT_TRUE(r_.Live(rm_extra::kPlayButton));
     EXPECT_TRUE(r_.Live(rm_extra::kDownButtons));
   }
+  // Only the sections that browse have arrows: the others ask for none.
+  EXPECT_THAT(r_.P().trace().Seams(), IsEmpty());
 }
 
 TEST_F(Extras, ArrowsStopAtTheEndsOfTheirLists) {
@@ -122,6 +125,8 @@ TEST_F(Extras, ArrowsStopAtTheEndsOfTheirLists) {
     EXPECT_FALSE(r_.Live(left));
     EXPECT_TRUE(r_.Live(right));
   }
+  // The room holds no picture object per pick, and asks for none.
+  EXPECT_THAT(r_.P().trace().Seams(), IsEmpty());
 }
 
 // --- music -----------------------------------------------------------------------------------

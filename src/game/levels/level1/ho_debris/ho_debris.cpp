@@ -32,7 +32,6 @@ constexpr std::string_view kExit = "grm_debris_doctorstudy";
 constexpr std::string_view kExitRoom = "rm_doctorstudy";
 constexpr std::string_view kSelectSound = "assets/levels/common/audio/aud_menter_ho";
 constexpr std::string_view kEnv = "assets/levels/common/audio/aud_debris_env";
-constexpr std::string_view kMusic = "assets/levels/common/audio/aud_ho_music_theme";
 
 // Halves and items that the scene data gives a shadow.
 constexpr std::array<std::string_view, 7> kShadows = {"spr_debris_brush2", "spr_debris_ship1", "spr_debris_feather2",
@@ -63,7 +62,14 @@ Value Arrow(double x, double y, double ang) { return Value{{"pos_x", x}, {"pos_y
 
 }  // namespace
 
-ho_debris::ho_debris(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) {
+ho_debris::ho_debris(plat::Platform& p)
+    : RoomModule(p),
+      ho_(p, {.room = std::string(kRoom),
+              .short_name = "debris",
+              .exit_room = std::string(kExitRoom),
+              .exit = std::string(kExit),
+              .gate = "gho_doctorstudy_debris"}),
+      steps_(p, std::string(kRoom)) {
   Bind("use_ho_items", [] { return true; });
   Bind("changed_name", [this] { return Value::array({changed_name_[0], changed_name_[1]}); });
   Bind("ho_hint_progress_names", [] {
@@ -90,9 +96,8 @@ int ho_debris::Stage() { return plat::ToInt(plat::At(plat::Member(Rec(), "stage"
 void ho_debris::Init() {
   Hubs* h = HubsOf(plat_);
   if (!h) return;
-  if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
+  ho_.DefineRoom();
   GameHub& g = h->game;
-  if (g.relations) (*g.relations)[std::string(kRoom)].exitroom = std::string(kExitRoom);
   InitMarked();
   changed_name_ = {"", ""};
   selected_item_.clear();
@@ -100,39 +105,23 @@ void ho_debris::Init() {
   Value pairs = Value::array();
   for (std::string_view p : kPairs) pairs.push_back(Value::array({Half(p, 1), Half(p, 2)}));
   g.double_hint["debris"] = std::move(pairs);
-  g.hint[std::string(kWin)] = HintRecord{.type = "win",
-                                         .room = std::string(kExitRoom),
-                                         .zz = std::string(kRoom),
-                                         .zz_gate = std::string("gho_doctorstudy_debris")};
-
-  CmnHub& shell = h->cmn;
-  shell.AddSubscriber(kWin, [this] {
-    if (!progress::IsDone(Rec())) return;
-    plat_.scene().Delete("gho_doctorstudy_debris");
-    plat_.scene().Delete("spr_doctorstudy_closet_therapist");
+  ho_.RegisterWin([pp = &plat_] {
+    pp->scene().Delete("gho_doctorstudy_debris");
+    pp->scene().Delete("spr_doctorstudy_closet_therapist");
   });
-  shell.AddSubscriber(
-      kWin,
-      [this] {
-        if (progress::IsStarted(Rec()))
-          if (common_impl* core = Core(plat_)) core->ProcessHoStart("debris", true);
-      },
-      kRoom);
   TakeRestoreLists();
 }
 
 void ho_debris::TakeRestoreLists() {
-  plat::Scene& s = plat_.scene();
-  auto snap = [&s](std::vector<Value>& into, std::string_view name) {
-    if (s.Exists(name)) into.push_back(s.Snapshot(name));
-  };
+  const plat::Scene& s = plat_.scene();
+  auto snap = [&s](HoSnapshots& into, std::string_view name) { into.Take(s, name); };
   start_actions_.assign(kActionObjects.size(), {});
   for (std::size_t k = 0; k < kActionObjects.size(); ++k)
     for (std::string_view o : kActionObjects[k]) snap(start_actions_[k], o);
-  start_.clear();
-  start_sh_.clear();
-  start_items_.clear();
-  start_items2_.clear();
+  start_.Clear();
+  start_sh_.Clear();
+  start_items_.Clear();
+  start_items2_.Clear();
   for (std::string_view p : kPairs)
     for (int k = 1; k <= 2; ++k) snap(start_, Half(p, k));
   for (std::string_view o : kStageItems) snap(start_, o);
@@ -157,27 +146,13 @@ void ho_debris::PreOpen() {
   CmnHub* cmn = Cmn(plat_);
   Hubs* h = HubsOf(plat_);
   if (!cmn || !h) return;
-  const bool story = progress::TypeInUse(plat_) == "std";
-  if (story) {
-    cur_progress_ = "std";
-    if (auto* shell = plat_.modules().Get<common>("common")) shell->SetPreviousRoom(std::string(kExitRoom));
-    if (common_impl* core = Core(plat_)) core->StartTimePassing(kRoom);
-  } else {
-    cur_progress_ = "secret";
+  cur_progress_ = ho_.Secret() ? "secret" : "std";
+  ho_.Enter({kEnv}, false, [this] {
     Value& r = Rec();
     r["stage"] = Value::array({1, 2});
     r["complete"] = Value::array({0, 0, 0, 0, 0, 0});
     CreateNewObjects();
-    if (interface* m = ctx::Ui(plat_)) {
-      m->WidgetSetInput(InterfaceWidget_BtnHint, true);
-      m->WidgetSetVisible(InterfaceWidget_BtnHint, true, true);
-    }
-    BindReplayExit();
-  }
-  if (common_impl* core = Core(plat_)) {
-    core->StopAllEnv(kEnv);
-    core->PlayAudio("env", kEnv);
-  }
+  });
   DrawScene();
   if (!progress::IsStarted(Rec())) {
     cmn->InitHo("debris");
@@ -203,7 +178,7 @@ void ho_debris::PreOpen() {
 void ho_debris::Open() {
   common_impl* core = Core(plat_);
   if (!core) return;
-  core->PlayAudio("mus", kMusic, 1);
+  ho_.PlayTheme();
   if (Secret()) return;
   if (!steps_.Done("tutor_6")) core->TutorialShow("tutor_6", 0, 512, 450, Value::array({Arrow(0, 150, 3.14)}));
   if (Stage() == 2) ShowTutor17();
@@ -215,27 +190,8 @@ void ho_debris::ShowTutor17() {
 }
 
 void ho_debris::PreClose() {
-  if (interface_impl* panels = Panels(plat_)) {
-    panels->TaskPanelHide();
-    panels->ItemPanelHide();
-  }
-  common_impl* core = Core(plat_);
-  if (core) core->StopAllMus();
-  if (!Secret()) {
-    if (core) {
-      core->PlayBackgroundMusic();
-      core->StopwatchHoClose();
-    }
-    if (interface* m = ctx::Ui(plat_)) m->WidgetSetInput(InterfaceWidget_Inventory, true);
-    if (core) core->PauseAchiev(0);
-    return;
-  }
-  plat_.scene().SetInput(kExit, false);
-  if (!changed_name_[0].empty()) plat_.anim().Stop(changed_name_[0], plat::Channel::Scale);
-  if (interface* m = ctx::Ui(plat_)) {
-    m->WidgetSetInput(InterfaceWidget_BtnHint, false);
-    m->WidgetSetVisible(InterfaceWidget_BtnHint, false, true);
-  }
+  ho_.Leave(HoScene::kTaskPanel | HoScene::kItemPanel);
+  if (Secret() && !changed_name_[0].empty()) plat_.anim().Stop(changed_name_[0], plat::Channel::Scale);
 }
 
 void ho_debris::Close() {
@@ -371,26 +327,7 @@ void ho_debris::stage_2() {
 
 // ---- the end ----
 
-void ho_debris::HoComplete() {
-  common_impl* core = Core(plat_);
-  if (Secret()) {
-    plat_.scene().SetInput(kExit, false);
-    return;
-  }
-  if (!core) return;
-  core->PauseAchiev(1);
-  core->EndTimePassing(kRoom);
-  Value& profile = rec::Game(plat_);
-  const bool hinted = plat::Num(plat::Member(Rec(), "is_hint")) == 1;
-  Value& nohint = rec::Slot(profile, rec::nohintho);
-  if (!hinted && !(nohint.is_object() && nohint.contains(kWin))) {
-    if (!nohint.is_object()) nohint = Value::object();
-    nohint[std::string(kWin)] = 1;
-    core->CheckAchiev("ho");
-  }
-  Value& played = rec::Slot(profile, rec::playedhops);
-  if (played.is_object() && !played.contains(kWin)) played[std::string(kWin)] = 1;
-}
+void ho_debris::HoComplete() { ho_.Complete(); }
 
 void ho_debris::win() {
   Hubs* h = HubsOf(plat_);
@@ -416,23 +353,9 @@ void ho_debris::CreateNewObjects() {
     Value& r = progress::RecordInUse(plat_, step);
     rec::Slot(r, rec::done) = 0;
     rec::Slot(r, rec::start) = 0;
-    for (const Value& snap : start_actions_[k]) s.Restore(snap);
+    start_actions_[k].Restore(s);
   }
-  for (const auto* list : {&start_, &start_sh_, &start_items_, &start_items2_})
-    for (const Value& snap : *list) s.Restore(snap);
-}
-
-void ho_debris::BindReplayExit() {
-  plat::Input& in = plat_.input();
-  const std::string exit(kExit);
-  in.ClearHandler(exit, plat::Event::Press);
-  in.SetHandler(exit, plat::Event::Release, plat::Handler{"rm_extra", "GoToSecretroom", Value::array(), false});
-  in.SetHandler(exit, plat::Event::Enter,
-                plat::Handler{"rm_extra", "GateMouseEnter", Value::array({"debris_doctorstudy", "CURSOR_DOWN", "extra"}),
-                              false});
-  in.SetHandler(exit, plat::Event::Leave,
-                plat::Handler{"common_impl", "GateMouseLeave", Value::array({"debris_doctorstudy"}), false});
-  plat_.scene().SetInput(exit, true);
+  for (const HoSnapshots* list : {&start_, &start_sh_, &start_items_, &start_items2_}) list->Restore(s);
 }
 
 // ---- the view --------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/common/hidden_scene.h"
 #include "game/levels/common/story_steps.h"
 #include "game/module_base.h"
 #include "platform/value.h"
@@ -76,7 +77,6 @@ class ho_debris : public RoomModule {
   plat::Value stages_task(int stage);
   void CreateNewObjects();
   void TakeRestoreLists();
-  void BindReplayExit();
   void ShowTutor17();
   bool Secret() const { return cur_progress_ == "secret"; }
   // ---- private state: the item chain ----
@@ -89,16 +89,17 @@ class ho_debris : public RoomModule {
   void TouchLocked(std::string_view bbt_key, std::string_view sound, std::string_view anim);
   void TouchOwn(std::string_view object, std::string_view sound, std::string_view anim);
 
+  HoScene ho_;
   StorySteps steps_;
   std::array<std::string, 2> changed_name_;
   std::string selected_item_;
   std::string cur_progress_ = "std";
   // Snapshots of the scene as laid out at Init, for each replay.
-  std::vector<std::vector<plat::Value>> start_actions_;  // per use step: its objects
-  std::vector<plat::Value> start_;          // halves and items of the stage
-  std::vector<plat::Value> start_sh_;       // shadows
-  std::vector<plat::Value> start_items_;    // panel entries
-  std::vector<plat::Value> start_items2_;   // their sprites
+  std::vector<HoSnapshots> start_actions_;  // per use step: its objects
+  HoSnapshots start_;         // halves and items of the stage
+  HoSnapshots start_sh_;      // shadows
+  HoSnapshots start_items_;   // panel entries
+  HoSnapshots start_items2_;  // their sprites
 };
 
 }  // namespace game

@@ -9,18 +9,12 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
-#include "game/levels/common/port.h"
 #include "game/levels/room_context.h"
-#include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
-#include "game/shared/profile_records.h"
-#include "game/shared/progress.h"
-#include "game/shared/room.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
-#include "platform/touch.h"
 
 namespace game {
 
@@ -34,7 +28,6 @@ constexpr std::string_view kReward = "inv_hook";
 constexpr std::string_view kWinPicture = "spr_infridge_win";
 constexpr std::string_view kStar = "inv_line_star_light";
 constexpr std::string_view kEnv = "assets/levels/common/audio/aud_refrigerator_env";
-constexpr std::string_view kMusic = "assets/levels/common/audio/aud_ho_music_theme";
 
 std::string Object(std::string_view item) { return "spr_infridge_" + std::string(item); }
 std::string Entry(std::string_view item) { return "itm_infridge_" + std::string(item); }
@@ -46,7 +39,12 @@ using ctx::Panels;
 
 }  // namespace
 
-ho_infridge::ho_infridge(plat::Platform& p) : RoomModule(p) {
+ho_infridge::ho_infridge(plat::Platform& p)
+    : RoomModule(p), ho_(p, {.room = std::string(kRoom),
+                             .short_name = std::string(kShort),
+                             .exit_room = std::string(kExitRoom),
+                             .exit = std::string(kExit),
+                             .gate = std::string(kGate)}) {
   Bind("ItemFound", &ho_infridge::ItemFound);
   Bind("HoComplete", &ho_infridge::HoComplete);
   Bind("ViewState", [this] {
@@ -56,51 +54,29 @@ ho_infridge::ho_infridge(plat::Platform& p) : RoomModule(p) {
   });
 }
 
-bool ho_infridge::Secret() const { return progress::TypeInUse(plat_) != "std"; }
-
 void ho_infridge::Init() {
-  Hubs* h = HubsOf(plat_);
-  if (!h) return;
-  if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
-  GameHub& g = h->game;
-  if (g.relations) (*g.relations)[std::string(kRoom)].exitroom = std::string(kExitRoom);
-  g.hint[std::string(kWin)] = HintRecord{.type = "win",
-                                         .room = std::string(kExitRoom),
-                                         .zz = std::string(kRoom),
-                                         .zz_gate = std::string(kGate)};
-
-  CmnHub& shell = h->cmn;
+  if (!HubsOf(plat_)) return;
+  ho_.DefineRoom();
   // The reward: given again at every chapter load with the scene won; the
   // hook's use takes it away again.
-  shell.AddSubscriber(kWin, [pp = &plat_] {
-    if (!progress::IsDone(progress::RecordInUse(*pp, kWin))) return;
+  ho_.RegisterWin([pp = &plat_] {
     if (interface* m = ctx::Ui(*pp)) m->InventoryItemAdd(kReward, kWinPicture);
     plat::Scene& s = pp->scene();
     s.Set(kStar, plat::Prop::Alpha, 1);
     s.Delete(kGate);
   });
-  shell.AddSubscriber(
-      kWin,
-      [pp = &plat_] {
-        if (progress::IsStarted(progress::RecordInUse(*pp, kWin)))
-          if (common_impl* core = Core(*pp)) core->ProcessHoStart(kShort, true);
-      },
-      kRoom);
 
   tasks_.clear();
   tasks_sh_.assign(kShadows.begin(), kShadows.end());
   for (std::string_view item : kItems) tasks_.push_back(Task{std::string(item), 1, 0, {Object(item)}});
-  plat::Scene& s = plat_.scene();
-  auto snap = [&s](std::vector<Value>& into, const std::string& name) {
-    if (s.Exists(name)) into.push_back(s.Snapshot(name));
-  };
-  start_.clear();
-  start_items_.clear();
-  start_sh_.clear();
+  const plat::Scene& s = plat_.scene();
+  start_.Clear();
+  start_items_.Clear();
+  start_sh_.Clear();
   for (std::size_t k = 0; k < kItems.size(); ++k) {
-    snap(start_, Object(kItems[k]));
-    snap(start_items_, Entry(kItems[k]));
-    if (tasks_sh_[k] == 1) snap(start_sh_, Shadow(kItems[k]));
+    start_.Take(s, Object(kItems[k]));
+    start_items_.Take(s, Entry(kItems[k]));
+    if (tasks_sh_[k] == 1) start_sh_.Take(s, Shadow(kItems[k]));
   }
 }
 
@@ -108,21 +84,8 @@ void ho_infridge::PreOpen() {
   CmnHub* cmn = Cmn(plat_);
   common_impl* core = Core(plat_);
   if (!cmn || !core) return;
-  core->StopAllEnv(kEnv);
-  core->PlayAudio("env", kEnv);
-  if (const port* hub = port::Of(plat_); hub && hub->isPortable()) plat_.touch().SetMultiTouch(true);
-  if (!Secret()) {
-    if (auto* shell = plat_.modules().Get<common>("common")) shell->SetPreviousRoom(std::string(kExitRoom));
-    core->StartTimePassing(kRoom);
-  } else {
-    CreateNewObjects();
-    if (interface* m = ctx::Ui(plat_)) {
-      m->WidgetSetInput(InterfaceWidget_BtnHint, true);
-      m->WidgetSetVisible(InterfaceWidget_BtnHint, true, true);
-    }
-    BindReplayExit();
-  }
-  if (!cmn->IsEventStart(kWin)) cmn->InitHo(kShort);
+  ho_.Enter({kEnv}, true, [this] { CreateNewObjects(); });
+  ho_.StartRecord();
   if (cmn->IsEventDone(kWin)) {
     core->DialogHo_Show();
     return;
@@ -134,29 +97,9 @@ void ho_infridge::PreOpen() {
   panels->ItemPanelShow(list);
 }
 
-void ho_infridge::Open() {
-  if (common_impl* core = Core(plat_)) core->PlayAudio("mus", kMusic, 1);
-}
+void ho_infridge::Open() { ho_.PlayTheme(); }
 
-void ho_infridge::PreClose() {
-  if (interface_impl* panels = Panels(plat_)) panels->ItemPanelHide();
-  common_impl* core = Core(plat_);
-  if (core) core->StopAllMus();
-  if (!Secret()) {
-    if (core) {
-      core->PlayBackgroundMusic();
-      core->StopwatchHoClose();
-    }
-    if (interface* m = ctx::Ui(plat_)) m->WidgetSetInput(InterfaceWidget_Inventory, true);
-    if (core) core->PauseAchiev(0);
-    return;
-  }
-  plat_.scene().SetInput(kExit, false);
-  if (interface* m = ctx::Ui(plat_)) {
-    m->WidgetSetInput(InterfaceWidget_BtnHint, false);
-    m->WidgetSetVisible(InterfaceWidget_BtnHint, false, true);
-  }
-}
+void ho_infridge::PreClose() { ho_.Leave(HoScene::kItemPanel); }
 
 void ho_infridge::ItemFound(std::string_view item) {
   // Only the items of the list; a binding with another name finds nothing.
@@ -170,48 +113,16 @@ void ho_infridge::ItemFound(std::string_view item) {
   if (CmnHub* cmn = Cmn(plat_)) cmn->HoItemFind(Value(Object(item)), 1);
 }
 
-void ho_infridge::HoComplete() {
-  if (Secret()) {
-    plat_.scene().SetInput(kExit, false);
-    return;
-  }
-  common_impl* core = Core(plat_);
-  if (!core) return;
-  core->PauseAchiev(1);
-  core->EndTimePassing(kRoom);
-  Value& profile = rec::Game(plat_);
-  const bool hinted = plat::Num(plat::Member(progress::RecordInUse(plat_, kWin), "is_hint")) == 1;
-  Value& nohint = rec::Slot(profile, rec::nohintho);
-  if (!hinted && !(nohint.is_object() && nohint.contains(kWin))) {
-    if (!nohint.is_object()) nohint = Value::object();
-    nohint[std::string(kWin)] = 1;
-    core->CheckAchiev("ho");
-  }
-  Value& played = rec::Slot(profile, rec::playedhops);
-  if (played.is_object() && !played.contains(kWin)) played[std::string(kWin)] = 1;
-}
+void ho_infridge::HoComplete() { ho_.Complete(); }
 
 // ---- the replay ----
 
 void ho_infridge::CreateNewObjects() {
   plat::Scene& s = plat_.scene();
-  for (const Value& snap : start_) s.Restore(snap);
-  for (const Value& snap : start_sh_) s.Restore(snap);
+  start_.Restore(s);
+  start_sh_.Restore(s);
   // Back under the hub, from the panel's slots.
-  for (const Value& snap : start_items_) s.Restore(snap);
-}
-
-void ho_infridge::BindReplayExit() {
-  plat::Input& in = plat_.input();
-  const std::string exit(kExit);
-  in.ClearHandler(exit, plat::Event::Press);
-  in.SetHandler(exit, plat::Event::Release, plat::Handler{"rm_extra", "GoToSecretroom", Value::array(), false});
-  in.SetHandler(exit, plat::Event::Enter,
-                plat::Handler{"rm_extra", "GateMouseEnter", Value::array({"infridge_kitchen", "CURSOR_DOWN", "extra"}),
-                              false});
-  in.SetHandler(exit, plat::Event::Leave,
-                plat::Handler{"common_impl", "GateMouseLeave", Value::array({"infridge_kitchen"}), false});
-  plat_.scene().SetInput(exit, true);
+  start_items_.Restore(s);
 }
 
 // ---- the view --------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/common/hidden_scene.h"
 #include "game/module_base.h"
 #include "platform/value.h"
 
@@ -47,16 +48,15 @@ class ho_infridge : public RoomModule {
     int marked = 0;
     std::vector<std::string> list;
   };
-  bool Secret() const;
   void CreateNewObjects();
-  void BindReplayExit();
 
+  HoScene ho_;
   std::vector<Task> tasks_;
   std::vector<int> tasks_sh_;
   // Snapshots of the scene as laid out at Init, for each replay.
-  std::vector<plat::Value> start_;        // the objects to find
-  std::vector<plat::Value> start_items_;  // their panel pictures
-  std::vector<plat::Value> start_sh_;     // the shadows
+  HoSnapshots start_;        // the objects to find
+  HoSnapshots start_items_;  // their panel pictures
+  HoSnapshots start_sh_;     // the shadows
 };
 
 }  // namespace game

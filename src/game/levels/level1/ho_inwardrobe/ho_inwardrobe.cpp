@@ -10,19 +10,14 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
-#include "game/levels/common/port.h"
 #include "game/levels/room_context.h"
-#include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
-#include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
-#include "game/shared/room.h"
 #include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
-#include "platform/touch.h"
 
 namespace game {
 
@@ -42,7 +37,6 @@ constexpr std::string_view kPurse = "spr_inwardrobe_purse";
 constexpr std::string_view kWinPicture = "spr_inwardrobe_win";
 constexpr std::string_view kPictureSound = "assets/levels/common/audio/aud_menter_ho";
 constexpr std::string_view kEnv = "assets/levels/common/audio/aud_bedroom_env";
-constexpr std::string_view kMusic = "assets/levels/common/audio/aud_ho_music_theme";
 constexpr std::string_view kBasketSound = "assets/levels/level1/ho_inwardrobe/audio/aud_opn_basket";
 constexpr std::string_view kBagSound = "assets/levels/level1/ho_inwardrobe/audio/aud_xx_bag";
 
@@ -67,7 +61,12 @@ Value Arrow(double x, double y, double ang) { return Value{{"pos_x", x}, {"pos_y
 
 }  // namespace
 
-ho_inwardrobe::ho_inwardrobe(plat::Platform& p) : RoomModule(p) {
+ho_inwardrobe::ho_inwardrobe(plat::Platform& p)
+    : RoomModule(p), ho_(p, {.room = std::string(kRoom),
+                             .short_name = std::string(kShort),
+                             .exit_room = std::string(kExitRoom),
+                             .exit = std::string(kExit),
+                             .gate = std::string(kGate)}) {
   Bind("change_stage_anim_type", [] { return Value("alp"); });
   Bind("task_count_show", [this] { return task_count_show_; });
   Bind("tasks_img", [] {
@@ -94,47 +93,29 @@ int ho_inwardrobe::Stage() { return plat::ToInt(plat::At(plat::Member(Rec(), "st
 void ho_inwardrobe::Init() {
   Hubs* h = HubsOf(plat_);
   if (!h) return;
-  if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
-  GameHub& g = h->game;
-  if (g.relations) (*g.relations)[std::string(kRoom)].exitroom = std::string(kExitRoom);
+  ho_.DefineRoom();
   task_count_show_ = kStages;
   cur_progress_ = "std";
-  g.double_hint.erase(std::string(kShort));
-  g.hint[std::string(kWin)] = HintRecord{.type = "win",
-                                         .room = std::string(kExitRoom),
-                                         .zz = std::string(kRoom),
-                                         .zz_gate = std::string(kGate)};
-
-  CmnHub& shell = h->cmn;
-  // The reward: also at every chapter load with the scene won.
-  shell.AddSubscriber(kWin, [this] {
-    if (!progress::IsDone(Rec())) return;
-    if (common_impl* core = Core(plat_)) core->InventoryComplexItemAdd("inv_purse", kWinPicture);
-    plat::Scene& s = plat_.scene();
+  h->game.double_hint.erase(std::string(kShort));
+  // The reward: also at every chapter load with the scene won. Each entry
+  // after the first: what was found is gone.
+  ho_.RegisterWin([pp = &plat_] {
+    if (common_impl* core = Core(*pp)) core->InventoryComplexItemAdd("inv_purse", kWinPicture);
+    plat::Scene& s = pp->scene();
     if (s.Exists(kGate)) s.Delete(kGate);
     if (s.Exists("spr_bedroom_ho_box_open")) s.Set("spr_bedroom_ho_box_open", plat::Prop::Alpha, 1);
     for (std::string_view o : {"spr_bedroom_ho_objects", "spr_bedroom_ho_box_closed", "spr_bedroom_ho_purse"})
       if (s.Exists(o)) s.Delete(o);
   });
-  // Each entry after the first: what was found is gone.
-  shell.AddSubscriber(
-      kWin,
-      [this] {
-        if (progress::IsStarted(Rec()))
-          if (common_impl* core = Core(plat_)) core->ProcessHoStart(kShort, true);
-      },
-      kRoom);
   TakeSnapshots();
 }
 
 void ho_inwardrobe::TakeSnapshots() {
-  plat::Scene& s = plat_.scene();
-  auto snap = [&s](std::vector<Value>& into, const std::string& name) {
-    if (s.Exists(name)) into.push_back(s.Snapshot(name));
-  };
-  start_.clear();
-  start_sh_.clear();
-  start_items_.clear();
+  const plat::Scene& s = plat_.scene();
+  auto snap = [&s](HoSnapshots& into, const std::string& name) { into.Take(s, name); };
+  start_.Clear();
+  start_sh_.Clear();
+  start_items_.Clear();
   for (int n = 1; n <= kStages; ++n) {
     const std::string_view task = TaskOf(n);
     const std::string object = Object(task);
@@ -159,25 +140,13 @@ void ho_inwardrobe::PreOpen() {
   CmnHub* cmn = Cmn(plat_);
   common_impl* core = Core(plat_);
   if (!cmn || !core) return;
-  core->StopAllEnv(kEnv);
-  core->PlayAudio("env", kEnv);
-  if (auto* p = plat_.modules().Get<port>("port"); p && p->isPortable() == 1) plat_.touch().SetMultiTouch(true);
-  if (progress::TypeInUse(plat_) == "std") {
-    cur_progress_ = "std";
-    if (auto* shell = plat_.modules().Get<common>("common")) shell->SetPreviousRoom(std::string(kExitRoom));
-    core->StartTimePassing(kRoom);
-  } else {
-    cur_progress_ = "secret";
+  cur_progress_ = ho_.Secret() ? "secret" : "std";
+  ho_.Enter({kEnv}, true, [this] {
     task_count_show_ = kStages;
     CreateNewObjects();
     Rec()["stage"] = Value::array({1, kStages});
-    if (interface* m = ctx::Ui(plat_)) {
-      m->WidgetSetInput(InterfaceWidget_BtnHint, true);
-      m->WidgetSetVisible(InterfaceWidget_BtnHint, true, true);
-    }
-    BindReplayExit();
-  }
-  if (!progress::IsStarted(Rec())) cmn->InitHo(kShort);
+  });
+  ho_.StartRecord();
   Value tasks = stages_task();
   plat::Scene& s = plat_.scene();
   const int cur = Stage();
@@ -201,9 +170,7 @@ void ho_inwardrobe::PreOpen() {
 }
 
 void ho_inwardrobe::Open() {
-  common_impl* core = Core(plat_);
-  if (!core) return;
-  core->PlayAudio("mus", kMusic, 1);
+  ho_.PlayTheme();
   if (Secret()) return;
   if (Stage() == 1) ShowTutor("tutor_19");
   if (Stage() == 2) ShowTutor("tutor_18");
@@ -219,25 +186,7 @@ void ho_inwardrobe::ShowTutor(std::string_view tutor) {
     core->TutorialShow(tutor, 0, 512, 440, Value::array({Arrow(340, 0, -1.57), Arrow(100, 220, 3.14)}));
 }
 
-void ho_inwardrobe::PreClose() {
-  if (interface_impl* panels = Panels(plat_)) panels->TaskPanelHide();
-  common_impl* core = Core(plat_);
-  if (core) core->StopAllMus();
-  if (!Secret()) {
-    if (core) {
-      core->PlayBackgroundMusic();
-      core->StopwatchHoClose();
-    }
-    if (interface* m = ctx::Ui(plat_)) m->WidgetSetInput(InterfaceWidget_Inventory, true);
-    if (core) core->PauseAchiev(0);
-    return;
-  }
-  plat_.scene().SetInput(kExit, false);
-  if (interface* m = ctx::Ui(plat_)) {
-    m->WidgetSetInput(InterfaceWidget_BtnHint, false);
-    m->WidgetSetVisible(InterfaceWidget_BtnHint, false, true);
-  }
-}
+void ho_inwardrobe::PreClose() { ho_.Leave(HoScene::kTaskPanel); }
 
 void ho_inwardrobe::Close() {
   if (common_impl* core = Core(plat_)) core->HideNote(0);
@@ -360,49 +309,16 @@ void ho_inwardrobe::touch_bag(int n) {
 
 // ---- the end ----
 
-void ho_inwardrobe::HoComplete() {
-  if (Secret()) {
-    plat_.scene().SetInput(kExit, false);
-    return;
-  }
-  common_impl* core = Core(plat_);
-  if (!core) return;
-  core->PauseAchiev(1);
-  core->EndTimePassing(kRoom);
-  Value& profile = rec::Game(plat_);
-  const bool hinted = plat::Num(plat::Member(Rec(), "is_hint")) == 1;
-  Value& nohint = rec::Slot(profile, rec::nohintho);
-  if (!hinted && !(nohint.is_object() && nohint.contains(kWin))) {
-    if (!nohint.is_object()) nohint = Value::object();
-    nohint[std::string(kWin)] = 1;
-    core->CheckAchiev("ho");
-  }
-  Value& played = rec::Slot(profile, rec::playedhops);
-  if (played.is_object() && !played.contains(kWin)) played[std::string(kWin)] = 1;
-}
+void ho_inwardrobe::HoComplete() { ho_.Complete(); }
 
 // ---- the replay ----
 
 void ho_inwardrobe::CreateNewObjects() {
   plat::Scene& s = plat_.scene();
-  for (const Value& snap : start_) s.Restore(snap);
+  start_.Restore(s);
   // A shadow still there keeps what it has.
-  for (const Value& snap : start_sh_)
-    if (!s.Exists(plat::Str(plat::Member(snap, "name")))) s.Restore(snap);
-  for (const Value& snap : start_items_) s.Restore(snap);
-}
-
-void ho_inwardrobe::BindReplayExit() {
-  plat::Input& in = plat_.input();
-  const std::string exit(kExit);
-  in.ClearHandler(exit, plat::Event::Press);
-  in.SetHandler(exit, plat::Event::Release, plat::Handler{"rm_extra", "GoToSecretroom", Value::array(), false});
-  in.SetHandler(exit, plat::Event::Enter,
-                plat::Handler{"rm_extra", "GateMouseEnter",
-                              Value::array({"inwardrobe_bedroom", "CURSOR_DOWN", "extra"}), false});
-  in.SetHandler(exit, plat::Event::Leave,
-                plat::Handler{"common_impl", "GateMouseLeave", Value::array({"inwardrobe_bedroom"}), false});
-  plat_.scene().SetInput(exit, true);
+  start_sh_.RestoreMissing(s);
+  start_items_.Restore(s);
 }
 
 // ---- the view ----
@@ -423,6 +339,11 @@ std::vector<std::string> ho_inwardrobe::ViewState() {
     return out;
   }
   const int cur = Stage();
+  if (cur > kStages) {
+    // The last find is on its way to the panel; the win follows.
+    out.push_back("wardrobe: all " + std::to_string(kStages) + " found");
+    return out;
+  }
   const std::string_view task = TaskOf(cur);
   const std::string name = plat_.strings().Get(Cat("tsk_inwardrobe_", task));
   out.push_back("stage " + std::to_string(cur) + " of " + std::to_string(kStages));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/common/hidden_scene.h"
 #include "game/module_base.h"
 #include "platform/value.h"
 
@@ -58,16 +59,16 @@ class ho_inwardrobe : public RoomModule {
   plat::Value stages_task();
   void CreateNewObjects();
   void TakeSnapshots();
-  void BindReplayExit();
   void ShowTutor(std::string_view tutor);
   void OpenBasket();
 
+  HoScene ho_;
   std::string cur_progress_ = "std";
   int task_count_show_ = kStages;
   // Snapshots of the scene as laid out at Init, for each replay.
-  std::vector<plat::Value> start_;
-  std::vector<plat::Value> start_sh_;
-  std::vector<plat::Value> start_items_;
+  HoSnapshots start_;
+  HoSnapshots start_sh_;
+  HoSnapshots start_items_;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/hidden_scene.h"
+#include "game/levels/common/minigame.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
@@ -74,7 +76,6 @@ constexpr std::string_view kStageOpenSound = "assets/levels/common/audio/aud_opn
 constexpr std::string_view kWinSound = "assets/levels/common/audio/aud_win_mg";
 constexpr std::string_view kEnv = "assets/levels/common/audio/aud_clock_env";
 constexpr std::string_view kMusic = "assets/levels/common/audio/aud_mg_mus_env";
-constexpr std::string_view kExitName = "memories_nearhome";
 
 std::size_t Ix(int n) { return static_cast<std::size_t>(n - 1); }
 std::string N(int n) { return std::to_string(n); }
@@ -242,7 +243,7 @@ void mg_memories::PreOpen() {
     opened["done"] = 0;
     opened["start"] = 0;
     StartConditions();
-    BindReplayExit();
+    BindReplayExit(plat_, kExit);
   }
   DrawScene();
 }
@@ -266,28 +267,7 @@ void mg_memories::PreClose() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
   if (common_impl* core = ctx::Core(plat_); core && !core->audio.voc.empty()) plat_.sound().Stop(core->audio.voc, 0.5);
-  cmn->StopAllMus();
-  if (Story())
-    if (common_impl* core = ctx::Core(plat_)) core->PlayBackgroundMusic();
-  if (!cmn->IsEventDone(kRecord)) {
-    if (Story())
-      cmn->MiniGameHide();
-    else
-      plat_.modules().Call("rm_extra", "MiniGameHide");
-  }
-  if (!Story()) plat_.scene().SetInput(kExit, false);
-}
-
-void mg_memories::BindReplayExit() {
-  plat::Input& in = plat_.input();
-  const std::string exit(kExit);
-  in.ClearHandler(exit, plat::Event::Press);
-  in.SetHandler(exit, plat::Event::Release, plat::Handler{"rm_extra", "GoToSecretroom", Value::array(), false});
-  in.SetHandler(exit, plat::Event::Enter,
-                plat::Handler{"rm_extra", "GateMouseEnter", Value::array({kExitName, "CURSOR_DOWN", "extra"}), false});
-  in.SetHandler(exit, plat::Event::Leave,
-                plat::Handler{"common_impl", "GateMouseLeave", Value::array({kExitName}), false});
-  plat_.scene().SetInput(exit, true);
+  minigame::Leave(plat_, kRecord, Story(), {kExit});
 }
 
 // ---- drawing ----------------------------------------------------------------------------------
@@ -606,14 +586,7 @@ void mg_memories::WinEnd() {
   }
   cmn.CallEventHandler("win_memories_mg");
   cmn.CallEventHandler("win_memories_loc");
-  common_impl* core = ctx::Core(plat_);
-  // Only a win without the skip counts (the core reads `skip`).
-  if (core) core->RecordNoSkipWin(kRecord);
-  Value& g = rec::Game(plat_);
-  if (rec::Has(g, rec::playedgames) && rec::Slot(g, rec::playedgames).is_object() &&
-      !rec::Slot(g, rec::playedgames).contains(kRecord))
-    rec::Slot(g, rec::playedgames)[std::string(kRecord)] = 1;
-  if (core) core->PauseAchiev(0);
+  minigame::StoryWon(plat_, kRecord);
   cmn.ShowBbt("nearhome_after_win_memories");
   cmn.GotoRoom(kStreet);
   cmn.GotoSubRoom(kClock, kClockFrom);

@@ -133,7 +133,6 @@ class mg_memories : public RoomModule {
   void Voice(int line);
   void Arm(double seconds, std::function<void(mg_memories&)> f);
   double TouchCorrected(double y) const;
-  void BindReplayExit();
 
   int current_cloud_ = 0;
   int cloud_start_y_ = 0;

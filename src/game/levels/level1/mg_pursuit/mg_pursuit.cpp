@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/minigame.h"
 #include "game/levels/common/port.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
@@ -217,19 +218,9 @@ void mg_pursuit::Open() {
 }
 
 void mg_pursuit::PreClose() {
-  CmnHub& cmn = HubsOf(plat_)->cmn;
-  cmn.StopAllMus();
-  if (Story())
-    if (common_impl* c = Core(plat_)) c->PlayBackgroundMusic();
-  if (!cmn.IsEventDone(kRecord)) {
-    if (Story())
-      cmn.MiniGameHide();
-    else
-      plat_.modules().Call("rm_extra", "MiniGameHide");
-  }
+  minigame::Leave(plat_, kRecord, Story(), {kGate});
   if (!Story()) {
     StopEffect(kDriving, 0.5);
-    plat_.scene().SetInput(kGate, false);
     if (port* hub = port::Of(plat_)) hub->GrmEventLightOff(kGateFocus);
   }
 }
@@ -528,14 +519,7 @@ void mg_pursuit::WinEnd() {
     return;
   }
   cmn.CallEventHandler(kRecord);
-  common_impl* c = Core(plat_);
-  // Only a win without the skip counts (the core looks at `skip`).
-  if (c) c->RecordNoSkipWin(kRecord);
-  Value& g = rec::Game(plat_);
-  if (rec::Has(g, rec::playedgames) && rec::Slot(g, rec::playedgames).is_object() &&
-      !rec::Slot(g, rec::playedgames).contains(kRecord))
-    rec::Slot(g, rec::playedgames)[std::string(kRecord)] = 1;
-  if (c) c->PauseAchiev(0);
+  minigame::StoryWon(plat_, kRecord);
   cmn.GotoRoom("rm_nearhome");
 }
 

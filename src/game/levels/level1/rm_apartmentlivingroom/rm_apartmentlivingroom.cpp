@@ -145,14 +145,7 @@ void rm_apartmentlivingroom::InitSteps() {
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
 
   // The purse's shard use happens in the purse's view: a table of its own there.
-  {
-    std::ifstream in(plat_.AssetPath(std::string(kPath) + ".json"), std::ios::binary);
-    const Value doc = Value::parse(in, nullptr, false);
-    Value purse = Value::object();
-    purse["steps"] = plat::Member(doc, "purse_steps");
-    purse["sequences"] = plat::Member(doc, "sequences");
-    purse_.LoadValue(purse, std::string(kPath) + ".json (purse)");
-  }
+  purse_.LoadValue(StorySteps::SideTable(plat_, kPath, "purse_steps"), std::string(kPath) + ".json (purse)");
 
   // One shard for two places: it leaves the bar with its second use, live
   // and at every load, wherever the player is.
@@ -335,18 +328,7 @@ void rm_apartmentlivingroom::Teleport() {
 
 // ---- collectable 2 ----------------------------------------------------------------------------
 
-// One 10.3 s cycle: look 1 for 5 s, look 2 to 5 s more, 0.3 s cross-fades.
-void rm_apartmentlivingroom::AnimMorphObject() {
-  plat::Scene& s = plat_.scene();
-  if (!s.Exists(kLook1) || !s.Exists(kLook2)) return;
-  plat::Animator& a = plat_.anim();
-  s.Set(kLook1, plat::Prop::Alpha, 1);
-  s.Set(kLook2, plat::Prop::Alpha, 0);
-  a.Stop(kLook2, plat::Channel::Alpha);
-  a.Start(kLook2, plat::Channel::Alpha, {{0, 0, {0.0}}, {5, 0, {0.0}}, {5.3, 0, {1.0}}, {10, 0, {1.0}}, {10.3, 0, {0.0}}});
-  a.Start(kLook1, plat::Channel::Alpha, {{0, 0, {1.0}}, {5, 0, {1.0}}, {5.3, 0, {0.0}}, {10, 0, {0.0}}, {10.3, 0, {1.0}}},
-          ctx::Again<rm_apartmentlivingroom>(plat_, [](rm_apartmentlivingroom& r) { r.AnimMorphObject(); }));
-}
+void rm_apartmentlivingroom::AnimMorphObject() { steps_.Morph(kLook1, kLook2); }
 
 // ---- the shared drop areas -------------------------------------------------------------------
 

@@ -69,17 +69,9 @@ void FadeTo(plat::Platform& p, std::string_view o, double from, double to, doubl
 
 void rm_bedroom::Init_Wallmap() {
   selected_figure_ = 0;
-  // The minigame buttons find Reset and Skip in the close-up's table.
   if (auto* sr = plat_.modules().Get<subroom>("subroom")) {
     if (CloseUp* zz = sr->Find(kWallmap)) {
-      zz->ops["Reset"] = [this](const Value&) {
-        Reset();
-        return Value();
-      };
-      zz->ops["Skip"] = [this](const Value&) {
-        Skip();
-        return Value();
-      };
+      zz->PuzzleButtons([this] { Reset(); }, [this] { Skip(); });
     }
   }
   // The solved look, at once and again at every load.
@@ -95,8 +87,12 @@ void rm_bedroom::Init_Wallmap() {
         s.Set(kLeft, plat::Prop::X, -273);
         s.Set(kHalf1, plat::Prop::X, -172);
         s.Set(kHalf2, plat::Prop::X, 66);
+        // The figures ride on the opened halves and take no click: a swap would unsolve the map.
         for (int i = 1; i <= 6; ++i)
-          if (s.Exists(Fig(i))) s.Attach(Fig(i), i <= 3 ? kHalf1 : kHalf2);
+          if (s.Exists(Fig(i))) {
+            s.Attach(Fig(i), i <= 3 ? kHalf1 : kHalf2);
+            s.SetInput(Fig(i), false);
+          }
       },
       true);
 }
@@ -217,7 +213,7 @@ void rm_bedroom::SelectAnim(int num, int inout) {
 }
 
 void rm_bedroom::ChooseFigurine(int num) {
-  if (num < 1 || num > 6) return;
+  if (num < 1 || num > 6 || steps_.Done(kRecord)) return;
   steps_.Sound(Audio("aud_xx_clk_detail"));
   if (selected_figure_ == 0) {
     selected_figure_ = num;
@@ -285,9 +281,7 @@ void rm_bedroom::CheckWin() {
     steps_.Lock(false);
     return;
   }
-  steps_.Lock(true);
-  if (common_impl* core = Core(plat_)) core->PauseAchiev(1);
-  if (CmnHub* cmn = Cmn(plat_)) cmn->MiniGameHide(kName);
+  steps_.PuzzleSolved(kName);
   steps_.Sound(kWinSound);
   steps_.Sound(Audio("aud_opn_map_wall"));
   plat::Scene& s = plat_.scene();
@@ -304,9 +298,8 @@ void rm_bedroom::CheckWin() {
 }
 
 void rm_bedroom::Win() {
-  if (common_impl* core = Core(plat_)) core->PauseAchiev(0);
   // Marked, its subscribers (the won look), `noskipgames` once for a win without the skip.
-  steps_.WinPuzzle(kRecord);
+  steps_.PuzzleWon(kRecord);
   steps_.Lock(false);
 }
 
@@ -332,16 +325,11 @@ void rm_bedroom::Reset() {
     selected_figure_ = 0;
   }
   if (moved) {
-    steps_.Lock(true);
     steps_.Sound(Audio("aud_xx_move_detail"));
     StartConditions();
-    plat_.scene().TimerStart(kTimer, 0.5, ctx::Again<rm_bedroom>(plat_, [](rm_bedroom& m) { m.steps_.Lock(false); }));
+    steps_.LockFor(kTimer, 0.5);
   } else if (selection) {
-    steps_.Lock(true);
-    plat_.scene().TimerStart(kTimer, 0.3, ctx::Again<rm_bedroom>(plat_, [](rm_bedroom& m) {
-      m.steps_.Lock(false);
-      m.DrawScene();
-    }));
+    steps_.LockFor(kTimer, 0.3, ctx::Again<rm_bedroom>(plat_, [](rm_bedroom& m) { m.DrawScene(); }));
   }
 }
 

@@ -108,14 +108,7 @@ void rm_doctorstudy::InitCardRegister() {
         FocusFigurine(plat::ToInt(At(a, 0)), plat::ToInt(At(a, 1)));
         return Value();
       };
-      zz->ops["Reset"] = [this](const Value&) {
-        Reset();
-        return Value();
-      };
-      zz->ops["Skip"] = [this](const Value&) {
-        Skip();
-        return Value();
-      };
+      zz->PuzzleButtons([this] { Reset(); }, [this] { Skip(); });
     }
   }
 
@@ -261,11 +254,7 @@ void rm_doctorstudy::CardCheckWin() {
     steps_.Lock(false);
     return;
   }
-  CmnHub* cmn = &HubsOf(plat_)->cmn;
-  common_impl* core = Core(plat_);
-  steps_.Lock(true);
-  if (core) core->PauseAchiev(1);
-  cmn->MiniGameHide(kName);
+  steps_.PuzzleSolved(kName);
   steps_.Sound(Audio("aud_opn_drawer"));
   steps_.Sound(kWinSound);
 
@@ -276,12 +265,7 @@ void rm_doctorstudy::CardCheckWin() {
   s.SetActive(kDrawerOpen, true);
   an.Start(kDrawerOpen, plat::Channel::Alpha, {{0, 0, {0}}, {1, 0, {0}}, {1.5, 0, {1}}});
   s.TimerStart(kTimer, 1.5, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) {
-    common_impl* c = Core(r.plat_);
-    if (c) c->PauseAchiev(0);
-    r.steps_.SetDone(kRecord);
-    r.steps_.Call(kRecord);
-    // Only a win without the skip counts (the core looks at `skip`).
-    if (c) c->RecordNoSkipWin(kRecord);
+    r.steps_.PuzzleWon(kRecord);
     r.steps_.Lock(false);
   }));
 }
@@ -289,7 +273,6 @@ void rm_doctorstudy::CardCheckWin() {
 // ---- the minigame buttons -----------------------------------------------------------------------------
 
 void rm_doctorstudy::Reset() {
-  plat::Scene& s = plat_.scene();
   plat::Animator& an = plat_.anim();
   const State state = CardRegisterState();
   bool moved = false;
@@ -308,16 +291,11 @@ void rm_doctorstudy::Reset() {
     cr_selected_ = 0;
   }
   if (moved) {
-    steps_.Lock(true);
     steps_.Sound(Audio("aud_xx_slide"));
     CardStartConditions();
-    s.TimerStart(kTimer, kMoveTime, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.steps_.Lock(false); }));
+    steps_.LockFor(kTimer, kMoveTime);
   } else if (cleared) {
-    steps_.Lock(true);
-    s.TimerStart(kTimer, 0.3, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) {
-      r.steps_.Lock(false);
-      r.CardDraw();
-    }));
+    steps_.LockFor(kTimer, 0.3, ctx::Again<rm_doctorstudy>(plat_, [](rm_doctorstudy& r) { r.CardDraw(); }));
   }
 }
 

@@ -63,14 +63,7 @@ void rm_kitchen::InitSteps() {
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
 
   // The lace-and-hook's second use happens in the stick's view: a table of its own there.
-  {
-    std::ifstream in(plat_.AssetPath(std::string(kPath) + ".json"), std::ios::binary);
-    const Value doc = Value::parse(in, nullptr, false);
-    Value stick = Value::object();
-    stick["steps"] = plat::Member(doc, "stick_steps");
-    stick["sequences"] = plat::Member(doc, "sequences");
-    stick_.LoadValue(stick, std::string(kPath) + ".json (stick)");
-  }
+  stick_.LoadValue(StorySteps::SideTable(plat_, kPath, "stick_steps"), std::string(kPath) + ".json (stick)");
 
   // The sink's gate goes once both its takes are taken, whichever was last.
   for (std::string_view step : {"get_toygun", "get_pumpkinbranch"})

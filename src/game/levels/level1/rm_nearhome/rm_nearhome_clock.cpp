@@ -93,17 +93,9 @@ void rm_nearhome::InitClock() {
   Bind("zz_clockatentrace.DropHand", &rm_nearhome::DropHand);
   Bind("zz_clockatentrace.Reset", &rm_nearhome::Reset);
   Bind("zz_clockatentrace.Skip", &rm_nearhome::Skip);
-  // The minigame buttons find Reset and Skip in the close-up's table.
   if (auto* sr = plat_.modules().Get<subroom>("subroom")) {
     if (CloseUp* zz = sr->Find(kClock)) {
-      zz->ops["Reset"] = [this](const Value&) {
-        Reset();
-        return Value();
-      };
-      zz->ops["Skip"] = [this](const Value&) {
-        Skip();
-        return Value();
-      };
+      zz->PuzzleButtons([this] { Reset(); }, [this] { Skip(); });
     }
   }
   steps_.Hint(kClockRecord, {.type = "win", .room = std::string(kRoom), .zz = std::string(kClock),
@@ -290,12 +282,9 @@ void rm_nearhome::ClockCheckWin() {
   const auto state = ClockState();
   for (int i = 1; i <= 3; ++i)
     if (!HandRight(state[Ix(i)], kClockWin[Ix(i)])) return;
-  CmnHub* cmn = Cmn(plat_);
   common_impl* core = Core(plat_);
   plat::Scene& s = plat_.scene();
-  steps_.Lock(true);
-  if (core) core->PauseAchiev(1);
-  if (cmn) cmn->MiniGameHide(kName);
+  steps_.PuzzleSolved(kName);
   // Within a minute of the last opening, and only for a win without the skip.
   const bool skipped = plat::Flag(plat::Member(ClockRecord(), "skip"));
   if (s.Exists(kAchievTimer)) {
@@ -325,8 +314,7 @@ void rm_nearhome::ClockCheckWin() {
 
 void rm_nearhome::ClockWinEnd() {
   steps_.Lock(false);
-  if (common_impl* core = Core(plat_)) core->PauseAchiev(0);
-  steps_.WinPuzzle(kClockRecord);
+  steps_.PuzzleWon(kClockRecord);
   steps_.Show(kClockBody);
 }
 
@@ -342,9 +330,8 @@ void rm_nearhome::Reset() {
     moved = true;
   }
   if (!moved) return;
-  steps_.Lock(true);
   ClockStartConditions();
-  plat_.scene().TimerStart(kClockTimer, 0.5, ctx::Again<rm_nearhome>(plat_, [](rm_nearhome& r) { r.steps_.Lock(false); }));
+  steps_.LockFor(kClockTimer, 0.5);
 }
 
 void rm_nearhome::Skip() {

@@ -150,16 +150,20 @@ void rm_extra::ClickBtnMenu(std::string_view sender) {
   plat::Scene& s = plat_.scene();
   constexpr std::string_view kHead = "obj_extra_btn_";
   const std::string_view section = sender.starts_with(kHead) ? sender.substr(kHead.size()) : std::string_view();
+  // Only a section that browses has an arrow group.
+  auto arrows = [&](std::string_view each, bool on) {
+    if (FindBrowse(each)) Show(s, "obj_extra_arr_" + std::string(each), on);
+  };
   for (std::string_view each : kSections) {
     const std::string name(each);
     Show(s, "obj_extra_" + name, false);
     Show(s, "spr_extra_" + name + "_sel_btn", false);
-    Show(s, "obj_extra_arr_" + name, false);
+    arrows(each, false);
   }
   const std::string name(section);
   Show(s, "obj_extra_" + name, true);
   Show(s, "spr_extra_" + name + "_sel_btn", true, false);
-  Show(s, "obj_extra_arr_" + name, true);
+  arrows(section, true);
 
   plat::Handler play;
   play.module = std::string(kRoom);
@@ -169,8 +173,8 @@ void rm_extra::ClickBtnMenu(std::string_view sender) {
   const std::string& platform = plat_.device().platform;
   if (section == "music" && (platform == "ios" || platform == "android")) {
     // No saving music on phones and tablets.
-    for (std::string_view obj : {kDownButtons, std::string_view("obj_extra_arr_music"), kPlayButton})
-      Show(s, obj, false);
+    for (std::string_view obj : {kDownButtons, kPlayButton}) Show(s, obj, false);
+    arrows(section, false);
   } else {
     // The group holds the achievements and collectables buttons: its input
     // comes back with it, or they would stay dead after the music section.
@@ -252,7 +256,8 @@ int rm_extra::ClikArrowBtn(const Browse& b, int dir, std::string_view sender) {
     }
   }
 
-  Show(s, std::string(b.prefix) + n, true);
+  // A picture object per pick is the scene data's to have or not.
+  if (const std::string pick_object = std::string(b.prefix) + n; s.Exists(pick_object)) Show(s, pick_object, true);
   s.SetText("txt_extra_btnplay_" + section, n + "/" + std::to_string(b.count));
   return pick;
 }

@@ -1,0 +1,39 @@
+#include "game/levels/common/minigame.h"
+
+#include <string>
+
+#include "game/levels/common/common_impl.h"
+#include "game/shared/hubs.h"
+#include "game/shared/profile_records.h"
+#include "platform/platform.h"
+
+namespace game::minigame {
+
+void Leave(plat::Platform& p, std::string_view record, bool story, std::initializer_list<std::string_view> replay_off) {
+  CmnHub* cmn = CmnOf(p);
+  if (!cmn) return;
+  cmn->StopAllMus();
+  if (story)
+    if (common_impl* core = common_impl::Of(p)) core->PlayBackgroundMusic();
+  if (!cmn->IsEventDone(record)) {
+    if (story)
+      cmn->MiniGameHide();
+    else
+      p.modules().Call("rm_extra", "MiniGameHide");
+  }
+  if (!story)
+    for (std::string_view o : replay_off) p.scene().SetInput(o, false);
+}
+
+void StoryWon(plat::Platform& p, std::string_view record) {
+  common_impl* core = common_impl::Of(p);
+  // Only a win without the skip counts (the core reads `skip`).
+  if (core) core->RecordNoSkipWin(record);
+  plat::Value& g = rec::Game(p);
+  if (rec::Has(g, rec::playedgames) && rec::Slot(g, rec::playedgames).is_object() &&
+      !rec::Slot(g, rec::playedgames).contains(record))
+    rec::Slot(g, rec::playedgames)[std::string(record)] = 1;
+  if (core) core->PauseAchiev(0);
+}
+
+}  // namespace game::minigame

@@ -1,0 +1,24 @@
+#pragma once
+// What every minigame does alike on leaving and on a story win, written once;
+// the minigame's own moves, looks and win animation stay in its module.
+#include <initializer_list>
+#include <string_view>
+
+namespace plat {
+class Platform;
+}
+
+namespace game::minigame {
+
+// The minigame's leaving: its music stops; in the story the background music
+// comes back; while `record` is not won the minigame's buttons go (the
+// extras room's in a replay); in a replay `replay_off` lose their input.
+void Leave(plat::Platform& p, std::string_view record, bool story,
+           std::initializer_list<std::string_view> replay_off = {});
+
+// A story win, once its subscribers ran: the win without the skip noted,
+// the minigame marked played for the extras room, the held achievement
+// notices back.
+void StoryWon(plat::Platform& p, std::string_view record);
+
+}  // namespace game::minigame
