@@ -10,7 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 13> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
     "rm_forestthicket",
     "rm_atshore",
     "rm_foresthouse",
@@ -18,7 +18,6 @@ inline constexpr std::array<std::string_view, 13> kNotBuiltRooms = {
     "rm_corridor",
     "rm_clothesroom",
     "rm_mermaidsward",
-    "ho_incarriage",
     "ho_hospitalroom",
     "ho_medical",
     "mg_onmagicstone",

@@ -1,5 +1,6 @@
 #include "game/levels/level2/register_levels_level2.h"
 
+#include "game/levels/level2/ho_incarriage/ho_incarriage.h"
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/level2.h"
 #include "game/register.h"
@@ -10,6 +11,7 @@ namespace game {
 void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<level2>(modules, level2::kPath, "level2");
   RegisterModule<inventory2>(modules, inventory2::kPath, "inventory2");
+  RegisterModule<ho_incarriage>(modules, ho_incarriage::kPath, "ho_incarriage");
 }
 
 }  // namespace game

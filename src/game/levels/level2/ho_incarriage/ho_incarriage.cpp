@@ -607,7 +607,8 @@ std::vector<std::string> ho_incarriage::ViewState() {
     std::string line = "door " + std::to_string(d) + ": ";
     if (state == 0) {
       line += "shut";
-      if (s.Exists(Silhouette(d)))
+      // Only once the panel holds it on the door's leaf.
+      if (s.Exists(Silhouette(d)) && s.ParentName(Silhouette(d)) != kRoom)
         line += ", the " + std::string(kKeys[i].name) + "'s silhouette at " + point(s.ToField(Silhouette(d)));
     } else if (state == 1) {
       line += "open, its three objects to find";
