@@ -421,12 +421,14 @@ void int_taskpanel_impl::SetPanelDoors(std::string_view room_name) {
   for (int d = 1; d <= int_taskpanel_game::kDoors; ++d) {
     const int state = (*doors)[static_cast<std::size_t>(d - 1)];
     const std::string slot = ItemSlot(d);
-    s.Attach(prefix + "itm_" + std::to_string(d), slot);
+    // A scene's used door item or silhouette may be gone already.
+    if (const std::string itm = prefix + "itm_" + std::to_string(d); s.Exists(itm)) s.Attach(itm, slot);
     s.Set(OuterLeaf(d), plat::Prop::Alpha, state == 0 ? 1 : 0);
     s.Set(InnerLeaf(d), plat::Prop::Alpha, state <= 1 ? 1 : 0);
     s.Set(slot, plat::Prop::Alpha, 1);
     s.SetInput(slot, state >= 2);
-    if (state == 0) s.Attach(prefix + "sil_" + std::to_string(d), OuterLeaf(d));
+    if (const std::string sil = prefix + "sil_" + std::to_string(d); state == 0 && s.Exists(sil))
+      s.Attach(sil, OuterLeaf(d));
   }
 }
 
