@@ -166,7 +166,15 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
   f.H().Advance(0.5);
   for (const std::string& name : Names()) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(f.H().Progress(name), (Value{{"done", 0}, {"start", 0}}));
+    Value fresh{{"done", 0}, {"start", 0}};
+    // The carriage's first entry marks the chapter's start; its Load gives
+    // the scene its stage and shut doors.
+    if (name == "beg_level2") fresh["done"] = 1;
+    if (name == "win_incarriage") {
+      fresh["stage"] = Value::array({1, 1});
+      fresh["panel_doors"] = Value::array({0, 0, 0, 0});
+    }
+    EXPECT_EQ(f.H().Progress(name), fresh);
   }
   EXPECT_EQ(f.OnScreen(), "ho_incarriage");
   for (const auto& [room, r] : G(f).map_rooms) EXPECT_EQ(r.open, room == "rm_forestthicket") << room;
