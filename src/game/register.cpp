@@ -3,6 +3,7 @@
 #include "game/interface/register_interface.h"
 #include "game/levels/common/register_levels_common.h"
 #include "game/levels/level1/register_levels_level1.h"
+#include "game/levels/level2/register_levels_level2.h"
 #include "game/levels/menu/register_levels_menu.h"
 #include "game/shared/interface/register_interface_core.h"
 #include "game/shared/register_shared.h"
@@ -17,6 +18,7 @@ void RegisterAll(plat::Modules& modules) {
   RegisterLevelsCommon(modules);
   RegisterLevelsMenu(modules);
   RegisterLevelsLevel1(modules);
+  RegisterLevelsLevel2(modules);
 }
 
 }  // namespace game

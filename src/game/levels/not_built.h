@@ -10,7 +10,20 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 0> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 13> kNotBuiltRooms = {
+    "rm_forestthicket",
+    "rm_atshore",
+    "rm_foresthouse",
+    "rm_nearhospital",
+    "rm_corridor",
+    "rm_clothesroom",
+    "rm_mermaidsward",
+    "ho_incarriage",
+    "ho_hospitalroom",
+    "ho_medical",
+    "mg_onmagicstone",
+    "mg_invendingmachine",
+    "mg_onposter",
 };
 
 inline bool IsNotBuilt(std::string_view room) {

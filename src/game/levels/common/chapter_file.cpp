@@ -273,7 +273,7 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
   }
   for (const auto& [key, _] : v.items()) {
     static const std::set<std::string, std::less<>> kKnown = {
-        "chapter", "module", "load", "relations", "widgets", "rooms", "map", "modules", "closeups", "progress",
+        "chapter", "module", "load", "relations", "widgets", "rooms", "dialogs", "map", "modules", "closeups", "progress",
         "hint", "gates", "videos", "scene_wins", "minigame_wins", "stay_on_compound", "tutorials", "back", "loading"};
     if (!kKnown.contains(key)) r.Bad("unknown field \"" + key + "\"");
   }
@@ -293,6 +293,7 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
   if (v.contains("loading")) f.loading = r.Text(v["loading"], "loading");
   f.widgets = r.Entries(plat::Member(v, "widgets"), "widgets");
   f.rooms = r.Texts(plat::Member(v, "rooms"), "rooms");
+  f.dialogs = r.Texts(plat::Member(v, "dialogs"), "dialogs");
   for (const Value& m : plat::Member(v, "map")) {
     const std::string room = r.Text(plat::Member(m, "room"), "map room");
     const std::string at = "map." + room;
@@ -446,6 +447,7 @@ void Run(plat::Platform& p, const File& f, const std::vector<Entry>& entries, in
 void FillTables(const File& f, GameHub& g) {
   // The menu's rooms go to the shell's menu load, not into the story's list.
   if (!f.rooms.empty() && !f.menu) g.room_names = f.rooms;
+  if (!f.dialogs.empty()) g.dlg_witems_names = f.dialogs;
   if (!f.map.empty()) {
     g.map_rooms.clear();
     for (const MapRoom& m : f.map)

@@ -107,6 +107,7 @@ struct File {
   bool relations = false;
   std::vector<Entry> widgets;
   std::vector<std::string> rooms;
+  std::vector<std::string> dialogs;  // the item-giving character dialogs
   std::vector<MapRoom> map;
   std::vector<Entry> modules;
   std::vector<Closeup> closeups;

@@ -62,8 +62,8 @@ void SetEffect(plat::Platform& p, std::string_view name, std::string_view effect
     p.scene().SetResource(name, effect);
 }
 
-// The chapter's item-giving dialogs (`dlg_witems_names` of `game`). `game`
-// carries no such list yet, so until it does none are searched.
+// The chapter's item-giving dialogs (`dlg_witems_names` of `game`, from its
+// chapter file).
 const std::vector<std::string>& DialogsWithItems(const GameHub& g) { return g.dlg_witems_names; }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "game/levels/common/story_chapter.h"
+
+#include "game/levels/common/chapter_file.h"
+#include "game/levels/common/common_impl.h"
+#include "game/levels/room_context.h"
+#include "game/shared/cheater/test_profile.h"
+#include "game/shared/common.h"
+#include "game/shared/profile_records.h"
+#include "game/shared/progress.h"
+#include "platform/platform.h"
+
+namespace game {
+
+StoryChapter::StoryChapter(plat::Platform& p, std::string_view chapter) : ChapterModule(p), chapter_(chapter) {
+  Bind("in_progress", [this] { return in_progress; });
+  // The developer's test profile; nothing in the game calls it.
+  Bind("Test", [this] { UseTestProfile(plat_); });
+}
+
+void StoryChapter::Start(const plat::Value& param) {
+  auto* shell = plat_.modules().Get<common>("common");
+  common_impl* core = ctx::Core(plat_);
+  if (!shell || !ctx::Ui(plat_) || !ctx::Panels(plat_) || !core) return;
+  GameHub& g = shell->game();
+
+  // The buttons' restore during the load stays silent.
+  g.play_hint_aud = false;
+  in_progress = true;
+  if (!chapter::Start(plat_, chapter_, param)) return;
+  // A profile that could not be loaded stops the load; writing into it now
+  // would put a half-made profile where the stored one is.
+  if (HubsOf(plat_)->prg.current.empty()) return;
+
+  AfterLoad();
+  rec::Set(progress::Common(plat_, "std"), rec::gamestart, true);
+  core->PlayBackgroundMusic();
+  core->DialogCustomUpdate();
+  ctx::Panels(plat_)->RemoveFlowersTotal();
+  core->RemoveCollectable();
+
+  g.play_hint_aud = true;
+  core->is_in_map = 0;
+
+  // A profile past the point where the buttons change keeps their second look.
+  if (rec::Get(rec::Game(plat_), rec::new_hint)) {
+    plat_.modules().Call("int_button_hint_impl", "SetNewVid");
+    plat_.modules().Call("int_button_skip_impl", "SetNewVid");
+  }
+}
+
+}  // namespace game

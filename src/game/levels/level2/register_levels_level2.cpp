@@ -1,0 +1,15 @@
+#include "game/levels/level2/register_levels_level2.h"
+
+#include "game/levels/level2/inventory2.h"
+#include "game/levels/level2/level2.h"
+#include "game/register.h"
+#include "platform/modules.h"
+
+namespace game {
+
+void RegisterLevelsLevel2(plat::Modules& modules) {
+  RegisterModule<level2>(modules, level2::kPath, "level2");
+  RegisterModule<inventory2>(modules, inventory2::kPath, "inventory2");
+}
+
+}  // namespace game
