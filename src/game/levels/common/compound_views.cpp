@@ -9,8 +9,10 @@
 namespace game {
 
 CompoundViews::CompoundViews(plat::Platform& p, std::initializer_list<std::string_view> items) : plat_(p) {
-  for (std::string_view x : items) steps_.emplace(std::string(x), StorySteps(p, View(x)));
+  for (std::string_view x : items) Add(x);
 }
+
+void CompoundViews::Add(std::string_view x) { steps_.emplace(std::string(x), StorySteps(plat_, View(x))); }
 
 std::string CompoundViews::View(std::string_view x) {
   std::string s = "inv_complex_";

@@ -26,6 +26,10 @@ class CompoundViews {
   static constexpr std::string_view kRoom = "int_complex_inv";
 
   CompoundViews(plat::Platform& p, std::initializer_list<std::string_view> items);
+  template <class Range>
+  CompoundViews(plat::Platform& p, const Range& items) : plat_(p) {
+    for (std::string_view x : items) Add(x);
+  }
 
   static std::string View(std::string_view x);  // "inv_complex_<x>"
   static std::string Item(std::string_view x);  // "inv_<x>", the item in the bar
@@ -48,6 +52,8 @@ class CompoundViews {
   void Grant(std::string_view x, std::string_view step);
 
  private:
+  void Add(std::string_view x);
+
   plat::Platform& plat_;
   std::map<std::string, StorySteps, std::less<>> steps_;
 };

@@ -9,6 +9,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
 #include "platform/anim.h"
+#include "platform/mobile.h"
 #include "platform/platform.h"
 
 namespace game {

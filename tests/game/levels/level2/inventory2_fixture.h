@@ -18,6 +18,7 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "harness/game_fixture.h"
+#include "platform/mobile.h"
 #include "platform/sound.h"
 
 namespace inv2test {

@@ -66,20 +66,20 @@ void HandOuts(hoatest::ChapterGame& g) {
   });
 }
 
-class StepRows : public ::testing::TestWithParam<RowCase> {
+class Chapter2StepRows : public ::testing::TestWithParam<RowCase> {
  protected:
   hoatest::ChapterGame f_{"level2"};
 };
 
-TEST_P(StepRows, PlayedLiveLooksTheSameAfterAReload) {
+TEST_P(Chapter2StepRows, PlayedLiveLooksTheSameAfterAReload) {
   hoatest::steprows::Runner(f_, Rooms(), GetParam(), {}, {.after_load = HandOuts}).Run();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, StepRows, ::testing::ValuesIn(hoatest::steprows::AllRows(Rooms())),
+INSTANTIATE_TEST_SUITE_P(Rooms, Chapter2StepRows, ::testing::ValuesIn(hoatest::steprows::AllRows(Rooms())),
                          [](const ::testing::TestParamInfo<RowCase>& i) { return i.param.name; });
 
 // No room of the chapter with a step table is left out of the list above.
-TEST(StepRowsList, EveryTableOfTheScenesIsPlayed) {
+TEST(Chapter2StepRowsList, EveryTableOfTheScenesIsPlayed) {
   EXPECT_EQ(hoatest::steprows::Unlisted(Rooms(), "levels/level2"), std::vector<std::string>{});
 }
 
