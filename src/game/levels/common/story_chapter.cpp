@@ -2,7 +2,8 @@
 
 #include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
-#include "game/levels/room_context.h"
+#include "game/interface/interface_impl.h"
+#include "game/shared/interface/interface.h"
 #include "game/shared/cheater/test_profile.h"
 #include "game/shared/common.h"
 #include "game/shared/profile_records.h"
@@ -19,8 +20,8 @@ StoryChapter::StoryChapter(plat::Platform& p, std::string_view chapter) : Chapte
 
 void StoryChapter::Start(const plat::Value& param) {
   auto* shell = plat_.modules().Get<common>("common");
-  common_impl* core = ctx::Core(plat_);
-  if (!shell || !ctx::Ui(plat_) || !ctx::Panels(plat_) || !core) return;
+  common_impl* core = common_impl::Of(plat_);
+  if (!shell || !interface::Of(plat_) || !interface_impl::Of(plat_) || !core) return;
   GameHub& g = shell->game();
 
   // The buttons' restore during the load stays silent.
@@ -35,7 +36,7 @@ void StoryChapter::Start(const plat::Value& param) {
   rec::Set(progress::Common(plat_, "std"), rec::gamestart, true);
   core->PlayBackgroundMusic();
   core->DialogCustomUpdate();
-  ctx::Panels(plat_)->RemoveFlowersTotal();
+  interface_impl::Of(plat_)->RemoveFlowersTotal();
   core->RemoveCollectable();
 
   g.play_hint_aud = true;

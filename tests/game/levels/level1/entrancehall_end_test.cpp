@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::string_view kOutro = "assets/levels/level1/rm_entrancehall/vid_lvl1outro";
 constexpr std::string_view kVideoSkip = "obj_int_dialog_video_skip";
-constexpr std::string_view kNoChapter2 = "[modules] no module registered at assets/levels/level2/mod_level2";
 const std::vector<std::string_view> kWidgets = {game::InterfaceWidget_Inventory, game::InterfaceWidget_BtnHint,
                                                 game::InterfaceWidget_BtnGuide, game::InterfaceWidget_BtnMap,
                                                 game::InterfaceWidget_BtnMenu};
@@ -36,10 +35,11 @@ class End : public entrancehall::Driver {
     const auto& lines = H().TraceLines();
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
   }
-  int NoChapter2Lines() {
-    const auto& lines = H().TraceLines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("mod_level2") != std::string::npos; }));
+  // Chapter 2's module has started.
+  bool Chapter2Runs() {
+    plat::Value running;
+    return P().modules().Get<plat::Module>("level2") &&
+           P().modules().Call("level2", "in_progress", plat::Value::array(), &running) && plat::Flag(running);
   }
   void Skip() {
     for (int i = 0; i < 100 && !P().input().TakesInput(kVideoSkip); ++i) H().Advance(0.1);
@@ -89,7 +89,7 @@ TEST(EndOfChapter1, OneClickFadesToBlackPlaysTheOutroOnceAndSwitches) {
     EXPECT_EQ(d.Video(), kOutro);
     EXPECT_FALSE(d.P().sound().IsPlaying(game::rm_entrancehall::kEnv));
     EXPECT_EQ(d.Starts(), 1);
-    EXPECT_EQ(d.NoChapter2Lines(), 0);
+    EXPECT_FALSE(d.Chapter2Runs());
     if (skip) {
       d.Skip();
     } else {
@@ -98,11 +98,9 @@ TEST(EndOfChapter1, OneClickFadesToBlackPlaysTheOutroOnceAndSwitches) {
     EXPECT_EQ(d.Starts(), 1);
     EXPECT_EQ(d.Stored(), std::make_pair(std::string("level2"), std::string("ho_incarriage")));
     EXPECT_EQ(d.Saved(), std::make_pair(std::string("level2"), std::string("ho_incarriage")));
-    // Chapter 2 is not built yet: its start finds no module and says so once.
-    EXPECT_EQ(d.NoChapter2Lines(), 1);
-    EXPECT_TRUE(d.H().TraceHas(kNoChapter2));
+    EXPECT_TRUE(d.Chapter2Runs());
     EXPECT_EQ(d.P().modules().Get<game::rm_entrancehall>("rm_entrancehall"), nullptr);
-    EXPECT_TRUE(d.P().trace().Seams().empty());
+    EXPECT_TRUE(d.P().trace().Seams().empty()) << d.P().trace().Seams().front();
     // The chapter's own records stay as they were.
     EXPECT_TRUE(game::progress::IsDone(d.H().Progress("opn_eventhall")));
   }
@@ -127,29 +125,21 @@ TEST(EndOfChapter1, AStartWithTheEndDonePlaysTheOutroAgain) {
   EXPECT_EQ(d.Starts(), 1);
   EXPECT_EQ(d.Stored(), std::make_pair(std::string("level2"), std::string("ho_incarriage")));
   EXPECT_EQ(d.Saved(), std::make_pair(std::string("level2"), std::string("ho_incarriage")));
-  EXPECT_EQ(d.NoChapter2Lines(), 1);
+  EXPECT_TRUE(d.Chapter2Runs());
 }
 
-// Chapter 2's start as the switch makes it: a chapter module there would get
-// the start parameter 2. (The stand-in is the module's one entry, `Start`.)
-std::vector<std::string> g_chapter2_starts;
-class Chapter2 : public game::ChapterModule {
- public:
-  using ChapterModule::ChapterModule;
-  void Start(const plat::Value& param) override {
-    g_chapter2_starts.push_back(param.is_string() ? param.get<std::string>() : std::string("(none)"));
-  }
-};
-
-TEST(EndOfChapter1, TheSwitchStartsChapter2WithItsStartParameter) {
+// The switch gives chapter 2 its start parameter: what an earlier play of
+// chapter 2 left in the profile starts again.
+TEST(EndOfChapter1, TheSwitchStartsChapter2Afresh) {
   End d;
-  d.H().Register<Chapter2>("assets/levels/level2/mod_level2", "level2");
   d.LoadWith(kHallOpen);
+  d.P().profile_global()["progress"]["std"]["use_lvl2hogear"] = plat::Value{{"done", 1}, {"start", 1}};
   ASSERT_TRUE(d.H().Click("grm_entrancehall_hall"));
   d.H().Advance(1.1);
   d.Skip();
-  EXPECT_EQ(g_chapter2_starts, std::vector<std::string>{"2"});
-  EXPECT_EQ(d.NoChapter2Lines(), 0);
+  d.H().Advance(1);
+  EXPECT_TRUE(d.Chapter2Runs());
+  EXPECT_EQ(d.H().Progress("use_lvl2hogear"), (plat::Value{{"done", 0}, {"start", 0}}));
   EXPECT_EQ(d.Stored(), std::make_pair(std::string("level2"), std::string("ho_incarriage")));
 }
 

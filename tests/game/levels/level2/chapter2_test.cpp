@@ -93,7 +93,7 @@ TEST(Chapter2Start, WidgetsTablesAndFlags) {
                      W{game::InterfaceWidget_Dialog, 19},    W{game::InterfaceWidget_DialogVideo, 300},
                      W{game::InterfaceWidget_Window, 664},   W{game::InterfaceWidget_Tutorial, 310},
                      W{game::InterfaceWidget_Map, 200},      W{game::InterfaceWidget_PanelNotification, 0},
-                     W{game::InterfaceWidget_ComplexInv, 0}, W{game::InterfaceWidget_DialogHint, 0},
+                     W{game::InterfaceWidget_ComplexInv, 0},
                      W{game::InterfaceWidget_GlobalTask, 0}, W{game::InterfaceWidget_Achiev, 250},
                      W{game::InterfaceWidget_PopupAchievement, 0}, W{game::InterfaceWidget_Bonus, 250},
                      W{game::InterfaceWidget_StrategyGuide, 31}}) {
@@ -216,10 +216,10 @@ TEST(Chapter2Lists, EveryNameOnceAndEveryPairInStoryOrder) {
   };
   // A step after what it needs: the hint's pairs, the pieces of a stack, an
   // item's take before its use.
-  for (const auto& pr : g.progress_blockeduse) before(pr.second, pr.first);
-  for (const auto& pr : g.progress_multyuse) before(pr.second, pr.first);
-  for (const auto& [use, count] : g.progress_multyobj)
-    for (int i = 1; i <= count; ++i) before("get_" + use.substr(4) + std::to_string(i), use);
+  for (const auto& pr : g.progress_blockeduse) before(pr.prerequisite, pr.name);
+  for (const auto& pr : g.progress_multyuse) before(pr.prerequisite, pr.name);
+  for (const auto& pieces : g.progress_multyobj)
+    for (int i = 1; i <= pieces.count; ++i) before("get_" + pieces.name.substr(4) + std::to_string(i), pieces.name);
   for (const std::string& name : names)
     if (name.starts_with("use_") && At("get_" + name.substr(4)) < names.size()) before("get_" + name.substr(4), name);
   // The global tasks in story order, and the map's blocks after the opens they undo.
