@@ -453,7 +453,7 @@ std::vector<std::string> inventory2::ViewItemState(std::string_view item) const 
   std::string fitted;
   for (int n = 1; n <= 3; ++n)
     if (st.Done(Numbered("clk_installlegs", n))) fitted += (fitted.empty() ? "" : ", ") + std::to_string(n);
-  out.push_back("spider legs fitted: " + (fitted.empty() ? std::string("none") : fitted) + " of 1, 2, 3");
+  out.push_back("spider legs fitted: " + (fitted.empty() ? std::string("none") : fitted));
   return out;
 }
 

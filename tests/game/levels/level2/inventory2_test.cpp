@@ -4,6 +4,7 @@
 // markers; the spider's legs; the views rebuilt after a reload.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -550,6 +551,182 @@ TEST_F(Inventory2, TheBarIsRebuiltFromTheFlags) {
   EXPECT_EQ(Alpha("inv_magicpage_num1"), 1);
   EXPECT_EQ(Alpha("inv_spiderleg1"), 1);
   EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// ---- hint records -------------------------------------------------------------------
+
+struct Record {
+  std::string step, x, type, target, item;
+};
+
+// Every step of the views has its record: done inside the compound-item
+// holder, in the item's view, opened by the item in the bar.
+TEST_F(Inventory2, EveryStepHasItsHintRecord) {
+  LoadWith({});
+  const std::vector<Record> records = {
+      {"get_selfmadebridgre", "bridgebase", "get", "obj_complex_bridgebase_get_bridge", ""},
+      {"get_blade", "rustyblade", "get", "spr_complex_rustyblade_blade", ""},
+      {"get_spider", "brokenspider", "get", "obj_complex_brokenspider_spider", ""},
+      {"get_powder", "cosmeticsbag", "get", "spr_complex_cosmeticsbag_powder", ""},
+      {"get_crabamulet", "cosmeticsbag", "get", "spr_complex_cosmeticsbag_crabamulet", ""},
+      {"get_nuts", "crumpledpackage", "get", "obj_complex_crumpledpackage_get_nuts", ""},
+      {"get_magicpage3", "notebook", "get", "spr_complex_notebook_magicpage3", ""},
+      {"get_pendandwithsucker", "notebook", "get", "spr_complex_notebook_pendandwithsucker", ""},
+      {"get_magicpage2", "giftegg", "get", "spr_complex_giftegg_magicpage2", ""},
+      {"get_heartamulet", "giftegg", "get", "spr_complex_giftegg_heartamulet", ""},
+      {"get_spiderleg1", "pileofsheets", "get", "spr_complex_pileofsheets_spiderleg1", ""},
+      {"get_hookwithrope", "pileofsheets", "get", "obj_complex_pileofsheets_sheets_get", ""},
+      {"use_bridgeplanks", "bridgebase", "use", "obj_complex_bridgebase_use_bridgeplanks", "inv_bridgeplanks"},
+      {"use_nails", "bridgebase", "use", "obj_complex_bridgebase_use_nails", "inv_nails"},
+      {"use_acid", "rustyblade", "use", "obj_complex_rustyblade_use_acid", "inv_acid"},
+      {"use_cloth", "rustyblade", "use", "obj_complex_rustyblade_use_cloth", "inv_cloth"},
+      {"use_spiderleg", "brokenspider", "use", "obj_complex_brokenspider_use_spiderleg", "inv_spiderleg"},
+      {"use_mermaidmedallion", "notebook", "use", "obj_complex_notebook_use_mermaidmedallion", "inv_mermaidmedallion"},
+      {"use_graplinghook", "pileofsheets", "use", "obj_complex_pileofsheets_use_graplinghook", "inv_graplinghook"},
+      {"clk_installlegs1", "brokenspider", "click", "obj_complex_brokenspider_clk_installlegs1", ""},
+      {"clk_installlegs2", "brokenspider", "click", "obj_complex_brokenspider_clk_installlegs2", ""},
+      {"clk_installlegs3", "brokenspider", "click", "obj_complex_brokenspider_clk_installlegs3", ""},
+      {"clk_unzip", "cosmeticsbag", "click", "obj_complex_cosmeticsbag_clk_unzip", ""},
+      {"clk_unfold", "crumpledpackage", "click", "obj_complex_crumpledpackage_clk_unfold", ""},
+      {"clk_pournuts", "crumpledpackage", "click", "obj_complex_crumpledpackage_clk_pournuts", ""},
+      {"clk_openegg", "giftegg", "click", "obj_complex_giftegg_clk_openegg", ""},
+      {"clk_openegg2", "giftegg", "click", "obj_complex_giftegg_clk_openegg2", ""},
+      {"clk_eategg1", "giftegg", "click", "obj_complex_giftegg_clk_eategg1", ""},
+      {"clk_eategg2", "giftegg", "click", "obj_complex_giftegg_clk_eategg2", ""},
+      {"clk_eategg3", "giftegg", "click", "obj_complex_giftegg_clk_eategg3", ""},
+      {"clk_makelongrope1", "pileofsheets", "click", "obj_complex_pileofsheets_clk_makelongrope1", ""},
+      {"clk_makelongrope2", "pileofsheets", "click", "obj_complex_pileofsheets_clk_makelongrope2", ""},
+      {"clk_makelongrope3", "pileofsheets", "click", "obj_complex_pileofsheets_clk_makelongrope3", ""},
+      {"clk_makelongrope4", "pileofsheets", "click", "obj_complex_pileofsheets_clk_makelongrope4", ""},
+      {"clk_sheetsundone", "pileofsheets", "click", "spr_complex_pileofsheets_sheets_1", ""},
+  };
+  const auto& hints = game::HubsOf(P())->game.hint;
+  const std::vector<std::string>& listed = game::HubsOf(P())->game.progress_names;
+  for (const Record& r : records) {
+    SCOPED_TRACE(r.step);
+    const auto it = hints.find(r.step);
+    ASSERT_NE(it, hints.end());
+    const game::HintRecord& h = it->second;
+    EXPECT_EQ(h.type, r.type);
+    EXPECT_EQ(h.room, "int_complex_inv");
+    EXPECT_EQ(h.zz.value_or(""), "inv_complex_" + r.x);
+    EXPECT_EQ(h.zz_gate.value_or(""), "inv_" + r.x);
+    EXPECT_EQ(r.type == "get" ? h.get_obj.value_or("") : h.use_place.value_or(""), r.target);
+    EXPECT_EQ(h.inv_obj.value_or(""), r.item);
+    EXPECT_TRUE(S().Exists(r.target));
+    EXPECT_NE(std::find(listed.begin(), listed.end(), r.step), listed.end()) << "not in the chapter's list";
+  }
+}
+
+// ---- touches ------------------------------------------------------------------------
+
+struct Touch {
+  std::string name, x, place, anim;
+  std::function<void(inv2test::Fixture&)> before;
+};
+
+class Touches : public inv2test::Fixture, public ::testing::WithParamInterface<Touch> {};
+
+// A press on a place that still waits shows its caption and plays the
+// touch animation; the step that resolves it deletes the place. (The views
+// open over the carriage here, a hidden-object scene, which a plain lock
+// leaves clickable, so the lock itself is not seen.)
+TEST_P(Touches, ShowTheWaitingPlacesCaption) {
+  const Touch& c = GetParam();
+  LoadWith({});
+  Give(c.x);
+  Open(c.x);
+  c.before(*this);
+  ASSERT_TRUE(S().InputOn(c.place));
+  ClearSounds();
+  ASSERT_TRUE(H().Click(c.place));
+  H().Advance(0.5);
+  EXPECT_EQ(Caption(), "bbt_" + c.place);
+  EXPECT_GT(S().Get(c.anim, plat::Prop::Frame), 0);
+  H().Advance(2);
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Touches,
+    ::testing::Values(
+        Touch{"planks", "bridgebase", "obj_complex_bridgebase_use_nails", "anm_complex_bridgebase_planks_touch",
+              [](inv2test::Fixture& t) {
+                t.GivePieces("bridgeplanks", 3, 3);
+                t.Drop("inv_bridgeplanks", "obj_complex_bridgebase_use_bridgeplanks");
+              }},
+        Touch{"nails", "bridgebase", "obj_complex_bridgebase_use_gnomeshammer", "anm_complex_bridgebase_nails_touch",
+              [](inv2test::Fixture& t) {
+                t.GivePieces("bridgeplanks", 3, 3);
+                t.GiveItem("inv_nails");
+                t.Drop("inv_bridgeplanks", "obj_complex_bridgebase_use_bridgeplanks");
+                t.Drop("inv_nails", "obj_complex_bridgebase_use_nails");
+              }},
+        Touch{"spider", "brokenspider", "obj_complex_brokenspider_use_spiderleg",
+              "anm_complex_brokenspider_spider_touch", [](inv2test::Fixture&) {}},
+        Touch{"sheets", "pileofsheets", "obj_complex_pileofsheets_use_graplinghook",
+              "anm_complex_pileofsheets_sheets_touch",
+              [](inv2test::Fixture& t) {
+                t.Click("spr_complex_pileofsheets_sheets_1");
+                for (int n = 1; n <= 4; ++n) t.Click("obj_complex_pileofsheets_clk_makelongrope" + std::to_string(n));
+              }},
+        Touch{"notebook", "notebook", "obj_complex_notebook_use_mermaidmedallion", "anm_complex_notebook_touch",
+              [](inv2test::Fixture&) {}}),
+    [](const ::testing::TestParamInfo<Touch>& i) { return i.param.name; });
+
+// ---- places that look as if they would take a part ------------------------------------
+
+struct Refusal {
+  std::string name, item, place, caption;
+};
+
+class Refusals : public inv2test::Fixture, public ::testing::WithParamInterface<Refusal> {};
+
+// The planks on the shore's bridge place and the acid on the signpost's file
+// place: a caption of their own and input locked for 0.3 s instead of the
+// wrong use. The rooms are not built yet: a place of the same name stands in.
+TEST_P(Refusals, ShowTheirCaptionAndLockBriefly) {
+  const Refusal& c = GetParam();
+  LoadWith({});
+  GivePieces("bridgeplanks", 3, 3);
+  GiveItem("inv_acid");
+  F().Run([&] {
+    // Inside the current place, on top, as the room's own place would be.
+    S().Create(c.place, plat::Kind::Object, "ho_incarriage");
+    S().Set(c.place, plat::Prop::Z, 1000);
+    S().SetPos(c.place, 512, 300);
+    S().SetInputRect(c.place, plat::Rect{-100, -100, 200, 200});
+    S().SetInput(c.place, true);
+  });
+  ClearSounds();
+  ASSERT_TRUE(H().Drag(c.item, c.place));
+  H().Advance(0.1);
+  EXPECT_EQ(Caption(), "bbt_" + c.caption);
+  EXPECT_TRUE(Locked());
+  EXPECT_EQ(Played(kWrongSound), 0);
+  H().Advance(0.3);
+  EXPECT_FALSE(Locked());
+  EXPECT_TRUE(Holds(c.item));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Refusals,
+    ::testing::Values(Refusal{"planks_on_the_shore", "inv_bridgeplanks", "obj_shore_use_selfmadebridgre",
+                              "shore_bridgeplanks_wrong"},
+                      Refusal{"acid_on_the_signpost", "inv_acid", "obj_poinrter_use_file", "poinrter_use_acid_wrong"}),
+    [](const ::testing::TestParamInfo<Refusal>& i) { return i.param.name; });
+
+// ---- the view in words --------------------------------------------------------------
+
+TEST_F(Inventory2, TheSpiderTellsItsFittedLegs) {
+  LoadWith({"get_spiderleg1", "get_spiderleg2", "get_spiderleg3", "use_spiderleg", "clk_installlegs2"});
+  EXPECT_EQ(Inv().ViewItemState("inv_complex_brokenspider"), std::vector<std::string>{"spider legs fitted: 2"});
+  EXPECT_EQ(Inv().ViewItemState("inv_complex_notebook"), std::vector<std::string>{});
 }
 
 }  // namespace
