@@ -139,8 +139,8 @@ std::string Cat(std::string_view a, std::string_view b, std::string_view c = {})
   return s;
 }
 
-std::string View(std::string_view x) { return Cat("inv_complex_", x); }
-std::string Item(std::string_view x) { return Cat("inv_", x); }
+std::string View(std::string_view x) { return CompoundViews::View(x); }
+std::string Item(std::string_view x) { return CompoundViews::Item(x); }
 std::string Sound(std::string_view rest) { return Cat(kSoundDir, rest); }
 
 const ProductDef* FindProduct(std::string_view step) {
@@ -167,12 +167,9 @@ using ctx::Ui;
 
 }  // namespace
 
-inventory1::inventory1(plat::Platform& p) : Module(p) {
-  for (std::string_view x : kCompounds) steps_.emplace(std::string(x), StorySteps(p, View(x)));
-  RegisterOps();
-}
+inventory1::inventory1(plat::Platform& p) : Module(p), views_(p, kCompounds) { RegisterOps(); }
 
-StorySteps& inventory1::Steps(std::string_view x) { return steps_.find(x)->second; }
+StorySteps& inventory1::Steps(std::string_view x) { return views_.Steps(x); }
 
 void inventory1::RegisterOps() {
   // Bound by scene data and the holder's skin: nothing runs without the shell's hubs.
@@ -386,12 +383,11 @@ void inventory1::MinigameButtons(bool up) {
 
 void inventory1::DropPart(std::string_view step, const std::function<bool()>& also) {
   const PartDef& d = FindPart(step);
-  CmnHub& cmn = HubsOf(plat_)->cmn;
-  if (cmn.ObjIntersectCheck(d.item, d.target) && (!also || also())) {
+  if (views_.DropsOn(d.item, d.target) && (!also || also())) {
     RunPart(step);
     return;
   }
-  cmn.WrongApply();
+  HubsOf(plat_)->cmn.WrongApply();
 }
 
 void inventory1::use_scissors() { DropPart("use_scissors"); }
@@ -408,7 +404,7 @@ void inventory1::use_wings() {
 void inventory1::use_gem() {
   const PartDef& d = FindPart("use_gem");
   CmnHub& cmn = HubsOf(plat_)->cmn;
-  if (cmn.ObjIntersectCheck(d.item, d.target)) {
+  if (views_.DropsOn(d.item, d.target)) {
     RunPart("use_gem");
     return;
   }
@@ -570,10 +566,7 @@ void inventory1::Get(std::string_view step) {
   if (p->step == "get_scoopnet") st.Show("spr_complex_brokenscoopnet_scoopnet");
   st.Take(p->step);
   // The closet-room plan lies on the pencil: taking it takes both.
-  if (p->step == "get_closetroom" && !st.Done("get_pencil")) {
-    st.SetDone("get_pencil");
-    st.Call("get_pencil");
-  }
+  if (p->step == "get_closetroom" && !st.Done("get_pencil")) views_.Grant(p->x, "get_pencil");
   for (const ProductDef& other : kProducts)
     if (other.x == p->x && !st.Done(other.step)) return;
   if (common_impl* core = Core(plat_)) core->HideComplexItem();
@@ -661,8 +654,7 @@ void inventory1::Close(std::string_view x) {
   st.Sound(StorySteps::kGetSound);
   for (const ProductDef& p : kProducts) {
     if (p.x != x || st.Done(p.step)) continue;
-    st.SetDone(p.step);
-    st.Call(p.step);
+    views_.Grant(x, p.step);
   }
 }
 

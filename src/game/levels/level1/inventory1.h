@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/common/compound_views.h"
 #include "game/levels/common/story_steps.h"
 #include "game/module_base.h"
 #include "platform/anim.h"
@@ -113,7 +114,7 @@ class inventory1 : public plat::Module {
   };
   std::array<StageData, 5> stages_{};  // written at every chapter start
 
-  std::map<std::string, StorySteps, std::less<>> steps_;
+  CompoundViews views_;
 };
 
 }  // namespace game

@@ -1,0 +1,86 @@
+// Every row of every built room's step table of chapter 2, played live as
+// the player does, then saved, reloaded and entered again
+// (harness/step_rows.h tells the check).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/levels/common/common_impl.h"
+#include "game/levels/level2/inventory2.h"
+#include "game/shared/interface/int_inventory.h"
+#include "harness/step_rows.h"
+
+namespace {
+
+using hoatest::steprows::RowCase;
+using hoatest::steprows::Table;
+
+// The built rooms with a step table. A new room adds its line here.
+const std::vector<Table>& Rooms() {
+  static const std::vector<Table> rooms = {
+      {"levels/level2/mod_inventory2.json", "inventory2",
+       [](plat::Platform& p, const std::string& row) {
+         auto* m = p.modules().Get<game::inventory2>("inventory2");
+         return m ? m->StepsOf(row) : nullptr;
+       },
+       false, true},
+  };
+  return rooms;
+}
+
+// The compound items, the steps that hand them out and the takes that
+// finish them.
+struct Compound {
+  std::string_view x, handed_out;
+  std::array<std::string_view, 2> last;
+};
+constexpr std::array<Compound, 8> kCompounds = {{
+    {"bridgebase", "get_bridgebase", {"get_selfmadebridgre"}},
+    {"rustyblade", "get_rustyblade", {"get_blade"}},
+    {"brokenspider", "get_brokenspider", {"get_spider"}},
+    {"cosmeticsbag", "get_cosmeticsbag", {"get_powder", "get_crabamulet"}},
+    {"crumpledpackage", "get_crumpledpackage", {"get_nuts"}},
+    {"notebook", "get_notebook", {"get_magicpage3", "get_pendandwithsucker"}},
+    {"giftegg", "get_giftegg", {"get_magicpage2", "get_heartamulet"}},
+    {"pileofsheets", "win_hospitalroom", {"get_hookwithrope"}},
+}};
+
+// The rooms that hand out the compound items are not built yet: each item
+// handed out and not finished goes into the bar as their takes will put it.
+void HandOuts(hoatest::ChapterGame& g) {
+  auto* core = g.P().modules().Get<game::common_impl>("common_impl");
+  auto* bar = g.P().modules().Get<game::int_inventory>("int_inventory");
+  if (!core || !bar) return;
+  g.Run([&] {
+    for (const Compound& c : kCompounds) {
+      if (!core->IsEventDone(c.handed_out)) continue;
+      bool finished = true;
+      for (std::string_view step : c.last)
+        if (!step.empty() && !core->IsEventDone(step)) finished = false;
+      const std::string item = "inv_" + std::string(c.x);
+      if (!finished && bar->Count(item) == 0) core->InventoryComplexItemAdd(item, "", nullptr);
+    }
+  });
+}
+
+class Chapter2StepRows : public ::testing::TestWithParam<RowCase> {
+ protected:
+  hoatest::ChapterGame f_{"level2"};
+};
+
+TEST_P(Chapter2StepRows, PlayedLiveLooksTheSameAfterAReload) {
+  hoatest::steprows::Runner(f_, Rooms(), GetParam(), {}, {.after_load = HandOuts}).Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, Chapter2StepRows, ::testing::ValuesIn(hoatest::steprows::AllRows(Rooms())),
+                         [](const ::testing::TestParamInfo<RowCase>& i) { return i.param.name; });
+
+// No room of the chapter with a step table is left out of the list above.
+TEST(Chapter2StepRowsList, EveryTableOfTheScenesIsPlayed) {
+  EXPECT_EQ(hoatest::steprows::Unlisted(Rooms(), "levels/level2"), std::vector<std::string>{});
+}
+
+}  // namespace

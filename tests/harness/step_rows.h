@@ -1,0 +1,329 @@
+#pragma once
+// The step-rows check of a chapter: every row of every built room's step
+// table, played live as the player does, then saved, reloaded and entered
+// again: the objects the room's steps touch and the bar look as the live run
+// left them, and no seam is met.
+//
+// A row is played on a game where every step the chapter lists before it is
+// done (a touch, which the chapter does not list, where the row above it
+// stands). A row without a handler of its own is played through the hit
+// test: its close-up opened by its gate, its item dragged onto its place or
+// its object clicked; a row no object binds (a step that follows another)
+// by its generic live handler. A row with a C++ handler plays its table part.
+//
+// A compound item's table holds the rows of its views: a row's view (its
+// `zz`) is opened in the compound-item holder, and after the live run it is
+// closed (its close function hands out what is left) and opened again, as
+// it is after the reload.
+//
+// Each chapter's test lists its tables and instantiates the cases; the
+// header is included by one file per test program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/levels/common/common_impl.h"
+#include "game/levels/common/story_steps.h"
+#include "game/shared/interface/int_inventory.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/progress.h"
+#include "harness/game_fixture.h"
+#include "platform/anim.h"
+#include "platform/trace.h"
+
+namespace hoatest::steprows {
+
+namespace fs = std::filesystem;
+
+// A built room with a step table: its scene data file, how to reach the
+// helper that holds a row in a running game, and how the room is entered.
+struct Table {
+  std::string file;    // under assets/
+  std::string module;  // public name
+  std::function<game::StorySteps*(plat::Platform&, const std::string& row)> steps;
+  bool walk_in = false;   // a room the load does not start in: gone to after each load
+  bool compound = false;  // the views of compound items, opened in the holder
+};
+
+struct RowCase {
+  std::size_t table;
+  std::size_t index;
+  std::string name;
+};
+
+inline plat::Value ReadFile(const fs::path& file) {
+  std::ifstream in(file);
+  return plat::Value::parse(in, nullptr, false);
+}
+
+// The rows of the tables' files, in file order.
+inline std::vector<std::string> RowNames(const Table& t) {
+  std::vector<std::string> out;
+  const plat::Value doc = ReadFile(RepoAssets() / t.file);
+  const plat::Value& steps = plat::Member(doc, "steps");
+  if (steps.is_array())
+    for (const plat::Value& s : steps) out.push_back(plat::Str(plat::Member(s, "name")));
+  return out;
+}
+
+inline std::vector<RowCase> AllRows(const std::vector<Table>& tables) {
+  std::vector<RowCase> out;
+  for (std::size_t r = 0; r < tables.size(); ++r) {
+    const plat::Value doc = ReadFile(RepoAssets() / tables[r].file);
+    const plat::Value& steps = plat::Member(doc, "steps");
+    if (!steps.is_array()) continue;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      // A step the room's opening plays has no live run of its own to play
+      // here: the room's own tests play it.
+      if (plat::Str(plat::Member(steps[i], "handler")) == "Open") continue;
+      out.push_back({r, i, plat::Str(plat::Member(steps[i], "name"))});
+    }
+  }
+  return out;
+}
+
+// What a chapter's test adds to the check.
+struct Hooks {
+  // After every load (and the walk into the room): what rooms not built
+  // yet would have put into the bar by then.
+  std::function<void(ChapterGame&)> after_load = nullptr;
+};
+
+class Runner {
+ public:
+  Runner(ChapterGame& game, const std::vector<Table>& tables, const RowCase& c, std::vector<std::string> first,
+         Hooks hooks = {})
+      : f_(game), tables_(tables), c_(c), first_(std::move(first)), hooks_(std::move(hooks)) {}
+
+  // The whole check of the case, with the test's assertions.
+  void Run() {
+    LoadWith(first_);
+    const std::vector<std::string> order = RowNames(T());
+    ASSERT_LT(c_.index, order.size());
+    ASSERT_NE(Steps(), nullptr) << "no table holds " << c_.name;
+    const game::StorySteps::Row* found = Steps()->FindRow(c_.name);
+    ASSERT_NE(found, nullptr) << c_.name;
+    const game::StorySteps::Row row = *found;
+    const std::vector<std::string>& names = f_.Hubs().game.progress_names;
+    std::size_t anchor = c_.index;
+    while (anchor > 0 && std::find(names.begin(), names.end(), order[anchor]) == names.end()) --anchor;
+    const auto at = std::find(names.begin(), names.end(), order[anchor]);
+    ASSERT_NE(at, names.end()) << "the chapter lists no step above " << row.name;
+    std::vector<std::string> before(names.begin(), anchor == c_.index ? at : at + 1);
+    LoadWith(before);
+    // The item of a use comes from a step of another table when no row above gives it.
+    if (row.kind == "use" && !row.item.empty()) {
+      auto* bar = P().modules().Get<game::int_inventory>("int_inventory");
+      if (bar && bar->Count(row.item) == 0) {
+        before.push_back("get_" + row.item.substr(4));
+        LoadWith(before);
+        bar = P().modules().Get<game::int_inventory>("int_inventory");
+        // An item from a room this build lacks: into the bar as its take would put it.
+        if (bar && bar->Count(row.item) == 0) {
+          f_.Run([&] { P().modules().Get<game::interface>("interface")->InventoryItemAdd(row.item, "", nullptr); });
+          H().Advance(1);
+        }
+        ASSERT_GT(bar->Count(row.item), 0) << row.item;
+      }
+    }
+    const std::size_t seams = P().trace().Seams().size();
+
+    PlayLive(row);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (row.kind != "touch") {
+      ASSERT_TRUE(Done(row.name)) << row.name;
+    }
+    if (!CloseUp().empty()) {
+      f_.Run([&] { f_.Common().CloseSubRoom(); });
+      H().Advance(0.6);
+    }
+    if (T().compound) {
+      // Closed, the view hands out what is left; opened again, as after the reload.
+      if (!OpenView().empty()) f_.Run([&] { Core().HideComplexItem(); });
+      H().Advance(1.5);
+      Enter(row);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    H().Advance(2);
+    auto live = Look();
+    Reload();
+    if (!row.zz.empty() && !row.zz.starts_with("zz_")) Enter(row);
+    if (::testing::Test::HasFatalFailure()) return;
+    auto rebuilt = Look();
+    // A touch is not kept: its animation rests on its last frame until a load.
+    if (row.kind == "touch") {
+      live.erase(row.anim);
+      rebuilt.erase(row.anim);
+    }
+    EXPECT_EQ(Differences(live, rebuilt), std::vector<std::string>{});
+    const std::vector<std::string>& now = P().trace().Seams();
+    EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<long>(seams), now.end()), std::vector<std::string>{});
+  }
+
+ private:
+  Harness& H() { return f_.H(); }
+  plat::Platform& P() { return f_.P(); }
+  plat::Scene& S() { return f_.S(); }
+  const Table& T() const { return tables_[c_.table]; }
+  game::StorySteps* Steps() { return T().steps(P(), c_.name); }
+  game::common_impl& Core() { return *P().modules().Get<game::common_impl>("common_impl"); }
+  std::string CloseUp() { return f_.Hubs().cmn.current_zz; }
+  std::string OpenView() {
+    auto* ui = P().modules().Get<game::interface>("interface");
+    return ui ? ui->GetCurrentComplexInv() : std::string();
+  }
+
+  bool Done(std::string_view step) { return game::progress::IsDone(H().Progress(step)); }
+
+  // A saved game with `done` done (no tutorials), loaded.
+  void LoadWith(const std::vector<std::string>& done) {
+    if (game::HubsOf(P()) == nullptr) {
+      f_.Start();
+      H().Advance(0.1);
+    }
+    f_.Run([&] {
+      for (const std::string& step : done) Core().SetEventDone(step);
+    });
+    P().profile_global()["gamemode"] = 1;
+    Reload();
+  }
+  void Reload() {
+    f_.Reload();
+    H().Advance(1.5);
+    if (T().walk_in && f_.OnScreen() != T().module) {
+      f_.Run([&] { f_.Common().GotoRoom(T().module); });
+      H().Advance(2);
+    }
+    if (hooks_.after_load) {
+      hooks_.after_load(f_);
+      H().Advance(1);
+    }
+  }
+
+  // The object whose binding plays the step.
+  std::string Trigger(const game::StorySteps::Row& row) {
+    for (const plat::SceneBinding& b : P().modules().SceneBindings(T().module))
+      if (b.op == row.name && S().Exists(b.object)) return b.object;
+    return {};
+  }
+
+  // Through the hit test; a place out of view in a scrolling close-up is
+  // scrolled into view first.
+  bool Reach(const std::function<bool()>& act) {
+    if (act()) return true;
+    f_.Run([&] { Core().ScrollSubroom(); });
+    H().Advance(1.1);
+    return act();
+  }
+
+  // The row's close-up, scene or compound item's view; a scene (not "zz_")
+  // is a room of its own, entered by its gate.
+  void Enter(const game::StorySteps::Row& row) {
+    if (T().compound) {
+      if (row.zz.empty() || OpenView() == row.zz) return;
+      const std::string x = row.zz.substr(std::string_view("inv_complex_").size());
+      f_.Run([&] { Core().ShowComplexItem(x); });
+      H().Advance(1);
+      ASSERT_EQ(OpenView(), row.zz);
+      return;
+    }
+    const bool closeup = row.zz.starts_with("zz_");
+    if (row.zz.empty() || (closeup ? CloseUp() : f_.OnScreen()) == row.zz) return;
+    if (!S().Exists(row.gate) || !S().InputOn(row.gate)) return;
+    ASSERT_TRUE(H().Click(row.gate)) << row.gate;
+    H().Advance(closeup ? 0.6 : 2);
+    ASSERT_EQ(closeup ? CloseUp() : f_.OnScreen(), row.zz);
+  }
+
+  void PlayLive(const game::StorySteps::Row& row) {
+    Enter(row);
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::string trigger = Trigger(row);
+    if (!row.handler.empty()) {
+      f_.Run([&] { Steps()->PlayStep(row.name); });
+    } else if (row.kind == "use") {
+      ASSERT_TRUE(Reach([&] { return H().Drag(row.item, row.place); })) << row.item << " onto " << row.place;
+    } else if (trigger.empty()) {
+      f_.Run([&] { Steps()->Live(row.name); });
+    } else {
+      ASSERT_TRUE(Reach([&] { return H().Click(trigger); })) << trigger;
+    }
+    H().Advance(4);
+  }
+
+  // Every object a row of the table names, as flags, and the bar. Of what a
+  // row's "before" or "then" sets only its being there counts: those are the
+  // live run's alone, and the scene's own state (a hidden-object scene's
+  // finds) gives them back after a load, not the rows.
+  std::map<std::string, std::string> Look() {
+    std::set<std::string> live_only, watched;
+    for (const game::StorySteps::Row& row : Steps()->Rows()) {
+      for (const std::string& o : Steps()->ObjectsOf(row)) watched.insert(o);
+      for (const plat::Value* part : {&row.before, &row.then})
+        for (const plat::Value& a : part->is_array() ? *part : plat::Value::array())
+          for (const auto& [verb, v] : a.items())
+            if (v.is_string() && verb != "call" && verb != "play") live_only.insert(v.get<std::string>());
+    }
+    std::map<std::string, std::string> look;
+    for (const std::string& o : watched) {
+      if (!S().Exists(o) || live_only.contains(o)) {
+        look[o] = S().Exists(o) ? "there" : "gone";
+        continue;
+      }
+      char buf[96];
+      // A looping animation's frame is only the time.
+      const double frame = P().anim().Running(o, plat::Channel::Frame) ? -1 : S().Get(o, plat::Prop::Frame);
+      std::snprintf(buf, sizeof buf, "v%d a%d i%d alpha %.2f frame %.0f", S().Visible(o) ? 1 : 0,
+                    S().Active(o) ? 1 : 0, S().InputOn(o) ? 1 : 0, S().Get(o, plat::Prop::Alpha), frame);
+      look[o] = buf;
+    }
+    if (auto* bar = P().modules().Get<game::int_inventory>("int_inventory"))
+      for (const auto& e : bar->Objects()) look["bar " + e.name] = "in";
+    return look;
+  }
+
+  static std::vector<std::string> Differences(const std::map<std::string, std::string>& live,
+                                              const std::map<std::string, std::string>& rebuilt) {
+    std::vector<std::string> d;
+    std::set<std::string> keys;
+    for (const auto& [k, v] : live) keys.insert(k);
+    for (const auto& [k, v] : rebuilt) keys.insert(k);
+    for (const std::string& k : keys) {
+      const auto a = live.find(k), b = rebuilt.find(k);
+      const std::string x = a == live.end() ? "-" : a->second, y = b == rebuilt.end() ? "-" : b->second;
+      if (x != y) d.push_back(k + ": " + x + " -> " + y);
+    }
+    return d;
+  }
+
+  ChapterGame& f_;
+  const std::vector<Table>& tables_;
+  RowCase c_;
+  std::vector<std::string> first_;
+  Hooks hooks_;
+};
+
+// The files with a step table under `folder` (of assets/) that the list leaves out.
+inline std::vector<std::string> Unlisted(const std::vector<Table>& tables, const std::string& folder) {
+  std::set<std::string> listed;
+  for (const Table& t : tables) listed.insert(t.file);
+  std::vector<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(RepoAssets() / folder)) {
+    if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+    if (!plat::Member(ReadFile(e.path()), "steps").is_array()) continue;
+    const std::string rel = fs::relative(e.path(), RepoAssets()).string();
+    if (!listed.contains(rel)) out.push_back(rel);
+  }
+  return out;
+}
+
+}  // namespace hoatest::steprows
