@@ -157,6 +157,10 @@ class Checker {
       const plat::Module* m = p.modules().Find(name);
       if (!m) continue;
       for (const std::string& op : m->Operations()) ops_[name].insert(op);
+      // The info button of a minigame room shows its rules.
+      if (name.rfind("mg_", 0) == 0) Id("info_" + name.substr(3), chapter + ": " + name + "'s info button");
+      // The info button of a minigame room shows its rules.
+      if (name.rfind("mg_", 0) == 0) Id("info_" + name.substr(3), chapter + ": " + name + "'s info button");
       if (m->Path().rfind("assets/", 0) != 0) continue;
       const fs::path file = g_.assets / (m->Path().substr(7) + ".json");
       ReadSceneData(p, file, chapter, file.string());

@@ -8,6 +8,8 @@
 // as the rooms' take parts will.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +30,22 @@ using plat::Value;
 inline constexpr std::string_view kGetSound = "assets/levels/common/audio/aud_get_inv_sfx";
 inline constexpr std::string_view kWrongSound = "assets/levels/common/audio/aud_wrong_apply";
 
+inline constexpr std::string_view kRoom = "rm_forestthicket";
+
 class Fixture : public ::testing::Test {
  public:
-  Fixture() : f_("level2") {}
+  // The views open in the thicket, where the bar is, and not in the
+  // carriage, a hidden-object scene with its item panel instead: this copy
+  // of the chapter starts there and leaves the carriage out. The thicket is
+  // not built yet, so no room is on screen.
+  Fixture() : f_("level2") {
+    std::ifstream in(H().Assets() / "levels/level2/chapter.json");
+    plat::Value chapter = plat::Value::parse(in);
+    plat::Value& rooms = chapter["rooms"];
+    rooms.erase(std::remove(rooms.begin(), rooms.end(), plat::Value("ho_incarriage")), rooms.end());
+    chapter["load"]["start"] = std::string(kRoom);
+    H().WriteAsset("levels/level2/chapter.json", chapter);
+  }
 
   hoatest::ChapterGame& F() { return f_; }
   hoatest::Harness& H() { return f_.H(); }

@@ -632,9 +632,7 @@ struct Touch {
 class Touches : public inv2test::Fixture, public ::testing::WithParamInterface<Touch> {};
 
 // A press on a place that still waits shows its caption and plays the
-// touch animation; the step that resolves it deletes the place. (The views
-// open over the carriage here, a hidden-object scene, which a plain lock
-// leaves clickable, so the lock itself is not seen.)
+// touch animation under the lock; the step that resolves it deletes the place.
 TEST_P(Touches, ShowTheWaitingPlacesCaption) {
   const Touch& c = GetParam();
   LoadWith({});
@@ -642,10 +640,10 @@ TEST_P(Touches, ShowTheWaitingPlacesCaption) {
   Open(c.x);
   c.before(*this);
   ASSERT_TRUE(S().InputOn(c.place));
-  ClearSounds();
   ASSERT_TRUE(H().Click(c.place));
   H().Advance(0.5);
   EXPECT_EQ(Caption(), "bbt_" + c.place);
+  EXPECT_TRUE(Locked());
   EXPECT_GT(S().Get(c.anim, plat::Prop::Frame), 0);
   H().Advance(2);
   EXPECT_FALSE(Locked());
@@ -689,16 +687,16 @@ class Refusals : public inv2test::Fixture, public ::testing::WithParamInterface<
 
 // The planks on the shore's bridge place and the acid on the signpost's file
 // place: a caption of their own and input locked for 0.3 s instead of the
-// wrong use. The rooms are not built yet: a place of the same name stands in.
+// wrong use. The rooms are not built yet: a place of the same name stands
+// in, inside the room on screen.
 TEST_P(Refusals, ShowTheirCaptionAndLockBriefly) {
   const Refusal& c = GetParam();
   LoadWith({});
   GivePieces("bridgeplanks", 3, 3);
   GiveItem("inv_acid");
   F().Run([&] {
-    // Inside the current place, on top, as the room's own place would be.
-    S().Create(c.place, plat::Kind::Object, "ho_incarriage");
-    S().Set(c.place, plat::Prop::Z, 1000);
+    if (!S().Exists(inv2test::kRoom)) S().Create(inv2test::kRoom, plat::Kind::Object, "layer_room");
+    S().Create(c.place, plat::Kind::Object, inv2test::kRoom);
     S().SetPos(c.place, 512, 300);
     S().SetInputRect(c.place, plat::Rect{-100, -100, 200, 200});
     S().SetInput(c.place, true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/level2/ho_incarriage/ho_incarriage.h"
 #include "game/levels/level2/inventory2.h"
 #include "game/shared/interface/int_inventory.h"
 #include "harness/step_rows.h"
@@ -21,6 +22,11 @@ using hoatest::steprows::Table;
 // The built rooms with a step table. A new room adds its line here.
 const std::vector<Table>& Rooms() {
   static const std::vector<Table> rooms = {
+      {"levels/level2/ho_incarriage/mod_incarriage.json", "ho_incarriage",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::ho_incarriage>("ho_incarriage");
+         return r ? &r->Steps() : nullptr;
+       }},
       {"levels/level2/mod_inventory2.json", "inventory2",
        [](plat::Platform& p, const std::string& row) {
          auto* m = p.modules().Get<game::inventory2>("inventory2");
