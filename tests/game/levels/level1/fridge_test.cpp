@@ -202,6 +202,16 @@ TEST_F(Fridge, AHintInTheSceneMarksTheRecordAndKeepsTheWinOffTheNoHintList) {
 // The replay: every run starts with all thirteen objects, their pictures
 // and shadows, also right after a finished one; it ends in the results
 // window and gives no reward.
+// A binding that names no item of the list is a fault of the scene data.
+TEST_F(Fridge, AFindOfNoItemOfTheListWritesASeamAndFindsNothing) {
+  Enter();
+  const std::vector<std::string> before = Clickable();
+  F().Run([&] { P().modules().Call("ho_infridge", "ItemFound", plat::Value::array({"nothing"})); });
+  H().Advance(1);
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{"ho_infridge: ItemFound of no item 'nothing'"});
+  EXPECT_EQ(Clickable(), before);
+}
+
 TEST(FridgeReplay, TwoReplaysStartWholeAndGiveNoReward) {
   extratest::Room r;
   r.Enter();

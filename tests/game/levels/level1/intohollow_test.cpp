@@ -341,6 +341,23 @@ TEST_F(Hollow, TheNoteOpensAndTheViewNamesTheFindsAndTheTools) {
 // Two replays in one visit of the extras room: each starts with every
 // object back and the three tools unused, also after the first was won
 // with all of them; each ends in the results window without a reward.
+// A binding whose task is none of the scene's, or names another object, is
+// a fault of the scene data: a seam, and nothing is found.
+TEST_F(Hollow, AFindOfNoTaskOrAnotherObjectWritesASeam) {
+  Enter();
+  const Value before = Rec();
+  F().Run([&] {
+    P().modules().Call(kScene, "ItemFound", plat::Value::array({"spr_intohollow_seashell", "nothing", 1}));
+    P().modules().Call(kScene, "ItemFound", plat::Value::array({"spr_intohollow_genie", "seashell", 1}));
+  });
+  H().Advance(1);
+  EXPECT_EQ(P().trace().Seams(),
+            (std::vector<std::string>{"ho_intohollow: ItemFound of no task 'nothing' with 'spr_intohollow_seashell'",
+                                      "ho_intohollow: ItemFound of no task 'seashell' with 'spr_intohollow_genie'"}));
+  EXPECT_TRUE(S().Exists("spr_intohollow_seashell"));
+  EXPECT_EQ(Rec(), before);
+}
+
 TEST(HollowReplay, TwoReplaysInOneVisitStartWholeAndGiveNoReward) {
   extratest::Room r;
   r.Enter();

@@ -323,6 +323,20 @@ TEST_F(Kitchen, APieceMeltsOnItsTwoHundredthTickAndReloadsExactly) {
   NoSeams();
 }
 
+// A damaged or edited profile: the ice starts over from whole pieces, with
+// one log line.
+TEST_F(Kitchen, AnUnreadableIceStateStartsOverWithALogLine) {
+  LoadWith(kDryer);
+  F().Run([&] { game::progress::RecordInUse(P(), "win_fridgedoor")["state"] = plat::Value::array({1, 2}); });
+  Reload();
+  EXPECT_TRUE(H().TraceHas("[fridgedoor] unreadable saved state, the ice starts over"));
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(Melted(i), 0);
+    EXPECT_EQ(Strength(i), 2);
+  }
+  NoSeams();
+}
+
 TEST_F(Kitchen, LeavingAtOnePointThirtySevenShowsAlphaPointSixEightFive) {
   LoadWith(kDryer);
   F().Run([&] {

@@ -102,14 +102,17 @@ void ho_infridge::Open() { ho_.PlayTheme(); }
 void ho_infridge::PreClose() { ho_.Leave(HoScene::kItemPanel); }
 
 void ho_infridge::ItemFound(std::string_view item) {
-  // Only the items of the list; a binding with another name finds nothing.
+  // Only the items of the list: a binding with another name is a fault of the scene data.
   bool known = false;
   for (std::size_t k = 0; k < kItems.size(); ++k)
     if (kItems[k] == item) {
       known = true;
       if (tasks_sh_.size() > k && tasks_sh_[k] == 1) plat_.scene().Delete(Shadow(item));
     }
-  if (!known) return;
+  if (!known) {
+    plat_.trace().Seam("ho_infridge: ItemFound of no item '" + plat::Printable(item) + "'");
+    return;
+  }
   if (CmnHub* cmn = Cmn(plat_)) cmn->HoItemFind(Value(Object(item)), 1);
 }
 

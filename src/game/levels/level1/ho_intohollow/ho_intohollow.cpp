@@ -202,7 +202,12 @@ void ho_intohollow::Close() {
 void ho_intohollow::ItemFound(std::string_view object, std::string_view task_name, int name_mode) {
   const Task* task = FindTask(task_name);
   plat::Scene& s = plat_.scene();
-  if (!task || task->object != object || !s.Exists(object)) return;
+  if (!task || task->object != object) {
+    plat_.trace().Seam("ho_intohollow: ItemFound of no task '" + plat::Printable(task_name) + "' with '" +
+                       plat::Printable(object) + "'");
+    return;
+  }
+  if (!s.Exists(object)) return;
   if (task->name == "castle" || task->name == "flower") {
     const plat::Point at = s.ToField(object);
     const std::string parent = s.ParentName(object);

@@ -77,7 +77,11 @@ void rm_kitchen::InitSteps() {
 
 void rm_kitchen::Load() {
   // No record: the profile did not load, and nothing may be written into it.
-  if (progress::FindInUse(plat_, kFridgeRecord) && !FridgeState()) StartConditions();
+  const Value* record = progress::FindInUse(plat_, kFridgeRecord);
+  if (!record || FridgeState()) return;
+  if (!plat::Member(*record, "state").is_null())
+    plat_.trace().Log("[fridgedoor] unreadable saved state, the ice starts over");
+  StartConditions();
 }
 
 void rm_kitchen::PreOpen() {
