@@ -711,7 +711,10 @@ const std::vector<ParamSlot>& ParamSlots() {
 
 Value Scene::GetParams(std::string_view name, bool with_name) const {
   const Object* o = Find(name);
-  if (!o) return Value();
+  return o ? ParamsOf(o, with_name) : Value();
+}
+
+Value Scene::ParamsOf(const Object* o, bool with_name) {
   Value v = Value::object();
   auto& map = v.get_ref<Value::object_t&>();
   for (const ParamSlot& slot : ParamSlots()) {
@@ -784,23 +787,70 @@ Value Scene::Snapshot(std::string_view name) const {
   while (!stack.empty()) {
     const Object& o = *slots_[stack.back()];
     stack.pop_back();
-    Value e = Value::object();
-    e["params"] = GetParams(o.name, true);
-    e["parent"] = o.parent == kNoObject ? Value() : Value(slots_[o.parent]->name);
-    Value events = Value::object();
-    for (int ev = 0; ev < kEventCount; ++ev)
-      if (!o.handlers[ev].empty()) events[std::string(kEventNames[ev])] = HandlerToValue(o.handlers[ev]);
-    e["events"] = std::move(events);
-    Value clips = Value::object();
-    for (const auto& [cn, c] : o.clips)
-      clips[cn] = {{"first", c.first}, {"last", c.last}, {"fps", c.fps}, {"loop", c.loop}};
-    e["clips"] = std::move(clips);
-    e["frame_count"] = o.frame_count;
-    e["mesh"] = o.mesh;
-    e["duration"] = o.duration;
-    list.push_back(std::move(e));
+    list.push_back(SnapshotEntry(o, o.parent == kNoObject ? nullptr : &slots_[o.parent]->name));
     stack.insert(stack.end(), o.children.rbegin(), o.children.rend());
   }
+  return Value{{"objects", std::move(list)}};
+}
+
+Value Scene::SnapshotEntry(const Object& o, const std::string* parent) {
+  Value e = Value::object();
+  e["params"] = ParamsOf(&o, true);
+  e["parent"] = parent ? Value(*parent) : Value();
+  Value events = Value::object();
+  for (int ev = 0; ev < kEventCount; ++ev)
+    if (!o.handlers[ev].empty()) events[std::string(kEventNames[ev])] = HandlerToValue(o.handlers[ev]);
+  e["events"] = std::move(events);
+  Value clips = Value::object();
+  for (const auto& [cn, c] : o.clips)
+    clips[cn] = {{"first", c.first}, {"last", c.last}, {"fps", c.fps}, {"loop", c.loop}};
+  e["clips"] = std::move(clips);
+  e["frame_count"] = o.frame_count;
+  e["mesh"] = o.mesh;
+  e["duration"] = o.duration;
+  return e;
+}
+
+// Only what a snapshot reads is copied: no children, no timer state.
+SceneCopy Scene::Copy(std::string_view name) const {
+  SceneCopy copy;
+  const Object* root = Find(name);
+  if (!root) return copy;
+  std::vector<ObjIndex> stack{root->self};
+  while (!stack.empty()) {
+    const Object& o = *slots_[stack.back()];
+    stack.pop_back();
+    SceneCopy::Entry& e = copy.entries_.emplace_back();
+    Object& c = e.object;
+    c.name = o.name;
+    c.kind = o.kind;
+    c.p = o.p;
+    c.visible = o.visible;
+    c.active = o.active;
+    c.input = o.input;
+    c.draggable = o.draggable;
+    c.text = o.text;
+    c.text_params = o.text_params;
+    c.font = o.font;
+    c.resource = o.resource;
+    c.input_rect = o.input_rect;
+    c.user = o.user;
+    c.handlers = o.handlers;
+    c.clips = o.clips;
+    c.frame_count = o.frame_count;
+    c.mesh = o.mesh;
+    c.duration = o.duration;
+    e.has_parent = o.parent != kNoObject;
+    if (e.has_parent) e.parent = slots_[o.parent]->name;
+    stack.insert(stack.end(), o.children.rbegin(), o.children.rend());
+  }
+  return copy;
+}
+
+Value SceneCopy::Snapshot() const {
+  if (entries_.empty()) return Value();
+  Value list = Value::array();
+  for (const Entry& e : entries_) list.push_back(Scene::SnapshotEntry(e.object, e.has_parent ? &e.parent : nullptr));
   return Value{{"objects", std::move(list)}};
 }
 

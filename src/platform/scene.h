@@ -225,6 +225,30 @@ struct NameHash {
   }
 };
 
+// An object and its subtree as they stood when copied, in draw order: what
+// a snapshot of that moment holds, kept as plain copies, so taking one
+// builds no records (a chapter start takes hundreds).
+class SceneCopy {
+ public:
+  bool Empty() const { return entries_.empty(); }
+  // The root's name ("" when nothing was copied).
+  const std::string& Name() const {
+    static const std::string none;
+    return entries_.empty() ? none : entries_.front().object.name;
+  }
+  // The snapshot Scene::Snapshot would have made at the copy's time.
+  Value Snapshot() const;
+
+ private:
+  friend class Scene;
+  struct Entry {
+    Object object;  // no children, no timer state
+    std::string parent;
+    bool has_parent = false;
+  };
+  std::vector<Entry> entries_;
+};
+
 class Scene {
  public:
   Scene();
@@ -347,6 +371,9 @@ class Scene {
   // Objects made since are left alone. Timer state is not part of it.
   Value Snapshot(std::string_view name) const;
   void Restore(const Value& snapshot);
+  // The same object state copied as it is now; its Snapshot() is the one
+  // Snapshot(name) makes now. Empty for a missing object.
+  SceneCopy Copy(std::string_view name) const;
 
   // --- timers -----------------------------------------------------------------
   Object* CreateTimer(std::string_view name, std::string_view parent = {});
@@ -394,6 +421,10 @@ class Scene {
   void ForEachInDrawOrder(const std::function<void(const Object&, int depth)>& f) const;
 
  private:
+  friend class SceneCopy;
+  static Value ParamsOf(const Object* o, bool with_name);
+  // One entry of a snapshot's "objects" list; `parent` null for none.
+  static Value SnapshotEntry(const Object& o, const std::string* parent);
   Object* Make(std::string_view name, Kind kind);
   Object* FindToChange(std::string_view name);
   ObjIndex IndexToChange(std::string_view name);

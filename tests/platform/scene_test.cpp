@@ -481,6 +481,57 @@ TEST_F(SceneTest, SnapshotRestoresSubtreeWithParentsAndRecreatesDeleted) {
   EXPECT_EQ(scene.ParentName("spr_a1"), "rm_a");
 }
 
+// A copy is a snapshot made later: every field a snapshot holds must be in it
+// as it stood at the copy, whatever changes after.
+TEST_F(SceneTest, ACopyGivesTheSnapshotOfItsTime) {
+  scene.Create("txt_a1", Kind::Text, "spr_a1");
+  scene.SetText("txt_a1", "str_hello", {Value(3), Value("x")});
+  scene.SetFont("txt_a1", "font_big", 20);
+  scene.SetResource("spr_a1", "pic/a1.png");
+  scene.ApplyParams("spr_a1", {{"input_rect", Value::array({1, 2, 3, 4})}, {"draggable", true}});
+  scene.UserData("spr_a1")["count"] = 2;
+  Object* a1 = scene.Find("spr_a1");
+  a1->handlers[static_cast<int>(Event::Click)] = Handler{"rm_a", "clk_a1", Value::array({7}), true};
+  a1->clips["open"] = Clip{1, 4, 10, false};
+  a1->frame_count = 5;
+  a1->mesh.assign(32, 0.5);
+  a1->input = false;
+  scene.CreateTimer("tmr_a", "rm_a")->duration = 2.5;
+  scene.Set("obj_a3", Prop::Z, -1);
+  scene.Find("obj_a3")->active = false;
+  scene.SetPos("spr_a2", 7, 8);
+
+  struct Case {
+    const char* root;
+    bool detached;
+  };
+  for (const Case& c : {Case{"rm_a", false}, Case{"spr_a1", false}, Case{"rm_a", true}}) {
+    SCOPED_TRACE(std::string(c.root) + (c.detached ? " detached" : ""));
+    if (c.detached) scene.Detach(c.root);
+    const Value want = scene.Snapshot(c.root);
+    const SceneCopy copy = scene.Copy(c.root);
+    EXPECT_EQ(copy.Name(), c.root);
+
+    scene.SetText("txt_a1", "str_bye");
+    scene.UserData("spr_a1")["count"] = 3;
+    scene.Find("spr_a1")->handlers[static_cast<int>(Event::Click)].op = "clk_other";
+    scene.Find("spr_a1")->clips["open"].last = 9;
+    scene.SetPos("spr_a2", 70, 80);
+    scene.Attach("obj_a3", "layer_flight");
+    scene.Delete("tmr_a");
+    EXPECT_EQ(copy.Snapshot(), want);
+
+    scene.Restore(copy.Snapshot());
+    EXPECT_EQ(scene.Snapshot(c.root), want);
+    if (c.detached) scene.Attach(c.root, "layer_room");
+  }
+
+  const SceneCopy none = scene.Copy("spr_missing");
+  EXPECT_TRUE(none.Empty());
+  EXPECT_EQ(none.Name(), "");
+  EXPECT_TRUE(none.Snapshot().is_null());
+}
+
 TEST(SceneLive, LivenessRule) {
   struct Case {
     const char* what;

@@ -24,16 +24,16 @@ using plat::Value;
 // ---- snapshots ----
 
 void HoSnapshots::Take(const plat::Scene& s, std::string_view name) {
-  if (s.Exists(name)) list_.push_back(s.Snapshot(name));
+  if (s.Exists(name)) list_.push_back(s.Copy(name));
 }
 
 void HoSnapshots::Restore(plat::Scene& s) const {
-  for (const Value& snap : list_) s.Restore(snap);
+  for (const plat::SceneCopy& copy : list_) s.Restore(copy.Snapshot());
 }
 
 void HoSnapshots::RestoreMissing(plat::Scene& s) const {
-  for (const Value& snap : list_)
-    if (!s.Exists(plat::Str(plat::Member(snap, "name")))) s.Restore(snap);
+  for (const plat::SceneCopy& copy : list_)
+    if (!s.Exists(copy.Name())) s.Restore(copy.Snapshot());
 }
 
 // ---- the scene ----

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene.h"
 #include "platform/value.h"
 
 namespace plat {
 class Platform;
-class Scene;
 }  // namespace plat
 
 namespace game {
@@ -34,7 +34,8 @@ class HoSnapshots {
   bool Empty() const { return list_.empty(); }
 
  private:
-  std::vector<plat::Value> list_;
+  // Plain copies: made into snapshots only when restored.
+  std::vector<plat::SceneCopy> list_;
 };
 
 // A replay's exit, `exit` ("grm_<gate>"), leads back to the extras room.
