@@ -1,7 +1,8 @@
 // Chapter 2's compound items: each view played through to its products,
-// taken by a press and by closing; wrong drops; the items with two products;
-// the gift egg's capsule; the pile of sheets and its loose leg; the star
-// markers; the spider's legs; the views rebuilt after a reload.
+// taken by a press and by closing, with its sounds; wrong drops; the items
+// with two products; the gift egg's capsule; the pile of sheets and its
+// loose leg; the star markers; the spider's legs and their times; the
+// touches; the views rebuilt after a reload.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -614,6 +615,32 @@ TEST_F(Inventory2, TheLegsInAnyOrderWithoutALock) {
   }
 }
 
+struct LegMove {
+  int leg;
+  double seconds;  // 0.002 s for each unit from its loose point to its fitted one
+};
+
+class LegMoves : public inv2test::Fixture, public ::testing::WithParamInterface<LegMove> {};
+
+// Each leg takes its own time to its fitted point: still moving a little
+// before it, fitted a little after.
+TEST_P(LegMoves, EachLegTakesItsOwnTime) {
+  const LegMove& c = GetParam();
+  LoadWith({});
+  Give("brokenspider");
+  GivePieces("spiderleg", 3, 3);
+  Open("brokenspider");
+  Drop("inv_spiderleg", "obj_complex_brokenspider_use_spiderleg");
+  const std::string step = "clk_installlegs" + std::to_string(c.leg);
+  Click("obj_complex_brokenspider_clk_installlegs" + std::to_string(c.leg), 0.8 * c.seconds);
+  EXPECT_FALSE(Done(step));
+  H().Advance(0.4 * c.seconds);
+  EXPECT_TRUE(Done(step));
+}
+
+INSTANTIATE_TEST_SUITE_P(Legs, LegMoves, ::testing::Values(LegMove{1, 0.1467}, LegMove{2, 0.1261}, LegMove{3, 0.1776}),
+                         [](const ::testing::TestParamInfo<LegMove>& i) { return "leg_" + std::to_string(i.param.leg); });
+
 // ---- after a reload -----------------------------------------------------------------
 
 // A view reopened after a chapter reload shows its finished steps.
@@ -825,6 +852,104 @@ INSTANTIATE_TEST_SUITE_P(
                 t.Drop("inv_mermaidmedallion", "obj_complex_notebook_use_mermaidmedallion");
               }}),
     [](const ::testing::TestParamInfo<Touch>& i) { return i.param.name; });
+
+// ---- the hint in a view ---------------------------------------------------------------
+
+struct HintCase {
+  std::string name, x;
+  std::vector<std::string> done;
+  std::function<void(inv2test::Fixture&)> before;  // with the view open
+  std::string target;  // where the hint points ("" nowhere in the view)
+  std::string item = {};  // the part in the bar it points at too
+  std::function<void(inv2test::Fixture&)> give = nullptr;  // the parts in hand (default: all)
+};
+
+class ViewHints : public inv2test::Fixture, public ::testing::WithParamInterface<HintCase> {};
+
+// The hint in an open view points at the step that comes next there, by the
+// chapter's order and its pairs; a part in hand whose place is not ready yet
+// is not offered.
+TEST_P(ViewHints, PointAtTheNextStepOfTheView) {
+  const HintCase& c = GetParam();
+  LoadWith(c.done);
+  Give(c.x);
+  if (c.give)
+    c.give(*this);
+  else
+    GiveParts(*this, c.x);
+  Open(c.x);
+  c.before(*this);
+  ASSERT_FALSE(Locked());
+  F().Run([&] { Core().ButtonHint_Click(true); });
+  H().Advance(0.3);
+  constexpr std::string_view kGlow = "fx_hint_place_int_complex_inv_2";
+  if (c.target.empty()) {
+    EXPECT_FALSE(S().Exists(kGlow));
+  } else {
+    ASSERT_TRUE(S().Exists(kGlow));
+    const plat::Point at = S().ToField(kGlow), want = S().ToField(c.target);
+    EXPECT_NEAR(at.x, want.x, 0.5) << c.target;
+    EXPECT_NEAR(at.y, want.y, 0.5) << c.target;
+  }
+  if (!c.item.empty()) {
+    EXPECT_TRUE(S().Exists("obj_hint_" + c.item)) << c.item;
+  }
+  H().Advance(5);
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
+}
+
+void Nothing(inv2test::Fixture&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ViewHints,
+    ::testing::Values(
+        HintCase{"planks", "bridgebase", {}, Nothing, "obj_complex_bridgebase_use_bridgeplanks",
+                 "inv_bridgeplanks"},
+        HintCase{"nails_before_the_planks", "bridgebase", {}, Nothing, "", "",
+                 [](inv2test::Fixture& t) {
+                   t.GivePieces("bridgeplanks", 2, 3);
+                   t.MarkDone("get_nails");
+                   t.GiveItem("inv_nails");
+                 }},
+        HintCase{"the_cloth_first", "rustyblade", {}, Nothing, "obj_complex_rustyblade_use_cloth", "inv_cloth"},
+        HintCase{"the_acid_while_the_cloth_is_missing", "rustyblade", {}, Nothing, "obj_complex_rustyblade_use_acid",
+                 "inv_acid",
+                 [](inv2test::Fixture& t) {
+                   t.MarkDone("get_acid");
+                   t.GiveItem("inv_acid");
+                 }},
+        HintCase{"the_legs", "brokenspider", {}, Nothing, "obj_complex_brokenspider_use_spiderleg", "inv_spiderleg"},
+        HintCase{"a_leg_to_fit", "brokenspider", {},
+                 [](inv2test::Fixture& t) {
+                   t.Drop("inv_spiderleg", "obj_complex_brokenspider_use_spiderleg");
+                   t.Click("obj_complex_brokenspider_clk_installlegs1", 0.5);
+                 },
+                 "obj_complex_brokenspider_clk_installlegs2"},
+        HintCase{"the_zip", "cosmeticsbag", {}, Nothing, "obj_complex_cosmeticsbag_clk_unzip"},
+        HintCase{"the_powder", "cosmeticsbag", {}, PlayBag, "spr_complex_cosmeticsbag_powder"},
+        HintCase{"the_nuts", "crumpledpackage", {}, PlayPackage, "obj_complex_crumpledpackage_get_nuts"},
+        HintCase{"the_pendant_before_the_page", "notebook", {"get_mermaidmedallion"}, PlayNotebook,
+                 "spr_complex_notebook_pendandwithsucker"},
+        HintCase{"a_bite", "giftegg", {},
+                 [](inv2test::Fixture& t) { t.Click("obj_complex_giftegg_clk_openegg"); },
+                 "obj_complex_giftegg_clk_eategg1"},
+        HintCase{"the_capsule_after_the_page", "giftegg", {},
+                 [](inv2test::Fixture& t) {
+                   PlayEggToCapsule(t);
+                   t.Click("spr_complex_giftegg_magicpage2");
+                 },
+                 "obj_complex_giftegg_clk_openegg2"},
+        HintCase{"the_loose_leg", "pileofsheets", {}, Nothing, "spr_complex_pileofsheets_spiderleg1"},
+        // The hook is in hand, but the fourth knot comes first.
+        HintCase{"the_fourth_knot", "pileofsheets", {"get_graplinghook"},
+                 [](inv2test::Fixture& t) {
+                   t.Click("spr_complex_pileofsheets_sheets_1");
+                   for (int n = 1; n <= 3; ++n) t.Click("obj_complex_pileofsheets_clk_makelongrope" + std::to_string(n));
+                 },
+                 "obj_complex_pileofsheets_clk_makelongrope4"},
+        HintCase{"the_hook", "pileofsheets", {"get_graplinghook"}, Knotted,
+                 "obj_complex_pileofsheets_use_graplinghook", "inv_graplinghook"}),
+    [](const ::testing::TestParamInfo<HintCase>& i) { return i.param.name; });
 
 // ---- places that look as if they would take a part ------------------------------------
 
