@@ -193,7 +193,8 @@ void Hints::HintShowAnim(std::string_view item) {
     plat_.anim().Start(fx, plat::Channel::Alpha, {{0, 0, {1.0}}, {kItemHold, 0, {1.0}}, {kItemGone, 0, {0.0}}});
   }
   // On the shell's holder the timer outlives room and close-up switches.
-  s.Delete(timer);
+  // The first hint at the item has none to replace.
+  if (s.Exists(timer)) s.Delete(timer);
   s.CreateTimer(timer, common::kTimers);
   plat::Platform* p = &plat_;
   s.TimerStart(timer, kItemGone, [p, timer, holder, name = std::string(item)] {

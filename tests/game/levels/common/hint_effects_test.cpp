@@ -447,6 +447,8 @@ TEST_F(HintEffects, ItemParticlesScrollTheBarIntoViewAndCloseItAfter3s) {
 
   Run([&] { C().HintShowAnim(item); });
   EXPECT_TRUE(S().Exists("pfx_hint_" + item)) << "free again";
+  // The first glow had no timer to replace: nothing missing was touched.
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
 }
 
 TEST_F(HintEffects, ItemParticlesOutliveARoomSwitchAndNeedTheItem) {

@@ -138,12 +138,27 @@ class Fixture : public ::testing::Test {
       if (line.find("] play ") != std::string::npos && line.find(std::string(path) + " on ") != std::string::npos) ++n;
     return n;
   }
+  // The sounds started since the last ClearSounds, in order.
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> out;
+    constexpr std::string_view kPlay = "] play ";
+    for (const std::string& line : P().sound().Log()) {
+      const std::size_t at = line.find(kPlay);
+      if (at == std::string::npos) continue;
+      const std::size_t from = at + kPlay.size();
+      out.push_back(line.substr(from, line.find(" on ", from) - from));
+    }
+    return out;
+  }
 
   // The forest thicket's hammer step in the bridge base, until that room
-  // is built: its flag and what its end part leaves in the view.
+  // is built: its flag and what its begin and end parts leave in the view.
   void HammerDone() {
     MarkDone("use_gnomeshammerbridge");
     f_.Run([&] {
+      for (const char* o : {"obj_complex_bridgebase_use_gnomeshammer", "anm_complex_bridgebase_nails_touch"})
+        if (S().Exists(o)) S().Delete(o);
+      S().Set("anm_complex_bridgebase_planks_touch", plat::Prop::Alpha, 1);
       S().SetVisible("anm_complex_bridgebase_use_hammer", true);
       S().Set("anm_complex_bridgebase_use_hammer", plat::Prop::Alpha, 1);
       S().Set("anm_complex_bridgebase_use_hammer", plat::Prop::Frame, 300);

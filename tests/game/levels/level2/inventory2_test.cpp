@@ -1,7 +1,8 @@
 // Chapter 2's compound items: each view played through to its products,
-// taken by a press and by closing; wrong drops; the items with two products;
-// the gift egg's capsule; the pile of sheets and its loose leg; the star
-// markers; the spider's legs; the views rebuilt after a reload.
+// taken by a press and by closing, with its sounds; wrong drops; the items
+// with two products; the gift egg's capsule; the pile of sheets and its
+// loose leg; the star markers; the spider's legs and their times; the
+// touches; the views rebuilt after a reload.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,36 +76,81 @@ void GiveParts(inv2test::Fixture& t, const std::string& x) {
 
 struct Product {
   std::string step, item, take;
+  std::vector<std::string> gone = {};  // left in the view until the product is taken
 };
 struct ViewCase {
   std::string x;
   std::function<void(inv2test::Fixture&)> play;
   std::vector<Product> products;  // in the order they can be pressed
   std::vector<std::string> also;  // handed out by the steps themselves
+  std::vector<std::string> sounds;  // the steps', in order
 };
 
+std::string Audio(const std::string& rest) { return "assets/levels/" + rest; }
+
 const std::vector<ViewCase>& ViewCases() {
+  const std::string node = Audio("level2/inv_complex/inv_pileofsheets/audio/aud_xx_clk_node");
+  const std::string bite = Audio("level2/inv_complex/inv_giftegg/audio/aud_clk_egg2");
+  const std::string fitted = Audio("level2/inv_complex/inv_brokenspider/audio/aud_use_plastic1");
   static const std::vector<ViewCase> views = {
-      {"bridgebase", PlayBridge, {{"get_selfmadebridgre", "inv_selfmadebridgre", "obj_complex_bridgebase_get_bridge"}}, {}},
-      {"rustyblade", PlayBlade, {{"get_blade", "inv_blade", "spr_complex_rustyblade_blade"}}, {}},
-      {"brokenspider", PlaySpider, {{"get_spider", "inv_spider", "obj_complex_brokenspider_spider"}}, {}},
+      {"bridgebase",
+       PlayBridge,
+       {{"get_selfmadebridgre", "inv_selfmadebridgre", "obj_complex_bridgebase_get_bridge",
+         {"spr_complex_bridgebase_selfmadebridgre", "anm_complex_bridgebase_use_planks",
+          "anm_complex_bridgebase_use_hammer", "anm_complex_bridgebase_planks_touch"}}},
+       {},
+       {Audio("level2/inv_complex/inv_bridgebase/audio/aud_use_boards"),
+        Audio("level2/inv_complex/inv_bridgebase/audio/aud_use_nails")}},
+      {"rustyblade",
+       PlayBlade,
+       {{"get_blade", "inv_blade", "spr_complex_rustyblade_blade", {"gfx_complex_rustyblade_blade"}}},
+       {},
+       {Audio("level2/inv_complex/inv_rustyblade/audio/aud_use_scull2"),
+        Audio("level1/inv_complex/inv_purse/audio/aud_xx_clk_cloth"),
+        Audio("level2/inv_complex/inv_rustyblade/audio/aud_use_antirust")}},
+      {"brokenspider",
+       PlaySpider,
+       {{"get_spider", "inv_spider", "obj_complex_brokenspider_spider", {"gfx_complex_brokenspider_spider"}}},
+       {},
+       {Audio("level2/inv_complex/inv_brokenspider/audio/aud_use_plastic"), fitted, fitted, fitted}},
       {"cosmeticsbag",
        PlayBag,
-       {{"get_powder", "inv_powder", "spr_complex_cosmeticsbag_powder"},
-        {"get_crabamulet", "inv_crabamulet", "spr_complex_cosmeticsbag_crabamulet"}}, {}},
-      {"crumpledpackage", PlayPackage, {{"get_nuts", "inv_nuts", "obj_complex_crumpledpackage_get_nuts"}}, {}},
+       {{"get_powder", "inv_powder", "spr_complex_cosmeticsbag_powder",
+         {"gfx_complex_cosmeticsbag_powder", "spr_complex_cosmeticsbag_powder_sh"}},
+        {"get_crabamulet", "inv_crabamulet", "spr_complex_cosmeticsbag_crabamulet",
+         {"gfx_complex_cosmeticsbag_crabamulet", "spr_complex_cosmeticsbag_crabamulet_sh"}}},
+       {},
+       {Audio("level2/inv_complex/inv_cosmeticsbag/audio/aud_clk_zipper")}},
+      {"crumpledpackage",
+       PlayPackage,
+       {{"get_nuts", "inv_nuts", "obj_complex_crumpledpackage_get_nuts", {"gfx_complex_crumpledpackage_nuts"}}},
+       {},
+       {Audio("level2/inv_complex/inv_crumpledpackage/audio/aud_clk_paper4"),
+        Audio("level2/inv_complex/inv_crumpledpackage/audio/aud_clk_paper5")}},
       {"notebook",
        PlayNotebook,
-       {{"get_pendandwithsucker", "inv_pendandwithsucker", "spr_complex_notebook_pendandwithsucker"},
-        {"get_magicpage3", "inv_magicpage", "spr_complex_notebook_magicpage3"}}, {}},
+       {{"get_pendandwithsucker", "inv_pendandwithsucker", "spr_complex_notebook_pendandwithsucker",
+         {"gfx_complex_notebook_pendandwithsucker", "spr_complex_notebook_pendandwithsucker_sh"}},
+        {"get_magicpage3", "inv_magicpage", "spr_complex_notebook_magicpage3",
+         {"gfx_complex_notebook_magicpage3", "spr_complex_notebook_magicpage3_sh"}}},
+       {},
+       {Audio("level1/inv_complex/inv_diary/audio/aud_opn_book")}},
       {"giftegg",
        PlayEgg,
-       {{"get_magicpage2", "inv_magicpage", "spr_complex_giftegg_magicpage2"},
-        {"get_heartamulet", "inv_heartamulet", "spr_complex_giftegg_heartamulet"}}, {}},
+       {{"get_magicpage2", "inv_magicpage", "spr_complex_giftegg_magicpage2",
+         {"gfx_complex_giftegg_magicpage2", "spr_complex_giftegg_magicpage2_sh"}},
+        {"get_heartamulet", "inv_heartamulet", "spr_complex_giftegg_heartamulet",
+         {"gfx_complex_giftegg_heartamulet", "spr_complex_giftegg_heartamulet_sh"}}},
+       {},
+       {Audio("level2/inv_complex/inv_giftegg/audio/aud_clk_egg1"), bite, bite, bite,
+        Audio("level2/inv_complex/inv_giftegg/audio/aud_opn_plastic")}},
+      // Spreading the sheets hands out the loose leg.
       {"pileofsheets",
        PlaySheets,
-       {{"get_hookwithrope", "inv_hookwithrope", "obj_complex_pileofsheets_sheets_get"}},
-       {"inv_spiderleg"}},
+       {{"get_hookwithrope", "inv_hookwithrope", "obj_complex_pileofsheets_sheets_get",
+         {"gfx_complex_pileofsheets_hookwithrope"}}},
+       {"inv_spiderleg"},
+       {std::string(kGetSound), node, node, node, node, node}},
   };
   return views;
 }
@@ -127,7 +173,9 @@ TEST_P(Views, StepsInOrderThenTheProductsOnce) {
   Give(v.x);
   GiveParts(*this, v.x);
   Open(v.x);
+  ClearSounds();
   v.play(*this);
+  EXPECT_EQ(Sounds(), v.sounds);
   ASSERT_EQ(Shown(), "inv_complex_" + v.x) << "a step closed the view";
   for (const Product& p : v.products) EXPECT_FALSE(Done(p.step)) << p.step;
   EXPECT_FALSE(Locked());
@@ -147,9 +195,13 @@ TEST_P(Views, StepsInOrderThenTheProductsOnce) {
   H().Advance(2);
   EXPECT_EQ(Shown(), "");
   EXPECT_FALSE(Holds("inv_" + v.x));
+  EXPECT_FALSE(S().Exists("inv_" + v.x + "_star_light")) << "the star goes with its item";
   for (const Product& p : v.products) {
     EXPECT_TRUE(Done(p.step)) << p.step;
     EXPECT_TRUE(Holds(p.item)) << p.item;
+    // It flew from the view, and took its sparkle, shadow and leftovers along.
+    EXPECT_FALSE(S().Exists(p.take)) << p.take;
+    for (const std::string& o : p.gone) EXPECT_FALSE(S().Exists(o)) << p.step << " left " << o;
   }
   for (const std::string& item : v.also) EXPECT_TRUE(Holds(item)) << item;
   // One sound per product pressed; one for all that a closing hands out.
@@ -246,16 +298,19 @@ struct TwoProducts {
   std::string name, x;
   std::function<void(inv2test::Fixture&)> play;
   Product first, second;
+  bool second_by_closing = false;
 };
 
 class Pairs : public inv2test::Fixture, public ::testing::WithParamInterface<TwoProducts> {};
 
 // The first product taken leaves the view open and the item in the bar; the
-// second, in either order, closes the view and takes the item away.
+// second, in either order, pressed or handed out by closing the view, takes
+// the item away.
 TEST_P(Pairs, TheItemLeavesWithTheSecond) {
   const TwoProducts& c = GetParam();
   LoadWith({});
   Give(c.x);
+  GiveParts(*this, c.x);
   Open(c.x);
   c.play(*this);
   Click(c.first.take);
@@ -263,23 +318,39 @@ TEST_P(Pairs, TheItemLeavesWithTheSecond) {
   EXPECT_TRUE(Holds(c.first.item));
   EXPECT_EQ(Shown(), "inv_complex_" + c.x);
   EXPECT_TRUE(Holds("inv_" + c.x));
-  Click(c.second.take);
+  ClearSounds();
+  if (c.second_by_closing)
+    Close();
+  else
+    Click(c.second.take);
+  H().Advance(2);
+  EXPECT_TRUE(Done(c.second.step));
   EXPECT_TRUE(Holds(c.second.item));
+  EXPECT_EQ(Played(kGetSound), 1);
   EXPECT_EQ(Shown(), "");
   EXPECT_FALSE(Holds("inv_" + c.x));
+  EXPECT_FALSE(Locked());
 }
 
 const Product kPowder{"get_powder", "inv_powder", "spr_complex_cosmeticsbag_powder"};
 const Product kCrab{"get_crabamulet", "inv_crabamulet", "spr_complex_cosmeticsbag_crabamulet"};
 const Product kPage2{"get_magicpage2", "inv_magicpage", "spr_complex_giftegg_magicpage2"};
 const Product kHeart{"get_heartamulet", "inv_heartamulet", "spr_complex_giftegg_heartamulet"};
+const Product kPendant{"get_pendandwithsucker", "inv_pendandwithsucker", "spr_complex_notebook_pendandwithsucker"};
+const Product kPage3{"get_magicpage3", "inv_magicpage", "spr_complex_notebook_magicpage3"};
 
-INSTANTIATE_TEST_SUITE_P(Items, Pairs,
-                         ::testing::Values(TwoProducts{"powder_first", "cosmeticsbag", PlayBag, kPowder, kCrab},
-                                           TwoProducts{"crab_first", "cosmeticsbag", PlayBag, kCrab, kPowder},
-                                           TwoProducts{"page_first", "giftegg", PlayEgg, kPage2, kHeart},
-                                           TwoProducts{"heart_first", "giftegg", PlayEgg, kHeart, kPage2}),
-                         [](const ::testing::TestParamInfo<TwoProducts>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Items, Pairs,
+    ::testing::Values(TwoProducts{"powder_first", "cosmeticsbag", PlayBag, kPowder, kCrab},
+                      TwoProducts{"crab_first", "cosmeticsbag", PlayBag, kCrab, kPowder},
+                      TwoProducts{"page_first", "giftegg", PlayEgg, kPage2, kHeart},
+                      TwoProducts{"heart_first", "giftegg", PlayEgg, kHeart, kPage2},
+                      TwoProducts{"powder_then_closed", "cosmeticsbag", PlayBag, kPowder, kCrab, true},
+                      TwoProducts{"crab_then_closed", "cosmeticsbag", PlayBag, kCrab, kPowder, true},
+                      TwoProducts{"pendant_then_closed", "notebook", PlayNotebook, kPendant, kPage3, true},
+                      TwoProducts{"egg_page_then_closed", "giftegg", PlayEgg, kPage2, kHeart, true},
+                      TwoProducts{"heart_then_closed", "giftegg", PlayEgg, kHeart, kPage2, true}),
+    [](const ::testing::TestParamInfo<TwoProducts>& i) { return i.param.name; });
 
 // Magic page 3 lies under the pendant: it takes input once the pendant is taken.
 TEST_F(Inventory2, ThePageInTheNotebookWaitsForThePendant) {
@@ -385,6 +456,28 @@ INSTANTIATE_TEST_SUITE_P(Presses, Spreading,
                            return i.param.find("spiderleg") != std::string::npos ? "the_leg" : "the_pile";
                          });
 
+// A saved game whose sheets were spread with the loose leg left lying: the
+// first knot hands it out with the take sound.
+TEST_F(Inventory2, AKnotTiedWithTheLegStillThereHandsItOut) {
+  LoadWith({"clk_sheetsundone"});
+  Give("pileofsheets");
+  Open("pileofsheets");
+  ASSERT_TRUE(S().Exists("spr_complex_pileofsheets_spiderleg1"));
+  ClearSounds();
+  Click("obj_complex_pileofsheets_clk_makelongrope1");
+  EXPECT_TRUE(Done("clk_makelongrope1"));
+  EXPECT_TRUE(Done("get_spiderleg1"));
+  EXPECT_EQ(Played(kGetSound), 1);
+  EXPECT_EQ(Count("inv_spiderleg"), 1);
+  EXPECT_FALSE(S().Exists("spr_complex_pileofsheets_spiderleg1_sh"));
+  EXPECT_TRUE(S().InputOn("obj_complex_pileofsheets_clk_makelongrope2"));
+  EXPECT_FALSE(Locked());
+  ClearSounds();
+  Close();
+  EXPECT_EQ(Played(kGetSound), 0);
+  EXPECT_EQ(Count("inv_spiderleg"), 1);
+}
+
 // ---- star markers -------------------------------------------------------------------
 
 struct Star {
@@ -406,6 +499,8 @@ TEST_P(Stars, GoOffOnlyWhenNothingElseIsFound) {
   for (const auto& [item, place] : c.drops) {
     if (item == "inv_bridgeplanks")
       GivePieces("bridgeplanks", 3, 3);
+    else if (item == "inv_spiderleg")
+      GivePieces("spiderleg", 3, 3);
     else
       GiveItem(item);
   }
@@ -431,7 +526,15 @@ INSTANTIATE_TEST_SUITE_P(
              {{"inv_cloth", "obj_complex_rustyblade_use_cloth"}}, 0},
         // The second part: the other is found, the star keeps its light.
         Star{"cloth_after_the_acid", "rustyblade", "inv_rustyblade_star_light", {"get_acid", "get_cloth"},
-             {{"inv_acid", "obj_complex_rustyblade_use_acid"}, {"inv_cloth", "obj_complex_rustyblade_use_cloth"}}, 1}),
+             {{"inv_acid", "obj_complex_rustyblade_use_acid"}, {"inv_cloth", "obj_complex_rustyblade_use_cloth"}}, 1},
+        // The other parts leave the star as it is until the item leaves the bar.
+        Star{"nails_after_the_planks", "bridgebase", "inv_bridgebase_star_light", {"get_nails"},
+             {{"inv_bridgeplanks", "obj_complex_bridgebase_use_bridgeplanks"},
+              {"inv_nails", "obj_complex_bridgebase_use_nails"}}, 1},
+        Star{"the_spiders_legs", "brokenspider", "inv_brokenspider_star_light", {},
+             {{"inv_spiderleg", "obj_complex_brokenspider_use_spiderleg"}}, 1},
+        Star{"the_medallion", "notebook", "inv_notebook_star_light", {},
+             {{"inv_mermaidmedallion", "obj_complex_notebook_use_mermaidmedallion"}}, 1}),
     [](const ::testing::TestParamInfo<Star>& i) { return i.param.name; });
 
 // ---- the rusty blade ----------------------------------------------------------------
@@ -447,10 +550,27 @@ TEST_P(BladeOrder, EitherOrderLeavesTheCleanBlade) {
   GiveItem("inv_cloth");
   Open("rustyblade");
   const std::string first = acid_first ? "acid" : "cloth", second = acid_first ? "cloth" : "acid";
+  const std::string antirust = "assets/levels/level2/inv_complex/inv_rustyblade/audio/aud_use_antirust";
+  const std::string scull = "assets/levels/level2/inv_complex/inv_rustyblade/audio/aud_use_scull2";
+  const std::string cloth = "assets/levels/level1/inv_complex/inv_purse/audio/aud_xx_clk_cloth";
+  ClearSounds();
   Drop("inv_" + first, "obj_complex_rustyblade_use_" + first);
   EXPECT_EQ(Alpha("spr_complex_rustyblade_" + first), 1);
   EXPECT_FALSE(S().InputOn("spr_complex_rustyblade_blade"));
-  Drop("inv_" + second, "obj_complex_rustyblade_use_" + second, 4);
+  // Only put down: the cleaning waits for the other part.
+  EXPECT_EQ(Alpha("anm_complex_rustyblade_use_acid"), 0);
+  EXPECT_EQ(Alpha("spr_complex_rustyblade_blade_rusty"), 1);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{acid_first ? scull : cloth});
+  ClearSounds();
+  ASSERT_TRUE(H().Drag("inv_" + second, "obj_complex_rustyblade_use_" + second));
+  H().Advance(0.5);
+  EXPECT_TRUE(Locked());
+  EXPECT_EQ(Alpha("anm_complex_rustyblade_use_acid"), 1) << "the cleaning plays with the second";
+  H().Advance(3.5);
+  // The acid second goes straight into the cleaning; the cloth is put down first.
+  const std::vector<std::string> second_sounds =
+      acid_first ? std::vector<std::string>{cloth, antirust} : std::vector<std::string>{antirust};
+  EXPECT_EQ(Sounds(), second_sounds);
   EXPECT_TRUE(Done("use_acid"));
   EXPECT_TRUE(Done("use_cloth"));
   EXPECT_EQ(Alpha("spr_complex_rustyblade_blade"), 1);
@@ -494,6 +614,32 @@ TEST_F(Inventory2, TheLegsInAnyOrderWithoutALock) {
     EXPECT_DOUBLE_EQ(S().Get(leg, plat::Prop::Y), fitted[n - 1].second) << leg;
   }
 }
+
+struct LegMove {
+  int leg;
+  double seconds;  // 0.002 s for each unit from its loose point to its fitted one
+};
+
+class LegMoves : public inv2test::Fixture, public ::testing::WithParamInterface<LegMove> {};
+
+// Each leg takes its own time to its fitted point: still moving a little
+// before it, fitted a little after.
+TEST_P(LegMoves, EachLegTakesItsOwnTime) {
+  const LegMove& c = GetParam();
+  LoadWith({});
+  Give("brokenspider");
+  GivePieces("spiderleg", 3, 3);
+  Open("brokenspider");
+  Drop("inv_spiderleg", "obj_complex_brokenspider_use_spiderleg");
+  const std::string step = "clk_installlegs" + std::to_string(c.leg);
+  Click("obj_complex_brokenspider_clk_installlegs" + std::to_string(c.leg), 0.8 * c.seconds);
+  EXPECT_FALSE(Done(step));
+  H().Advance(0.4 * c.seconds);
+  EXPECT_TRUE(Done(step));
+}
+
+INSTANTIATE_TEST_SUITE_P(Legs, LegMoves, ::testing::Values(LegMove{1, 0.1467}, LegMove{2, 0.1261}, LegMove{3, 0.1776}),
+                         [](const ::testing::TestParamInfo<LegMove>& i) { return "leg_" + std::to_string(i.param.leg); });
 
 // ---- after a reload -----------------------------------------------------------------
 
@@ -625,14 +771,17 @@ TEST_F(Inventory2, EveryStepHasItsHintRecord) {
 // ---- touches ------------------------------------------------------------------------
 
 struct Touch {
-  std::string name, x, place, anim;
+  std::string name, x, place, anim, sound;
   std::function<void(inv2test::Fixture&)> before;
+  // The step that resolves the place (nullptr: another room's, not built yet).
+  std::function<void(inv2test::Fixture&)> resolve;
 };
 
 class Touches : public inv2test::Fixture, public ::testing::WithParamInterface<Touch> {};
 
-// A press on a place that still waits shows its caption and plays the
-// touch animation under the lock; the step that resolves it deletes the place.
+// A press on a place that still waits shows its caption, plays its sound and
+// the touch animation under the lock; the step that resolves it deletes the
+// place, so the touch is over.
 TEST_P(Touches, ShowTheWaitingPlacesCaption) {
   const Touch& c = GetParam();
   LoadWith({});
@@ -640,42 +789,167 @@ TEST_P(Touches, ShowTheWaitingPlacesCaption) {
   Open(c.x);
   c.before(*this);
   ASSERT_TRUE(S().InputOn(c.place));
+  ClearSounds();
   ASSERT_TRUE(H().Click(c.place));
   H().Advance(0.5);
   EXPECT_EQ(Caption(), "bbt_" + c.place);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{c.sound});
   EXPECT_TRUE(Locked());
   EXPECT_GT(S().Get(c.anim, plat::Prop::Frame), 0);
   H().Advance(2);
   EXPECT_FALSE(Locked());
+  if (c.resolve) {
+    c.resolve(*this);
+    EXPECT_FALSE(S().Exists(c.place));
+    EXPECT_FALSE(Locked());
+  }
   EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
+}
+
+void PlanksIn(inv2test::Fixture& t) {
+  t.GivePieces("bridgeplanks", 3, 3);
+  t.Drop("inv_bridgeplanks", "obj_complex_bridgebase_use_bridgeplanks");
+}
+void NailsIn(inv2test::Fixture& t) {
+  t.GiveItem("inv_nails");
+  t.Drop("inv_nails", "obj_complex_bridgebase_use_nails");
+}
+void Knotted(inv2test::Fixture& t) {
+  t.Click("spr_complex_pileofsheets_sheets_1");
+  for (int n = 1; n <= 4; ++n) t.Click("obj_complex_pileofsheets_clk_makelongrope" + std::to_string(n));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, Touches,
     ::testing::Values(
         Touch{"planks", "bridgebase", "obj_complex_bridgebase_use_nails", "anm_complex_bridgebase_planks_touch",
-              [](inv2test::Fixture& t) {
-                t.GivePieces("bridgeplanks", 3, 3);
-                t.Drop("inv_bridgeplanks", "obj_complex_bridgebase_use_bridgeplanks");
-              }},
+              "assets/levels/level2/inv_complex/inv_bridgebase/audio/aud_xx_wood_mid2", PlanksIn, NailsIn},
         Touch{"nails", "bridgebase", "obj_complex_bridgebase_use_gnomeshammer", "anm_complex_bridgebase_nails_touch",
+              "assets/levels/level2/inv_complex/inv_bridgebase/audio/aud_xx_wood_mid2",
               [](inv2test::Fixture& t) {
-                t.GivePieces("bridgeplanks", 3, 3);
-                t.GiveItem("inv_nails");
-                t.Drop("inv_bridgeplanks", "obj_complex_bridgebase_use_bridgeplanks");
-                t.Drop("inv_nails", "obj_complex_bridgebase_use_nails");
-              }},
+                PlanksIn(t);
+                NailsIn(t);
+              },
+              nullptr},
         Touch{"spider", "brokenspider", "obj_complex_brokenspider_use_spiderleg",
-              "anm_complex_brokenspider_spider_touch", [](inv2test::Fixture&) {}},
-        Touch{"sheets", "pileofsheets", "obj_complex_pileofsheets_use_graplinghook",
-              "anm_complex_pileofsheets_sheets_touch",
+              "anm_complex_brokenspider_spider_touch",
+              "assets/levels/level1/rm_apartmentlivingroom/audio/aud_xx_clk_box4", [](inv2test::Fixture&) {},
               [](inv2test::Fixture& t) {
-                t.Click("spr_complex_pileofsheets_sheets_1");
-                for (int n = 1; n <= 4; ++n) t.Click("obj_complex_pileofsheets_clk_makelongrope" + std::to_string(n));
+                t.GivePieces("spiderleg", 3, 3);
+                t.Drop("inv_spiderleg", "obj_complex_brokenspider_use_spiderleg");
+              }},
+        Touch{"sheets", "pileofsheets", "obj_complex_pileofsheets_use_graplinghook",
+              "anm_complex_pileofsheets_sheets_touch", "assets/levels/level1/inv_complex/inv_purse/audio/aud_xx_clk_cloth",
+              Knotted,
+              [](inv2test::Fixture& t) {
+                t.GiveItem("inv_graplinghook");
+                t.Drop("inv_graplinghook", "obj_complex_pileofsheets_use_graplinghook");
               }},
         Touch{"notebook", "notebook", "obj_complex_notebook_use_mermaidmedallion", "anm_complex_notebook_touch",
-              [](inv2test::Fixture&) {}}),
+              "assets/levels/level2/inv_complex/inv_notebook/audio/aud_xx_book", [](inv2test::Fixture&) {},
+              [](inv2test::Fixture& t) {
+                t.GiveItem("inv_mermaidmedallion");
+                t.Drop("inv_mermaidmedallion", "obj_complex_notebook_use_mermaidmedallion");
+              }}),
     [](const ::testing::TestParamInfo<Touch>& i) { return i.param.name; });
+
+// ---- the hint in a view ---------------------------------------------------------------
+
+struct HintCase {
+  std::string name, x;
+  std::vector<std::string> done;
+  std::function<void(inv2test::Fixture&)> before;  // with the view open
+  std::string target;  // where the hint points ("" nowhere in the view)
+  std::string item = {};  // the part in the bar it points at too
+  std::function<void(inv2test::Fixture&)> give = nullptr;  // the parts in hand (default: all)
+};
+
+class ViewHints : public inv2test::Fixture, public ::testing::WithParamInterface<HintCase> {};
+
+// The hint in an open view points at the step that comes next there, by the
+// chapter's order and its pairs; a part in hand whose place is not ready yet
+// is not offered.
+TEST_P(ViewHints, PointAtTheNextStepOfTheView) {
+  const HintCase& c = GetParam();
+  LoadWith(c.done);
+  Give(c.x);
+  if (c.give)
+    c.give(*this);
+  else
+    GiveParts(*this, c.x);
+  Open(c.x);
+  c.before(*this);
+  ASSERT_FALSE(Locked());
+  F().Run([&] { Core().ButtonHint_Click(true); });
+  H().Advance(0.3);
+  constexpr std::string_view kGlow = "fx_hint_place_int_complex_inv_2";
+  if (c.target.empty()) {
+    EXPECT_FALSE(S().Exists(kGlow));
+  } else {
+    ASSERT_TRUE(S().Exists(kGlow));
+    const plat::Point at = S().ToField(kGlow), want = S().ToField(c.target);
+    EXPECT_NEAR(at.x, want.x, 0.5) << c.target;
+    EXPECT_NEAR(at.y, want.y, 0.5) << c.target;
+  }
+  if (!c.item.empty()) {
+    EXPECT_TRUE(S().Exists("obj_hint_" + c.item)) << c.item;
+  }
+  H().Advance(5);
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
+}
+
+void Nothing(inv2test::Fixture&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ViewHints,
+    ::testing::Values(
+        HintCase{"planks", "bridgebase", {}, Nothing, "obj_complex_bridgebase_use_bridgeplanks",
+                 "inv_bridgeplanks"},
+        HintCase{"nails_before_the_planks", "bridgebase", {}, Nothing, "", "",
+                 [](inv2test::Fixture& t) {
+                   t.GivePieces("bridgeplanks", 2, 3);
+                   t.MarkDone("get_nails");
+                   t.GiveItem("inv_nails");
+                 }},
+        HintCase{"the_cloth_first", "rustyblade", {}, Nothing, "obj_complex_rustyblade_use_cloth", "inv_cloth"},
+        HintCase{"the_acid_while_the_cloth_is_missing", "rustyblade", {}, Nothing, "obj_complex_rustyblade_use_acid",
+                 "inv_acid",
+                 [](inv2test::Fixture& t) {
+                   t.MarkDone("get_acid");
+                   t.GiveItem("inv_acid");
+                 }},
+        HintCase{"the_legs", "brokenspider", {}, Nothing, "obj_complex_brokenspider_use_spiderleg", "inv_spiderleg"},
+        HintCase{"a_leg_to_fit", "brokenspider", {},
+                 [](inv2test::Fixture& t) {
+                   t.Drop("inv_spiderleg", "obj_complex_brokenspider_use_spiderleg");
+                   t.Click("obj_complex_brokenspider_clk_installlegs1", 0.5);
+                 },
+                 "obj_complex_brokenspider_clk_installlegs2"},
+        HintCase{"the_zip", "cosmeticsbag", {}, Nothing, "obj_complex_cosmeticsbag_clk_unzip"},
+        HintCase{"the_powder", "cosmeticsbag", {}, PlayBag, "spr_complex_cosmeticsbag_powder"},
+        HintCase{"the_nuts", "crumpledpackage", {}, PlayPackage, "obj_complex_crumpledpackage_get_nuts"},
+        HintCase{"the_pendant_before_the_page", "notebook", {"get_mermaidmedallion"}, PlayNotebook,
+                 "spr_complex_notebook_pendandwithsucker"},
+        HintCase{"a_bite", "giftegg", {},
+                 [](inv2test::Fixture& t) { t.Click("obj_complex_giftegg_clk_openegg"); },
+                 "obj_complex_giftegg_clk_eategg1"},
+        HintCase{"the_capsule_after_the_page", "giftegg", {},
+                 [](inv2test::Fixture& t) {
+                   PlayEggToCapsule(t);
+                   t.Click("spr_complex_giftegg_magicpage2");
+                 },
+                 "obj_complex_giftegg_clk_openegg2"},
+        HintCase{"the_loose_leg", "pileofsheets", {}, Nothing, "spr_complex_pileofsheets_spiderleg1"},
+        // The hook is in hand, but the fourth knot comes first.
+        HintCase{"the_fourth_knot", "pileofsheets", {"get_graplinghook"},
+                 [](inv2test::Fixture& t) {
+                   t.Click("spr_complex_pileofsheets_sheets_1");
+                   for (int n = 1; n <= 3; ++n) t.Click("obj_complex_pileofsheets_clk_makelongrope" + std::to_string(n));
+                 },
+                 "obj_complex_pileofsheets_clk_makelongrope4"},
+        HintCase{"the_hook", "pileofsheets", {"get_graplinghook"}, Knotted,
+                 "obj_complex_pileofsheets_use_graplinghook", "inv_graplinghook"}),
+    [](const ::testing::TestParamInfo<HintCase>& i) { return i.param.name; });
 
 // ---- places that look as if they would take a part ------------------------------------
 
