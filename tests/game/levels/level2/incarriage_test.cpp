@@ -273,6 +273,68 @@ TEST_F(Carriage, TwelveFindsBeforeAnyToolDoNotEndTheScene) {
   NoSeam();
 }
 
+// With nothing on the panel to point at, the hint button names the first
+// step of the scene's list not yet done: the next key object and its
+// silhouette on the door, or the next tool and its place.
+struct HintCase {
+  const char* name;
+  int keys;   // doors opened and their three objects found, in door order
+  int tools;  // tools used, in door order (only with every door found)
+  std::string object, place, other;
+};
+
+class CarriageHint : public Carriage, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(CarriageHint, NothingToFindPointsAtTheFirstStepNotDone) {
+  const HintCase& c = GetParam();
+  Begin();
+  for (int d = 1; d <= c.keys; ++d) {
+    ASSERT_TRUE(Drop(d));
+    FindAll(d);
+  }
+  for (int d = 1; d <= c.tools; ++d) ASSERT_TRUE(Use(d));
+  // Nothing is left to find: the doors still shut hold theirs.
+  for (std::size_t slot = 1; slot <= 12; ++slot) {
+    if (S().Exists(TaskObject(slot))) {
+      EXPECT_FALSE(In().TakesInput(TaskObject(slot))) << slot;
+    }
+  }
+  // The panel has come to rest.
+  H().Advance(2);
+  F().Run([&] { P().modules().Get<game::interface>("interface")->ButtonHintReload(0); });
+  H().Advance(0.1);
+  ASSERT_TRUE(H().Click("obj_int_button_hint_button"));
+  H().Advance(0.2);
+  auto pointed_at = [&](const std::string& object) {
+    if (!S().Exists(object)) return false;
+    for (const char* slot : {"fx_hint_place_ho_incarriage_2", "fx_hint_place_ho_incarriage_double_hint_2"}) {
+      if (!S().Exists(slot)) continue;
+      const plat::Point a = S().ToField(slot), b = S().ToField(object);
+      if (std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(pointed_at(c.object)) << c.object;
+  EXPECT_TRUE(pointed_at(c.place)) << c.place;
+  EXPECT_FALSE(pointed_at(c.other)) << c.other;
+  NoSeam();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carriage, CarriageHint,
+    ::testing::Values(
+        HintCase{"EveryDoorShut", 0, 0, "spr_incarriage_clock", "spr_incarriage_panel_doors_sil_1",
+                 "spr_incarriage_scales"},
+        HintCase{"FirstDoorFound", 1, 0, "spr_incarriage_scales", "spr_incarriage_panel_doors_sil_2",
+                 "spr_incarriage_panel_doors_itm_1"},
+        HintCase{"GearIn", 4, 1, "spr_incarriage_panel_doors_itm_2", "obj_incarriage_use_lvl2howeight",
+                 "spr_incarriage_panel_doors_itm_3"},
+        HintCase{"MechanismWorking", 4, 2, "spr_incarriage_panel_doors_itm_3", "obj_incarriage_use_lvl2horune",
+                 "spr_incarriage_panel_doors_itm_4"},
+        HintCase{"RuneIn", 4, 3, "spr_incarriage_panel_doors_itm_4", "obj_incarriage_use_lvl2hopickaxe",
+                 "spr_incarriage_panel_doors_itm_3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the win ----
 
 // The pickaxe wins: the no-hint and played marks once, the escape video, the
