@@ -238,6 +238,39 @@ TEST_F(Carriage, RuneAndPickaxeTooEarlyAreWrongUses) {
   NoSeam();
 }
 
+// The scissors and the snowman start their flight to the panel 171 to the
+// right of where they lay, at the same height; the other finds where they lay.
+struct FlightCase {
+  const char* name;
+  int door;
+  std::string object;
+  double shift;
+};
+
+class CarriageFlight : public Carriage, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(CarriageFlight, AFindsFlightStartsWhereItLayOrFurtherRight) {
+  const FlightCase& c = GetParam();
+  Begin();
+  ASSERT_TRUE(Drop(c.door));
+  const plat::Point at = S().ToField(c.object);
+  ASSERT_TRUE(H().Click(c.object));
+  ASSERT_TRUE(S().Exists(c.object));
+  const plat::Point start = S().ToField(c.object);
+  EXPECT_NEAR(start.x, at.x + c.shift, 1e-6);
+  EXPECT_NEAR(start.y, at.y, 1e-6);
+  H().Advance(2);
+  EXPECT_FALSE(S().Exists(c.object) && S().Visible(c.object));
+  NoSeam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Carriage, CarriageFlight,
+                         ::testing::Values(FlightCase{"Scissors", 4, "spr_incarriage_scissors", 171},
+                                           FlightCase{"Snowman", 3, "spr_incarriage_snowman", 171},
+                                           FlightCase{"Saw", 4, "spr_incarriage_saw", 0},
+                                           FlightCase{"Crown", 3, "spr_incarriage_crown", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // All twelve found before any tool: the panel's list is done but the scene
 // goes on (its stage does not advance), and the hint, with nothing left to
 // find, points at the gear and its place.
