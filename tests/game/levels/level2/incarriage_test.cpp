@@ -501,11 +501,13 @@ TEST_F(Carriage, LeavingPartWayTakesTheUnusedPiecesOffThePanel) {
 }
 
 // A damaged or edited profile whose door list does not fit the four doors
-// (states 0 to 2) restarts the scene from its start with one log line,
-// instead of reading past the list.
+// (states 0 to 2), or whose stage is not the scene's one stage {1, 1},
+// restarts the scene from its start with one log line, instead of reading
+// past the list or playing the escape of a scene not won.
 struct DamagedCase {
   const char* name;
   Value doors;
+  Value stage = Value::array({1, 1});
 };
 
 class CarriageDamaged : public Carriage, public ::testing::WithParamInterface<DamagedCase> {};
@@ -515,14 +517,18 @@ TEST_P(CarriageDamaged, ADoorListThatDoesNotFitRestartsTheScene) {
   ASSERT_TRUE(Drop(1));
   FindAll(1);
   ASSERT_TRUE(Use(1));
-  P().profile_global()["progress"]["std"]["win_incarriage"]["panel_doors"] = GetParam().doors;
+  Value& rec = P().profile_global()["progress"]["std"]["win_incarriage"];
+  rec["panel_doors"] = GetParam().doors;
+  rec["stage"] = GetParam().stage;
   F().Reload();
   H().Advance(3);
   ASSERT_EQ(F().OnScreen(), kScene);
   int lines = 0;
   for (const std::string& l : P().trace().Lines())
-    if (l.starts_with("[ho_incarriage] unreadable panel doors")) ++lines;
+    if (l.starts_with("[ho_incarriage] unreadable stage")) ++lines;
   EXPECT_EQ(lines, 1);
+  EXPECT_FALSE(H().TraceHas("vid_salvationfromcarriage"));
+  EXPECT_EQ(plat::Member(Rec(), "stage"), Value::array({1, 1}));
   for (int d = 1; d <= 4; ++d) {
     EXPECT_EQ(Door(d), 0) << d;
     EXPECT_FALSE(Done(KeyStep(d))) << d;
@@ -550,8 +556,45 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"NegativeState", Value::array({2, -1, 0, 0})},
                       DamagedCase{"HalfAState", Value::array({1.5, 0, 0, 0})},
                       DamagedCase{"TextState", Value::array({"2", 0, 0, 0})},
-                      DamagedCase{"NotAList", Value("2000")}, DamagedCase{"Missing", Value()}),
+                      DamagedCase{"NotAList", Value("2000")}, DamagedCase{"Missing", Value()},
+                      DamagedCase{"StagePassed", Value::array({2, 0, 0, 0}), Value::array({2, 1})},
+                      DamagedCase{"StageShort", Value::array({2, 0, 0, 0}), Value::array({1})},
+                      DamagedCase{"StageNotAList", Value::array({2, 0, 0, 0}), Value("1")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged record met at the first entry (the start not done yet): the
+// intro lays the scene out whole, and the restart does not come back at a
+// later entry to undo what was played since.
+TEST_F(Carriage, ADamagedRecordAtTheFirstEntryRestartsTheSceneOnce) {
+  Begin();
+  ASSERT_TRUE(Drop(1));
+  FindAll(1);
+  ASSERT_TRUE(Use(1));
+  Value& std_table = P().profile_global()["progress"]["std"];
+  std_table["win_incarriage"]["panel_doors"] = Value::array({2, 0, 0});
+  game::rec::Slot(std_table["beg_level2"], game::rec::done) = 0;
+  game::rec::Slot(std_table["beg_level2"], game::rec::start) = 0;
+  F().Reload();
+  for (int i = 0; i < 50 && !Done("beg_level2"); ++i) H().Advance(0.1);
+  ASSERT_EQ(F().OnScreen(), kScene);
+  H().Advance(31);
+  for (std::size_t slot = 1; slot <= 12; ++slot) EXPECT_TRUE(S().Exists(TaskObject(slot))) << slot;
+  for (const char* o : {"anm_incarriage_gear_chain", "spr_incarriage_gears_bl", "spr_incarriage_panel_doors_sil_1"})
+    EXPECT_TRUE(S().Exists(o)) << o;
+  ASSERT_TRUE(In().TakesInput(Key(1)));
+  ASSERT_TRUE(Drop(1));
+  EXPECT_EQ(Door(1), 1);
+  F().Run([&] { Cmn().GotoRoom("rm_achievements"); });
+  H().Advance(3);
+  F().Run([&] { Cmn().GotoRoom(kScene); });
+  H().Advance(3);
+  ASSERT_EQ(F().OnScreen(), kScene);
+  EXPECT_TRUE(Done(KeyStep(1)));
+  EXPECT_EQ(Door(1), 1);
+  EXPECT_FALSE(S().Exists(Key(1)));
+  for (const std::string& o : DoorObjects(1)) EXPECT_TRUE(In().TakesInput(o)) << o;
+  NoSeam();
+}
 
 // ---- the replay ----
 
