@@ -271,6 +271,41 @@ INSTANTIATE_TEST_SUITE_P(Carriage, CarriageFlight,
                                            FlightCase{"Crown", 3, "spr_incarriage_crown", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The rune needs both halves of the mechanism, the pickaxe the rune: with
+// one of them missing the drop is refused even on a place that takes it.
+struct EarlyCase {
+  const char* name;
+  std::vector<int> used;  // the doors whose tools went in first
+  int door;               // the tool dropped too early
+};
+
+class CarriageEarly : public Carriage, public ::testing::WithParamInterface<EarlyCase> {};
+
+TEST_P(CarriageEarly, AToolWhoseNeedsAreMissingIsAWrongUse) {
+  const EarlyCase& c = GetParam();
+  Begin();
+  OpenAll();
+  for (int d : c.used) ASSERT_TRUE(Use(d));
+  S().SetInput(ho_incarriage::ToolPlace(c.door), true);
+  const std::string tool = ho_incarriage::DoorTool(c.door);
+  const std::string slot = S().ParentName(tool);
+  const int wrong = Plays(kWrongSound);
+  ASSERT_TRUE(Use(c.door, 1));
+  EXPECT_FALSE(Done(ToolStep(c.door)));
+  EXPECT_EQ(Plays(kWrongSound), wrong + 1);
+  EXPECT_EQ(S().ParentName(tool), slot);
+  EXPECT_TRUE(In().TakesInput(tool));
+  EXPECT_TRUE(S().Exists(ho_incarriage::ToolPlace(c.door)));
+  EXPECT_FALSE(Done("win_incarriage"));
+  NoSeam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Carriage, CarriageEarly,
+                         ::testing::Values(EarlyCase{"RuneWithTheWeightAlone", {2}, 3},
+                                           EarlyCase{"RuneWithNothingIn", {}, 3},
+                                           EarlyCase{"PickaxeWithTheMechanismWorking", {1, 2}, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // All twelve found before any tool: the panel's list is done but the scene
 // goes on (its stage does not advance), and the hint, with nothing left to
 // find, points at the gear and its place.
