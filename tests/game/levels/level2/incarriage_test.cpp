@@ -89,8 +89,11 @@ INSTANTIATE_TEST_SUITE_P(Carriage, CarriageIntro,
 TEST_F(Carriage, EveryChapterLoadGivesTheStartItemsAgain) {
   Begin();
   ASSERT_TRUE(Drop(1));
+  const std::size_t slog = P().sound().Log().size();
   F().Reload();
   H().Advance(2);
+  for (std::size_t i = 0; i < P().sound().Log().size(); ++i) std::cerr << "DBG " << P().sound().Log()[i] << "\n";
+  (void)slog;
   ASSERT_EQ(F().OnScreen(), kScene);
   EXPECT_EQ(BarItems(), kStartItems);
   EXPECT_EQ(game::rec::Get(P().profile_global(), game::rec::global_task_first), 14);
@@ -422,13 +425,17 @@ TEST_F(Carriage, ThePickaxeWinsAndALaterEntryEscapesAgain) {
   EXPECT_EQ(plat::Num(P().profile_global()["playedhops"]["win_incarriage"]), 1);
   EXPECT_FALSE(S().Exists("anm_incarriage_use_pickaxe_2"));
   EXPECT_TRUE(H().TraceHas("vid_fullscreen_video = assets/levels/level2/rm_forestthicket/vid_salvationfromcarriage"));
+  // The escape's own music takes over from the theme.
+  H().Advance(2.5);
+  EXPECT_TRUE(P().sound().IsPlaying(kEscapeMusic));
+  EXPECT_FALSE(P().sound().IsPlaying(kTheme));
   // A second call while the escape runs starts nothing more.
   const std::size_t lines = P().trace().Lines().size();
   F().Run([&] { Scene().win(); });
   for (std::size_t i = lines; i < P().trace().Lines().size(); ++i)
     EXPECT_EQ(P().trace().Lines()[i].find("vid_salvationfromcarriage"), std::string::npos);
   EXPECT_TRUE(S().Exists(ho_incarriage::kGate));
-  H().Advance(25);
+  H().Advance(22.5);
   EXPECT_FALSE(S().Exists(ho_incarriage::kGate));
   EXPECT_EQ(game::progress::SavedRoom(P()), "rm_forestthicket");
   EXPECT_NE(F().OnScreen(), kScene);
