@@ -89,11 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Carriage, CarriageIntro,
 TEST_F(Carriage, EveryChapterLoadGivesTheStartItemsAgain) {
   Begin();
   ASSERT_TRUE(Drop(1));
-  const std::size_t slog = P().sound().Log().size();
   F().Reload();
   H().Advance(2);
-  for (std::size_t i = 0; i < P().sound().Log().size(); ++i) std::cerr << "DBG " << P().sound().Log()[i] << "\n";
-  (void)slog;
   ASSERT_EQ(F().OnScreen(), kScene);
   EXPECT_EQ(BarItems(), kStartItems);
   EXPECT_EQ(game::rec::Get(P().profile_global(), game::rec::global_task_first), 14);
