@@ -306,6 +306,25 @@ INSTANTIATE_TEST_SUITE_P(Carriage, CarriageEarly,
                                            EarlyCase{"PickaxeWithTheMechanismWorking", {1, 2}, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A binding whose task is none of the scene's, or names another object, is
+// a fault of the scene data: a seam, and nothing is found.
+TEST_F(Carriage, AFindOfNoTaskOrAnotherObjectWritesASeam) {
+  Begin();
+  ASSERT_TRUE(Drop(1));
+  const Value before = Rec();
+  F().Run([&] {
+    P().modules().Call(kScene, "ItemFound", Value::array({"spr_incarriage_twelve", "nothing"}));
+    P().modules().Call(kScene, "ItemFound", Value::array({"spr_incarriage_monocle", "twelve"}));
+  });
+  H().Advance(2);
+  EXPECT_EQ(P().trace().Seams(),
+            (std::vector<std::string>{"ho_incarriage: ItemFound of no task 'nothing' with 'spr_incarriage_twelve'",
+                                      "ho_incarriage: ItemFound of no task 'twelve' with 'spr_incarriage_monocle'"}));
+  EXPECT_TRUE(In().TakesInput("spr_incarriage_twelve"));
+  EXPECT_TRUE(In().TakesInput("spr_incarriage_monocle"));
+  EXPECT_EQ(Rec(), before);
+}
+
 // All twelve found before any tool: the panel's list is done but the scene
 // goes on (its stage does not advance), and the hint, with nothing left to
 // find, points at the gear and its place.

@@ -397,7 +397,13 @@ void ho_incarriage::AnimCarriage() {
 void ho_incarriage::ItemFound(std::string_view object, std::string_view task_name) {
   const Task* task = FindTask(task_name);
   plat::Scene& s = plat_.scene();
-  if (!task || task->object != object || !s.Exists(object)) return;
+  // A binding with another task or object is a fault of the scene data.
+  if (!task || task->object != object) {
+    plat_.trace().Seam("ho_incarriage: ItemFound of no task '" + plat::Printable(task_name) + "' with '" +
+                       plat::Printable(object) + "'");
+    return;
+  }
+  if (!s.Exists(object)) return;
   if (task->name == "saw") steps_.Delete(kSawShadow);
   if (task->name == "scissors" || task->name == "snowman") {
     const plat::Point at = s.ToField(object);
