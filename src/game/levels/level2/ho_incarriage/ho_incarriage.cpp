@@ -472,10 +472,11 @@ void ho_incarriage::UseTool(int door) {
   const Tool& tool = kTools[static_cast<std::size_t>(door - 1)];
   CmnHub* cmn = Cmn(plat_);
   const StorySteps::Row* row = steps_.FindRow(tool.step);
-  if (!cmn || !row) return;
+  if (!cmn) return;
   PanelDrop(plat_);
   const std::string object = DoorTool(door);
-  bool ok = !steps_.Done(tool.step) && cmn->ApplyObj(object, ToolPlace(door));
+  // Without its row (the table's load wrote why) the tool goes back to its door.
+  bool ok = row && !steps_.Done(tool.step) && cmn->ApplyObj(object, ToolPlace(door));
   // The rune needs the mechanism working, the pickaxe the rune.
   if (tool.name == "rune") ok = ok && steps_.Done(kTools[0].step) && steps_.Done(kTools[1].step);
   if (tool.name == "pickaxe") ok = ok && steps_.Done(kTools[2].step);
