@@ -25,6 +25,8 @@ inline constexpr std::string_view kScene = "ho_incarriage";
 inline constexpr std::string_view kIntroMusic = "assets/levels/level2/ho_incarriage/audio/aud_intro_lvl2_mus";
 inline constexpr std::string_view kIntroVideoMusic = "assets/levels/level2/ho_incarriage/audio/aud_intro_lvl2";
 inline constexpr std::string_view kTheme = "assets/levels/common/audio/aud_ho_music_theme";
+inline constexpr std::string_view kEscapeMusic =
+    "assets/levels/level2/rm_forestthicket/audio/aud_salvationfromcarriage";
 inline constexpr std::string_view kWrongSound = "assets/levels/common/audio/aud_wrong_apply";
 inline const std::vector<std::string> kStartItems = {"inv_lvl2sleepingpills", "inv_bell1", "inv_lvl2crystalshoe",
                                                      "inv_cinderellapage", "inv_gnomeshammer"};

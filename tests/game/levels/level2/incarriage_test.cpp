@@ -238,6 +238,93 @@ TEST_F(Carriage, RuneAndPickaxeTooEarlyAreWrongUses) {
   NoSeam();
 }
 
+// The scissors and the snowman start their flight to the panel 171 to the
+// right of where they lay, at the same height; the other finds where they lay.
+struct FlightCase {
+  const char* name;
+  int door;
+  std::string object;
+  double shift;
+};
+
+class CarriageFlight : public Carriage, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(CarriageFlight, AFindsFlightStartsWhereItLayOrFurtherRight) {
+  const FlightCase& c = GetParam();
+  Begin();
+  ASSERT_TRUE(Drop(c.door));
+  const plat::Point at = S().ToField(c.object);
+  ASSERT_TRUE(H().Click(c.object));
+  ASSERT_TRUE(S().Exists(c.object));
+  const plat::Point start = S().ToField(c.object);
+  EXPECT_NEAR(start.x, at.x + c.shift, 1e-6);
+  EXPECT_NEAR(start.y, at.y, 1e-6);
+  H().Advance(2);
+  EXPECT_FALSE(S().Exists(c.object) && S().Visible(c.object));
+  NoSeam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Carriage, CarriageFlight,
+                         ::testing::Values(FlightCase{"Scissors", 4, "spr_incarriage_scissors", 171},
+                                           FlightCase{"Snowman", 3, "spr_incarriage_snowman", 171},
+                                           FlightCase{"Saw", 4, "spr_incarriage_saw", 0},
+                                           FlightCase{"Crown", 3, "spr_incarriage_crown", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The rune needs both halves of the mechanism, the pickaxe the rune: with
+// one of them missing the drop is refused even on a place that takes it.
+struct EarlyCase {
+  const char* name;
+  std::vector<int> used;  // the doors whose tools went in first
+  int door;               // the tool dropped too early
+};
+
+class CarriageEarly : public Carriage, public ::testing::WithParamInterface<EarlyCase> {};
+
+TEST_P(CarriageEarly, AToolWhoseNeedsAreMissingIsAWrongUse) {
+  const EarlyCase& c = GetParam();
+  Begin();
+  OpenAll();
+  for (int d : c.used) ASSERT_TRUE(Use(d));
+  S().SetInput(ho_incarriage::ToolPlace(c.door), true);
+  const std::string tool = ho_incarriage::DoorTool(c.door);
+  const std::string slot = S().ParentName(tool);
+  const int wrong = Plays(kWrongSound);
+  ASSERT_TRUE(Use(c.door, 1));
+  EXPECT_FALSE(Done(ToolStep(c.door)));
+  EXPECT_EQ(Plays(kWrongSound), wrong + 1);
+  EXPECT_EQ(S().ParentName(tool), slot);
+  EXPECT_TRUE(In().TakesInput(tool));
+  EXPECT_TRUE(S().Exists(ho_incarriage::ToolPlace(c.door)));
+  EXPECT_FALSE(Done("win_incarriage"));
+  NoSeam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Carriage, CarriageEarly,
+                         ::testing::Values(EarlyCase{"RuneWithTheWeightAlone", {2}, 3},
+                                           EarlyCase{"RuneWithNothingIn", {}, 3},
+                                           EarlyCase{"PickaxeWithTheMechanismWorking", {1, 2}, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A binding whose task is none of the scene's, or names another object, is
+// a fault of the scene data: a seam, and nothing is found.
+TEST_F(Carriage, AFindOfNoTaskOrAnotherObjectWritesASeam) {
+  Begin();
+  ASSERT_TRUE(Drop(1));
+  const Value before = Rec();
+  F().Run([&] {
+    P().modules().Call(kScene, "ItemFound", Value::array({"spr_incarriage_twelve", "nothing"}));
+    P().modules().Call(kScene, "ItemFound", Value::array({"spr_incarriage_monocle", "twelve"}));
+  });
+  H().Advance(2);
+  EXPECT_EQ(P().trace().Seams(),
+            (std::vector<std::string>{"ho_incarriage: ItemFound of no task 'nothing' with 'spr_incarriage_twelve'",
+                                      "ho_incarriage: ItemFound of no task 'twelve' with 'spr_incarriage_monocle'"}));
+  EXPECT_TRUE(In().TakesInput("spr_incarriage_twelve"));
+  EXPECT_TRUE(In().TakesInput("spr_incarriage_monocle"));
+  EXPECT_EQ(Rec(), before);
+}
+
 // All twelve found before any tool: the panel's list is done but the scene
 // goes on (its stage does not advance), and the hint, with nothing left to
 // find, points at the gear and its place.
@@ -273,6 +360,68 @@ TEST_F(Carriage, TwelveFindsBeforeAnyToolDoNotEndTheScene) {
   NoSeam();
 }
 
+// With nothing on the panel to point at, the hint button names the first
+// step of the scene's list not yet done: the next key object and its
+// silhouette on the door, or the next tool and its place.
+struct HintCase {
+  const char* name;
+  int keys;   // doors opened and their three objects found, in door order
+  int tools;  // tools used, in door order (only with every door found)
+  std::string object, place, other;
+};
+
+class CarriageHint : public Carriage, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(CarriageHint, NothingToFindPointsAtTheFirstStepNotDone) {
+  const HintCase& c = GetParam();
+  Begin();
+  for (int d = 1; d <= c.keys; ++d) {
+    ASSERT_TRUE(Drop(d));
+    FindAll(d);
+  }
+  for (int d = 1; d <= c.tools; ++d) ASSERT_TRUE(Use(d));
+  // Nothing is left to find: the doors still shut hold theirs.
+  for (std::size_t slot = 1; slot <= 12; ++slot) {
+    if (S().Exists(TaskObject(slot))) {
+      EXPECT_FALSE(In().TakesInput(TaskObject(slot))) << slot;
+    }
+  }
+  // The panel has come to rest.
+  H().Advance(2);
+  F().Run([&] { P().modules().Get<game::interface>("interface")->ButtonHintReload(0); });
+  H().Advance(0.1);
+  ASSERT_TRUE(H().Click("obj_int_button_hint_button"));
+  H().Advance(0.2);
+  auto pointed_at = [&](const std::string& object) {
+    if (!S().Exists(object)) return false;
+    for (const char* slot : {"fx_hint_place_ho_incarriage_2", "fx_hint_place_ho_incarriage_double_hint_2"}) {
+      if (!S().Exists(slot)) continue;
+      const plat::Point a = S().ToField(slot), b = S().ToField(object);
+      if (std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(pointed_at(c.object)) << c.object;
+  EXPECT_TRUE(pointed_at(c.place)) << c.place;
+  EXPECT_FALSE(pointed_at(c.other)) << c.other;
+  NoSeam();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carriage, CarriageHint,
+    ::testing::Values(
+        HintCase{"EveryDoorShut", 0, 0, "spr_incarriage_clock", "spr_incarriage_panel_doors_sil_1",
+                 "spr_incarriage_scales"},
+        HintCase{"FirstDoorFound", 1, 0, "spr_incarriage_scales", "spr_incarriage_panel_doors_sil_2",
+                 "spr_incarriage_panel_doors_itm_1"},
+        HintCase{"GearIn", 4, 1, "spr_incarriage_panel_doors_itm_2", "obj_incarriage_use_lvl2howeight",
+                 "spr_incarriage_panel_doors_itm_3"},
+        HintCase{"MechanismWorking", 4, 2, "spr_incarriage_panel_doors_itm_3", "obj_incarriage_use_lvl2horune",
+                 "spr_incarriage_panel_doors_itm_4"},
+        HintCase{"RuneIn", 4, 3, "spr_incarriage_panel_doors_itm_4", "obj_incarriage_use_lvl2hopickaxe",
+                 "spr_incarriage_panel_doors_itm_3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the win ----
 
 // The pickaxe wins: the no-hint and played marks once, the escape video, the
@@ -292,13 +441,17 @@ TEST_F(Carriage, ThePickaxeWinsAndALaterEntryEscapesAgain) {
   EXPECT_EQ(plat::Num(P().profile_global()["playedhops"]["win_incarriage"]), 1);
   EXPECT_FALSE(S().Exists("anm_incarriage_use_pickaxe_2"));
   EXPECT_TRUE(H().TraceHas("vid_fullscreen_video = assets/levels/level2/rm_forestthicket/vid_salvationfromcarriage"));
+  // The escape's own music takes over from the theme.
+  H().Advance(2.5);
+  EXPECT_TRUE(P().sound().IsPlaying(kEscapeMusic));
+  EXPECT_FALSE(P().sound().IsPlaying(kTheme));
   // A second call while the escape runs starts nothing more.
   const std::size_t lines = P().trace().Lines().size();
   F().Run([&] { Scene().win(); });
   for (std::size_t i = lines; i < P().trace().Lines().size(); ++i)
     EXPECT_EQ(P().trace().Lines()[i].find("vid_salvationfromcarriage"), std::string::npos);
   EXPECT_TRUE(S().Exists(ho_incarriage::kGate));
-  H().Advance(25);
+  H().Advance(22.5);
   EXPECT_FALSE(S().Exists(ho_incarriage::kGate));
   EXPECT_EQ(game::progress::SavedRoom(P()), "rm_forestthicket");
   EXPECT_NE(F().OnScreen(), kScene);
@@ -406,11 +559,13 @@ TEST_F(Carriage, LeavingPartWayTakesTheUnusedPiecesOffThePanel) {
 }
 
 // A damaged or edited profile whose door list does not fit the four doors
-// (states 0 to 2) restarts the scene from its start with one log line,
-// instead of reading past the list.
+// (states 0 to 2), or whose stage is not the scene's one stage {1, 1},
+// restarts the scene from its start with one log line, instead of reading
+// past the list or playing the escape of a scene not won.
 struct DamagedCase {
   const char* name;
   Value doors;
+  Value stage = Value::array({1, 1});
 };
 
 class CarriageDamaged : public Carriage, public ::testing::WithParamInterface<DamagedCase> {};
@@ -420,14 +575,18 @@ TEST_P(CarriageDamaged, ADoorListThatDoesNotFitRestartsTheScene) {
   ASSERT_TRUE(Drop(1));
   FindAll(1);
   ASSERT_TRUE(Use(1));
-  P().profile_global()["progress"]["std"]["win_incarriage"]["panel_doors"] = GetParam().doors;
+  Value& rec = P().profile_global()["progress"]["std"]["win_incarriage"];
+  rec["panel_doors"] = GetParam().doors;
+  rec["stage"] = GetParam().stage;
   F().Reload();
   H().Advance(3);
   ASSERT_EQ(F().OnScreen(), kScene);
   int lines = 0;
   for (const std::string& l : P().trace().Lines())
-    if (l.starts_with("[ho_incarriage] unreadable panel doors")) ++lines;
+    if (l.starts_with("[ho_incarriage] unreadable stage")) ++lines;
   EXPECT_EQ(lines, 1);
+  EXPECT_FALSE(H().TraceHas("vid_salvationfromcarriage"));
+  EXPECT_EQ(plat::Member(Rec(), "stage"), Value::array({1, 1}));
   for (int d = 1; d <= 4; ++d) {
     EXPECT_EQ(Door(d), 0) << d;
     EXPECT_FALSE(Done(KeyStep(d))) << d;
@@ -455,8 +614,45 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"NegativeState", Value::array({2, -1, 0, 0})},
                       DamagedCase{"HalfAState", Value::array({1.5, 0, 0, 0})},
                       DamagedCase{"TextState", Value::array({"2", 0, 0, 0})},
-                      DamagedCase{"NotAList", Value("2000")}, DamagedCase{"Missing", Value()}),
+                      DamagedCase{"NotAList", Value("2000")}, DamagedCase{"Missing", Value()},
+                      DamagedCase{"StagePassed", Value::array({2, 0, 0, 0}), Value::array({2, 1})},
+                      DamagedCase{"StageShort", Value::array({2, 0, 0, 0}), Value::array({1})},
+                      DamagedCase{"StageNotAList", Value::array({2, 0, 0, 0}), Value("1")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged record met at the first entry (the start not done yet): the
+// intro lays the scene out whole, and the restart does not come back at a
+// later entry to undo what was played since.
+TEST_F(Carriage, ADamagedRecordAtTheFirstEntryRestartsTheSceneOnce) {
+  Begin();
+  ASSERT_TRUE(Drop(1));
+  FindAll(1);
+  ASSERT_TRUE(Use(1));
+  Value& std_table = P().profile_global()["progress"]["std"];
+  std_table["win_incarriage"]["panel_doors"] = Value::array({2, 0, 0});
+  game::rec::Slot(std_table["beg_level2"], game::rec::done) = 0;
+  game::rec::Slot(std_table["beg_level2"], game::rec::start) = 0;
+  F().Reload();
+  for (int i = 0; i < 50 && !Done("beg_level2"); ++i) H().Advance(0.1);
+  ASSERT_EQ(F().OnScreen(), kScene);
+  H().Advance(31);
+  for (std::size_t slot = 1; slot <= 12; ++slot) EXPECT_TRUE(S().Exists(TaskObject(slot))) << slot;
+  for (const char* o : {"anm_incarriage_gear_chain", "spr_incarriage_gears_bl", "spr_incarriage_panel_doors_sil_1"})
+    EXPECT_TRUE(S().Exists(o)) << o;
+  ASSERT_TRUE(In().TakesInput(Key(1)));
+  ASSERT_TRUE(Drop(1));
+  EXPECT_EQ(Door(1), 1);
+  F().Run([&] { Cmn().GotoRoom("rm_achievements"); });
+  H().Advance(3);
+  F().Run([&] { Cmn().GotoRoom(kScene); });
+  H().Advance(3);
+  ASSERT_EQ(F().OnScreen(), kScene);
+  EXPECT_TRUE(Done(KeyStep(1)));
+  EXPECT_EQ(Door(1), 1);
+  EXPECT_FALSE(S().Exists(Key(1)));
+  for (const std::string& o : DoorObjects(1)) EXPECT_TRUE(In().TakesInput(o)) << o;
+  NoSeam();
+}
 
 // ---- the replay ----
 

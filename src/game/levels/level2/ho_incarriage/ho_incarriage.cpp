@@ -233,6 +233,12 @@ bool ho_incarriage::DoorsFit(const Value& doors) {
   return true;
 }
 
+// The scene's one stage never advances: no door goes past 2.
+bool ho_incarriage::StageFits(const Value& stage) {
+  return stage.is_array() && stage.size() == 2 && stage[0].is_number() && stage[1].is_number() &&
+         plat::Num(stage[0]) == 1 && plat::Num(stage[1]) == 1;
+}
+
 void ho_incarriage::Load() {
   Value& r = ho_.Rec();
   if (ho_.Secret() || !r.is_object() || !r.contains("stage")) {
@@ -240,11 +246,12 @@ void ho_incarriage::Load() {
     r["panel_doors"] = Value::array({0, 0, 0, 0});
     return;
   }
-  if (progress::IsDone(r) || DoorsFit(plat::Member(r, "panel_doors"))) return;
-  // A damaged or edited profile: the doors cannot be laid out, so the
-  // scene starts over rather than reading past its list.
-  plat_.trace().Log("[ho_incarriage] unreadable panel doors " + plat::DumpSafe(plat::Member(r, "panel_doors")) +
-                    ": the scene starts over");
+  if (progress::IsDone(r) || (StageFits(plat::Member(r, "stage")) && DoorsFit(plat::Member(r, "panel_doors"))))
+    return;
+  // A damaged or edited profile: the doors cannot be laid out, or the stage
+  // would play the escape of a scene not won, so the scene starts over.
+  plat_.trace().Log("[ho_incarriage] unreadable stage " + plat::DumpSafe(plat::Member(r, "stage")) +
+                    " or panel doors " + plat::DumpSafe(plat::Member(r, "panel_doors")) + ": the scene starts over");
   r["stage"] = Value::array({1, 1});
   r["panel_doors"] = Value::array({0, 0, 0, 0});
   rec::Slot(r, rec::done) = 0;
@@ -267,6 +274,11 @@ void ho_incarriage::PreOpen() {
   plat::Scene& s = plat_.scene();
   AnimCarriage();
   const bool secret = ho_.Secret();
+  // The queued parts of the steps a damaged record had done have run by now.
+  if (restart_ && !secret) {
+    CreateNewObjects(true);
+    restart_ = false;
+  }
   if (!secret && !steps_.Done(kStart)) {
     // Nothing of the carriage shows before the intro.
     cmn->Lock(1);
@@ -281,10 +293,6 @@ void ho_incarriage::PreOpen() {
     s.SetColor(kRoom, 1, 1, 1);
     entered_as_ = progress::TypeInUse(plat_);
     ho_.Enter({kEnv}, false, [this] { ReplaySetUp(); });
-    if (restart_ && !secret) {
-      CreateNewObjects(true);
-      restart_ = false;
-    }
     ho_.StartRecord();
     SetTasks();
   }
@@ -389,7 +397,13 @@ void ho_incarriage::AnimCarriage() {
 void ho_incarriage::ItemFound(std::string_view object, std::string_view task_name) {
   const Task* task = FindTask(task_name);
   plat::Scene& s = plat_.scene();
-  if (!task || task->object != object || !s.Exists(object)) return;
+  // A binding with another task or object is a fault of the scene data.
+  if (!task || task->object != object) {
+    plat_.trace().Seam("ho_incarriage: ItemFound of no task '" + plat::Printable(task_name) + "' with '" +
+                       plat::Printable(object) + "'");
+    return;
+  }
+  if (!s.Exists(object)) return;
   if (task->name == "saw") steps_.Delete(kSawShadow);
   if (task->name == "scissors" || task->name == "snowman") {
     const plat::Point at = s.ToField(object);
@@ -458,10 +472,11 @@ void ho_incarriage::UseTool(int door) {
   const Tool& tool = kTools[static_cast<std::size_t>(door - 1)];
   CmnHub* cmn = Cmn(plat_);
   const StorySteps::Row* row = steps_.FindRow(tool.step);
-  if (!cmn || !row) return;
+  if (!cmn) return;
   PanelDrop(plat_);
   const std::string object = DoorTool(door);
-  bool ok = !steps_.Done(tool.step) && cmn->ApplyObj(object, ToolPlace(door));
+  // Without its row (the table's load wrote why) the tool goes back to its door.
+  bool ok = row && !steps_.Done(tool.step) && cmn->ApplyObj(object, ToolPlace(door));
   // The rune needs the mechanism working, the pickaxe the rune.
   if (tool.name == "rune") ok = ok && steps_.Done(kTools[0].step) && steps_.Done(kTools[1].step);
   if (tool.name == "pickaxe") ok = ok && steps_.Done(kTools[2].step);

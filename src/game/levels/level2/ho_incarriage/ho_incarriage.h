@@ -115,6 +115,8 @@ class ho_incarriage : public RoomModule {
   void Miss(std::string_view object);
   // The record's door list, when it has the four states of this scene.
   static bool DoorsFit(const plat::Value& doors);
+  // The record's stage, when it is this scene's one stage.
+  static bool StageFits(const plat::Value& stage);
 
   HoScene ho_;
   StorySteps steps_;
