@@ -10,7 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
     "rm_forestthicket",
     "rm_atshore",
     "rm_foresthouse",
@@ -20,7 +20,6 @@ inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
     "rm_mermaidsward",
     "ho_hospitalroom",
     "ho_medical",
-    "mg_onmagicstone",
     "mg_invendingmachine",
     "mg_onposter",
 };

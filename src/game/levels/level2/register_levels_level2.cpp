@@ -3,6 +3,7 @@
 #include "game/levels/level2/ho_incarriage/ho_incarriage.h"
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/level2.h"
+#include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -12,6 +13,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<level2>(modules, level2::kPath, "level2");
   RegisterModule<inventory2>(modules, inventory2::kPath, "inventory2");
   RegisterModule<ho_incarriage>(modules, ho_incarriage::kPath, "ho_incarriage");
+  RegisterModule<mg_onmagicstone>(modules, mg_onmagicstone::kPath, "mg_onmagicstone");
 }
 
 }  // namespace game

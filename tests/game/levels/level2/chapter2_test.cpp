@@ -174,6 +174,11 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
       fresh["stage"] = Value::array({1, 1});
       fresh["panel_doors"] = Value::array({0, 0, 0, 0});
     }
+    // The ring's Load lays out its start arrangement.
+    if (name == "win_onmagicstone") {
+      fresh["skip"] = 0;
+      fresh["state"] = Value::array({1, 3, 8, 12, 7, 2, 10, 4, 14, 9, 6, 11, 5, 13});
+    }
     EXPECT_EQ(f.H().Progress(name), fresh);
   }
   EXPECT_EQ(f.OnScreen(), "ho_incarriage");

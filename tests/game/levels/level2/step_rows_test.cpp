@@ -11,6 +11,7 @@
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level2/ho_incarriage/ho_incarriage.h"
 #include "game/levels/level2/inventory2.h"
+#include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/shared/interface/int_inventory.h"
 #include "harness/step_rows.h"
 
@@ -27,6 +28,12 @@ const std::vector<Table>& Rooms() {
          auto* r = p.modules().Get<game::ho_incarriage>("ho_incarriage");
          return r ? &r->Steps() : nullptr;
        }},
+      {"levels/level2/mg_onmagicstone/mod_onmagicstone.json", "mg_onmagicstone",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::mg_onmagicstone>("mg_onmagicstone");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
       {"levels/level2/mod_inventory2.json", "inventory2",
        [](plat::Platform& p, const std::string& row) {
          auto* m = p.modules().Get<game::inventory2>("inventory2");
