@@ -78,11 +78,7 @@ ho_debris::ho_debris(plat::Platform& p)
     return v;
   });
   Bind("ItemFound", &ho_debris::ItemFound);
-  Bind("ViewState", [this] {
-    Value out = Value::array();
-    for (const std::string& line : ViewState()) out.push_back(line);
-    return out;
-  });
+  Bind("ViewState", &ho_debris::ViewState);
   Bind("stage_2", &ho_debris::stage_2);
   Bind("HoComplete", &ho_debris::HoComplete);
   Bind("win", &ho_debris::win);

@@ -47,11 +47,7 @@ ho_infridge::ho_infridge(plat::Platform& p)
                              .gate = std::string(kGate)}) {
   Bind("ItemFound", &ho_infridge::ItemFound);
   Bind("HoComplete", &ho_infridge::HoComplete);
-  Bind("ViewState", [this] {
-    Value out = Value::array();
-    for (const std::string& line : ViewState()) out.push_back(line);
-    return out;
-  });
+  Bind("ViewState", &ho_infridge::ViewState);
 }
 
 void ho_infridge::Init() {

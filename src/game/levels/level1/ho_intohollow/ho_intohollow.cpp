@@ -117,11 +117,7 @@ ho_intohollow::ho_intohollow(plat::Platform& p)
   Bind("use_seed", &ho_intohollow::use_seed);
   Bind("show_note", &ho_intohollow::show_note);
   Bind("hide_note", &ho_intohollow::hide_note);
-  Bind("ViewState", [this] {
-    Value out = Value::array();
-    for (const std::string& line : ViewState()) out.push_back(line);
-    return out;
-  });
+  Bind("ViewState", &ho_intohollow::ViewState);
 }
 
 void ho_intohollow::Init() {

@@ -79,11 +79,7 @@ ho_inwardrobe::ho_inwardrobe(plat::Platform& p)
   Bind("touch_bag", &ho_inwardrobe::touch_bag);
   for (int n = 2; n <= kStages; ++n) Bind("stage_" + std::to_string(n), [this, n] { stage(n); });
   Bind("HoComplete", &ho_inwardrobe::HoComplete);
-  Bind("ViewState", [this] {
-    Value out = Value::array();
-    for (const std::string& line : ViewState()) out.push_back(line);
-    return out;
-  });
+  Bind("ViewState", &ho_inwardrobe::ViewState);
 }
 
 Value& ho_inwardrobe::Rec() { return progress::RecordInUse(plat_, kWin); }

@@ -167,11 +167,7 @@ mg_key::mg_key(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom))
   Bind("FocusArrow", &mg_key::FocusArrow);
   Bind("get_wingedkey", &mg_key::get_wingedkey);
   Bind("SetMagnetsPreLoc", &mg_key::SetMagnetsPreLoc);
-  Bind("ViewState", [this] {
-    Value out = Value::array();
-    for (const std::string& line : ViewState()) out.push_back(line);
-    return out;
-  });
+  Bind("ViewState", &mg_key::ViewState);
 }
 
 // ---- the state --------------------------------------------------------------------------------

@@ -123,11 +123,7 @@ mg_memories::mg_memories(plat::Platform& p) : RoomModule(p) {
   Bind("StartDragCloud", &mg_memories::StartDragCloud);
   Bind("DragCloud", &mg_memories::DragCloud);
   Bind("SetCloud", &mg_memories::SetCloud);
-  Bind("ViewState", [this] {
-    Value out = Value::array();
-    for (const std::string& line : ViewState()) out.push_back(line);
-    return out;
-  });
+  Bind("ViewState", &mg_memories::ViewState);
 }
 
 // ---- the puzzle's numbers -----------------------------------------------------------------------

@@ -85,11 +85,7 @@ mg_pursuit::mg_pursuit(plat::Platform& p) : RoomModule(p) {
   Bind("FocusBtn", &mg_pursuit::FocusBtn);
   // The gate out of a replay asks the extras room whether to leave it.
   Bind("clk_doctorstudy", [this] { plat_.modules().Call("rm_extra", "GoToSecretroom"); });
-  Bind("ViewState", [this] {
-    Value out = Value::array();
-    for (const std::string& line : ViewState()) out.push_back(line);
-    return out;
-  });
+  Bind("ViewState", &mg_pursuit::ViewState);
   Bind("Move", &mg_pursuit::Move);
   Bind("MoveCars", &mg_pursuit::MoveCars);
   Bind("MoveTree", &mg_pursuit::MoveTree);

@@ -174,11 +174,7 @@ ho_incarriage::ho_incarriage(plat::Platform& p)
     Bind(std::string(kKeys[static_cast<std::size_t>(d - 1)].step), [this, d] { UseKey(d); });
     Bind(std::string(kTools[static_cast<std::size_t>(d - 1)].step), [this, d] { UseTool(d); });
   }
-  Bind("ViewState", [this] {
-    Value out = Value::array();
-    for (const std::string& line : ViewState()) out.push_back(line);
-    return out;
-  });
+  Bind("ViewState", &ho_incarriage::ViewState);
 }
 
 void ho_incarriage::Init() {

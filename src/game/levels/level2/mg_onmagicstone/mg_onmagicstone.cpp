@@ -96,11 +96,7 @@ mg_onmagicstone::mg_onmagicstone(plat::Platform& p) : RoomModule(p), steps_(p, s
   Bind("DropStone", &mg_onmagicstone::DropStone);
   Bind("get_bell2", &mg_onmagicstone::get_bell2);
   Bind("get_crowfigurine", &mg_onmagicstone::get_crowfigurine);
-  Bind("ViewState", [this] {
-    Value out = Value::array();
-    for (const std::string& line : ViewState()) out.push_back(line);
-    return out;
-  });
+  Bind("ViewState", &mg_onmagicstone::ViewState);
 }
 
 // ---- the state --------------------------------------------------------------------------------
