@@ -5,6 +5,7 @@
 #include "game/levels/common/common_impl.h"
 #include "game/shared/hubs.h"
 #include "game/shared/profile_records.h"
+#include "game/shared/progress.h"
 #include "platform/platform.h"
 
 namespace game::minigame {
@@ -34,6 +35,18 @@ void StoryWon(plat::Platform& p, std::string_view record) {
       !rec::Slot(g, rec::playedgames).contains(record))
     rec::Slot(g, rec::playedgames)[std::string(record)] = 1;
   if (core) core->PauseAchiev(0);
+}
+
+plat::Value& SavedState(plat::Platform& p, std::string_view record, bool (*readable)(const plat::Value&),
+                        plat::Value (*start)(), std::string_view who, std::string_view what) {
+  plat::Value& st = progress::RecordInUse(p, record)["state"];
+  if (!readable(st)) {
+    if (!st.is_null())
+      p.trace().Log("[" + std::string(who) + "] unreadable state " + plat::DumpSafe(st) + ": the " + std::string(what) +
+                    " starts over");
+    st = start();
+  }
+  return st;
 }
 
 }  // namespace game::minigame

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/value.h"
+
 namespace plat {
 class Platform;
 }
@@ -20,5 +22,11 @@ void Leave(plat::Platform& p, std::string_view record, bool story,
 // the minigame marked played for the extras room, the held achievement
 // notices back.
 void StoryWon(plat::Platform& p, std::string_view record);
+
+// The minigame's `state` in its record of the type in use, looked up at each
+// use. One the minigame cannot read (a damaged or edited profile) starts over
+// from `start`, with one log line "[who] unreadable state ...: the what starts over".
+plat::Value& SavedState(plat::Platform& p, std::string_view record, bool (*readable)(const plat::Value&),
+                        plat::Value (*start)(), std::string_view who, std::string_view what);
 
 }  // namespace game::minigame

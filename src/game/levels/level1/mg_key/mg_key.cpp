@@ -174,14 +174,7 @@ mg_key::mg_key(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom))
 
 Value& mg_key::Record() { return progress::RecordInUse(plat_, kRecord); }
 
-Value& mg_key::State() {
-  Value& st = Record()["state"];
-  if (!Readable(st)) {
-    if (!st.is_null()) plat_.trace().Log("[mg_key] unreadable state " + plat::DumpSafe(st) + ": the key starts over");
-    st = StartState();
-  }
-  return st;
-}
+Value& mg_key::State() { return minigame::SavedState(plat_, kRecord, Readable, StartState, "mg_key", "key"); }
 
 int mg_key::Stage() { return plat::ToInt(State()[0], 1); }
 int mg_key::Node() { return plat::ToInt(State()[1], 1); }

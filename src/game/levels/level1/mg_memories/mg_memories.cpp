@@ -159,15 +159,7 @@ bool mg_memories::Solved(int stage, const Fractions& f) {
 
 Value& mg_memories::Record() { return progress::RecordInUse(plat_, kRecord); }
 
-Value& mg_memories::State() {
-  Value& r = Record();
-  Value& st = r["state"];
-  if (!Readable(st)) {
-    if (!st.is_null()) plat_.trace().Log("[mg_memories] unreadable state " + plat::DumpSafe(st) + ": the puzzle starts over");
-    st = StartState();
-  }
-  return st;
-}
+Value& mg_memories::State() { return minigame::SavedState(plat_, kRecord, Readable, StartState, "mg_memories", "puzzle"); }
 
 mg_memories::Fractions mg_memories::StoredFractions() {
   const Value& f = State()[0];

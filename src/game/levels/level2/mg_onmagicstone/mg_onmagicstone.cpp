@@ -103,15 +103,7 @@ mg_onmagicstone::mg_onmagicstone(plat::Platform& p) : RoomModule(p), steps_(p, s
 
 Value& mg_onmagicstone::Record() { return progress::RecordInUse(plat_, kRecord); }
 
-Value& mg_onmagicstone::State() {
-  Value& st = Record()["state"];
-  if (!Readable(st)) {
-    if (!st.is_null())
-      plat_.trace().Log("[mg_onmagicstone] unreadable state " + plat::DumpSafe(st) + ": the ring starts over");
-    st = StartState();
-  }
-  return st;
-}
+Value& mg_onmagicstone::State() { return minigame::SavedState(plat_, kRecord, Readable, StartState, "mg_onmagicstone", "ring"); }
 
 int mg_onmagicstone::StoneOn(int slot) {
   return plat::ToInt(State()[static_cast<std::size_t>(std::clamp(slot, 1, tab::kSlots) - 1)], 1);
