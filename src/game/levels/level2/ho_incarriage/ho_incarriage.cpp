@@ -158,11 +158,7 @@ ho_incarriage::ho_incarriage(plat::Platform& p)
               .exit = std::string(kExit),
               .gate = std::string(kGate)}),
       steps_(p, std::string(kRoom)) {
-  Bind("ho_hint_progress_names", [] {
-    Value v = Value::array();
-    for (const std::string& step : StepNames()) v.push_back(step);
-    return v;
-  });
+  Bind("ho_hint_progress_names", [] { return StepNames(); });
   Bind("change_stage_anim_type", [] { return Value("alp"); });
   Bind("ItemFound", &ho_incarriage::ItemFound);
   Bind("HoComplete", &ho_incarriage::HoComplete);
