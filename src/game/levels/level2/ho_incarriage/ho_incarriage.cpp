@@ -92,6 +92,11 @@ std::string Cat(std::string_view a, std::string_view b, std::string_view c = {})
 }
 
 // The eight steps in the hint's order: the silhouettes, then the tools.
+// "the clock's", "the scales'".
+std::string Possessive(std::string_view name) {
+  return std::string(name) + (name.ends_with('s') ? "'" : "'s");
+}
+
 std::vector<std::string> StepNames() {
   std::vector<std::string> out;
   for (const ho_incarriage::Key& k : ho_incarriage::kKeys) out.emplace_back(k.step);
@@ -616,7 +621,7 @@ std::vector<std::string> ho_incarriage::ViewState() {
       line += "shut";
       // Only once the panel holds it on the door's leaf.
       if (s.Exists(Silhouette(d)) && s.ParentName(Silhouette(d)) != kRoom)
-        line += ", the " + std::string(kKeys[i].name) + "'s silhouette at " + point(s.ToField(Silhouette(d)));
+        line += ", the " + Possessive(kKeys[i].name) + " silhouette at " + point(s.ToField(Silhouette(d)));
     } else if (state == 1) {
       line += "open, its three objects to find";
     } else if (!steps_.Done(kTools[i].step) && s.Exists(DoorTool(d))) {
