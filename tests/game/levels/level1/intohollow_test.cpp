@@ -15,6 +15,7 @@
 #include "game/levels/menu/extras_fixture.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
+#include "harness/hint_points.h"
 #include "inventory_fixture.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -122,14 +123,7 @@ TEST_F(Hollow, TheNineFreeFindsLeaveTheSceneOpenAndTheHintPointsAtTheFirstUnused
     H().Advance(0.2);
   };
   // The comet's circle lands on the object.
-  auto pointed_at = [&](const std::string& object) {
-    for (const char* slot : {"fx_hint_place_ho_intohollow_2", "fx_hint_place_ho_intohollow_double_hint_2"}) {
-      if (!S().Exists(slot)) continue;
-      const plat::Point a = S().ToField(slot), b = S().ToField(object);
-      if (std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1) return true;
-    }
-    return false;
-  };
+  auto pointed_at = [&](const std::string& object) { return hoatest::HintPointsAt(S(), "ho_intohollow", object); };
   hint();
   EXPECT_TRUE(pointed_at(Tool("rag")));
   EXPECT_TRUE(pointed_at(Place("rag")));

@@ -14,6 +14,7 @@
 #include "game/levels/menu/extras_fixture.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/profile_records.h"
+#include "harness/hint_points.h"
 #include "incarriage_driver.h"
 #include "platform/anim.h"
 
@@ -346,14 +347,7 @@ TEST_F(Carriage, TwelveFindsBeforeAnyToolDoNotEndTheScene) {
   F().Run([&] { P().modules().Get<game::interface>("interface")->ButtonHintReload(0); });
   F().Run([&] { P().modules().Call("int_button_hint", "MouseDown"); });
   H().Advance(0.2);
-  auto pointed_at = [&](const std::string& object) {
-    for (const char* slot : {"fx_hint_place_ho_incarriage_2", "fx_hint_place_ho_incarriage_double_hint_2"}) {
-      if (!S().Exists(slot)) continue;
-      const plat::Point a = S().ToField(slot), b = S().ToField(object);
-      if (std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1) return true;
-    }
-    return false;
-  };
+  auto pointed_at = [&](const std::string& object) { return hoatest::HintPointsAt(S(), "ho_incarriage", object); };
   EXPECT_TRUE(pointed_at(ho_incarriage::DoorTool(1)));
   EXPECT_TRUE(pointed_at(ho_incarriage::ToolPlace(1)));
   EXPECT_FALSE(pointed_at(ho_incarriage::DoorTool(2)));
@@ -392,15 +386,7 @@ TEST_P(CarriageHint, NothingToFindPointsAtTheFirstStepNotDone) {
   H().Advance(0.1);
   ASSERT_TRUE(H().Click("obj_int_button_hint_button"));
   H().Advance(0.2);
-  auto pointed_at = [&](const std::string& object) {
-    if (!S().Exists(object)) return false;
-    for (const char* slot : {"fx_hint_place_ho_incarriage_2", "fx_hint_place_ho_incarriage_double_hint_2"}) {
-      if (!S().Exists(slot)) continue;
-      const plat::Point a = S().ToField(slot), b = S().ToField(object);
-      if (std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1) return true;
-    }
-    return false;
-  };
+  auto pointed_at = [&](const std::string& object) { return hoatest::HintPointsAt(S(), "ho_incarriage", object); };
   EXPECT_TRUE(pointed_at(c.object)) << c.object;
   EXPECT_TRUE(pointed_at(c.place)) << c.place;
   EXPECT_FALSE(pointed_at(c.other)) << c.other;
