@@ -179,6 +179,11 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
       fresh["skip"] = 0;
       fresh["state"] = Value::array({1, 3, 8, 12, 7, 2, 10, 4, 14, 9, 6, 11, 5, 13});
     }
+    // The bell chest's Load gives the puzzle its start.
+    if (name == "win_chest") {
+      fresh["skip"] = 0;
+      fresh["state"] = Value::array({1, 0});
+    }
     EXPECT_EQ(f.H().Progress(name), fresh);
   }
   EXPECT_EQ(f.OnScreen(), "ho_incarriage");
