@@ -119,7 +119,7 @@ class Driver {
         sound.find('/') == std::string_view::npos ? std::string(kAudio) + std::string(sound) : std::string(sound);
     int n = 0;
     for (const std::string& l : P().sound().Log())
-      if (l.starts_with("[sound] play " + path + " ")) ++n;
+      if (l.starts_with("[sound] play " + path + " ") || l.starts_with("[sound] stream " + path + " ")) ++n;
     return n;
   }
   bool Played(std::string_view sound) { return Plays(sound) > 0; }
