@@ -22,6 +22,7 @@ using plat::Value;
 
 constexpr std::string_view kVideoSkip = "obj_int_dialog_video_skip";
 constexpr std::string_view kOutro = "assets/levels/level2/rm_foresthouse/vid_inspection";
+constexpr std::string_view kPicture = "spr_forestthicket_zz_homedoor";
 constexpr std::string_view kMissing = "[modules] no module registered at assets/levels/level3/mod_level3";
 
 class House : public house::Driver {
@@ -296,6 +297,33 @@ TEST(ForestHouse, TheBellKnotOpensTheDoorAndShowsTheHouseGate) {
   EXPECT_EQ(h.Alpha("spr_foresthouse_bellknot"), 1);
   EXPECT_TRUE(h.TakesClick("grm_foresthouse_house"));
   EXPECT_TRUE(h.P().trace().Seams().empty()) << h.P().trace().Seams().front();
+}
+
+// The thicket's picture of the open door waits for the thicket's next entry,
+// live and after a load. The thicket is not built here: a stand-in picture
+// and the queue the thicket's entry runs.
+TEST(ForestHouse, TheOpenDoorShowsInTheThicketOnlyAtItsNextEntry) {
+  const auto picture = [](House& h) {
+    h.F().Run([&] {
+      if (!h.S().Exists(kPicture)) h.S().Create(kPicture, plat::Kind::Sprite);
+      h.S().Set(kPicture, plat::Prop::Alpha, 0);
+    });
+  };
+  const auto thicket_entered = [](House& h) { h.F().Run([&] { h.F().Hubs().cmn.ExecuteQueue("rm_forestthicket"); }); };
+  House h;
+  h.LoadWith({}, {"inv_bellknot"});
+  picture(h);
+  h.Open("zz_homedoor");
+  ASSERT_TRUE(h.H().Drag("inv_bellknot", "obj_homedoor_use_bellknot"));
+  EXPECT_TRUE(h.Settle(5));
+  EXPECT_EQ(h.Alpha(kPicture), 0) << "not in the house";
+  thicket_entered(h);
+  EXPECT_EQ(h.Alpha(kPicture), 1);
+  h.Reload();
+  picture(h);
+  EXPECT_EQ(h.Alpha(kPicture), 0);
+  thicket_entered(h);
+  EXPECT_EQ(h.Alpha(kPicture), 1) << "queued again by the load";
 }
 
 // ---- the end ------------------------------------------------------------------------------------------
