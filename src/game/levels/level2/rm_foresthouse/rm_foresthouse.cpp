@@ -190,9 +190,23 @@ void rm_foresthouse::use_bell(int n) {
     return;
   }
   steps_.DropOn({.item = row->item, .place = row->place, .gate = row->gate, .zz = row->zz}, [this, step] {
+    const StorySteps::Row* r = steps_.FindRow(step);
+    if (!r) return;
+    // The third bell's end starts the puzzle still locked: its first
+    // sequence unlocks.
     const bool third = BellsHung(step);
-    steps_.PlayStep(step, third ? ctx::Again<rm_foresthouse>(plat_, [](rm_foresthouse& r) { r.StartPlay(); })
-                                : Part(nullptr));
+    steps_.Call(step + "_inv");
+    steps_.Call(step + "_beg");
+    steps_.Lock(true);
+    if (r->sound) steps_.Sound(*r->sound);
+    steps_.PlaySequence(r->sequence, ctx::Again<rm_foresthouse>(plat_, [step, third](rm_foresthouse& h) {
+                          h.steps_.SetDone(step);
+                          h.steps_.Call(step + "_end");
+                          if (third)
+                            h.StartPlay();
+                          else
+                            h.steps_.Lock(false);
+                        }));
   });
 }
 
