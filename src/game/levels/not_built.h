@@ -10,8 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 10> kNotBuiltRooms = {
-    "rm_forestthicket",
+inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
     "rm_atshore",
     "rm_nearhospital",
     "rm_corridor",

@@ -5,6 +5,7 @@
 #include "game/levels/level2/level2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
+#include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -16,6 +17,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<ho_incarriage>(modules, ho_incarriage::kPath, "ho_incarriage");
   RegisterModule<mg_onmagicstone>(modules, mg_onmagicstone::kPath, "mg_onmagicstone");
   RegisterModule<rm_foresthouse>(modules, rm_foresthouse::kPath, "rm_foresthouse");
+  RegisterModule<rm_forestthicket>(modules, rm_forestthicket::kPath, "rm_forestthicket");
 }
 
 }  // namespace game

@@ -3,9 +3,9 @@
 // done, the items put into the bar, the views opened from the bar, parts
 // dragged onto them.
 //
-// The rooms that hand out the compound items and their parts are not built
-// yet: a test puts them into the bar with the core's own add operations,
-// as the rooms' take parts will.
+// Most rooms that hand out the compound items and their parts are not built
+// yet: a test puts them into the bar with the core's own add operations, as
+// the rooms' take parts do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,8 +36,7 @@ class Fixture : public ::testing::Test {
  public:
   // The views open in the thicket, where the bar is, and not in the
   // carriage, a hidden-object scene with its item panel instead: this copy
-  // of the chapter starts there and leaves the carriage out. The thicket is
-  // not built yet, so no room is on screen.
+  // of the chapter starts there and leaves the carriage out.
   Fixture() : f_("level2") {
     std::ifstream in(H().Assets() / "levels/level2/chapter.json");
     plat::Value chapter = plat::Value::parse(in);
@@ -149,21 +148,6 @@ class Fixture : public ::testing::Test {
       out.push_back(line.substr(from, line.find(" on ", from) - from));
     }
     return out;
-  }
-
-  // The forest thicket's hammer step in the bridge base, until that room
-  // is built: its flag and what its begin and end parts leave in the view.
-  void HammerDone() {
-    MarkDone("use_gnomeshammerbridge");
-    f_.Run([&] {
-      for (const char* o : {"obj_complex_bridgebase_use_gnomeshammer", "anm_complex_bridgebase_nails_touch"})
-        if (S().Exists(o)) S().Delete(o);
-      S().Set("anm_complex_bridgebase_planks_touch", plat::Prop::Alpha, 1);
-      S().SetVisible("anm_complex_bridgebase_use_hammer", true);
-      S().Set("anm_complex_bridgebase_use_hammer", plat::Prop::Alpha, 1);
-      S().Set("anm_complex_bridgebase_use_hammer", plat::Prop::Frame, 300);
-      S().SetInput("obj_complex_bridgebase_get_bridge", true);
-    });
   }
 
  private:
