@@ -125,7 +125,9 @@ TEST(ForestHouse, TheBellsHangInAnyOrderAndTheThirdStartsThePuzzle) {
       EXPECT_TRUE(h.Done("use_bell" + std::to_string(b)));
       EXPECT_EQ(h.Alpha(bell), 1);
       EXPECT_EQ(h.Alpha("spr_foresthouse_chest_bell_" + std::to_string(b)), 1);
-      if (b > 1) EXPECT_FALSE(h.S().Exists("obj_chest_use_bell" + std::to_string(b))) << "its marker";
+      if (b > 1) {
+        EXPECT_FALSE(h.S().Exists("obj_chest_use_bell" + std::to_string(b))) << "its marker";
+      }
       if (i < 2) {
         EXPECT_FALSE(h.Locked());
         EXPECT_TRUE(h.S().Exists("obj_chest_use_bell1"));
@@ -268,7 +270,9 @@ TEST(ForestHouse, TheSpadeTakesTheFluteAlongOnlyWhenItIsStillThere) {
     EXPECT_EQ(std::count(bar.begin(), bar.end(), "inv_spade"), 1);
     const auto spade = std::find(bar.begin(), bar.end(), "inv_spade");
     const auto flute = std::find(bar.begin(), bar.end(), "inv_enchantedflute");
-    if (!flute_first) EXPECT_LT(spade, flute) << "the flute after the spade";
+    if (!flute_first) {
+      EXPECT_LT(spade, flute) << "the flute after the spade";
+    }
   }
 }
 
