@@ -10,8 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
-    "rm_forestthicket",
+inline constexpr std::array<std::string_view, 10> kNotBuiltRooms = {
     "rm_atshore",
     "rm_foresthouse",
     "rm_nearhospital",

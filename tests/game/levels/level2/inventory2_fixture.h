@@ -3,9 +3,9 @@
 // done, the items put into the bar, the views opened from the bar, parts
 // dragged onto them.
 //
-// The rooms that hand out the compound items and their parts are not built
-// yet: a test puts them into the bar with the core's own add operations,
-// as the rooms' take parts will.
+// Most rooms that hand out the compound items and their parts are not built
+// yet: a test puts them into the bar with the core's own add operations, as
+// the rooms' take parts do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,8 +36,7 @@ class Fixture : public ::testing::Test {
  public:
   // The views open in the thicket, where the bar is, and not in the
   // carriage, a hidden-object scene with its item panel instead: this copy
-  // of the chapter starts there and leaves the carriage out. The thicket is
-  // not built yet, so no room is on screen.
+  // of the chapter starts there and leaves the carriage out.
   Fixture() : f_("level2") {
     std::ifstream in(H().Assets() / "levels/level2/chapter.json");
     plat::Value chapter = plat::Value::parse(in);

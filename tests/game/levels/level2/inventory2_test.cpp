@@ -955,20 +955,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Refusal {
   std::string name, item, place, caption;
+  std::string gate = {};  // the close-up of a built room that holds the place
 };
 
 class Refusals : public inv2test::Fixture, public ::testing::WithParamInterface<Refusal> {};
 
 // The planks on the shore's bridge place and the acid on the signpost's file
 // place: a caption of their own and input locked for 0.3 s instead of the
-// wrong use. The rooms are not built yet: a place of the same name stands
-// in, inside the room on screen.
+// wrong use. The signpost's place is the thicket's own, in its close-up; for
+// the shore, not built yet, a place of the same name stands in, inside the
+// room on screen.
 TEST_P(Refusals, ShowTheirCaptionAndLockBriefly) {
   const Refusal& c = GetParam();
-  LoadWith({});
+  LoadWith({"opn_forestthicket"});
   GivePieces("bridgeplanks", 3, 3);
   GiveItem("inv_acid");
-  F().Run([&] {
+  if (!c.gate.empty()) Click(c.gate, 1);
+  if (c.gate.empty()) F().Run([&] {
     if (!S().Exists(inv2test::kRoom)) S().Create(inv2test::kRoom, plat::Kind::Object, "layer_room");
     S().Create(c.place, plat::Kind::Object, inv2test::kRoom);
     S().SetPos(c.place, 512, 300);
@@ -990,7 +993,8 @@ INSTANTIATE_TEST_SUITE_P(
     Places, Refusals,
     ::testing::Values(Refusal{"planks_on_the_shore", "inv_bridgeplanks", "obj_shore_use_selfmadebridgre",
                               "shore_bridgeplanks_wrong"},
-                      Refusal{"acid_on_the_signpost", "inv_acid", "obj_poinrter_use_file", "poinrter_use_acid_wrong"}),
+                      Refusal{"acid_on_the_signpost", "inv_acid", "obj_poinrter_use_file", "poinrter_use_acid_wrong",
+                              "gzz_forestthicket_poinrter"}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return i.param.name; });
 
 // ---- the view in words --------------------------------------------------------------
