@@ -205,7 +205,8 @@ class Wolves : public ::testing::Test {
   }
   // No wolf chosen: every present wolf of board s clickable, no arrow.
   void ExpectNoChoice(int s) {
-    const fb::Wolves& w = Now().wolves[static_cast<std::size_t>(s - 1)];
+    const fb::State st = Now();
+    const fb::Wolves& w = st.wolves[static_cast<std::size_t>(s - 1)];
     for (int i = 1; i <= static_cast<int>(w.size()); ++i)
       EXPECT_EQ(Reachable(fencegates_view::Wolf(s, i)), w[static_cast<std::size_t>(i - 1)].has_value()) << "wolf " << i;
     EXPECT_EQ(ArrowsReachable(), (std::array<bool, 4>{})) << "no arrow";
@@ -219,6 +220,43 @@ class Wolves : public ::testing::Test {
     return lines;
   }
 };
+
+// ---- the first opening ---------------------------------------------------------------------
+
+// The emblem on the lock opens the puzzle: the lock's sound, board 1's round
+// marker sliding in and the gear turning back, the input given with the
+// gear's end; the minigame is started and its gate is there for later visits.
+TEST_F(Wolves, TheEmblemOpensThePuzzleTheFirstTime) {
+  std::vector<std::string> steps(kBefore.begin(), kBefore.end() - 1);
+  f_.LoadWith(steps);
+  for (double t = 0; t < 90 && P().video().IsPlaying("vid_fullscreen_video"); t += 0.5) H().Advance(0.5);
+  H().Advance(1);
+  Walk();
+  OpenCloseUp();
+  EXPECT_DOUBLE_EQ(X(fencegates_view::Round(1)), 484) << "out, to slide in";
+  Quiet();
+  ASSERT_TRUE(H().Drag("inv_wolffaceemblem", "obj_fencegates_use_wolffaceemblem"));
+  for (double t = 0; t < 10 && !Plays(kAudio + "aud_xx_mech_lock"); t += 0.05) H().Advance(0.05);
+  ASSERT_EQ(Plays(kAudio + "aud_xx_mech_lock"), 1);
+  EXPECT_TRUE(Done("use_wolffaceemblem"));
+  EXPECT_TRUE(game::progress::IsStarted(H().Progress(kRecord)));
+  EXPECT_EQ(Alpha(fencegates_view::kGame), 1);
+  EXPECT_TRUE(Locked());
+  H().Advance(0.9);
+  EXPECT_TRUE(Locked()) << "until the gear has turned back";
+  H().Advance(0.2);
+  EXPECT_FALSE(Locked());
+  EXPECT_DOUBLE_EQ(X(fencegates_view::Round(1)), 35);
+  EXPECT_DOUBLE_EQ(X(fencegates_view::kBack), 0);
+  EXPECT_EQ(Now(), fb::StartConditions());
+  ExpectNoChoice(1);
+  ASSERT_NO_FATAL_FAILURE(Jump(1, 1, 4));
+  CloseCloseUp();
+  EXPECT_EQ(Alpha(fencegates_view::kGame), 0);
+  OpenCloseUp();
+  EXPECT_TRUE(Reachable(fencegates_view::kGate));
+  ExpectNoSeam();
+}
 
 // ---- the arrows and the jumps ---------------------------------------------------------------
 
@@ -244,8 +282,11 @@ TEST_F(Wolves, ArrowsTakeInputExactlyForLegalJumps) {
       EXPECT_EQ(Alpha(fencegates_view::Wolf(1, i) + "_on"), 1);
       EXPECT_EQ(ArrowsReachable(), fb::CheckAvailibleNow(st, i));
       with_arrows += fb::CheckForBlock(st, i) ? 0 : 1;
-      for (int other = 1; other <= fb::WolfCount(1); ++other)
-        if (other != i) EXPECT_FALSE(Reachable(fencegates_view::Wolf(1, other))) << "wolf " << other;
+      for (int other = 1; other <= fb::WolfCount(1); ++other) {
+        if (other != i) {
+          EXPECT_FALSE(Reachable(fencegates_view::Wolf(1, other))) << "wolf " << other;
+        }
+      }
       Choose(1, i);
       EXPECT_EQ(Plays(kChoose), 2);
       EXPECT_EQ(Alpha(fencegates_view::Wolf(1, i) + "_on"), 0);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level2/rm_forestthicket/fencegates.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -37,6 +38,8 @@ class rm_forestthicket : public RoomModule {
   StorySteps& BridgeSteps() { return bridge_; }
   // The table that holds the row `step`.
   StorySteps* StepsOf(std::string_view step);
+  // The wolf puzzle in the fence gates (fencegates.h).
+  fencegates_view& Fencegates() { return fence_; }
 
   // The hammer wherever it is dropped: the signpost's two places and the
   // bridge base's nails.
@@ -71,6 +74,7 @@ class rm_forestthicket : public RoomModule {
 
   StorySteps steps_;
   StorySteps bridge_;
+  fencegates_view fence_;
 };
 
 }  // namespace game
