@@ -625,6 +625,49 @@ TEST_F(Wolves, ARecordWithEveryBoardSolvedWinsAtTheNextOpening) {
   ExpectNoSeam();
 }
 
+// Saved between a jump and its check (the game closed during the flight):
+// the opening judges the board as the check would have.
+TEST_F(Wolves, ABoardSavedBeforeItsCheckIsJudgedAtTheOpening) {
+  struct Case {
+    const char* name;
+    std::vector<WolfJump> jumps;
+    int board;  // current after the opening
+    bool reverse, next_lock;
+  };
+  const auto& way = FencegatesSolutions()[0];
+  const std::vector<Case> cases = {
+      {"a dead end restarts", {{1, 4}, {1, 3}, {4, 3}, {9, 1}}, 1, true, false},
+      {"one wolf left changes the board", way, 2, false, true},
+      {"a jump left plays on", {way.begin(), way.begin() + 3}, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fb::State saved = fb::StartConditions();
+    for (const WolfJump& j : c.jumps) ASSERT_TRUE(fb::ChooseMove(saved, j.wolf, j.dir));
+    LoadWith([&](Value& r) {
+      r["start"] = 1;
+      r["skip"] = 0;
+      r["state"] = fb::StateValue(saved);
+      r["moves_made"] = fb::MovesValue(saved);
+    });
+    EXPECT_EQ(Now(), saved) << "read as saved";
+    Quiet();
+    OpenPuzzle();
+    EXPECT_EQ(Plays(kReverse), c.reverse ? 1 : 0);
+    EXPECT_EQ(Plays(kNextLock), c.next_lock ? 1 : 0);
+    Settle();
+    EXPECT_EQ(Board(), c.board);
+    if (c.reverse) {
+      EXPECT_EQ(Now(), fb::StartConditions());
+    }
+    EXPECT_DOUBLE_EQ(X(fencegates_view::kStages), c.board == 1 ? 0 : -500);
+    ExpectDrawn(c.board);
+    ExpectNoChoice(c.board);
+    CloseCloseUp();
+  }
+  ExpectNoSeam();
+}
+
 // A record the puzzle cannot read starts it over with one log line; a
 // record without boards starts quietly.
 TEST_F(Wolves, DamagedRecordsStartThePuzzleOver) {
