@@ -2,19 +2,17 @@
 #include "game/levels/level2/rm_forestthicket/fencegates.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
-#include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
 #include "game/shared/subroom.h"
 #include "game/module_base.h"
 #include "platform/anim.h"
-#include "platform/input.h"
 #include "platform/modules.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -305,8 +303,8 @@ void fencegates_view::ChooseWolf(int s, int i) {
   }
   cur_wolf_ = i;
   Fade(On(s, i), 0, 1, 0.2, Later([s, i](fencegates_view& v) {
-         const fb::Cell c = *v.st_.wolves[Ix(s)][Ix(i)];
-         const plat::Point at = fb::grid_pos(c);
+         const std::optional<fb::Cell>& c = v.st_.wolves[Ix(s)][Ix(i)];
+         const plat::Point at = fb::grid_pos(c.value_or(fb::Cell{}));
          v.plat_.scene().SetPos(kMove, at.x, at.y);
          v.Input(kMove, true);
          const auto arrows = fb::CheckAvailibleNow(v.st_, i);
