@@ -6,6 +6,7 @@
 // view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -685,14 +686,20 @@ TEST_F(Wolves, DamagedRecordsStartThePuzzleOver) {
       {"jumps that do not lead to the board", [&](Value& r) { r["state"] = mid; r["moves_made"] = Value::array(); }, true},
       {"board number 7", [&](Value& r) { r["state"] = mid; r["state"][3] = 7; r["moves_made"] = mid_moves; }, true},
   };
+  auto refusals = [&] {
+    return std::count_if(H().TraceLines().begin(), H().TraceLines().end(), [](const std::string& l) {
+      return l.find("[fencegates] the saved boards cannot be read") != std::string::npos;
+    });
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const auto logged = refusals();
     LoadWith([&](Value& r) {
       r["state"] = mid;
       r["moves_made"] = mid_moves;
       c.damage(r);
     });
-    EXPECT_EQ(H().TraceHas("[fencegates] the saved boards cannot be read"), c.logged);
+    EXPECT_EQ(refusals() - logged, c.logged ? 1 : 0);
     EXPECT_EQ(Now(), fb::StartConditions());
     EXPECT_EQ(H().Progress(kRecord)["moves_made"], Value::array());
     OpenPuzzle();
@@ -702,6 +709,11 @@ TEST_F(Wolves, DamagedRecordsStartThePuzzleOver) {
     CloseCloseUp();
     ExpectNoSeam();
   }
+  // A won puzzle is never shown again: its record is left as it is.
+  const auto before = refusals();
+  LoadWith([](Value& r) { r["state"] = "board 2"; }, {"win_fencegates"});
+  EXPECT_EQ(H().Progress(kRecord)["state"], Value("board 2"));
+  EXPECT_EQ(refusals(), before);
 }
 
 // ---- hover and the view ---------------------------------------------------------------------------

@@ -141,18 +141,19 @@ void fencegates_view::Load() {
   const Value* record = progress::FindInUse(plat_, kRecord);
   if (!record) return;
   const Value& state = plat::Member(*record, "state");
-  if (state.is_null()) {
-    StartConditions();
+  std::string why;
+  std::optional<fb::State> read = fb::Read(state, plat::Member(*record, "moves_made"), &why);
+  // A won puzzle is never shown again: its record stays as it is.
+  if (steps_.Done(kRecord)) {
+    st_ = read ? std::move(*read) : fb::Skip();
     return;
   }
-  std::string why;
-  if (auto read = fb::Read(state, plat::Member(*record, "moves_made"), &why)) {
+  if (read) {
     st_ = std::move(*read);
     return;
   }
-  // A won puzzle is never shown again: its lists stay as they are.
-  if (steps_.Done(kRecord)) {
-    st_ = fb::Skip();
+  if (state.is_null()) {
+    StartConditions();
     return;
   }
   plat_.trace().Log("[fencegates] the saved boards cannot be read (" + why + "); the puzzle starts over");
