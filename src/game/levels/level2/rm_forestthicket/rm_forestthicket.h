@@ -38,8 +38,6 @@ class rm_forestthicket : public RoomModule {
   StorySteps& BridgeSteps() { return bridge_; }
   // The table that holds the row `step`.
   StorySteps* StepsOf(std::string_view step);
-  // The wolf puzzle in the fence gates (fencegates.h).
-  fencegates_view& Fencegates() { return fence_; }
 
   // The hammer wherever it is dropped: the signpost's two places and the
   // bridge base's nails.
@@ -74,6 +72,7 @@ class rm_forestthicket : public RoomModule {
 
   StorySteps steps_;
   StorySteps bridge_;
+  // The wolf puzzle in the fence gates (fencegates.h).
   fencegates_view fence_;
 };
 
