@@ -127,9 +127,12 @@ class Wolves : public ::testing::Test {
     H().Advance(0.6);
     ASSERT_EQ(f_.CloseUp(), kZz);
   }
+  // By the frame's close button, as a player leaves (the boards beside the
+  // window must not widen the frame off screen).
   void CloseCloseUp() {
-    f_.Run([&] { f_.Common().CloseSubRoom(); });
+    ASSERT_TRUE(Tap("obj_int_frame_subroom_button"));
     H().Advance(0.6);
+    ASSERT_EQ(f_.CloseUp(), "");
   }
   // The close-up and the puzzle opened by their gates, zoomed and faded in.
   void OpenPuzzle() {
@@ -768,7 +771,9 @@ TEST_F(Wolves, TheViewTellsTheOpenBoard) {
   // The info button tells the puzzle in words.
   f_.Run([&] { P().modules().Call("common_impl", "ButtonInfo_Click"); });
   H().Advance(0.5);
-  EXPECT_FALSE(H().TraceHas("no text for info_fencegates"));
+  EXPECT_TRUE(H().Text("txt_int_dialog").starts_with("Leave one wolf on each of the three boards.")) << H().Text("txt_int_dialog");
+  ASSERT_TRUE(Tap("obj_dialog_transpanent"));
+  H().Advance(0.5);
   CloseCloseUp();
   EXPECT_TRUE(View().empty());
   ExpectNoSeam();
