@@ -1,14 +1,14 @@
 // The wolf puzzle in the thicket's fence gates, played by clicks through the
-// hit test: the arrows of a chosen wolf, the jumps, the board change, the
-// dead end's restart, undo and reset with and without a chosen wolf, leaving
-// and coming back, a reload in the middle of board 2, skip, a record saved
-// with every board solved but not won, damaged records, hover glows and the
-// view.
+// hit test: the first opening after the emblem, the arrows of a chosen wolf,
+// the jumps, the board change, the dead end's restart, undo and reset with
+// and without a chosen wolf, leaving and coming back, a reload in the middle
+// of board 2, skip, the win by play, records saved before a check or with
+// every board solved but not won, damaged records, hover glows and the view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
