@@ -547,4 +547,49 @@ TEST_F(Thicket, CollectableFourMorphsFromEachEntry) {
   EXPECT_FALSE(P().anim().Running("spr_col_4_1", plat::Channel::Alpha));
 }
 
+// ---- the hint ---------------------------------------------------------------------------------
+
+// What the hint offers in the thicket along the story, with the room's
+// records and the chapter's order and lists: the second strike waits for
+// the file, the stones for all three, the bridge strike is offered in the
+// bridge base's view.
+TEST_F(Thicket, TheHintOffersTheNextStepAlongTheStory) {
+  f_.Start();
+  H().Advance(0.5);
+  auto reach = [&](std::string_view name) {
+    bool before = true;
+    for (const std::string& step : f_.Hubs().game.progress_names) {
+      if (step == name) before = false;
+      game::progress::RecordInUse(P(), step)["done"] = before ? 1 : 0;
+    }
+  };
+  auto at = [&](std::string_view place) { return Core().FindCurrentHintPlace(place).value_or("(none)"); };
+  struct Point {
+    const char* reached;  // every step before it done
+    const char* place;
+    const char* offered;
+  };
+  for (const Point& p : {
+           Point{"get_rustyblade", "rm_forestthicket", "get_rustyblade"},
+           Point{"get_scull", "rm_forestthicket", "get_scull"},
+           Point{"use_gnomeshammerpath1", "rm_forestthicket", "use_gnomeshammerpath1"},
+           Point{"get_shiningstone1", "rm_forestthicket", "get_shiningstone1"},
+           Point{"use_scull", "rm_forestthicket", "use_scull"},
+           // the blade is still to be made in its view: nothing in the room
+           Point{"use_cloth", "rm_forestthicket", "(none)"},
+           Point{"use_blade", "rm_forestthicket", "use_blade"},
+           Point{"use_file", "rm_forestthicket", "use_file"},
+           Point{"use_gnomeshammerpath2", "rm_forestthicket", "use_gnomeshammerpath2"},
+           Point{"use_wolffaceemblem", "rm_forestthicket", "use_wolffaceemblem"},
+           // stone 3 lies in the house: two stones are not enough
+           Point{"get_shiningstone3", "rm_forestthicket", "(none)"},
+           Point{"use_shiningstone", "rm_forestthicket", "use_shiningstone"},
+           Point{"use_gnomeshammerbridge", "inv_complex_bridgebase", "use_gnomeshammerbridge"},
+       }) {
+    SCOPED_TRACE(p.reached);
+    reach(p.reached);
+    EXPECT_EQ(at(p.place), p.offered);
+  }
+}
+
 }  // namespace

@@ -150,21 +150,6 @@ class Fixture : public ::testing::Test {
     return out;
   }
 
-  // The forest thicket's hammer step in the bridge base, until that room
-  // is built: its flag and what its begin and end parts leave in the view.
-  void HammerDone() {
-    MarkDone("use_gnomeshammerbridge");
-    f_.Run([&] {
-      for (const char* o : {"obj_complex_bridgebase_use_gnomeshammer", "anm_complex_bridgebase_nails_touch"})
-        if (S().Exists(o)) S().Delete(o);
-      S().Set("anm_complex_bridgebase_planks_touch", plat::Prop::Alpha, 1);
-      S().SetVisible("anm_complex_bridgebase_use_hammer", true);
-      S().Set("anm_complex_bridgebase_use_hammer", plat::Prop::Alpha, 1);
-      S().Set("anm_complex_bridgebase_use_hammer", plat::Prop::Frame, 300);
-      S().SetInput("obj_complex_bridgebase_get_bridge", true);
-    });
-  }
-
  private:
   hoatest::ChapterGame f_;
 };

@@ -24,7 +24,8 @@ class Inventory2 : public inv2test::Fixture {};
 void PlayBridge(inv2test::Fixture& t) {
   t.Drop("inv_bridgeplanks", "obj_complex_bridgebase_use_bridgeplanks");
   t.Drop("inv_nails", "obj_complex_bridgebase_use_nails");
-  t.HammerDone();
+  // The forest thicket's strike, dropped in the view.
+  t.Drop("inv_gnomeshammer", "obj_complex_bridgebase_use_gnomeshammer");
 }
 void PlayBlade(inv2test::Fixture& t) {
   t.Drop("inv_acid", "obj_complex_rustyblade_use_acid");
@@ -60,6 +61,7 @@ void GiveParts(inv2test::Fixture& t, const std::string& x) {
     t.GivePieces("bridgeplanks", 3, 3);
     t.MarkDone("get_nails");
     t.GiveItem("inv_nails");
+    t.GiveItem("inv_gnomeshammer");
   } else if (x == "rustyblade") {
     t.MarkDone("get_acid");
     t.MarkDone("get_cloth");
@@ -100,7 +102,8 @@ const std::vector<ViewCase>& ViewCases() {
           "anm_complex_bridgebase_use_hammer", "anm_complex_bridgebase_planks_touch"}}},
        {},
        {Audio("level2/inv_complex/inv_bridgebase/audio/aud_use_boards"),
-        Audio("level2/inv_complex/inv_bridgebase/audio/aud_use_nails")}},
+        Audio("level2/inv_complex/inv_bridgebase/audio/aud_use_nails"),
+        Audio("level2/inv_complex/inv_bridgebase/audio/aud_use_hammer")}},
       {"rustyblade",
        PlayBlade,
        {{"get_blade", "inv_blade", "spr_complex_rustyblade_blade", {"gfx_complex_rustyblade_blade"}}},

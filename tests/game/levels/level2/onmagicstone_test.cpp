@@ -94,10 +94,10 @@ class Ring : public ::testing::Test {
     H().Advance(0.05);
   }
   // A saved game before the ring, its arrangement as given, in the minigame
-  // (the thicket that leads here is not built: the core's switch takes us).
+  // (the core's switch takes us, as the thicket's stones do).
   void Enter(const std::vector<int>& state) {
     f_.LoadWith(kBefore);
-    // The carriage's escape video plays at the load; the thicket it leads to is not built.
+    // The carriage's escape video plays at the load and leads to the thicket.
     for (double t = 0; t < 90 && P().video().IsPlaying("vid_fullscreen_video"); t += 0.5) H().Advance(0.5);
     H().Advance(1);
     f_.Run([&] { Rec()["state"] = ToValue(state); });
@@ -366,7 +366,8 @@ TEST_F(Ring, ASkipFromTheStartGlidesHomeAndWinsWithoutTheNoSkipEntry) {
 // ---- the rewards -----------------------------------------------------------------------------
 
 // Either reward first: it goes into the bar and the player stays; the
-// second leads to the thicket.
+// second leads to the thicket, where the ring's pictures and its gate are
+// gone.
 class Rewards : public Ring, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Rewards, EitherFirstAndTheSecondLeadsToTheThicket) {
@@ -391,7 +392,11 @@ TEST_P(Rewards, EitherFirstAndTheSecondLeadsToTheThicket) {
   EXPECT_TRUE(Done(second_step));
   EXPECT_EQ(bar->Count("inv_bell2"), 1);
   EXPECT_EQ(bar->Count("inv_crowfigurine"), 1);
-  EXPECT_NE(f_.OnScreen(), kRoom) << "the second leads to the thicket";
+  H().Advance(1);
+  EXPECT_EQ(f_.OnScreen(), "rm_forestthicket") << "the second leads to the thicket";
+  for (const char* o : {"spr_forestthicket_mg_onmagicstone_bell", "spr_forestthicket_mg_onmagicstone_bird",
+                        "spr_forestthicket_mg_onmagicstone2", "gmg_forestthicket_onmagicstone"})
+    EXPECT_FALSE(S().Exists(o)) << o;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ring, Rewards, ::testing::Bool(),

@@ -31,12 +31,9 @@ class rm_forestthicket : public RoomModule {
   void Load() override;
   void PreOpen() override;
   void Open() override;
-  void PreClose() override {}
-  void Close() override {}
   StorySteps& Steps() { return steps_; }
-  // The bridge base's view, where the hammer's last strike is done.
-  StorySteps& BridgeSteps() { return bridge_; }
-  // The table that holds the row `step`.
+  // The table that holds the row `step`: the room's, or the bridge base's
+  // view's, where the hammer's last strike is done.
   StorySteps* StepsOf(std::string_view step);
 
   // The hammer wherever it is dropped: the signpost's two places and the
