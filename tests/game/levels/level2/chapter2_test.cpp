@@ -16,6 +16,7 @@
 
 #include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/level2/rm_forestthicket/fencegates_board.h"
 #include "game/module_base.h"
 #include "game/shared/interface/interface.h"
 #include "level2_fixture.h"
@@ -183,6 +184,12 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
     if (name == "win_chest") {
       fresh["skip"] = 0;
       fresh["state"] = Value::array({1, 0});
+    }
+    // The wolf puzzle's Load lays out its three boards.
+    if (name == "win_fencegates") {
+      fresh["skip"] = 0;
+      fresh["state"] = game::fencegates_board::StateValue(game::fencegates_board::StartConditions());
+      fresh["moves_made"] = Value::array();
     }
     EXPECT_EQ(f.H().Progress(name), fresh);
   }

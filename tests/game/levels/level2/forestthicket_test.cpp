@@ -397,7 +397,8 @@ TEST_F(Thicket, ShiningStoneOneIsTakenByTheDoorsTouchAndByTheEmblem) {
     Open("gzz_forestthicket_fencegates", "zz_fencegates");
     P().sound().ClearLog();
     if (emblem) {
-      Drop("inv_wolffaceemblem", "obj_fencegates_use_wolffaceemblem");
+      // The lock opens, then the puzzle zooms in and its gear turns.
+      Drop("inv_wolffaceemblem", "obj_fencegates_use_wolffaceemblem", 5);
       EXPECT_TRUE(Done("use_wolffaceemblem"));
       EXPECT_FALSE(S().Exists("obj_fencegates_cap"));
       EXPECT_TRUE(S().InputOn("gzz_fencegates_mmg"));

@@ -32,8 +32,9 @@ std::string Audio(std::string_view name) { return std::string(kAudio) + std::str
 }  // namespace
 
 rm_forestthicket::rm_forestthicket(plat::Platform& p)
-    : RoomModule(p), steps_(p, std::string(kRoom)), bridge_(p, std::string(kBridgeView)) {
+    : RoomModule(p), steps_(p, std::string(kRoom)), bridge_(p, std::string(kBridgeView)), fence_(p) {
   RegisterOps();
+  fence_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &fence_, fn); });
 }
 
 void rm_forestthicket::RegisterOps() {
@@ -57,6 +58,7 @@ void rm_forestthicket::RegisterOps() {
 void rm_forestthicket::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   DefineCloseUps();
+  fence_.Init_Fencegates();
   InitSteps();
 }
 
@@ -77,8 +79,15 @@ void rm_forestthicket::DefineCloseUps() {
   auto* sr = plat_.modules().Get<subroom>("subroom");
   if (!sr) return;
   CloseUp& fence = sr->Define("zz_fencegates");
-  fence.PreOpen = [this] { FencegatesPreOpen(); };
-  fence.PreClose = [this] { FencegatesPreClose(); };
+  fence.PreOpen = [this] {
+    FencegatesPreOpen();
+    fence_.PreOpen();
+  };
+  fence.PreClose = [this] {
+    FencegatesPreClose();
+    fence_.PreClose();
+  };
+  fence.Close = [this] { fence_.Close(); };
 }
 
 StorySteps* rm_forestthicket::StepsOf(std::string_view step) {
@@ -87,7 +96,7 @@ StorySteps* rm_forestthicket::StepsOf(std::string_view step) {
   return nullptr;
 }
 
-void rm_forestthicket::Load() {}
+void rm_forestthicket::Load() { fence_.Load(); }
 
 void rm_forestthicket::PreOpen() {
   ThicketEnv();
@@ -116,10 +125,7 @@ void rm_forestthicket::FencegatesPreOpen() {
 
 void rm_forestthicket::FencegatesPreClose() { ThicketEnv(); }
 
-void rm_forestthicket::OpenPuzzle() {
-  steps_.Call("use_wolffaceemblem_end");
-  steps_.Lock(false);
-}
+void rm_forestthicket::OpenPuzzle() { fence_.OpenMg(1); }
 
 void rm_forestthicket::win_fencegates_loc() {
   if (!steps_.Done(kWin)) return;

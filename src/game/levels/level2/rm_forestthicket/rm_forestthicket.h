@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level2/rm_forestthicket/fencegates.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -68,6 +69,8 @@ class rm_forestthicket : public RoomModule {
 
   StorySteps steps_;
   StorySteps bridge_;
+  // The wolf puzzle in the fence gates (fencegates.h).
+  fencegates_view fence_;
 };
 
 }  // namespace game
