@@ -10,9 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 10> kNotBuiltRooms = {
     "rm_forestthicket",
-    "rm_atshore",
     "rm_foresthouse",
     "rm_nearhospital",
     "rm_corridor",

@@ -4,6 +4,7 @@
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/level2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
+#include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -14,6 +15,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<inventory2>(modules, inventory2::kPath, "inventory2");
   RegisterModule<ho_incarriage>(modules, ho_incarriage::kPath, "ho_incarriage");
   RegisterModule<mg_onmagicstone>(modules, mg_onmagicstone::kPath, "mg_onmagicstone");
+  RegisterModule<rm_atshore>(modules, rm_atshore::kPath, "rm_atshore");
 }
 
 }  // namespace game

@@ -955,20 +955,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Refusal {
   std::string name, item, place, caption;
+  // A built room's close-up holding the place, opened by its gate ("" a stand-in).
+  std::string room = {}, gate = {}, zz = {};
 };
 
 class Refusals : public inv2test::Fixture, public ::testing::WithParamInterface<Refusal> {};
 
 // The planks on the shore's bridge place and the acid on the signpost's file
 // place: a caption of their own and input locked for 0.3 s instead of the
-// wrong use. The rooms are not built yet: a place of the same name stands
-// in, inside the room on screen.
+// wrong use. In a room not built yet a place of the same name stands in,
+// inside the room on screen.
 TEST_P(Refusals, ShowTheirCaptionAndLockBriefly) {
   const Refusal& c = GetParam();
-  LoadWith({});
+  LoadWith(c.room.empty() ? std::vector<std::string>{} : std::vector<std::string>{"opn_" + c.room.substr(3)});
   GivePieces("bridgeplanks", 3, 3);
   GiveItem("inv_acid");
+  if (!c.room.empty()) {
+    F().Run([&] { F().Common().GotoRoom(c.room); });
+    H().Advance(2);
+    ASSERT_TRUE(H().Click(c.gate));
+    H().Advance(0.6);
+    ASSERT_EQ(F().Hubs().cmn.current_zz, c.zz);
+  }
   F().Run([&] {
+    if (!c.room.empty()) return;
     if (!S().Exists(inv2test::kRoom)) S().Create(inv2test::kRoom, plat::Kind::Object, "layer_room");
     S().Create(c.place, plat::Kind::Object, inv2test::kRoom);
     S().SetPos(c.place, 512, 300);
@@ -989,7 +999,7 @@ TEST_P(Refusals, ShowTheirCaptionAndLockBriefly) {
 INSTANTIATE_TEST_SUITE_P(
     Places, Refusals,
     ::testing::Values(Refusal{"planks_on_the_shore", "inv_bridgeplanks", "obj_shore_use_selfmadebridgre",
-                              "shore_bridgeplanks_wrong"},
+                              "shore_bridgeplanks_wrong", "rm_atshore", "gzz_atshore_shore", "zz_shore"},
                       Refusal{"acid_on_the_signpost", "inv_acid", "obj_poinrter_use_file", "poinrter_use_acid_wrong"}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return i.param.name; });
 

@@ -12,6 +12,7 @@
 #include "game/levels/level2/ho_incarriage/ho_incarriage.h"
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
+#include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/shared/interface/int_inventory.h"
 #include "harness/step_rows.h"
 
@@ -31,6 +32,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level2/mg_onmagicstone/mod_onmagicstone.json", "mg_onmagicstone",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::mg_onmagicstone>("mg_onmagicstone");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level2/rm_atshore/mod_atshore.json", "rm_atshore",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_atshore>("rm_atshore");
          return r ? &r->Steps() : nullptr;
        },
        true},
