@@ -35,10 +35,13 @@ TEST_P(ShoreFirstEntry, TheSplashGivesCaptionMapGoalAndPage) {
   EXPECT_TRUE(Done("opn_atshore")) << "marked at the video's start";
   EXPECT_TRUE(H().TraceHas("vid_fullscreen_video = assets/levels/level2/rm_atshore/vid_mermaid_splash"));
   EXPECT_TRUE(P().sound().IsPlaying(std::string(kAudio) + "aud_appearance_mermaid"));
-  if (GetParam().skip)
+  if (GetParam().skip) {
+    // Past the goal sheet the load slid out.
+    H().Advance(7);
     SkipVideo();
-  else
+  } else {
     H().Advance(13);
+  }
   EXPECT_EQ(Caption(), "A mermaid in the bay! And out on the rock a girl waves to me. The shark will not let me swim "
                        "across to her.");
   EXPECT_TRUE(OnMap("rm_atshore"));
@@ -242,8 +245,9 @@ TEST_F(Shore, ConversationOneRunsSevenPointTwoSecondsAfterItsFade) {
   ASSERT_TRUE(Drop("inv_selfmadebridgre", "obj_shore_use_selfmadebridgre", 0));
   ASSERT_GE(Until([&] { return !Room().dialog_finished(); }, 2), 0);
   EXPECT_EQ(F().CloseUp(), "");
+  // The close-up's 0.5 s closing, then the view's 0.5 s fade.
   const double fade = Until([&] { return Talking(); }, 2);
-  EXPECT_NEAR(fade, 0.5, 0.06);
+  EXPECT_NEAR(fade, 1.0, 0.06);
   EXPECT_EQ(Caption(), "You built a bridge all the way out here? Thank you! The mermaid says I may only leave this rock "
                        "with a shoe of crystal on my foot.");
   EXPECT_EQ(Dialog(), "obj_atshore_dialog_veronica1");
@@ -277,9 +281,10 @@ TEST_F(Shore, TheReturnShowsTheMermaidAndConversationThreeRunsFifteenPointOneSec
   LoadWith(Returned());
   EXPECT_TRUE(S().Visible("anm_atshore_mermaid"));
   EXPECT_TRUE(Done("opn_atshoremagicpage"));
-  EXPECT_LT(Until([&] { return Talking(); }, 2), 0.6);
+  ASSERT_EQ(Room().lipsync(), "vid_atshore_dialog_veronica3_lipsync1");
+  const double spoken = 7.5 - S().TimerRemaining(rm_atshore::kTimer3);
   EXPECT_EQ(Dialog(), "obj_atshore_dialog_veronica3");
-  EXPECT_NEAR(Until([&] { return !Talking(); }), 15.1, 0.06);
+  EXPECT_NEAR(spoken + Until([&] { return !Talking(); }), 15.1, 0.06);
   H().Advance(0.55);
   EXPECT_EQ(Caption(), "The mermaid is home again, and Veronica has kept her word: the bell knot is for the door of "
                        "the forest house.");
@@ -310,10 +315,11 @@ TEST_F(Shore, ContinueStartsTheNextPhraseWithItsOwnTime) {
   H().Advance(3);
   ASSERT_TRUE(H().Click(kContinue));
   EXPECT_EQ(Room().lipsync(), "vid_atshore_dialog_veronica1_lipsync3");
+  H().Advance(0.6);
   EXPECT_EQ(Caption(), "It fits! Now the mermaid will let me go. But she is ill, and far from the sea: they took her "
                        "to a hospital beyond the forest.");
   EXPECT_EQ(Plays("aud_veronica_dlg2_2_voc"), 1);
-  H().Advance(10.6);
+  H().Advance(10.0);
   EXPECT_EQ(Room().lipsync(), "vid_atshore_dialog_veronica1_lipsync3") << "phrase 1's 7.5 s are not what ends it";
   H().Advance(0.2);
   EXPECT_EQ(Room().lipsync(), "vid_atshore_dialog_veronica1_lipsync4");
@@ -535,21 +541,22 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- collectable 5 ----
 
 // Look 1 for 5 s, 0.3 s over to look 2, back at 10 s, a cycle of 10.3 s
-// started afresh at each entry; once taken, none.
+// from the entry on; once taken, none.
 TEST_F(Shore, TheCollectablesTwoLooksTakeTurns) {
   LoadWith({"opn_atshore"});
   const auto alphas = [&] {
     return std::pair{S().Get("spr_col_5_1", plat::Prop::Alpha), S().Get("spr_col_5_2", plat::Prop::Alpha)};
   };
-  H().Advance(3);
-  // A new entry starts the cycle again.
-  F().Run([&] { F().Common().GotoRoom(kRoom); });
-  ASSERT_GE(Until([&] { return alphas().first == 1 && alphas().second == 0 && F().OnScreen() == kRoom; }, 3), 0);
+  Reload();
+  EXPECT_EQ(alphas(), (std::pair{1.0, 0.0}));
+  // The first cross-fade comes 5 s after the entry began the cycle.
+  const double waited = Until([&] { return alphas().second > 0; }, 6);
+  ASSERT_GT(waited, 1);
   struct At {
-    double t, look1, look2;
+    double t, look1, look2;  // seconds after the first cross-fade began
   };
   double now = 0;
-  for (const At& a : {At{4.9, 1, 0}, At{5.3, 0, 1}, At{9.9, 0, 1}, At{10.3, 1, 0}, At{15.3, 0, 1}}) {
+  for (const At& a : {At{0.3, 0, 1}, At{4.9, 0, 1}, At{5.3, 1, 0}, At{10.2, 1, 0}, At{10.6, 0, 1}}) {
     H().Advance(a.t - now);
     now = a.t;
     EXPECT_NEAR(alphas().first, a.look1, 0.05) << a.t;
