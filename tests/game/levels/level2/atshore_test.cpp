@@ -195,6 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WreckCase{"HookFirst", {"spr_shipwreck_graplinghook", "spr_shipwreck_bell3", "spr_shipwreck_nails"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Bell 3 first, the planks laid into the bridge base, then the nails: the
+// bridge base's star says its next step is ready.
+TEST_F(Shore, TheNailsAfterThePlanksLightTheBridgeBasesStar) {
+  LoadWith(With(kWreckOpen, {"get_bell3", "use_spade", "get_bridgebase", "use_bridgeplanks"}));
+  ASSERT_TRUE(InBar("inv_bridgebase"));
+  EXPECT_EQ(S().Get("inv_bridgebase_star_light", plat::Prop::Alpha), 0);
+  Open("zz_shipwreck");
+  ASSERT_TRUE(Click("spr_shipwreck_nails"));
+  EXPECT_EQ(S().Get("inv_bridgebase_star_light", plat::Prop::Alpha), 1);
+  EXPECT_EQ(F().CloseUp(), "") << "bell 3 was taken before";
+}
+
 // ---- the planks and the bridge ----
 
 TEST_F(Shore, TheSpadeDigsOutTheBridgeBaseWhichComesAsAViewItem) {
