@@ -232,12 +232,10 @@ TEST_F(Shore, TheBridgeOnTheGateOnlyOpensTheShoreCloseUp) {
 // Veronica takes the shoe only once the bridge is laid, and gives it back.
 TEST_F(Shore, TheShoeBeforeTheBridgeIsAWrongUseAfterItItStays) {
   LoadWith(kBridgeReady);
-  S().SetVisible("obj_atshore_dialog_veronica1", true);
-  S().Set("obj_atshore_dialog_veronica1", plat::Prop::Alpha, 1);
-  S().Set("obj_atshore_use_lvl2crystalshoe", plat::Prop::Alpha, 1);
-  S().SetInput("obj_atshore_use_lvl2crystalshoe", true);
-  ASSERT_TRUE(Drop("inv_lvl2crystalshoe", "obj_atshore_use_lvl2crystalshoe", 0.5));
+  ASSERT_TRUE(S().Visible("anm_atshore_veronica"));
+  ASSERT_TRUE(Drop("inv_lvl2crystalshoe", "anm_atshore_veronica", 0.5));
   EXPECT_EQ(Plays(kWrongSound), 1);
+  EXPECT_EQ(Caption(), "That does not work here.");
   EXPECT_FALSE(Done("use_lvl2crystalshoe"));
 
   LoadWith(With(kBridgeReady, {"use_selfmadebridgre"}));
@@ -263,6 +261,9 @@ TEST_F(Shore, ConversationOneRunsSevenPointTwoSecondsAfterItsFade) {
   EXPECT_EQ(Caption(), "You built a bridge all the way out here? Thank you! The mermaid says I may only leave this rock "
                        "with a shoe of crystal on my foot.");
   EXPECT_EQ(Dialog(), "obj_atshore_dialog_veronica1");
+  // Her view covers the way out while she speaks.
+  const plat::Point exit = S().ToField("grm_atshore_forestthicket");
+  EXPECT_EQ(P().input().HitTest(exit), "obj_atshore_dialog_veronica1_cover");
   EXPECT_NEAR(Until([&] { return !Talking(); }, 10), 7.2, 0.06);
   EXPECT_EQ(Dialog(), "") << "the shoe may be given";
   EXPECT_TRUE(Locked());
@@ -271,6 +272,7 @@ TEST_F(Shore, ConversationOneRunsSevenPointTwoSecondsAfterItsFade) {
   EXPECT_TRUE(Room().dialog_finished());
   EXPECT_FALSE(S().Exists("gzz_atshore_shore"));
   EXPECT_TRUE(TakesInput("obj_atshore_use_lvl2crystalshoe"));
+  EXPECT_EQ(P().input().HitTest(exit), "grm_atshore_forestthicket");
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 

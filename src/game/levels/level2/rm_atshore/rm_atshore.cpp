@@ -34,7 +34,6 @@ constexpr std::string_view kShipGate = "gzz_atshore_shipwreck";
 constexpr std::string_view kShark = "anm_shore_shark";
 constexpr std::string_view kSharkTouch = "anm_shore_shark_touch";
 constexpr std::string_view kShoe = "anm_atshore_dialog_veronica_hand_shoe";
-constexpr std::string_view kShoeEnd = "anm_atshore_dialog_veronica_hand_shoe_end";
 constexpr std::array<std::string_view, 3> kWreckTakes = {"get_bell3", "get_nails", "get_graplinghook"};
 
 std::string MediaPath(std::string_view dir, std::string_view name) {
@@ -65,7 +64,6 @@ void rm_atshore::RegisterOps() {
 }
 
 void rm_atshore::Init() {
-  room_objname_ = std::string(kRoom);
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
   dlg_lipsync_.clear();

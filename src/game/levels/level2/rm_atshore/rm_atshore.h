@@ -79,6 +79,7 @@ class rm_atshore : public RoomModule {
   void Begin(int conv);
   void End(int conv);
   void Skip(int conv);
+  void Cover(int conv, bool on);
   // The fade that shows what Veronica holds out, then `done`.
   void EndFade(int conv, double seconds, StorySteps::Part done);
   // After the fade: the conversation's event, and the return's caption,
@@ -87,7 +88,6 @@ class rm_atshore : public RoomModule {
   void StopVoice(double fade);
 
   StorySteps steps_;
-  std::string room_objname_{kRoom};
   std::string dlg_lipsync_;
   bool dlg_finished_ = true;
 };

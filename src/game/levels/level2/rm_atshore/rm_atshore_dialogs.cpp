@@ -98,9 +98,17 @@ void rm_atshore::dialog_veronica_open(int num) {
   steps_.Fade(dialog, 0, 1, 0.5, ctx::Again<rm_atshore>(plat_, [conv](rm_atshore& r) { r.Begin(conv); }));
 }
 
+// While Veronica speaks, her view covers the room: no gate leads away
+// from a conversation under way.
+void rm_atshore::Cover(int conv, bool on) {
+  const std::string cover = std::string(EndingOf(conv).dialog) + "_cover";
+  if (plat_.scene().Exists(cover)) plat_.scene().SetInput(cover, on);
+}
+
 void rm_atshore::Begin(int conv) {
   CmnHub* cmn = Cmn(plat_);
   if (!cmn || !cmn->core) return;
+  Cover(conv, true);
   steps_.Lock(false);
   InterfaceInput(plat_, false);
   // The second conversation goes on in the first one's view and bar.
@@ -156,6 +164,7 @@ void rm_atshore::End(int conv) {
   plat::Scene& s = plat_.scene();
   const Ending& e = EndingOf(conv);
   const std::string last(Phrases(conv).back().video);
+  Cover(conv, false);
   if (conv == 1) {
     steps_.Delete(last);
     dlg_lipsync_.clear();
@@ -194,6 +203,7 @@ void rm_atshore::Skip(int conv) {
   plat::Scene& s = plat_.scene();
   const Ending& e = EndingOf(conv);
   steps_.Sound(kMenuClick);
+  Cover(conv, false);
   InterfaceInput(plat_, true);
   steps_.Lock(true);
   cmn->core->current_dialog.clear();
