@@ -423,10 +423,11 @@ TEST_P(ShoreNaturalEnd, ShowsWhatVeronicaHoldsOut) {
   EXPECT_TRUE(Room().dialog_finished());
   EXPECT_EQ(Dialog().empty(), !c.refuses_after);
   EXPECT_FALSE(Locked());
-  // Every entry in that state refuses drops again.
+  // Every entry in that state plays the dialog music and refuses drops again.
   Reload();
   EXPECT_EQ(EndLook(*this, c.conv), Expected(c.conv));
   EXPECT_EQ(Dialog().empty(), !c.refuses_after);
+  EXPECT_TRUE(P().sound().IsPlaying(kDialogMusic));
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
