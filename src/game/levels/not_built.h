@@ -10,8 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
-    "rm_atshore",
+inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
     "rm_nearhospital",
     "rm_corridor",
     "rm_clothesroom",

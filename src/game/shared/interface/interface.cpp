@@ -189,6 +189,19 @@ void interface::InterfaceSetInput(bool interface_input) {
     s.Attach(pause, interfacehub);
     s.SetScale(pause, sx, sy);
   }
+  // So do the system dialogs' windows: the back button brings up the
+  // options over a character dialog too.
+  const std::string windows = WidgetName(InterfaceWidget_Window);
+  if (windows.empty() || !s.Exists(windows)) return;
+  if (interface_input && s.ParentName(windows) == interfacehub) {
+    s.Attach(windows, originhub);
+    s.SetScale(windows, 1, 1);
+  } else if (!interface_input && s.ParentName(windows) == originhub) {
+    const double sx = s.Get(originhub, plat::Prop::ScaleX);
+    const double sy = s.Get(originhub, plat::Prop::ScaleY);
+    s.Attach(windows, interfacehub);
+    s.SetScale(windows, sx, sy);
+  }
 }
 
 // --- skins and the wide screen ----------------------------------------------------------------

@@ -958,29 +958,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Refusal {
   std::string name, item, place, caption;
-  std::string gate = {};  // the close-up of a built room that holds the place
+  // The room's close-up that holds the place, and its gate.
+  std::string room, gate, zz;
 };
 
 class Refusals : public inv2test::Fixture, public ::testing::WithParamInterface<Refusal> {};
 
 // The planks on the shore's bridge place and the acid on the signpost's file
 // place: a caption of their own and input locked for 0.3 s instead of the
-// wrong use. The signpost's place is the thicket's own, in its close-up; for
-// the shore, not built yet, a place of the same name stands in, inside the
-// room on screen.
+// wrong use, each in its room's close-up.
 TEST_P(Refusals, ShowTheirCaptionAndLockBriefly) {
   const Refusal& c = GetParam();
-  LoadWith({"opn_forestthicket"});
+  LoadWith({"opn_" + c.room.substr(3)});
   GivePieces("bridgeplanks", 3, 3);
   GiveItem("inv_acid");
-  if (!c.gate.empty()) Click(c.gate, 1);
-  if (c.gate.empty()) F().Run([&] {
-    if (!S().Exists(inv2test::kRoom)) S().Create(inv2test::kRoom, plat::Kind::Object, "layer_room");
-    S().Create(c.place, plat::Kind::Object, inv2test::kRoom);
-    S().SetPos(c.place, 512, 300);
-    S().SetInputRect(c.place, plat::Rect{-100, -100, 200, 200});
-    S().SetInput(c.place, true);
-  });
+  F().Run([&] { F().Common().GotoRoom(c.room); });
+  H().Advance(2);
+  ASSERT_TRUE(H().Click(c.gate));
+  H().Advance(0.6);
+  ASSERT_EQ(F().Hubs().cmn.current_zz, c.zz);
   ClearSounds();
   ASSERT_TRUE(H().Drag(c.item, c.place));
   H().Advance(0.1);
@@ -995,9 +991,9 @@ TEST_P(Refusals, ShowTheirCaptionAndLockBriefly) {
 INSTANTIATE_TEST_SUITE_P(
     Places, Refusals,
     ::testing::Values(Refusal{"planks_on_the_shore", "inv_bridgeplanks", "obj_shore_use_selfmadebridgre",
-                              "shore_bridgeplanks_wrong"},
+                              "shore_bridgeplanks_wrong", "rm_atshore", "gzz_atshore_shore", "zz_shore"},
                       Refusal{"acid_on_the_signpost", "inv_acid", "obj_poinrter_use_file", "poinrter_use_acid_wrong",
-                              "gzz_forestthicket_poinrter"}),
+                              "rm_forestthicket", "gzz_forestthicket_poinrter", "zz_poinrter"}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return i.param.name; });
 
 // ---- the view in words --------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "game/levels/level2/ho_incarriage/ho_incarriage.h"
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
+#include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
 #include "game/shared/interface/int_inventory.h"
@@ -46,6 +47,12 @@ const std::vector<Table>& Rooms() {
        [](plat::Platform& p, const std::string& row) {
          auto* r = p.modules().Get<game::rm_forestthicket>("rm_forestthicket");
          return r ? r->StepsOf(row) : nullptr;
+       },
+       true},
+      {"levels/level2/rm_atshore/mod_atshore.json", "rm_atshore",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_atshore>("rm_atshore");
+         return r ? &r->Steps() : nullptr;
        },
        true},
       {"levels/level2/mod_inventory2.json", "inventory2",

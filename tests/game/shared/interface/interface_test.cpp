@@ -422,23 +422,30 @@ TEST_F(Manager, FadesEndWithTheVisibilityAskedFor) {
   EXPECT_FALSE(s.Visible(kLayer));
 }
 
+// The windows too: the options the back button brings up over a character
+// dialog take clicks.
 TEST_F(Manager, InterfaceInputOffKeepsThePauseOverlayClickableAtItsSize) {
   Start();
   plat::Scene& s = S();
   s.Create("int_pause", plat::Kind::Object, kInternal);
+  if (!s.Exists("int_window")) s.Create("int_window", plat::Kind::Object, kInternal);
   s.SetScale(kInternal, 0.8, 0.75);
   for (const Value& off : {Value(false), Value(0)}) {
     ASSERT_TRUE(M().Call("InterfaceSetInput", Value::array({off})));
     EXPECT_FALSE(s.InputOn(kInternal)) << off;
-    EXPECT_EQ(s.ParentName("int_pause"), kLayer) << off;
-    EXPECT_EQ(s.Get("int_pause", Prop::ScaleX), 0.8) << off;
-    EXPECT_EQ(s.Get("int_pause", Prop::ScaleY), 0.75) << off;
+    for (const char* o : {"int_pause", "int_window"}) {
+      EXPECT_EQ(s.ParentName(o), kLayer) << off << " " << o;
+      EXPECT_EQ(s.Get(o, Prop::ScaleX), 0.8) << off << " " << o;
+      EXPECT_EQ(s.Get(o, Prop::ScaleY), 0.75) << off << " " << o;
+    }
     EXPECT_TRUE(s.InputOn("int_top"));
 
     ASSERT_TRUE(M().Call("InterfaceSetInput", Value::array({off.is_boolean() ? Value(true) : Value(1)})));
     EXPECT_TRUE(s.InputOn(kInternal));
-    EXPECT_EQ(s.ParentName("int_pause"), kInternal);
-    EXPECT_EQ(s.Get("int_pause", Prop::ScaleX), 1);
+    for (const char* o : {"int_pause", "int_window"}) {
+      EXPECT_EQ(s.ParentName(o), kInternal) << o;
+      EXPECT_EQ(s.Get(o, Prop::ScaleX), 1) << o;
+    }
   }
 }
 

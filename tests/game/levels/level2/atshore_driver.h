@@ -1,0 +1,230 @@
+#pragma once
+// The shore played as a player does: a saved game of chapter 2 with the
+// steps before it done, loaded and walked into; close-ups opened by their
+// gates, items dragged from the bar, Veronica's conversations heard out,
+// continued or skipped. Items from the thicket and the house, which this
+// build lacks, come in as their takes would bring them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/interface/interface_impl.h"
+#include "game/levels/common/common_impl.h"
+#include "game/levels/level2/rm_atshore/rm_atshore.h"
+#include "game/shared/interface/int_blackbartext.h"
+#include "game/shared/interface/int_inventory.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/profile_records.h"
+#include "game/shared/progress.h"
+#include "level2_fixture.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+#include "platform/trace.h"
+
+namespace shoretest {
+
+using game::rm_atshore;
+using plat::Value;
+
+inline constexpr std::string_view kRoom = "rm_atshore";
+inline constexpr std::string_view kAudio = "assets/levels/level2/rm_atshore/audio/";
+inline constexpr std::string_view kWrongSound = "assets/levels/common/audio/aud_wrong_apply";
+inline constexpr std::string_view kDialogMusic = "assets/levels/common/audio/aud_dialog_theme_mus";
+inline constexpr std::string_view kVideoSkip = "obj_int_dialog_video_skip";
+inline constexpr std::string_view kContinue = "obj_character_dialog_continue";
+inline constexpr std::string_view kSkip = "spr_character_dialog_skip";
+
+// Where each stretch of the shore's story stands, as the steps done before it.
+inline const std::vector<std::string> kWreckOpen = {"opn_atshore", "opn_shipwreck", "get_file", "get_shiningstone2",
+                                                    "use_staff"};
+inline const std::vector<std::string> kBridgeReady = {"opn_atshore", "opn_shipwreck",   "get_file",
+                                                      "get_shiningstone2", "use_staff", "get_bell3",
+                                                      "get_nails", "get_graplinghook", "use_spade",
+                                                      "get_bridgebase", "use_bridgeplanks", "use_nails",
+                                                      "use_gnomeshammerbridge", "get_selfmadebridgre"};
+inline std::vector<std::string> With(std::vector<std::string> base, const std::vector<std::string>& more) {
+  base.insert(base.end(), more.begin(), more.end());
+  return base;
+}
+// Back from the ward with the six pages given.
+inline std::vector<std::string> Returned() {
+  return With(kBridgeReady, {"use_selfmadebridgre", "use_lvl2crystalshoe", "get_magicpage1", "opn_nearhospital",
+                             "use_magicpage"});
+}
+
+class Driver {
+ public:
+  explicit Driver(level2test::Options o = {}) : f_(o) {}
+  level2test::Fixture& F() { return f_; }
+  hoatest::Harness& H() { return f_.H(); }
+  plat::Scene& S() { return f_.S(); }
+  plat::Platform& P() { return f_.P(); }
+  game::common_impl& Core() { return *P().modules().Get<game::common_impl>("common_impl"); }
+  rm_atshore& Room() { return *P().modules().Get<rm_atshore>(kRoom); }
+  game::int_inventory& Bar() { return *P().modules().Get<game::int_inventory>("int_inventory"); }
+
+  // A stored game on the shore with the chapter's start and the thicket's
+  // first round done, and `done` (advanced mode: no tutorials), loaded; then
+  // `items` into the bar.
+  void LoadWith(const std::vector<std::string>& done, const std::vector<std::string>& items = {}) {
+    Value g;
+    g["gamemode"] = 1;
+    g["currentprogress"] = "std";
+    Value& records = g["progress"]["std"];
+    records = Value::object();
+    for (const std::string& step : Base()) records[step] = Value{{"done", 1}, {"start", 1}};
+    for (const std::string& step : done) records[step] = Value{{"done", 1}, {"start", 1}};
+    records["common"] = {{"chapter", "level2"}, {"gamestart", true}, {"currentroom", std::string(kRoom)}};
+    P().profile_global() = g;
+    ASSERT_TRUE(P().profiles().Save());
+    P().profile_global() = Value();
+    f_.Start();
+    H().Advance(2);
+    Walk();
+    HandOuts();
+    Give(items);
+  }
+  // The bridge base's view hands the bridge out when it is closed finished;
+  // the thicket's hammer step that finishes it is not built yet.
+  void HandOuts() {
+    if (Done("get_selfmadebridgre") && !Done("use_selfmadebridgre") && !InBar("inv_selfmadebridgre"))
+      Give({"inv_selfmadebridgre"});
+  }
+  void Reload() {
+    f_.Reload();
+    H().Advance(1.5);
+    Walk();
+    HandOuts();
+  }
+  void Walk() {
+    if (f_.OnScreen() != kRoom) {
+      f_.Run([&] { f_.Common().GotoRoom(kRoom); });
+      H().Advance(2);
+    }
+    ASSERT_EQ(f_.OnScreen(), kRoom);
+  }
+  void Give(const std::vector<std::string>& items) {
+    for (const std::string& i : items)
+      f_.Run([&] { P().modules().Get<game::interface>("interface")->InventoryItemAdd(i, "", nullptr); });
+    if (!items.empty()) H().Advance(1);
+  }
+  void Open(std::string_view zz) {
+    const std::string gate = "gzz_atshore_" + std::string(zz.substr(3));
+    ASSERT_TRUE(H().Click(gate)) << gate;
+    H().Advance(0.6);
+    ASSERT_EQ(f_.CloseUp(), zz);
+  }
+  void Close() {
+    f_.Run([&] { f_.Common().CloseSubRoom(); });
+    H().Advance(0.6);
+  }
+  // The bar scrolled by its arrows until the item is in view.
+  void InView(std::string_view item) {
+    const auto& objs = Bar().Objects();
+    int at = -1;
+    for (std::size_t i = 0; i < objs.size(); ++i)
+      if (objs[i].name == item) at = static_cast<int>(i);
+    for (int guard = 0; at >= 0 && guard < 20; ++guard) {
+      const int left = Bar().LeftIndex();
+      if (at >= left && at < left + Bar().VisibleCount()) return;
+      f_.Run([&] { Bar().ArrowClick(at < left ? "left" : "right"); });
+      H().Advance(0.6);
+    }
+  }
+  bool Drop(std::string_view item, std::string_view place, double wait = 1) {
+    InView(item);
+    const bool ok = H().Drag(item, place);
+    H().Advance(wait);
+    return ok;
+  }
+  bool Click(std::string_view object, double wait = 1) {
+    const bool ok = H().Click(object);
+    H().Advance(wait);
+    return ok;
+  }
+  // Waits in small steps until `cond` holds; the seconds waited, or -1.
+  double Until(const std::function<bool()>& cond, double limit = 40) {
+    for (double t = 0; t <= limit; t += 0.05) {
+      if (cond()) return t;
+      H().Advance(0.05);
+    }
+    return -1;
+  }
+  void SkipVideo() {
+    ASSERT_GE(Until([&] { return P().input().TakesInput(kVideoSkip); }, 5), 0);
+    ASSERT_TRUE(H().Click(kVideoSkip));
+    H().Advance(1);
+  }
+
+  // The bridge laid, the conversation's opening fade seen to its start.
+  void LayBridge() {
+    Open("zz_shore");
+    ASSERT_TRUE(Drop("inv_selfmadebridgre", "obj_shore_use_selfmadebridgre", 0));
+    ASSERT_GE(Until([&] { return Talking(); }, 3), 0);
+  }
+  void GiveShoe() {
+    ASSERT_TRUE(Drop("inv_lvl2crystalshoe", "obj_atshore_use_lvl2crystalshoe", 0));
+    ASSERT_GE(Until([&] { return Talking(); }, 4), 0);
+  }
+  // A phrase is being spoken.
+  bool Talking() { return !Room().lipsync().empty(); }
+
+  bool Done(std::string_view step) { return game::progress::IsDone(H().Progress(step)); }
+  bool InBar(std::string_view item) { return Bar().Count(item) > 0; }
+  bool TakesInput(std::string_view o) { return P().input().TakesInput(o); }
+  std::string Caption() {
+    auto* bbt = P().modules().Get<game::int_blackbartext>("int_blackbartext");
+    return bbt && bbt->IsShown() ? S().ShownText("txt_int_blackbartext") : std::string();
+  }
+  std::string Dialog() { return Core().current_dialog; }
+  bool Locked() { return S().InputOn(game::interface_impl::kLock); }
+  int Plays(std::string_view sound) {
+    std::string path(sound);
+    if (path.find('/') == std::string::npos) path = std::string(kAudio) + path;
+    int n = 0;
+    for (const std::string& l : P().sound().Log())
+      if (l.starts_with("[sound] play " + path + " ")) ++n;
+    return n;
+  }
+  std::vector<int> Diary() {
+    std::vector<int> out;
+    const Value& notes = plat::Member(game::rec::Raw(P().profile_global(), game::rec::map_diary_notes), "std");
+    if (notes.is_array())
+      for (const Value& n : notes) out.push_back(plat::ToInt(n));
+    return out;
+  }
+  bool HasPage(int page) {
+    const std::vector<int> d = Diary();
+    return std::find(d.begin(), d.end(), page) != d.end();
+  }
+  int GlobalTask() { return game::rec::Get(P().profile_global(), game::rec::global_task_first); }
+  bool OnMap(std::string_view room) { return f_.Hubs().game.map_rooms.at(std::string(room)).open; }
+  bool Blocked(std::string_view room) { return f_.Hubs().game.map_rooms.at(std::string(room)).blocked; }
+  std::vector<std::string> Seams(std::size_t from = 0) {
+    const std::vector<std::string>& all = P().trace().Seams();
+    return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+  }
+
+ private:
+  // The chapter's steps up to the blade that opens the way to the shore.
+  std::vector<std::string> Base() {
+    std::ifstream in(H().Assets() / "levels/level2/chapter.json");
+    const Value chapter = Value::parse(in, nullptr, false);
+    std::vector<std::string> out;
+    for (const Value& group : plat::Member(chapter, "progress"))
+      for (const Value& name : plat::Member(group, "names")) {
+        out.push_back(plat::Str(name));
+        if (out.back() == "use_blade") return out;
+      }
+    return out;
+  }
+
+  level2test::Fixture f_;
+};
+
+}  // namespace shoretest
