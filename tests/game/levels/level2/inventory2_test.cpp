@@ -969,7 +969,8 @@ class Refusals : public inv2test::Fixture, public ::testing::WithParamInterface<
 // wrong use, each in its room's close-up.
 TEST_P(Refusals, ShowTheirCaptionAndLockBriefly) {
   const Refusal& c = GetParam();
-  LoadWith({"opn_" + c.room.substr(3)});
+  // The fixture starts in the thicket: its first entry is behind us too.
+  LoadWith({"opn_forestthicket", "opn_" + c.room.substr(3)});
   GivePieces("bridgeplanks", 3, 3);
   GiveItem("inv_acid");
   F().Run([&] { F().Common().GotoRoom(c.room); });
