@@ -93,7 +93,6 @@ class rm_entrancehall : public RoomModule {
   void EndLook();
   void EndPreOpen();
   void Outro(bool live);
-  static void ChapterSwitch(plat::Platform& p);
 
   StorySteps steps_;
 };

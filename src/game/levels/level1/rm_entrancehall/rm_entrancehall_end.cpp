@@ -3,11 +3,10 @@
 // way plays the outro again and goes on.
 #include <string>
 
+#include "game/levels/common/chapter_end.h"
 #include "game/levels/level1/rm_entrancehall/rm_entrancehall.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
-#include "game/shared/profile_records.h"
-#include "game/shared/progress.h"
 #include "game/shared/widget_ids.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
@@ -16,23 +15,12 @@ namespace game {
 
 namespace {
 
-using ctx::Cmn;
-
 constexpr std::string_view kOutro = "assets/levels/level1/rm_entrancehall/vid_lvl1outro";
 constexpr std::string_view kGates = "obj_entrancehall_gates";
 
 }  // namespace
 
-// The part of the end, live and at every load: the room black, its gates gone.
-void rm_entrancehall::EndLook() {
-  plat::Scene& s = plat_.scene();
-  if (s.Exists(kGates)) {
-    s.SetInput(kGates, false);
-    s.SetActive(kGates, false);
-    s.SetVisible(kGates, false);
-  }
-  if (s.Exists(kRoom)) s.SetColor(kRoom, 0, 0, 0);
-}
+void rm_entrancehall::EndLook() { chapter_end::Look(plat_, kRoom, kGates); }
 
 void rm_entrancehall::PlayOutro() {
   if (steps_.Done(kEnd)) return;
@@ -45,30 +33,11 @@ void rm_entrancehall::PlayOutro() {
     faded();
 }
 
-// `live`: the end's part runs at the video's end, so the room stays black;
-// a start that found the end done has run it already.
 void rm_entrancehall::Outro(bool live) {
-  CmnHub* cmn = Cmn(plat_);
-  if (!cmn) return;
-  steps_.Lock(false);
-  cmn->StopAllEnv();
-  cmn->PlayFullscreenVideo(kOutro,
-                           [pp = &plat_, self = steps_, live]() mutable {
-                             if (live) self.Call(kEnd);
-                             ChapterSwitch(*pp);
-                           },
-                           std::string(kAudio) + "aud_outro_lvl1", std::string(kAudio) + "aud_outro_lvl1_voc");
-}
-
-// The switch is asked first; the two fields written after it are saved with
-// the profile when the switch runs.
-void rm_entrancehall::ChapterSwitch(plat::Platform& p) {
-  CmnHub* cmn = Cmn(p);
-  if (!cmn) return;
-  cmn->LevelSwitch(kNextChapter, "2");
-  plat::Value& common = progress::Common(p, "std");
-  rec::Set(common, rec::chapter, std::string(kNextChapter));
-  rec::Set(common, rec::currentroom, std::string(kNextRoom));
+  chapter_end::Play(plat_, steps_, kEnd,
+                    {std::string(kOutro), std::string(kAudio) + "aud_outro_lvl1",
+                     std::string(kAudio) + "aud_outro_lvl1_voc", std::string(kNextChapter), std::string(kNextRoom)},
+                    live);
 }
 
 // Entering with the end under way: no bar, no buttons, no input until the outro.

@@ -6,12 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "game/levels/common/chapter_end.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
-#include "game/shared/profile_records.h"
-#include "game/shared/progress.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
 #include "platform/anim.h"
@@ -341,16 +340,7 @@ void rm_foresthouse::touch_bell() {
 
 // ---- the end -------------------------------------------------------------------------------------------
 
-// Live and at every load: the room black, its gates off.
-void rm_foresthouse::EndLook() {
-  plat::Scene& s = plat_.scene();
-  if (s.Exists(kGates)) {
-    s.SetInput(kGates, false);
-    s.SetActive(kGates, false);
-    s.SetVisible(kGates, false);
-  }
-  if (s.Exists(kRoom)) s.SetColor(kRoom, 0, 0, 0);
-}
+void rm_foresthouse::EndLook() { chapter_end::Look(plat_, kRoom, kGates); }
 
 void rm_foresthouse::PlayOutro() {
   if (steps_.Done(kEnd)) return;
@@ -358,30 +348,11 @@ void rm_foresthouse::PlayOutro() {
   Outro(true);
 }
 
-// `live`: the end's part runs at the video's end; an entry with the end
-// done has had it run by the load already.
 void rm_foresthouse::Outro(bool live) {
-  CmnHub* cmn = Cmn(plat_);
-  if (!cmn) return;
-  steps_.Lock(false);
-  cmn->StopAllEnv();
-  cmn->PlayFullscreenVideo(kOutro,
-                           [pp = &plat_, self = steps_, live]() mutable {
-                             if (live) self.Call(kEnd);
-                             ChapterSwitch(*pp);
-                           },
-                           Audio("aud_inspection"), Audio("aud_inspection_voc"));
-}
-
-// The switch is asked first; the two fields written after it are saved with
-// the profile when the switch runs.
-void rm_foresthouse::ChapterSwitch(plat::Platform& p) {
-  CmnHub* cmn = Cmn(p);
-  if (!cmn) return;
-  cmn->LevelSwitch(kNextChapter, "2");
-  plat::Value& common = progress::Common(p, "std");
-  rec::Set(common, rec::chapter, std::string(kNextChapter));
-  rec::Set(common, rec::currentroom, std::string(kNextRoom));
+  chapter_end::Play(plat_, steps_, kEnd,
+                    {std::string(kOutro), Audio("aud_inspection"), Audio("aud_inspection_voc"),
+                     std::string(kNextChapter), std::string(kNextRoom)},
+                    live);
 }
 
 }  // namespace game

@@ -78,7 +78,6 @@ class rm_foresthouse : public RoomModule {
   void Flashback(StorySteps::Part done);
   void EndLook();
   void Outro(bool live);
-  static void ChapterSwitch(plat::Platform& p);
 
   // ---- the bell chest ----
   void Init_Chest();
