@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/room_context.h"
+#include "game/levels/common/common_impl.h"
 #include "game/shared/hubs.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
@@ -21,7 +21,7 @@ void Look(plat::Platform& p, std::string_view room, std::string_view gates) {
 }
 
 void Play(plat::Platform& p, StorySteps steps, std::string_view end, const Outro& o, bool live) {
-  CmnHub* cmn = ctx::Cmn(p);
+  CmnHub* cmn = CmnOf(p);
   if (!cmn) return;
   steps.Lock(false);
   cmn->StopAllEnv();
@@ -35,7 +35,7 @@ void Play(plat::Platform& p, StorySteps steps, std::string_view end, const Outro
 }
 
 void Switch(plat::Platform& p, std::string_view next_chapter, std::string_view next_room) {
-  CmnHub* cmn = ctx::Cmn(p);
+  CmnHub* cmn = CmnOf(p);
   if (!cmn) return;
   cmn->LevelSwitch(next_chapter, "2");
   plat::Value& common = progress::Common(p, "std");
