@@ -131,6 +131,9 @@ TEST_F(Shore, TheGullsShadowCrossesTheWreckOnlyOnTheFirstOpening) {
   EXPECT_FALSE(Locked());
   EXPECT_FALSE(S().Exists("vid_shipwreck_shadow"));
   EXPECT_TRUE(Done("opn_shipwreck"));
+  // The shadow is stored at half size and doubled on entry: the frame
+  // still fits the wreck, so its close button is on screen.
+  EXPECT_EQ(P().input().VisiblePoint("obj_int_frame_subroom_button").status, plat::Reach::Status::Reachable);
   // The file lies there before the staff.
   EXPECT_TRUE(Click("spr_shipwreck_file"));
   EXPECT_TRUE(InBar("inv_file"));
