@@ -46,6 +46,9 @@ std::vector<std::string> Story(std::initializer_list<std::string> more) {
 
 class Thicket : public ::testing::Test {
  protected:
+  void TearDown() override {
+    for (const std::string& seam : P().trace().Seams()) ADD_FAILURE() << seam;
+  }
   level2test::Fixture f_;
   hoatest::Harness& H() { return f_.H(); }
   plat::Scene& S() { return f_.S(); }
