@@ -308,6 +308,8 @@ TEST_F(Thicket, AfterAReloadTheBridgeBaseGivesTheBridgeOnClosing) {
   EXPECT_EQ(Count(kHammer), 0);
   f_.Run([&] { Core().InventoryComplexItemAdd("inv_bridgebase", "", nullptr); });
   H().Advance(1);
+  EXPECT_TRUE(S().Exists("obj_complex_bridgebase_use_gnomeshammer")) << "the strike's parts wait for the view";
+  EXPECT_DOUBLE_EQ(Alpha("anm_complex_bridgebase_use_hammer"), 0);
   ASSERT_TRUE(H().Press("inv_bridgebase"));
   H().Advance(0.6);
   EXPECT_FALSE(S().Exists("obj_complex_bridgebase_use_gnomeshammer"));
@@ -584,6 +586,8 @@ TEST_F(Thicket, TheHintOffersTheNextStepAlongTheStory) {
            Point{"use_file", "rm_forestthicket", "use_file"},
            Point{"use_gnomeshammerpath2", "rm_forestthicket", "use_gnomeshammerpath2"},
            Point{"use_wolffaceemblem", "rm_forestthicket", "use_wolffaceemblem"},
+           // the lock open: the puzzle's own record, by the gate inside the fence gates
+           Point{"win_fencegates", "rm_forestthicket", "win_fencegates"},
            // stone 3 lies in the house: two stones are not enough
            Point{"get_shiningstone3", "rm_forestthicket", "(none)"},
            Point{"use_shiningstone", "rm_forestthicket", "use_shiningstone"},
