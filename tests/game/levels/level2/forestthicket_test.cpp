@@ -104,6 +104,19 @@ class Thicket : public ::testing::Test {
     f_.Run([&] { P().modules().Get<game::interface>("interface")->InventoryItemAdd(item, "", nullptr); });
     H().Advance(1);
   }
+  // Eight turns of the background rotation: track 4 takes its turn once a
+  // cycle like the seven others (not at all, or twice, would show here).
+  void ExpectTrackFourInTheRotation() {
+    P().sound().ClearLog();
+    for (int i = 0; i < 64; ++i) {
+      f_.Run([&] { Core().PlayBackgroundMusic(); });
+      H().Advance(0.1);
+    }
+    for (int track = 1; track <= 8; ++track) {
+      const int n = Plays(game::common_impl::TrackPath(track));
+      EXPECT_TRUE(n >= 7 && n <= 9) << "track " << track << " played " << n << " times in 64";
+    }
+  }
   void GiveStones(int n) {
     for (int k = 1; k <= n; ++k) {
       const std::string step = "get_shiningstone" + std::to_string(k);
@@ -121,8 +134,8 @@ class Thicket : public ::testing::Test {
 // ---- the entry --------------------------------------------------------------------------------
 
 // The first entry, out of the carriage's escape video, shows its caption and
-// the goal, and puts track 4 into the rotation; the carriage's gate is gone
-// once it is won. The next entry says nothing.
+// the goal, and puts track 4 into the rotation, again at every load; the
+// carriage's gate is gone once it is won. The next entry says nothing.
 TEST_F(Thicket, TheFirstEntryTellsTheGoalOnce) {
   Load(kCarriage, "ho_incarriage");
   for (double t = 0; t < 60 && f_.OnScreen() != kRoom; t += 0.5) H().Advance(0.5);
@@ -135,10 +148,12 @@ TEST_F(Thicket, TheFirstEntryTellsTheGoalOnce) {
   EXPECT_FALSE(S().Exists("gho_forestthicket_incarriage"));
   EXPECT_TRUE(P().sound().IsPlaying(kEnv));
   H().Advance(10);
+  ExpectTrackFourInTheRotation();
   Reload();
   ASSERT_EQ(f_.OnScreen(), kRoom);
   EXPECT_EQ(Caption(), "");
   EXPECT_EQ(plat::Num(H().Profile()["global_task_first"]), 8);
+  ExpectTrackFourInTheRotation();
 }
 
 // ---- the hammer -------------------------------------------------------------------------------
