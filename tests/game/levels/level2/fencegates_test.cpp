@@ -207,6 +207,13 @@ class Wolves : public ::testing::Test {
     for (int k = 1; k < static_cast<int>(w.size()); ++k)
       EXPECT_EQ(Alpha(fencegates_view::Eaten(s, k)), k <= fb::Eaten(w) ? 1 : 0) << "marker " << k;
   }
+  // The move selector stands on the chosen wolf, whichever board is current.
+  void ExpectSelectorOn(int s, int i) {
+    const plat::Point wolf = S().ToField(fencegates_view::Wolf(s, i));
+    const plat::Point move = S().ToField(fencegates_view::kMove);
+    EXPECT_NEAR(move.x, wolf.x, 1e-6) << "selector of wolf " << i;
+    EXPECT_NEAR(move.y, wolf.y, 1e-6) << "selector of wolf " << i;
+  }
   // No wolf chosen: every present wolf of board s clickable, no arrow.
   void ExpectNoChoice(int s) {
     const fb::State st = Now();
@@ -285,6 +292,7 @@ TEST_F(Wolves, ArrowsTakeInputExactlyForLegalJumps) {
       EXPECT_FALSE(Locked());
       EXPECT_EQ(Alpha(fencegates_view::Wolf(1, i) + "_on"), 1);
       EXPECT_EQ(ArrowsReachable(), fb::CheckAvailibleNow(st, i));
+      ExpectSelectorOn(1, i);
       with_arrows += fb::CheckForBlock(st, i) ? 0 : 1;
       for (int other = 1; other <= fb::WolfCount(1); ++other) {
         if (other != i) {
@@ -515,6 +523,7 @@ TEST_F(Wolves, AReloadInTheMiddleOfBoard2) {
     ASSERT_NO_FATAL_FAILURE(Jump(2, j.wolf, j.dir));
   }
   Choose(2, Prefix(2, 5).back().wolf);
+  ExpectSelectorOn(2, Prefix(2, 5).back().wolf);
   CloseCloseUp();
   const fb::State left = Now();
   ASSERT_EQ(left, Board2After(4));

@@ -46,6 +46,9 @@ std::vector<std::string> Story(std::initializer_list<std::string> more) {
 
 class Thicket : public ::testing::Test {
  protected:
+  void TearDown() override {
+    for (const std::string& seam : P().trace().Seams()) ADD_FAILURE() << seam;
+  }
   level2test::Fixture f_;
   hoatest::Harness& H() { return f_.H(); }
   plat::Scene& S() { return f_.S(); }
@@ -101,6 +104,19 @@ class Thicket : public ::testing::Test {
     f_.Run([&] { P().modules().Get<game::interface>("interface")->InventoryItemAdd(item, "", nullptr); });
     H().Advance(1);
   }
+  // Eight turns of the background rotation: track 4 takes its turn once a
+  // cycle like the seven others (not at all, or twice, would show here).
+  void ExpectTrackFourInTheRotation() {
+    P().sound().ClearLog();
+    for (int i = 0; i < 64; ++i) {
+      f_.Run([&] { Core().PlayBackgroundMusic(); });
+      H().Advance(0.1);
+    }
+    for (int track = 1; track <= 8; ++track) {
+      const int n = Plays(game::common_impl::TrackPath(track));
+      EXPECT_TRUE(n >= 7 && n <= 9) << "track " << track << " played " << n << " times in 64";
+    }
+  }
   void GiveStones(int n) {
     for (int k = 1; k <= n; ++k) {
       const std::string step = "get_shiningstone" + std::to_string(k);
@@ -118,8 +134,8 @@ class Thicket : public ::testing::Test {
 // ---- the entry --------------------------------------------------------------------------------
 
 // The first entry, out of the carriage's escape video, shows its caption and
-// the goal, and puts track 4 into the rotation; the carriage's gate is gone
-// once it is won. The next entry says nothing.
+// the goal, and puts track 4 into the rotation, again at every load; the
+// carriage's gate is gone once it is won. The next entry says nothing.
 TEST_F(Thicket, TheFirstEntryTellsTheGoalOnce) {
   Load(kCarriage, "ho_incarriage");
   for (double t = 0; t < 60 && f_.OnScreen() != kRoom; t += 0.5) H().Advance(0.5);
@@ -132,10 +148,12 @@ TEST_F(Thicket, TheFirstEntryTellsTheGoalOnce) {
   EXPECT_FALSE(S().Exists("gho_forestthicket_incarriage"));
   EXPECT_TRUE(P().sound().IsPlaying(kEnv));
   H().Advance(10);
+  ExpectTrackFourInTheRotation();
   Reload();
   ASSERT_EQ(f_.OnScreen(), kRoom);
   EXPECT_EQ(Caption(), "");
   EXPECT_EQ(plat::Num(H().Profile()["global_task_first"]), 8);
+  ExpectTrackFourInTheRotation();
 }
 
 // ---- the hammer -------------------------------------------------------------------------------
@@ -305,6 +323,8 @@ TEST_F(Thicket, AfterAReloadTheBridgeBaseGivesTheBridgeOnClosing) {
   EXPECT_EQ(Count(kHammer), 0);
   f_.Run([&] { Core().InventoryComplexItemAdd("inv_bridgebase", "", nullptr); });
   H().Advance(1);
+  EXPECT_TRUE(S().Exists("obj_complex_bridgebase_use_gnomeshammer")) << "the strike's parts wait for the view";
+  EXPECT_DOUBLE_EQ(Alpha("anm_complex_bridgebase_use_hammer"), 0);
   ASSERT_TRUE(H().Press("inv_bridgebase"));
   H().Advance(0.6);
   EXPECT_FALSE(S().Exists("obj_complex_bridgebase_use_gnomeshammer"));
@@ -581,6 +601,8 @@ TEST_F(Thicket, TheHintOffersTheNextStepAlongTheStory) {
            Point{"use_file", "rm_forestthicket", "use_file"},
            Point{"use_gnomeshammerpath2", "rm_forestthicket", "use_gnomeshammerpath2"},
            Point{"use_wolffaceemblem", "rm_forestthicket", "use_wolffaceemblem"},
+           // the lock open: the puzzle's own record, by the gate inside the fence gates
+           Point{"win_fencegates", "rm_forestthicket", "win_fencegates"},
            // stone 3 lies in the house: two stones are not enough
            Point{"get_shiningstone3", "rm_forestthicket", "(none)"},
            Point{"use_shiningstone", "rm_forestthicket", "use_shiningstone"},

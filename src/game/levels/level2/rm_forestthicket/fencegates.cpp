@@ -305,8 +305,11 @@ void fencegates_view::ChooseWolf(int s, int i) {
   cur_wolf_ = i;
   Fade(On(s, i), 0, 1, 0.2, Later([s, i](fencegates_view& v) {
          const std::optional<fb::Cell>& c = v.st_.wolves[Ix(s)][Ix(i)];
-         const plat::Point at = fb::grid_pos(c.value_or(fb::Cell{}));
-         v.plat_.scene().SetPos(kMove, at.x, at.y);
+         // The selector hangs beside the strip, not in it: the cell is taken
+         // over from the board's frame.
+         plat::Scene& sc = v.plat_.scene();
+         const plat::Point at = sc.ToFrameOf(Stage(s), sc.ParentName(kMove), fb::grid_pos(c.value_or(fb::Cell{})));
+         sc.SetPos(kMove, at.x, at.y);
          v.Input(kMove, true);
          const auto arrows = fb::CheckAvailibleNow(v.st_, i);
          for (int d = 1; d <= fb::kDirections; ++d) v.Input(Arrow(d), arrows[Ix(d)]);
