@@ -584,4 +584,25 @@ TEST_F(Shore, TheCollectablesTwoLooksTakeTurns) {
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
+// Left by the gate in the middle of a cross-fade and entered again from the
+// thicket: the cycle starts over with look 1 and its full 5 s.
+TEST_F(Shore, TheCollectablesCycleStartsAfreshAtEachEntry) {
+  LoadWith({"opn_atshore"});
+  const auto look2 = [&] { return S().Get("spr_col_5_2", plat::Prop::Alpha); };
+  ASSERT_GE(Until([&] { return look2() > 0; }, 6), 0);
+  H().Advance(0.15);
+  ASSERT_GT(look2(), 0.3);
+  ASSERT_TRUE(H().Click("grm_atshore_forestthicket"));
+  ASSERT_GE(Until([&] { return F().OnScreen() == "rm_forestthicket"; }, 5), 0);
+  H().Advance(1);
+  ASSERT_TRUE(H().Click("grm_forestthicket_atshore"));
+  ASSERT_GE(Until([&] { return F().OnScreen() == kRoom; }, 5), 0);
+  EXPECT_EQ(S().Get("spr_col_5_1", plat::Prop::Alpha), 1);
+  EXPECT_EQ(look2(), 0);
+  const double next = Until([&] { return look2() > 0; }, 8);
+  EXPECT_GE(next, 5);
+  EXPECT_LT(next, 6) << "the room switch's own time and no more";
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
 }  // namespace
