@@ -255,8 +255,10 @@ TEST_F(Shore, ConversationOneRunsSevenPointTwoSecondsAfterItsFade) {
   ASSERT_TRUE(Drop("inv_selfmadebridgre", "obj_shore_use_selfmadebridgre", 0));
   ASSERT_GE(Until([&] { return !Room().dialog_finished(); }, 2), 0);
   EXPECT_EQ(F().CloseUp(), "");
-  // The close-up's 0.5 s closing, then the view's 0.5 s fade.
-  const double fade = Until([&] { return Talking(); }, 2);
+  // The close-up's 0.5 s closing, then the view's 0.5 s fade, locked until
+  // the first phrase: no gate leads away meanwhile.
+  const double fade = Until([&] { return Talking() || !Locked(); }, 2);
+  ASSERT_TRUE(Talking()) << "unlocked before the first phrase";
   EXPECT_NEAR(fade, 1.0, 0.06);
   EXPECT_EQ(Caption(), "You built a bridge all the way out here? Thank you! The mermaid says I may only leave this rock "
                        "with a shoe of crystal on my foot.");

@@ -271,9 +271,10 @@ void rm_atshore::use_selfmadebridgre() {
     steps_.Call("use_selfmadebridgre_beg");
     steps_.Lock(true);
     steps_.Sound(sound.value_or(""));
-    // Its end event waits for the end of the first conversation.
+    // Its end event waits for the end of the first conversation. Input
+    // stays locked through the closing and the view's fade, until the first
+    // phrase: a gate taken meanwhile would leave the conversation pending.
     steps_.PlaySequence("use_selfmadebridgre", ctx::Again<rm_atshore>(plat_, [](rm_atshore& r) {
-                          r.steps_.Lock(false);
                           r.steps_.SetDone("use_selfmadebridgre");
                           if (auto* shell = r.plat_.modules().Get<common>("common")) shell->CloseSubRoom();
                           r.dialog_veronica_open(1);
