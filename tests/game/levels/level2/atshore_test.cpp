@@ -7,6 +7,8 @@
 // touches and the collectable's two looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,58 @@ TEST_F(Shore, TheNailsAfterThePlanksLightTheBridgeBasesStar) {
   EXPECT_EQ(S().Get("inv_bridgebase_star_light", plat::Prop::Alpha), 1);
   EXPECT_EQ(F().CloseUp(), "") << "bell 3 was taken before";
 }
+
+// A video that the scene data lacks writes one seam line naming it, and
+// the step goes on without it: the wreck's shadow, the staff's video and a
+// phrase's lip-sync video.
+struct MissingCase {
+  const char* name;
+  const char* file;  // the scene data file under assets/levels/level2/rm_atshore/
+  const char* video;
+};
+class ShoreMissingVideo : public Shore, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(ShoreMissingVideo, IsASeamLineAndTheStepGoesOn) {
+  const MissingCase& c = GetParam();
+  const std::string file = std::string("levels/level2/rm_atshore/") + c.file;
+  std::ifstream in(H().Assets() / file);
+  Value doc = Value::parse(in);
+  Value& objects = doc["objects"];
+  const auto before = objects.size();
+  objects.erase(std::remove_if(objects.begin(), objects.end(),
+                               [&](const Value& o) { return plat::Str(plat::Member(o, "name")) == c.video; }),
+                objects.end());
+  ASSERT_EQ(objects.size() + 1, before);
+  H().WriteAsset(file, doc);
+  const std::string seam = "no scene object " + std::string(c.video);
+  const std::string_view video = c.video;
+  if (video == "vid_shipwreck_shadow") {
+    LoadWith({"opn_atshore"});
+    Open("zz_shipwreck");
+    H().Advance(0.5);
+    EXPECT_TRUE(Done("opn_shipwreck"));
+  } else if (video == "vid_shipwreck_use_staff") {
+    LoadWith({"opn_atshore", "opn_shipwreck"}, {"inv_staff"});
+    Open("zz_shipwreck");
+    ASSERT_TRUE(Drop("inv_staff", "obj_shipwreck_use_staff", 0.5));
+    EXPECT_TRUE(Done("use_staff"));
+  } else {
+    LoadWith(kBridgeReady);
+    LayBridge();
+    EXPECT_NEAR(Until([&] { return !Talking(); }, 10), 7.2, 0.06) << "the phrase keeps its time";
+    H().Advance(0.5);
+  }
+  EXPECT_FALSE(Locked());
+  const std::vector<std::string> seams = Seams();
+  EXPECT_EQ(std::count(seams.begin(), seams.end(), seam), 1) << seam;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shore, ShoreMissingVideo,
+    ::testing::Values(MissingCase{"Shadow", "zz_shipwreck.json", "vid_shipwreck_shadow"},
+                      MissingCase{"Staff", "zz_shipwreck.json", "vid_shipwreck_use_staff"},
+                      MissingCase{"LipSync", "mod_atshore.json", "vid_atshore_dialog_veronica1_lipsync1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the planks and the bridge ----
 
