@@ -7,6 +7,8 @@
 // touches and the collectable's two looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,58 @@ TEST_F(Shore, TheNailsAfterThePlanksLightTheBridgeBasesStar) {
   EXPECT_EQ(F().CloseUp(), "") << "bell 3 was taken before";
 }
 
+// A video that the scene data lacks writes one seam line naming it, and
+// the step goes on without it: the wreck's shadow, the staff's video and a
+// phrase's lip-sync video.
+struct MissingCase {
+  const char* name;
+  const char* file;  // the scene data file under assets/levels/level2/rm_atshore/
+  const char* video;
+};
+class ShoreMissingVideo : public Shore, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(ShoreMissingVideo, IsASeamLineAndTheStepGoesOn) {
+  const MissingCase& c = GetParam();
+  const std::string file = std::string("levels/level2/rm_atshore/") + c.file;
+  std::ifstream in(H().Assets() / file);
+  Value doc = Value::parse(in);
+  Value& objects = doc["objects"];
+  const auto before = objects.size();
+  objects.erase(std::remove_if(objects.begin(), objects.end(),
+                               [&](const Value& o) { return plat::Str(plat::Member(o, "name")) == c.video; }),
+                objects.end());
+  ASSERT_EQ(objects.size() + 1, before);
+  H().WriteAsset(file, doc);
+  const std::string seam = "no scene object " + std::string(c.video);
+  const std::string_view video = c.video;
+  if (video == "vid_shipwreck_shadow") {
+    LoadWith({"opn_atshore"});
+    Open("zz_shipwreck");
+    H().Advance(0.5);
+    EXPECT_TRUE(Done("opn_shipwreck"));
+  } else if (video == "vid_shipwreck_use_staff") {
+    LoadWith({"opn_atshore", "opn_shipwreck"}, {"inv_staff"});
+    Open("zz_shipwreck");
+    ASSERT_TRUE(Drop("inv_staff", "obj_shipwreck_use_staff", 0.5));
+    EXPECT_TRUE(Done("use_staff"));
+  } else {
+    LoadWith(kBridgeReady);
+    LayBridge();
+    EXPECT_NEAR(Until([&] { return !Talking(); }, 10), 7.2, 0.06) << "the phrase keeps its time";
+    H().Advance(0.5);
+  }
+  EXPECT_FALSE(Locked());
+  const std::vector<std::string> seams = Seams();
+  EXPECT_EQ(std::count(seams.begin(), seams.end(), seam), 1) << seam;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shore, ShoreMissingVideo,
+    ::testing::Values(MissingCase{"Shadow", "zz_shipwreck.json", "vid_shipwreck_shadow"},
+                      MissingCase{"Staff", "zz_shipwreck.json", "vid_shipwreck_use_staff"},
+                      MissingCase{"LipSync", "mod_atshore.json", "vid_atshore_dialog_veronica1_lipsync1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the planks and the bridge ----
 
 TEST_F(Shore, TheSpadeDigsOutTheBridgeBaseWhichComesAsAViewItem) {
@@ -258,8 +312,10 @@ TEST_F(Shore, ConversationOneRunsSevenPointTwoSecondsAfterItsFade) {
   ASSERT_TRUE(Drop("inv_selfmadebridgre", "obj_shore_use_selfmadebridgre", 0));
   ASSERT_GE(Until([&] { return !Room().dialog_finished(); }, 2), 0);
   EXPECT_EQ(F().CloseUp(), "");
-  // The close-up's 0.5 s closing, then the view's 0.5 s fade.
-  const double fade = Until([&] { return Talking(); }, 2);
+  // The close-up's 0.5 s closing, then the view's 0.5 s fade, locked until
+  // the first phrase: no gate leads away meanwhile.
+  const double fade = Until([&] { return Talking() || !Locked(); }, 2);
+  ASSERT_TRUE(Talking()) << "unlocked before the first phrase";
   EXPECT_NEAR(fade, 1.0, 0.06);
   EXPECT_EQ(Caption(), "You built a bridge all the way out here? Thank you! The mermaid says I may only leave this rock "
                        "with a shoe of crystal on my foot.");
@@ -584,6 +640,27 @@ TEST_F(Shore, TheCollectablesTwoLooksTakeTurns) {
   EXPECT_FALSE(S().Exists("obj_col_5"));
   Reload();
   EXPECT_FALSE(S().Exists("spr_col_5_1"));
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+// Left by the gate in the middle of a cross-fade and entered again from the
+// thicket: the cycle starts over with look 1 and its full 5 s.
+TEST_F(Shore, TheCollectablesCycleStartsAfreshAtEachEntry) {
+  LoadWith({"opn_atshore"});
+  const auto look2 = [&] { return S().Get("spr_col_5_2", plat::Prop::Alpha); };
+  ASSERT_GE(Until([&] { return look2() > 0; }, 6), 0);
+  H().Advance(0.15);
+  ASSERT_GT(look2(), 0.3);
+  ASSERT_TRUE(H().Click("grm_atshore_forestthicket"));
+  ASSERT_GE(Until([&] { return F().OnScreen() == "rm_forestthicket"; }, 5), 0);
+  H().Advance(1);
+  ASSERT_TRUE(H().Click("grm_forestthicket_atshore"));
+  ASSERT_GE(Until([&] { return F().OnScreen() == kRoom; }, 5), 0);
+  EXPECT_EQ(S().Get("spr_col_5_1", plat::Prop::Alpha), 1);
+  EXPECT_EQ(look2(), 0);
+  const double next = Until([&] { return look2() > 0; }, 8);
+  EXPECT_GE(next, 5);
+  EXPECT_LT(next, 6) << "the room switch's own time and no more";
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 

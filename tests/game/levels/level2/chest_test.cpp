@@ -4,6 +4,8 @@
 // a solved chest that was left before it opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,27 @@ TEST(BellChest, AnUnreadableSavedStateStartsOver) {
     EXPECT_EQ(c.Saved(), Value::array({1, 0}));
     EXPECT_EQ(c.Enter(), kStage1);
   }
+}
+
+// A bell the scene data lacks writes one seam line naming it; the chest
+// rings the rest of the sequence and lets go of input.
+TEST(BellChest, AMissingBellIsASeamLineAndTheSequenceGoesOn) {
+  Chest c;
+  const std::string file = "levels/level2/rm_foresthouse/zz_chest.json";
+  std::ifstream in(c.H().Assets() / file);
+  Value doc = Value::parse(in);
+  Value& objects = doc["objects"];
+  const auto before = objects.size();
+  objects.erase(std::remove_if(objects.begin(), objects.end(),
+                               [](const Value& o) { return plat::Str(plat::Member(o, "name")) == "anm_chest_bell_5"; }),
+                objects.end());
+  ASSERT_EQ(objects.size() + 1, before);
+  c.H().WriteAsset(file, doc);
+  c.Ready();
+  EXPECT_EQ(c.Enter(), kStage1) << "its sound still rings";
+  EXPECT_FALSE(c.Locked());
+  const auto& seams = c.P().trace().Seams();
+  EXPECT_EQ(std::count(seams.begin(), seams.end(), "no scene object anm_chest_bell_5"), 1);
 }
 
 // Before the third bell the bells are the chest's touch: all five ring at

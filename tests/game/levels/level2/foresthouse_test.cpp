@@ -276,6 +276,26 @@ TEST(ForestHouse, TheSpadeTakesTheFluteAlongOnlyWhenItIsStillThere) {
   }
 }
 
+// The spade lies in the closed chest out of reach, before the bells and
+// while the puzzle is played; stone 3 and the flute can be taken meanwhile.
+TEST(ForestHouse, TheSpadeLiesOutOfReachUntilTheChestOpens) {
+  for (const bool hung : {false, true}) {
+    SCOPED_TRACE(hung ? "the puzzle in play" : "no bell hung");
+    House h;
+    h.LoadWith(hung ? house::kBells : std::vector<std::string>{});
+    h.Open("zz_chest");
+    EXPECT_TRUE(h.Settle());
+    EXPECT_FALSE(h.TakesClick("spr_chest_spade"));
+    h.H().Click("spr_chest_spade");
+    EXPECT_TRUE(h.Settle());
+    EXPECT_FALSE(h.Done("get_spade"));
+    EXPECT_FALSE(h.InBar("inv_spade"));
+    EXPECT_EQ(h.CloseUp(), "zz_chest");
+    EXPECT_TRUE(h.TakesClick("spr_chest_shiningstone3"));
+    EXPECT_TRUE(h.TakesClick("spr_chest_enchantedflute"));
+  }
+}
+
 // ---- the home door -----------------------------------------------------------------------------------
 
 TEST(ForestHouse, TheBellKnotOpensTheDoorAndShowsTheHouseGate) {
@@ -301,6 +321,52 @@ TEST(ForestHouse, TheBellKnotOpensTheDoorAndShowsTheHouseGate) {
   EXPECT_EQ(h.Alpha("spr_foresthouse_bellknot"), 1);
   EXPECT_TRUE(h.TakesClick("grm_foresthouse_house"));
   EXPECT_TRUE(h.P().trace().Seams().empty()) << h.P().trace().Seams().front();
+}
+
+// A click on the door's bell, its roots or the idol's staff says what the
+// place needs and locks input while its animation plays; the door's bell
+// hides its idle swing meanwhile and swings again after.
+TEST(ForestHouse, TheDoorAndTheIdolTellWhatTheyNeed) {
+  struct Case {
+    const char* zz;
+    const char* place;
+    const char* caption;
+    const char* sound;
+    const char* anim;
+    const char* idle;  // hidden and stopped during the touch ("" none)
+  };
+  const char* door = "The roots hold the door fast. Maybe the old bell can call someone.";
+  for (const Case& c :
+       {Case{"zz_homedoor", "obj_homedoor_use_bellknot", door, "aud_xx_clk_chimes", "anm_homedoor_bell_touch",
+             "anm_homedoor_bell"},
+        Case{"zz_homedoor", "obj_homedoor_touch_roots", door, "aud_xx_clk_rustle2", "anm_homedoor_tree_touch", ""},
+        Case{"zz_woodenidol", "anm_woodenidol_staff_touch",
+             "The carved woodsman holds out his empty hand. Something small belongs on it.", "aud_xx_clk_wood3",
+             "anm_woodenidol_staff_touch", ""}}) {
+    SCOPED_TRACE(c.place);
+    House h;
+    h.LoadWith({});
+    h.Open(c.zz);
+    h.ClearSounds();
+    ASSERT_TRUE(h.H().Click(c.place));
+    h.H().Advance(0.1);
+    EXPECT_TRUE(h.Locked());
+    EXPECT_TRUE(h.Played(c.sound));
+    EXPECT_TRUE(h.P().anim().Running(c.anim, plat::Channel::Frame));
+    const std::string idle = c.idle;
+    if (!idle.empty()) {
+      EXPECT_EQ(h.Alpha(idle), 0);
+      EXPECT_FALSE(h.P().anim().Running(idle, plat::Channel::Frame));
+    }
+    EXPECT_TRUE(h.Settle(3));
+    EXPECT_EQ(h.Caption(), c.caption);
+    if (!idle.empty()) {
+      EXPECT_EQ(h.Alpha(c.anim), 0);
+      EXPECT_EQ(h.Alpha(idle), 1);
+      EXPECT_TRUE(h.P().anim().Running(idle, plat::Channel::Frame));
+    }
+    EXPECT_TRUE(h.P().trace().Seams().empty()) << h.P().trace().Seams().front();
+  }
 }
 
 // The thicket's picture of the open door waits for the thicket's next entry,
@@ -415,6 +481,10 @@ TEST(ForestHouse, ALoadWithEveryStepDoneRebuildsTheHouse) {
                                  "spr_foresthouse_chest_bell_3"})
     EXPECT_EQ(h.Alpha(shown), 1) << shown;
   EXPECT_TRUE(h.TakesClick("grm_foresthouse_house"));
+  // The house counts no map task: it never gets the check marker.
+  const game::MapRoomRecord& map = h.F().Hubs().game.map_rooms.at("rm_foresthouse");
+  EXPECT_EQ(map.task_count, 99);
+  EXPECT_EQ(map.tasks_done, 0);
   EXPECT_TRUE(h.P().trace().Seams().empty()) << h.P().trace().Seams().front();
 }
 

@@ -15,6 +15,7 @@
 #include "game/shared/subroom.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
+#include "platform/trace.h"
 #include "platform/video.h"
 
 namespace game {
@@ -88,7 +89,8 @@ void rm_atshore::InitSubroom() {
       self.Call("opn_shipwreck");
     };
     auto ended = [self = steps_, faded]() mutable { self.Fade(kShadow, 1, 0, 0.3, faded); };
-    if (!plat_.scene().Exists(kShadow) || !plat_.video().Play(kShadow, ended)) faded();
+    // A missing video is a seam line of the video's, and the wreck opens.
+    if (!plat_.video().Play(kShadow, ended)) faded();
   };
 }
 
@@ -232,6 +234,7 @@ void rm_atshore::use_staff() {
     steps_.RunUse("use_staff", sound.value_or(""), [pp = &plat_, self = steps_](StorySteps::Part done) mutable {
       plat::Scene& s = pp->scene();
       if (!s.Exists(kStaffVideo)) {
+        pp->trace().Seam("no scene object " + std::string(kStaffVideo));
         done();
         return;
       }
@@ -271,9 +274,10 @@ void rm_atshore::use_selfmadebridgre() {
     steps_.Call("use_selfmadebridgre_beg");
     steps_.Lock(true);
     steps_.Sound(sound.value_or(""));
-    // Its end event waits for the end of the first conversation.
+    // Its end event waits for the end of the first conversation. Input
+    // stays locked through the closing and the view's fade, until the first
+    // phrase: a gate taken meanwhile would leave the conversation pending.
     steps_.PlaySequence("use_selfmadebridgre", ctx::Again<rm_atshore>(plat_, [](rm_atshore& r) {
-                          r.steps_.Lock(false);
                           r.steps_.SetDone("use_selfmadebridgre");
                           if (auto* shell = r.plat_.modules().Get<common>("common")) shell->CloseSubRoom();
                           r.dialog_veronica_open(1);

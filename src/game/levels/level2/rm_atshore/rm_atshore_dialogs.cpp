@@ -15,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/trace.h"
 #include "platform/video.h"
 
 namespace game {
@@ -140,6 +141,8 @@ void rm_atshore::DialogPhase(int conv, int n) {
   if (s.Exists(ph.video)) {
     s.SetVisible(ph.video, true);
     plat_.video().Loop(ph.video);
+  } else {
+    plat_.trace().Seam("no scene object " + std::string(ph.video));
   }
   for (std::string_view button : kContinue)
     plat_.input().SetHandler(button, plat::Event::Release, {std::string(kRoom), "DialogPhase", Value::array({conv, next})});

@@ -137,9 +137,13 @@ void rm_foresthouse::ChestPreClose() {
 // One bell and its sound; the animation leaves its opacity as it is.
 void rm_foresthouse::Ring(int bell, Part done) {
   steps_.Sound(Audio("aud_xx_clk_bell" + std::to_string(bell)));
-  if (!plat_.scene().Exists(Bell(bell)) || plat_.anim().PlayClip(Bell(bell), "play", done) == 0) {
+  if (!plat_.scene().Exists(Bell(bell))) {
+    // The sequence goes on without it; the scene data lacks the bell.
+    plat_.trace().Seam("no scene object " + Bell(bell));
     if (done) done();
+    return;
   }
+  if (plat_.anim().PlayClip(Bell(bell), "play", done) == 0 && done) done();
 }
 
 // The bells of the stage from `position` on, each when the one before ends.
