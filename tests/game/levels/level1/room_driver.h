@@ -1,105 +1,11 @@
 #pragma once
-// Drives one room of chapter 1 for its tests: a saved game with the steps
-// given done, loaded and the room entered; close-ups opened through their
-// gates; items put in the bar as the rooms this build lacks would give them;
-// and what a test reads of the game (steps, bar, caption, sounds).
-#include <gtest/gtest.h>
-
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "game/interface/interface_impl.h"
-#include "game/levels/common/common_impl.h"
-#include "game/shared/interface/int_blackbartext.h"
-#include "game/shared/interface/int_inventory.h"
-#include "game/shared/interface/interface.h"
-#include "game/shared/progress.h"
+// Chapter 1's rooms are driven by the shared room driver on chapter 1's game.
+#include "harness/room_driver.h"
 #include "level1_fixture.h"
-#include "platform/sound.h"
 
 namespace level1test {
 
 template <class M>
-class RoomDriver {
- public:
-  // `room` its public name; its gates are "gzz_<room without rm_>_<close-up
-  // without zz_>"; a bare sound name is one of `audio`.
-  RoomDriver(Options o, std::string_view room, std::string_view audio, std::vector<std::string> base)
-      : f_(o), room_(room), audio_(audio), base_(std::move(base)) {}
-  Fixture& F() { return f_; }
-  hoatest::Harness& H() { return f_.H(); }
-  plat::Scene& S() { return f_.S(); }
-  plat::Platform& P() { return f_.P(); }
-  game::common_impl& Core() { return *f_.P().modules().template Get<game::common_impl>("common_impl"); }
-  M& Room() { return *f_.P().modules().template Get<M>(room_); }
-  game::int_inventory& Bar() { return *f_.P().modules().template Get<game::int_inventory>("int_inventory"); }
-
-  // A saved game with the base steps and `done` done, loaded, in the room.
-  void LoadWith(const std::vector<std::string>& done, const std::vector<std::string>& items,
-                const std::vector<std::string>& base, int mode = 1) {
-    std::vector<std::string> steps = base;
-    steps.insert(steps.end(), done.begin(), done.end());
-    f_.LoadWith(steps, mode);
-    H().Advance(1.5);
-    Walk();
-    Give(items);
-  }
-  void LoadWith(const std::vector<std::string>& done, const std::vector<std::string>& items = {}) {
-    LoadWith(done, items, base_);
-  }
-  void Reload() {
-    f_.Reload();
-    H().Advance(1.5);
-    Walk();
-  }
-  // Into the room, unless there already.
-  void Walk() {
-    if (f_.OnScreen() == room_) return;
-    f_.Run([&] { f_.Common().GotoRoom(room_); });
-    H().Advance(2);
-    ASSERT_EQ(f_.OnScreen(), room_);
-  }
-  // Items from the rooms this build lacks.
-  void Give(const std::vector<std::string>& items) {
-    for (const std::string& i : items)
-      f_.Run([&] { f_.P().modules().template Get<game::interface>("interface")->InventoryItemAdd(i, "", nullptr); });
-    if (!items.empty()) H().Advance(1);
-  }
-  void Open(std::string_view zz) {
-    const std::string gate = "gzz_" + room_.substr(3) + "_" + std::string(zz.substr(3));
-    ASSERT_TRUE(H().Click(gate)) << gate;
-    H().Advance(0.6);
-    ASSERT_EQ(f_.CloseUp(), zz);
-  }
-  void Close() {
-    f_.Run([&] { f_.Common().CloseSubRoom(); });
-    H().Advance(0.6);
-  }
-
-  bool Done(std::string_view step) { return game::progress::IsDone(H().Progress(step)); }
-  bool InBar(std::string_view item) { return Bar().Count(item) > 0; }
-  std::string Caption() {
-    auto* bbt = f_.P().modules().template Get<game::int_blackbartext>("int_blackbartext");
-    return bbt && bbt->IsShown() ? S().ShownText("txt_int_blackbartext") : std::string();
-  }
-  bool Locked() { return S().InputOn(game::interface_impl::kLock); }
-  int Plays(std::string_view sound) {
-    const std::string path =
-        sound.find('/') == std::string_view::npos ? audio_ + std::string(sound) : std::string(sound);
-    int n = 0;
-    for (const std::string& l : P().sound().Log())
-      if (l.starts_with("[sound] play " + path + " ")) ++n;
-    return n;
-  }
-  bool Played(std::string_view sound) { return Plays(sound) > 0; }
-  bool WrongUse() { return Played("assets/levels/common/audio/aud_wrong_apply"); }
-  void ClearSounds() { P().sound().ClearLog(); }
-
- private:
-  Fixture f_;
-  std::string room_, audio_;
-  std::vector<std::string> base_;
-};
+using RoomDriver = hoatest::RoomDriver<Fixture, M>;
 
 }  // namespace level1test

@@ -21,6 +21,7 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
+#include "harness/room_driver.h"
 #include "level2_fixture.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -57,16 +58,9 @@ inline std::vector<std::string> Returned() {
                              "use_magicpage"});
 }
 
-class Driver {
+class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_atshore> {
  public:
-  explicit Driver(level2test::Options o = {}) : f_(o) {}
-  level2test::Fixture& F() { return f_; }
-  hoatest::Harness& H() { return f_.H(); }
-  plat::Scene& S() { return f_.S(); }
-  plat::Platform& P() { return f_.P(); }
-  game::common_impl& Core() { return *P().modules().Get<game::common_impl>("common_impl"); }
-  rm_atshore& Room() { return *P().modules().Get<rm_atshore>(kRoom); }
-  game::int_inventory& Bar() { return *P().modules().Get<game::int_inventory>("int_inventory"); }
+  explicit Driver(level2test::Options o = {}) : RoomDriver(o, kRoom, kAudio, {}) {}
 
   // A stored game on the shore with the chapter's start and the thicket's
   // first round done, and `done` (advanced mode: no tutorials), loaded; then
@@ -83,7 +77,7 @@ class Driver {
     P().profile_global() = g;
     ASSERT_TRUE(P().profiles().Save());
     P().profile_global() = Value();
-    f_.Start();
+    F().Start();
     H().Advance(2);
     Walk();
     HandOuts();
@@ -96,32 +90,10 @@ class Driver {
       Give({"inv_selfmadebridgre"});
   }
   void Reload() {
-    f_.Reload();
+    F().Reload();
     H().Advance(1.5);
     Walk();
     HandOuts();
-  }
-  void Walk() {
-    if (f_.OnScreen() != kRoom) {
-      f_.Run([&] { f_.Common().GotoRoom(kRoom); });
-      H().Advance(2);
-    }
-    ASSERT_EQ(f_.OnScreen(), kRoom);
-  }
-  void Give(const std::vector<std::string>& items) {
-    for (const std::string& i : items)
-      f_.Run([&] { P().modules().Get<game::interface>("interface")->InventoryItemAdd(i, "", nullptr); });
-    if (!items.empty()) H().Advance(1);
-  }
-  void Open(std::string_view zz) {
-    const std::string gate = "gzz_atshore_" + std::string(zz.substr(3));
-    ASSERT_TRUE(H().Click(gate)) << gate;
-    H().Advance(0.6);
-    ASSERT_EQ(f_.CloseUp(), zz);
-  }
-  void Close() {
-    f_.Run([&] { f_.Common().CloseSubRoom(); });
-    H().Advance(0.6);
   }
   // The bar scrolled by its arrows until the item is in view.
   void InView(std::string_view item) {
@@ -132,7 +104,7 @@ class Driver {
     for (int guard = 0; at >= 0 && guard < 20; ++guard) {
       const int left = Bar().LeftIndex();
       if (at >= left && at < left + Bar().VisibleCount()) return;
-      f_.Run([&] { Bar().ArrowClick(at < left ? "left" : "right"); });
+      F().Run([&] { Bar().ArrowClick(at < left ? "left" : "right"); });
       H().Advance(0.6);
     }
   }
@@ -174,23 +146,8 @@ class Driver {
   // A phrase is being spoken.
   bool Talking() { return !Room().lipsync().empty(); }
 
-  bool Done(std::string_view step) { return game::progress::IsDone(H().Progress(step)); }
-  bool InBar(std::string_view item) { return Bar().Count(item) > 0; }
   bool TakesInput(std::string_view o) { return P().input().TakesInput(o); }
-  std::string Caption() {
-    auto* bbt = P().modules().Get<game::int_blackbartext>("int_blackbartext");
-    return bbt && bbt->IsShown() ? S().ShownText("txt_int_blackbartext") : std::string();
-  }
   std::string Dialog() { return Core().current_dialog; }
-  bool Locked() { return S().InputOn(game::interface_impl::kLock); }
-  int Plays(std::string_view sound) {
-    std::string path(sound);
-    if (path.find('/') == std::string::npos) path = std::string(kAudio) + path;
-    int n = 0;
-    for (const std::string& l : P().sound().Log())
-      if (l.starts_with("[sound] play " + path + " ")) ++n;
-    return n;
-  }
   std::vector<int> Diary() {
     std::vector<int> out;
     const Value& notes = plat::Member(game::rec::Raw(P().profile_global(), game::rec::map_diary_notes), "std");
@@ -203,8 +160,8 @@ class Driver {
     return std::find(d.begin(), d.end(), page) != d.end();
   }
   int GlobalTask() { return game::rec::Get(P().profile_global(), game::rec::global_task_first); }
-  bool OnMap(std::string_view room) { return f_.Hubs().game.map_rooms.at(std::string(room)).open; }
-  bool Blocked(std::string_view room) { return f_.Hubs().game.map_rooms.at(std::string(room)).blocked; }
+  bool OnMap(std::string_view room) { return F().Hubs().game.map_rooms.at(std::string(room)).open; }
+  bool Blocked(std::string_view room) { return F().Hubs().game.map_rooms.at(std::string(room)).blocked; }
   std::vector<std::string> Seams(std::size_t from = 0) {
     const std::vector<std::string>& all = P().trace().Seams();
     return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
@@ -223,8 +180,6 @@ class Driver {
       }
     return out;
   }
-
-  level2test::Fixture f_;
 };
 
 }  // namespace shoretest
