@@ -259,7 +259,12 @@ void fencegates_view::Opened(int num) {
 void fencegates_view::CheckOpening() {
   // A saved board normally has a jump left; one saved between a jump and its
   // check (or after the last board) is judged now.
-  const int s = Board();
+  CheckBoard(Board());
+}
+
+// The check after a jump: no wolf can jump, and the board restarts as the
+// reset button restarts it; otherwise the board's verdict.
+void fencegates_view::CheckBoard(int s) {
   const int eaten = fb::Eaten(st_.wolves[Ix(s)]);
   const fb::Check c = fb::CheckWin(st_);
   Store();
@@ -379,15 +384,7 @@ void fencegates_view::AfterJump(int s, int w) {
   plat::Scene& sc = plat_.scene();
   if (sc.Exists(Wolf(s, w)) && sc.Exists(Stage(s))) sc.Attach(Wolf(s, w), Stage(s));
   WolvesInput(s, true);
-  const int eaten = fb::Eaten(st_.wolves[Ix(s)]);
-  const fb::Check c = fb::CheckWin(st_);
-  Store();
-  if (c.verdict == fb::Verdict::kDeadEnd) {
-    // No wolf can jump: the board restarts as the reset button restarts it.
-    Restart(s, c.restart, eaten);
-    return;
-  }
-  Judge(c, s);
+  CheckBoard(s);
 }
 
 // The check's outcome other than a dead end, on board s.

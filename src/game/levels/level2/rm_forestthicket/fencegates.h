@@ -126,6 +126,7 @@ class fencegates_view {
   // The layer faded in: the first opening's gear, or the check of a saved board.
   void Opened(int num);
   void CheckOpening();
+  void CheckBoard(int s);
   void AfterJump(int s, int w);
   void Judge(const fencegates_board::Check& c, int s);
   // Board s back on its start cells: eaten_before markers go out.
