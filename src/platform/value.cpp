@@ -4,6 +4,7 @@
 
 #include "platform/value_dom.h"
 
+#include <cmath>
 #include <limits>
 
 namespace plat {
@@ -58,6 +59,15 @@ int ToInt(double d, int def) {
 int ToInt(const Value& v, int def) {
   if (!v.is_number() && !v.is_boolean()) return def;
   return ToInt(Num(v), def);
+}
+
+std::optional<int> WholeInt(const Value& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+      d > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(d);
 }
 
 std::string Str(const Value& v, std::string_view def) {

@@ -3,6 +3,7 @@
 // arguments of named module operations.
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ double Num(const Value& v, double def = 0.0);
 // can never make an undefined conversion; not a number gives `def`.
 int ToInt(const Value& v, int def = 0);
 int ToInt(double d, int def = 0);
+// A whole number that fits an int, as a profile keeps it (2.0 is 2); none
+// for a fraction, a text, a boolean or a number out of range. For saved
+// states that are refused rather than mended.
+std::optional<int> WholeInt(const Value& v);
 // A text, or `def` when v is not a text.
 std::string Str(const Value& v, std::string_view def = {});
 // Member `key` of an object value, or a shared null when absent / not an object.

@@ -42,19 +42,9 @@ std::string Numbered(std::string_view prefix, int num, std::string_view suffix =
   return out;
 }
 
-// A whole number argument; none for anything else.
-std::optional<int> IntArg(const Value& v) {
-  if (!v.is_number()) return std::nullopt;
-  const double d = v.get<double>();
-  if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
-      d > std::numeric_limits<int>::max())
-    return std::nullopt;
-  return static_cast<int>(d);
-}
-
 // A collectable entry's number, 0 when it has none.
 int EntryNum(const Value& entry) {
-  return IntArg(plat::Member(entry, "num")).value_or(0);
+  return plat::WholeInt(plat::Member(entry, "num")).value_or(0);
 }
 
 }  // namespace
@@ -63,13 +53,13 @@ void common_impl::RegisterAchievOps() {
   Bind("CompleteAchiev", &common_impl::CompleteAchiev);
   Bind("CheckAchiev", &common_impl::CheckAchiev);
   // A whole number, or a flag for a pause.
-  Bind("PauseAchiev", [this](const Value& v) { PauseAchiev(IntArg(v).value_or(plat::Flag(v) ? 1 : 0)); });
+  Bind("PauseAchiev", [this](const Value& v) { PauseAchiev(plat::WholeInt(v).value_or(plat::Flag(v) ? 1 : 0)); });
   Bind("IsCollectableAvailible", [this](const Value& v) {
-    const std::optional<int> num = IntArg(v);
+    const std::optional<int> num = plat::WholeInt(v);
     return num && IsCollectableAvailible(*num);
   });
   Bind("GetCollectable", [this](const Value& v) {
-    if (const std::optional<int> num = IntArg(v)) GetCollectable(*num);
+    if (const std::optional<int> num = plat::WholeInt(v)) GetCollectable(*num);
   });
   Bind("RemoveCollectable", &common_impl::RemoveCollectable);
 }

@@ -31,15 +31,6 @@ std::vector<int> Differ(const Code& from, const Code& to) {
   return slots;
 }
 
-// A whole number as the profile keeps it (2.0 is 2); a fraction, a text or
-// a boolean is no symbol.
-std::optional<int> Whole(const Value& v) {
-  if (!v.is_number()) return std::nullopt;
-  const double d = plat::Num(v);
-  if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e6) return std::nullopt;
-  return static_cast<int>(d);
-}
-
 std::optional<Lock> Refuse(std::string* why, std::string reason) {
   if (why) *why = std::move(reason);
   return std::nullopt;
@@ -140,14 +131,14 @@ std::optional<Lock> Read(const Value& record, std::string* why) {
   if (!st.is_array() || st.size() != 3 || !st[2].is_array() || st[2].size() != 2)
     return Refuse(why, "state is not {place 1, place 2, {slot 1, slot 2}}");
   Lock lock;
-  const std::optional<int> p1 = Whole(st[0]), p2 = Whole(st[1]), s1 = Whole(st[2][0]), s2 = Whole(st[2][1]);
+  const std::optional<int> p1 = plat::WholeInt(st[0]), p2 = plat::WholeInt(st[1]), s1 = plat::WholeInt(st[2][0]), s2 = plat::WholeInt(st[2][1]);
   if (!p1 || *p1 < 0 || *p1 > kSymbols) return Refuse(why, "place 1 holds no symbol of 0 to 10");
   if (!p2 || *p2 < 0 || *p2 > kSymbols) return Refuse(why, "place 2 holds no symbol of 0 to 10");
   if (!s1 || *s1 < 0 || *s1 > kSymbols) return Refuse(why, "slot 1 of place 3 holds no symbol of 0 to 10");
   if (*s1 == kLockedSign) return Refuse(why, "slot 1 of place 3 holds the locked sign");
   if (!s2 || (*s2 != 0 && *s2 != kLockedSign))
     return Refuse(why, "slot 2 of place 3 holds neither the locked sign nor nothing");
-  const std::optional<int> skip = Whole(plat::Member(record, "skip"));
+  const std::optional<int> skip = plat::WholeInt(plat::Member(record, "skip"));
   if (!skip || (*skip != 0 && *skip != 1)) return Refuse(why, "skip is not 0 or 1");
   lock.state = Code{*p1, *p2, {*s1, *s2}};
   lock.skip = *skip == 1;

@@ -82,15 +82,6 @@ std::vector<int> LampsWhere(const WiresOn& wires, bool lit) {
   return out;
 }
 
-// A whole number as the profile keeps it; a fraction, a text or a boolean
-// is none.
-std::optional<int> Whole(const plat::Value& v) {
-  if (!v.is_number()) return std::nullopt;
-  const double d = plat::Num(v);
-  if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e6) return std::nullopt;
-  return static_cast<int>(d);
-}
-
 std::optional<Saved> Refuse(std::string* why, std::string reason) {
   if (why) *why = std::move(reason);
   return std::nullopt;
@@ -182,12 +173,12 @@ std::optional<Saved> Read(const plat::Value& record, std::string* why) {
   if (!st.is_array() || st.size() != kSwitches) return Refuse(why, "state is not a list of five switch positions");
   Saved saved;
   for (int num = 1; num <= kSwitches; ++num) {
-    const std::optional<int> pos = Whole(st[Ix(num)]);
+    const std::optional<int> pos = plat::WholeInt(st[Ix(num)]);
     if (!pos || !IsPosition(*pos))
       return Refuse(why, "switch " + std::to_string(num) + " is not in a position of 1 to 4");
     saved.state[Ix(num)] = *pos;
   }
-  const std::optional<int> skip = Whole(plat::Member(record, "skip"));
+  const std::optional<int> skip = plat::WholeInt(plat::Member(record, "skip"));
   if (!skip || (*skip != 0 && *skip != 1)) return Refuse(why, "skip is not 0 or 1");
   saved.skip = *skip == 1;
   return saved;

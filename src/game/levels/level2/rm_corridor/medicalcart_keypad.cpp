@@ -24,15 +24,6 @@ std::optional<int> Due(const State& st) {
   return right_code[Ix(st.cursor)];
 }
 
-// A whole number as the profile keeps it (2.0 too); a fraction, a text or a
-// boolean is no digit.
-std::optional<int> Whole(const Value& v) {
-  if (!v.is_number()) return std::nullopt;
-  const double d = plat::Num(v);
-  if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e6) return std::nullopt;
-  return static_cast<int>(d);
-}
-
 std::optional<State> Refuse(std::string* why, std::string reason) {
   if (why) *why = std::move(reason);
   return std::nullopt;
@@ -88,14 +79,14 @@ std::optional<State> Read(const Value& record, std::string* why) {
   const Value& st = plat::Member(record, "state");
   if (st.is_null()) return StartConditions();
   if (!st.is_array() || st.size() != 2) return Refuse(why, "state is not a cursor and a list of digits");
-  const std::optional<int> cursor = Whole(st[0]);
+  const std::optional<int> cursor = plat::WholeInt(st[0]);
   if (!cursor || *cursor < 1 || *cursor > kFull) return Refuse(why, "the cursor is not 1 to 4");
   const Value& list = st[1];
   if (!list.is_array() || list.size() != kDigits) return Refuse(why, "the digits are not a list of three");
   State s;
   s.cursor = *cursor;
   for (int i = 1; i <= kDigits; ++i) {
-    const std::optional<int> d = Whole(list[Ix(i)]);
+    const std::optional<int> d = plat::WholeInt(list[Ix(i)]);
     const std::string which = "digit " + std::to_string(i);
     if (!d || !IsKey(*d)) return Refuse(why, which + " is not 0 to 9");
     if (i >= s.cursor && *d != 0) return Refuse(why, which + " is set but not entered");

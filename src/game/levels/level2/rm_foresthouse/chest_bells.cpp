@@ -10,14 +10,6 @@ namespace {
 
 bool Played(int stage) { return stage >= 1 && stage <= kStages; }
 
-// A whole number as the profile keeps it; a fraction or a text is no count.
-std::optional<int> Whole(const plat::Value& v) {
-  if (!v.is_number()) return std::nullopt;
-  const double d = plat::Num(v);
-  if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e6) return std::nullopt;
-  return static_cast<int>(d);
-}
-
 // Only the states play can reach: a stage in play with fewer clicks than its
 // length (its last click raises the stage), or the solved chest with none.
 bool Fits(State s) {
@@ -46,8 +38,8 @@ Saved StartConditions() { return Saved{}; }
 std::optional<Saved> Read(const plat::Value& record) {
   const plat::Value& st = plat::Member(record, "state");
   if (!st.is_array() || st.size() != 2) return std::nullopt;
-  const std::optional<int> stage = Whole(st[0]), clicks = Whole(st[1]);
-  const std::optional<int> skip = Whole(plat::Member(record, "skip"));
+  const std::optional<int> stage = plat::WholeInt(st[0]), clicks = plat::WholeInt(st[1]);
+  const std::optional<int> skip = plat::WholeInt(plat::Member(record, "skip"));
   if (!stage || !clicks || !skip || (*skip != 0 && *skip != 1)) return std::nullopt;
   const State s{*stage, *clicks};
   if (!Fits(s)) return std::nullopt;
