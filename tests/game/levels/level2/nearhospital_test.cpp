@@ -339,6 +339,9 @@ TEST_P(HospitalGroundsDollars, TheSecondDollarLeadsIntoTheMinigame) {
   EXPECT_TRUE(InBar("inv_scarf"));
   EXPECT_TRUE(Done("get_scarf"));
   EXPECT_FALSE(S().Exists("obj_vendingmachine_use_dollars"));
+  // The lock is a switch: the flap's end, before the lamp's, lets input back.
+  H().Advance(0.9);
+  EXPECT_EQ(Locked(), c.scarf_taken);
   ASSERT_GE(Until([&] { return S().Get("spr_vendingmachine_green_2", plat::Prop::Alpha) == 1; }, 2), 0);
   H().Advance(2);
   EXPECT_TRUE(Done("use_dollar1"));
