@@ -15,6 +15,7 @@
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
+#include "game/levels/level2/rm_nearhospital/rm_nearhospital.h"
 #include "game/shared/interface/int_inventory.h"
 #include "harness/step_rows.h"
 
@@ -61,6 +62,12 @@ const std::vector<Table>& Rooms() {
          return m ? m->StepsOf(row) : nullptr;
        },
        false, true},
+      {"levels/level2/rm_nearhospital/mod_nearhospital.json", "rm_nearhospital",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_nearhospital>("rm_nearhospital");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
   };
   return rooms;
 }
