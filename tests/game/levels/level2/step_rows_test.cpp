@@ -119,6 +119,22 @@ TEST_P(Chapter2StepRows, PlayedLiveLooksTheSameAfterAReload) {
 INSTANTIATE_TEST_SUITE_P(Rooms, Chapter2StepRows, ::testing::ValuesIn(hoatest::steprows::AllRows(Rooms())),
                          [](const ::testing::TestParamInfo<RowCase>& i) { return i.param.name; });
 
+// Every close-up of a "closes" list, each of its takes as the last one.
+class Chapter2Closes : public ::testing::TestWithParam<hoatest::steprows::CloseCase> {
+ protected:
+  hoatest::ChapterGame f_{"level2"};
+};
+
+TEST_P(Chapter2Closes, TheLastTakeClosesTheCloseUpAndItsGateGoes) {
+  hoatest::steprows::ClosesRunner(f_, Rooms(), GetParam(), {.after_load = HandOuts}).RunCloses();
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chapter2Closes);
+INSTANTIATE_TEST_SUITE_P(Rooms, Chapter2Closes, ::testing::ValuesIn(hoatest::steprows::AllCloses(Rooms())),
+                         [](const ::testing::TestParamInfo<hoatest::steprows::CloseCase>& i) {
+                           return i.param.zz + "_" + i.param.take;
+                         });
+
 // No room of the chapter with a step table is left out of the list above.
 TEST(Chapter2StepRowsList, EveryTableOfTheScenesIsPlayed) {
   EXPECT_EQ(hoatest::steprows::Unlisted(Rooms(), "levels/level2"), std::vector<std::string>{});
