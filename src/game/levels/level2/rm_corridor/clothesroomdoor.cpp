@@ -136,7 +136,10 @@ void clothesroomdoor_view::Init_Closetdoor() {
 }
 
 void clothesroomdoor_view::PreOpen() {
-  if (Playable()) DrawScene();
+  if (!Playable()) return;
+  DrawScene();
+  // The area takes clicks from the step that made the puzzle playable on.
+  if (plat_.scene().Exists(kGame)) plat_.scene().SetInput(kGame, true);
 }
 
 void clothesroomdoor_view::Open() {
@@ -146,6 +149,7 @@ void clothesroomdoor_view::Open() {
 void clothesroomdoor_view::Start() {
   if (!Playable()) return;
   active_ = true;
+  if (plat_.scene().Exists(kGame)) plat_.scene().SetInput(kGame, true);
   if (CmnHub* cmn = CmnOf(plat_)) cmn->MiniGameShow();
 }
 

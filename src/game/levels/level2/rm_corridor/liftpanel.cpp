@@ -137,7 +137,10 @@ void liftpanel_view::Init_Liftpanel() {
 }
 
 void liftpanel_view::PreOpen() {
-  if (Playable()) DrawScene();
+  if (!Playable()) return;
+  DrawScene();
+  // The area takes clicks from the step that made the puzzle playable on.
+  if (plat_.scene().Exists(kGame)) plat_.scene().SetInput(kGame, true);
 }
 
 void liftpanel_view::Open() {
@@ -147,6 +150,7 @@ void liftpanel_view::Open() {
 void liftpanel_view::Start() {
   if (!Playable()) return;
   active_ = true;
+  if (plat_.scene().Exists(kGame)) plat_.scene().SetInput(kGame, true);
   if (CmnHub* cmn = CmnOf(plat_)) cmn->MiniGameShow();
   // A saved set already solved wins now; otherwise the panel takes clicks.
   CheckWin();
