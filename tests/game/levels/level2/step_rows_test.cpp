@@ -13,6 +13,7 @@
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
+#include "game/levels/level2/rm_corridor/rm_corridor.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
 #include "game/shared/interface/int_inventory.h"
@@ -52,6 +53,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level2/rm_atshore/mod_atshore.json", "rm_atshore",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_atshore>("rm_atshore");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level2/rm_corridor/mod_corridor.json", "rm_corridor",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_corridor>("rm_corridor");
          return r ? &r->Steps() : nullptr;
        },
        true},
