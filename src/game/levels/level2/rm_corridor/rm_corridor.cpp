@@ -2,6 +2,8 @@
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/room_context.h"
@@ -19,14 +21,23 @@ using ctx::Cmn;
 
 }  // namespace
 
-rm_corridor::rm_corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) { RegisterOps(); }
+rm_corridor::rm_corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)), lift_(p), lock_(p) {
+  RegisterOps();
+  BindPanels();
+}
 
 void rm_corridor::RegisterOps() {}
 
 void rm_corridor::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
+  InitPanels();
   InitSteps();
+}
+
+void rm_corridor::Load() {
+  lift_.Load();
+  lock_.Load();
 }
 
 void rm_corridor::InitSubroom() {
@@ -53,5 +64,11 @@ void rm_corridor::PreOpen() {
 }
 
 void rm_corridor::Open() {}
+
+std::vector<std::string> rm_corridor::ViewState() const {
+  std::vector<std::string> out = lift_.ViewState();
+  for (std::string& line : lock_.ViewState()) out.push_back(std::move(line));
+  return out;
+}
 
 }  // namespace game

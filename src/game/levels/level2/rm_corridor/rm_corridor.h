@@ -6,8 +6,11 @@
 // the huntsman's arrival, the floor indicator and the close-ups' tables.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level2/rm_corridor/clothesroomdoor.h"
+#include "game/levels/level2/rm_corridor/liftpanel.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -26,9 +29,11 @@ class rm_corridor : public RoomModule {
   explicit rm_corridor(plat::Platform& p);
 
   void Init() override;
+  void Load() override;
   void PreOpen() override;
   void Open() override;
   StorySteps& Steps() { return steps_; }
+  std::vector<std::string> ViewState() const;
 
  private:
   void RegisterOps();
@@ -36,6 +41,11 @@ class rm_corridor : public RoomModule {
   void InitSteps();
 
   StorySteps steps_;
+  // The lift panel's and the door lock's boards (rm_corridor_panels.cpp).
+  void BindPanels();
+  void InitPanels();
+  liftpanel_view lift_;
+  clothesroomdoor_view lock_;
 };
 
 }  // namespace game
