@@ -229,6 +229,10 @@ TEST_F(DoorLock, TheCodeStaysOverClosingAndAReloadTheSelectionOnlyOverClosing) {
   Enter();
   Play({"p1", "s4", "p3", "s5", "p2"});
   const cl::Code entered{4, 2, {1, 0}};
+  const std::vector<std::string> look = d_.Look();
+  ASSERT_EQ(look.size(), 3u);
+  EXPECT_EQ(look[0], "door lock: place 1 symbol 4, place 2 symbol 2, place 3 symbol 1 without the locked sign");
+  EXPECT_EQ(look[1], "place 2 selected; the symbol row takes clicks");
   d_.Close();
   d_.OpenPanel(kZz);
   d_.Settle();

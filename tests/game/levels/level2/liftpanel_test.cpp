@@ -259,7 +259,12 @@ TEST_F(LiftPanel, PositionsStayOverClosingAndAReload) {
   Enter();
   Turns({1, 4, 4});
   const lb::Positions made = Now();
+  EXPECT_EQ(d_.Look(), (std::vector<std::string>{
+                           "lift panel: switches 1 to 5 in positions 3, 3, 4, 2, 3 (of 1 to 4; a click turns a switch "
+                           "on by one, 4 back to 1)",
+                           "lamps lit: 2, 3, 4; 2 of 5 dark", "live wires: 1, 2, 3, 4, 6, 7, 8"}));
   d_.Close();
+  EXPECT_TRUE(d_.Look().empty()) << "nothing while the panel is closed";
   d_.OpenPanel(kZz);
   d_.Settle();
   ExpectAngles(made);
