@@ -32,7 +32,7 @@ class DoorLock : public ::testing::Test {
   // The card in the reader, the close-up opened by its gate, the lock shown.
   void Enter(const std::function<void(Value&)>& record = nullptr) {
     d_.LoadWith({"use_accesscard"}, kRecord, record);
-    d_.OpenPanel(kZz);
+    d_.Open(kZz);
     d_.Settle();
   }
   cl::Code Now() {
@@ -82,13 +82,29 @@ class DoorLock : public ::testing::Test {
 TEST_F(DoorLock, TheSceneDataShowsTheStartCodeBeforeAnyRedraw) {
   // Before the card the lock is never drawn: what shows is the data's.
   d_.LoadWith({});
-  d_.OpenPanel(kZz);
+  d_.Open(kZz);
   ExpectDrawn(cl::start_code);
   ExpectSelected(0);
   EXPECT_DOUBLE_EQ(d_.Alpha(clothesroomdoor_view::kGreen), 0);
   EXPECT_DOUBLE_EQ(d_.Alpha(clothesroomdoor_view::kRed), 0);
   EXPECT_FALSE(d_.S().InputOn(clothesroomdoor_view::kGame));
   EXPECT_FALSE(MinigameShown());
+}
+
+TEST_F(DoorLock, TheCardStartsItInTheOpenCloseUp) {
+  d_.LoadWith({});
+  d_.Give({"inv_accesscard"});
+  d_.Open(kZz);
+  EXPECT_FALSE(d_.Reachable(clothesroomdoor_view::Place(1))) << "the reader is still red";
+  ASSERT_TRUE(d_.Drop("inv_accesscard", "obj_clothesroomdoor_use_accesscard"));
+  d_.Settle(10);
+  EXPECT_TRUE(d_.Done("use_accesscard"));
+  EXPECT_TRUE(MinigameShown());
+  EXPECT_TRUE(game::progress::IsStarted(d_.Record(kRecord)));
+  ExpectDrawn(cl::start_code);
+  Play({"p2", "s9"});
+  EXPECT_EQ(Now(), (cl::Code{10, 9, {1, 5}}));
+  d_.ExpectNoSeam();
 }
 
 struct RuleCase {
@@ -234,13 +250,13 @@ TEST_F(DoorLock, TheCodeStaysOverClosingAndAReloadTheSelectionOnlyOverClosing) {
   EXPECT_EQ(look[0], "door lock: place 1 symbol 4, place 2 symbol 2, place 3 symbol 1 without the locked sign");
   EXPECT_EQ(look[1], "place 2 selected; the symbol row takes clicks");
   d_.Close();
-  d_.OpenPanel(kZz);
+  d_.Open(kZz);
   d_.Settle();
   ExpectDrawn(entered);
   ExpectSelected(2);
   EXPECT_TRUE(MinigameShown());
   d_.Reload();
-  d_.OpenPanel(kZz);
+  d_.Open(kZz);
   d_.Settle();
   EXPECT_EQ(Now(), entered);
   ExpectDrawn(entered);

@@ -37,7 +37,7 @@ class LiftPanel : public ::testing::Test {
   // The cover open, the close-up opened by its gate and the panel shown.
   void Enter(const std::function<void(Value&)>& record = nullptr) {
     d_.LoadWith({"use_emergencykey"}, kRecord, record);
-    d_.OpenPanel(kZz);
+    d_.Open(kZz);
     d_.Settle();
   }
   lb::Positions Now() {
@@ -73,11 +73,28 @@ class LiftPanel : public ::testing::Test {
 TEST_F(LiftPanel, TheSceneDataShowsTheStartBeforeAnyRedraw) {
   // Before the cover opens the panel is never drawn: what shows is the data's.
   d_.LoadWith({});
-  d_.OpenPanel(kZz);
+  d_.Open(kZz);
   ExpectAngles(lb::start_switches);
   ExpectDrawn(lb::start_switches);
   EXPECT_FALSE(d_.S().InputOn(liftpanel_view::kGame));
   EXPECT_FALSE(MinigameShown());
+}
+
+TEST_F(LiftPanel, TheEmergencyKeyStartsItInTheOpenCloseUp) {
+  d_.LoadWith({});
+  d_.Give({"inv_emergencykey"});
+  d_.Open(kZz);
+  EXPECT_FALSE(d_.Reachable(liftpanel_view::Switch(1))) << "the cover is still on";
+  ASSERT_TRUE(d_.Drop("inv_emergencykey", "obj_liftpanel_use_emergencykey"));
+  d_.Settle(10);
+  EXPECT_TRUE(d_.Done("use_emergencykey"));
+  EXPECT_TRUE(MinigameShown());
+  EXPECT_TRUE(game::progress::IsStarted(d_.Record(kRecord)));
+  ExpectAngles(lb::start_switches);
+  ExpectDrawn(lb::start_switches);
+  Turn(1);
+  EXPECT_EQ(Now(), (lb::Positions{3, 3, 4, 4, 3}));
+  d_.ExpectNoSeam();
 }
 
 TEST_F(LiftPanel, OpeningShowsTheMinigameAndSavesTheSkipChargeOnClosing) {
@@ -249,7 +266,7 @@ TEST_F(LiftPanel, PlayedToTheEndItWinsAndKeepsItsWonLookOverAReload) {
   won();
   EXPECT_EQ(d_.F().CloseUp(), kZz);
   d_.Reload();
-  d_.OpenPanel(kZz);
+  d_.Open(kZz);
   won();
   EXPECT_FALSE(MinigameShown());
   d_.ExpectNoSeam();
@@ -265,12 +282,12 @@ TEST_F(LiftPanel, PositionsStayOverClosingAndAReload) {
                            "lamps lit: 2, 3, 4; 2 of 5 dark", "live wires: 1, 2, 3, 4, 6, 7, 8"}));
   d_.Close();
   EXPECT_TRUE(d_.Look().empty()) << "nothing while the panel is closed";
-  d_.OpenPanel(kZz);
+  d_.Open(kZz);
   d_.Settle();
   ExpectAngles(made);
   ExpectDrawn(made);
   d_.Reload();
-  d_.OpenPanel(kZz);
+  d_.Open(kZz);
   d_.Settle();
   EXPECT_EQ(Now(), made);
   ExpectAngles(made);

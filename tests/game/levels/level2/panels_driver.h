@@ -71,18 +71,11 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, game::rm_corridor
     Walk();
   }
 
-  // The close-up opened by its gate in the room. Until the corridor's own
-  // steps show the panels' gates, the shell opens the close-up as the gate
-  // would.
-  void OpenPanel(std::string_view zz) {
-    const std::string gate = "gzz_corridor_" + std::string(zz.substr(3));
-    if (Reachable(gate)) {
-      Open(zz);
-      return;
-    }
-    F().Run([&] { F().Common().GotoSubRoom(std::string(zz)); });
-    H().Advance(0.6);
-    ASSERT_EQ(F().CloseUp(), zz);
+  // An item dragged from the bar onto a place.
+  bool Drop(std::string_view item, std::string_view place) {
+    const bool ok = H().Drag(item, place);
+    H().Advance(0.1);
+    return ok;
   }
 
   // A player's click where the pointer reaches the object; false (with the

@@ -255,10 +255,10 @@ void clothesroomdoor_view::CheckWin() {
 void clothesroomdoor_view::Win() {
   if (steps_.Done(kRecord)) return;
   active_ = false;
-  // Marked and fired (the door opens in the corridor), `noskipgames` once for a win without the skip.
+  // Marked and fired (the room's subscriber opens the door and closes the
+  // close-up over the corridor), `noskipgames` once for a win without the skip.
   steps_.PuzzleWon(kRecord);
   steps_.Lock(false);
-  if (CmnHub* cmn = CmnOf(plat_)) cmn->shell().CloseSubRoom();
 }
 
 // ---- hover ---------------------------------------------------------------------------------------

@@ -16,7 +16,8 @@
 // - the access card's end, inside the open close-up: Start;
 // - its ViewState: the view's lines.
 // What the win opens in the corridor (the door, the way into the store
-// room) is the room's, on "win_clothesroomdoor".
+// room) and the close-up's closing are the room's subscriber of
+// "win_clothesroomdoor".
 //
 // The view keeps the code as a clothesroomdoor_lock::Lock read at the
 // chapter's load and writes `state` and `skip` of "win_clothesroomdoor"

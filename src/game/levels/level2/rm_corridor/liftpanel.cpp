@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
@@ -14,7 +13,6 @@
 #include "game/module_base.h"
 #include "platform/anim.h"
 #include "platform/modules.h"
-#include "platform/particles.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 
@@ -30,8 +28,6 @@ constexpr std::string_view kPowerDown = "assets/levels/level2/rm_corridor/audio/
 constexpr std::string_view kPowerUp = "assets/levels/level2/rm_corridor/audio/aud_powerup";
 constexpr std::string_view kCrash = "assets/levels/level2/rm_corridor/audio/aud_crash_panel";
 constexpr std::string_view kWinSound = "assets/levels/common/audio/aud_win_mmg";
-constexpr std::string_view kHunterEnv = "assets/levels/common/audio/audio2/aud_hunter_env";
-constexpr std::string_view kDangerMusic = "assets/levels/common/audio/aud_danger_track1_mus_env";
 constexpr double kTurn = 0.5;   // a switch's quarter turn and the wires' fades
 constexpr double kWait = 0.8;   // the progress lights' fades, before the win test
 
@@ -124,8 +120,8 @@ void liftpanel_view::Load() {
 
 void liftpanel_view::Init_Liftpanel() {
   active_ = false;
-  // No hint record: the hint has no target inside the running panel.
-  steps_.On(kRecord, Later([](liftpanel_view& v) { v.WonLook(); }), true);
+  // No hint record: the hint has no target inside the running panel. The
+  // won look, the panel's and the corridor's, is the room's subscriber.
   // The minigame buttons look in the open close-up's table.
   auto* sr = plat_.modules().Get<subroom>("subroom");
   CloseUp* zz = sr ? sr->Find(kTable) : nullptr;
@@ -238,32 +234,11 @@ void liftpanel_view::CheckWin() {
 void liftpanel_view::Win() {
   if (steps_.Done(kRecord)) return;
   active_ = false;
-  // Marked and fired (the lift opens in the corridor), `noskipgames` once for a win without the skip.
+  // Marked and fired (the room's subscriber shows the won panel and the
+  // lift, and starts the hunter's sounds), `noskipgames` once for a win
+  // without the skip. The close-up stays open on the bulldog key.
   steps_.PuzzleWon(kRecord);
   steps_.Lock(false);
-  if (CmnHub* cmn = CmnOf(plat_)) {
-    cmn->PlayAudio("env", kHunterEnv);
-    cmn->PlayAudio("mus", kDangerMusic, 0, false, 90);
-  }
-}
-
-void liftpanel_view::WonLook() {
-  if (!steps_.Done(kRecord)) return;
-  plat::Scene& s = plat_.scene();
-  steps_.Delete(kLights);
-  if (s.Exists(kWinAnim)) {
-    plat_.anim().Stop(kWinAnim, plat::Channel::Frame);
-    s.SetVisible(kWinAnim, true);
-    s.Set(kWinAnim, plat::Prop::Alpha, 1);
-    s.Set(kWinAnim, plat::Prop::Frame, kWonFrame);
-    s.SetInput(kWinAnim, true);
-  }
-  if (s.Exists(kGame)) s.SetInput(kGame, false);
-  if (s.Exists(kSparks)) {
-    s.SetActive(kSparks, true);
-    s.SetVisible(kSparks, true);
-    if (plat_.particles().IsParticles(kSparks)) plat_.particles().SetEmitting(kSparks, true);
-  }
 }
 
 // ---- reset and skip ----------------------------------------------------------------------------

@@ -8,14 +8,14 @@
 // - its constructor: view.BindTo(binder), which makes the view's operations
 //   the room's "zz_liftpanel.<op>" (what scene data binds);
 // - its Init, right after the close-ups are defined: Init_Liftpanel (the
-//   close-up table's Reset and Skip for the minigame buttons, the panel's
-//   won look);
+//   close-up table's Reset and Skip for the minigame buttons);
 // - its Load: Load (the saved positions, a fresh record when there is none);
 // - the close-up's PreOpen, Open and PreClose: the view's;
 // - the emergency key's end, inside the open close-up: Start;
 // - its ViewState: the view's lines.
-// What the win changes in the corridor (the lift, the huntsman, the sparks
-// there) is the room's, on "win_liftpanel".
+// The won look, of the panel and of the corridor (the lift, the huntsman,
+// the sparks, the hunter's sounds), is the room's subscriber of
+// "win_liftpanel".
 //
 // The view keeps the positions as a liftpanel_board::Saved read at the
 // chapter's load and writes `state` and `skip` of "win_liftpanel" back at
@@ -114,8 +114,6 @@ class liftpanel_view {
   void Lights(int from, int to);
   void CheckWin();
   void Win();
-  // The panel as the win left it; also at every load once it is won.
-  void WonLook();
   void Angle(int num, double from, double to);
   void Alpha(std::string_view o, double a);
   void Keys(std::string_view o, std::vector<std::pair<double, double>> keys, Part done = nullptr);
