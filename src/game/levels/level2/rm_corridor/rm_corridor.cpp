@@ -3,6 +3,8 @@
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
@@ -27,7 +29,10 @@ constexpr std::string_view kHuntsmanTrack = "assets/levels/level2/rm_corridor/au
 
 }  // namespace
 
-rm_corridor::rm_corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) { RegisterOps(); }
+rm_corridor::rm_corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)), lift_(p), lock_(p) {
+  RegisterOps();
+  BindPanels();
+}
 
 void rm_corridor::RegisterOps() {
   Bind("use_lvl2sleepingpills", &rm_corridor::use_lvl2sleepingpills);
@@ -39,8 +44,14 @@ void rm_corridor::Init() {
   floor_blinking_ = false;
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
+  InitPanels();
   InitSteps();
   InitWins();
+}
+
+void rm_corridor::Load() {
+  lift_.Load();
+  lock_.Load();
 }
 
 void rm_corridor::InitSubroom() {
@@ -188,12 +199,14 @@ void rm_corridor::use_emergencykey() {
   });
 }
 
-void rm_corridor::StartDoorLock() {
-  if (CmnHub* cmn = Cmn(plat_)) cmn->MiniGameShow("clothesroomdoor");
-}
+void rm_corridor::StartDoorLock() { lock_.Start(); }
 
-void rm_corridor::StartLiftPanel() {
-  if (CmnHub* cmn = Cmn(plat_)) cmn->MiniGameShow("liftpanel");
+void rm_corridor::StartLiftPanel() { lift_.Start(); }
+
+std::vector<std::string> rm_corridor::ViewState() const {
+  std::vector<std::string> out = lift_.ViewState();
+  for (std::string& line : lock_.ViewState()) out.push_back(std::move(line));
+  return out;
 }
 
 }  // namespace game

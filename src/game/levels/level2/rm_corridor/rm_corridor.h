@@ -10,8 +10,11 @@
 // the pills and their video.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level2/rm_corridor/clothesroomdoor.h"
+#include "game/levels/level2/rm_corridor/liftpanel.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -34,9 +37,11 @@ class rm_corridor : public RoomModule {
   explicit rm_corridor(plat::Platform& p);
 
   void Init() override;
+  void Load() override;
   void PreOpen() override;
   void Open() override;
   StorySteps& Steps() { return steps_; }
+  std::vector<std::string> ViewState() const;
 
   // Bound by scene data: the drops whose live part computes.
   void use_lvl2sleepingpills();
@@ -75,6 +80,11 @@ class rm_corridor : public RoomModule {
 
   StorySteps steps_;
   bool floor_blinking_ = false;
+  // The lift panel's and the door lock's boards (rm_corridor_panels.cpp).
+  void BindPanels();
+  void InitPanels();
+  liftpanel_view lift_;
+  clothesroomdoor_view lock_;
 };
 
 }  // namespace game
