@@ -64,6 +64,9 @@ TEST(StepTable, AFaultyRowOrSequenceIsOneLineAndLeftOut) {
       {R"({"sequences": {"s": [{"object": "a", "clip": "play", "alpha": [[0, 1]]}]}})", "a clip or alpha keys, not both"},
       {R"({"sequences": {"s": [{"object": "a", "alpha": [[0, 1, 2]]}]}})", "alpha keys are [seconds, alpha] pairs"},
       {R"({"sequences": {"s": {"object": "a"}}})", "sequence 's': not a list of tracks"},
+      {R"({"closes": {"zz": "zz_a"}})", "\"closes\" must be a list"},
+      {R"({"closes": [{"zz": "zz_a", "takes": ["ok"]}]})", "closes #0: needs a zz, a gate and a list of takes"},
+      {R"({"closes": [{"zz": "zz_a", "gate": "gzz_a", "takes": ["ok", "get_gone"]}]})", "'get_gone' is no step of the table"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -81,6 +84,7 @@ TEST(StepTable, AFaultyRowOrSequenceIsOneLineAndLeftOut) {
     EXPECT_NE(lines[0].find("[steps] t.json: "), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
     EXPECT_TRUE(steps.Sequences().empty());
+    EXPECT_TRUE(steps.ClosesList().empty());
   }
 }
 
