@@ -26,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -322,6 +323,8 @@ struct CloseCase {
   std::string zz, gate;
   std::vector<std::string> takes;
 };
+
+inline void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.zz << " last " << c.take; }
 
 inline std::vector<CloseCase> AllCloses(const std::vector<Table>& tables) {
   std::vector<CloseCase> out;

@@ -96,17 +96,21 @@ TEST(StepTable, TheTablesComeFromTheModuleLoader) {
   h.Register<plat::Module>(path, "rm_t");
   h.WriteAssetText("levels/t/mod_t.json", R"({"objects": [{"name": "rm_t", "kind": "object"}],
     "steps": [{"name": "get_a", "kind": "get", "item": "inv_a"}],
-    "sequences": {"s": [{"object": "rm_t", "duration": 1}]}})");
+    "sequences": {"s": [{"object": "rm_t", "duration": 1}]},
+    "closes": [{"zz": "zz_t", "gate": "gzz_t", "takes": ["get_a"]}]})");
   const plat::Module* m = h.P().LoadModule(path);
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->SceneTables(), Parse(R"({"steps": [{"name": "get_a", "kind": "get", "item": "inv_a"}],
-    "sequences": {"s": [{"object": "rm_t", "duration": 1}]}})"));
+    "sequences": {"s": [{"object": "rm_t", "duration": 1}]},
+    "closes": [{"zz": "zz_t", "gate": "gzz_t", "takes": ["get_a"]}]})"));
   std::filesystem::remove(h.Assets() / "levels/t/mod_t.json");
   StorySteps steps(h.P(), "rm_t");
   steps.Load(path);
   ASSERT_EQ(steps.Rows().size(), 1u);
   EXPECT_EQ(steps.Rows()[0].name, "get_a");
   EXPECT_TRUE(steps.Sequences().contains("s"));
+  ASSERT_EQ(steps.ClosesList().size(), 1u);
+  EXPECT_EQ(steps.ClosesList()[0].takes, std::vector<std::string>{"get_a"});
   EXPECT_EQ(StepLines(h), std::vector<std::string>{});
 
   h.WriteAssetText("levels/t/mod_t.json", R"({"objects": [], "steps": [)");
