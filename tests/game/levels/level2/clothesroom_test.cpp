@@ -302,6 +302,77 @@ INSTANTIATE_TEST_SUITE_P(AllOrders, LampOrder, ::testing::ValuesIn(LampOrders())
                            return name;
                          });
 
+// ---- the close-ups empty -------------------------------------------------------------------
+
+// Each close-up stays open until its last take, whichever it is; that one
+// closes it and takes its gate away, and nothing is left in it to take.
+TEST(StoreRoom, EachCloseUpClosesWithItsLastTakeInAnyOrder) {
+  struct Act {
+    std::string what, place;  // a sprite clicked, or an item dropped onto `place`
+  };
+  struct Case {
+    const char* name;
+    std::string zz;
+    std::vector<std::string> done, items;
+    std::vector<Act> acts;
+  };
+  const std::vector<std::string> cabinet = With(kCabinetOpen, {"clk_openbag", "use_crabamulet", "use_mermaidfigurine"});
+  // The wheel and the screw come free with the corridor's screwdriver; here
+  // they are taken already.
+  const std::vector<std::string> trunk = {"use_sharphairpin", "use_screwdrivercloset", "get_cartwheel", "get_screw"};
+  const std::vector<Act> lamp = {{"inv_bulb", "obj_cabinetwithdrawers_use_bulb"},
+                                 {"inv_bluecable", "obj_cabinetwithdrawers_use_bulb"},
+                                 {"inv_switch", "obj_cabinetwithdrawers_use_bulb"},
+                                 {"inv_redwire", "obj_cabinetwithdrawers_use_bulb"}};
+  const std::vector<std::string> parts = {"inv_bulb", "inv_bluecable", "inv_switch"};
+  std::vector<Case> cases = {
+      {"cabinet, the hairpin first", "zz_cabinet", cabinet, {},
+       {{"spr_cabinet_sharphairpin", ""}, {"spr_cabinet_notebook", ""}, {"spr_cabinet_redwire", ""},
+        {"spr_cabinet_powderbrush", ""}, {"spr_cabinet_puzzlepiece3", ""}}},
+      {"cabinet, piece 3 first", "zz_cabinet", cabinet, {},
+       {{"spr_cabinet_puzzlepiece3", ""}, {"spr_cabinet_powderbrush", ""}, {"spr_cabinet_redwire", ""},
+        {"spr_cabinet_notebook", ""}, {"spr_cabinet_seashell", ""}, {"spr_cabinet_sharphairpin", ""}}},
+      {"trunk, the dollar first", "zz_maidsclothes", trunk, {},
+       {{"spr_maidsclothes_dollar1", ""}, {"spr_maidsclothes_emergencykey", ""}, {"spr_maidsclothes_puzzlepiece1", ""}}},
+      {"trunk, piece 1 first", "zz_maidsclothes", trunk, {},
+       {{"spr_maidsclothes_puzzlepiece1", ""}, {"spr_maidsclothes_emergencykey", ""}, {"spr_maidsclothes_dollar1", ""}}},
+      {"drawers, the horseshoe first", "zz_cabinetwithdrawers", With(kCabinetOpen, {"get_redwire"}), parts, {}},
+      {"drawers, the lamp first", "zz_cabinetwithdrawers", With(kCabinetOpen, {"get_redwire"}), parts, lamp},
+  };
+  cases[4].acts.push_back({"spr_cabinetwithdrawers_horseshoe", ""});
+  cases[4].acts.insert(cases[4].acts.end(), lamp.begin(), lamp.end());
+  cases[5].acts.push_back({"spr_cabinetwithdrawers_horseshoe", ""});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Driver d;
+    d.LoadWith(c.done, c.items);
+    const std::string gate = "gzz_clothesroom_" + c.zz.substr(3);
+    d.Open(c.zz);
+    for (std::size_t i = 0; i < c.acts.size(); ++i) {
+      const Act& a = c.acts[i];
+      SCOPED_TRACE(a.what);
+      if (a.place.empty())
+        d.Take(a.what);
+      else
+        d.Drop(a.what, a.place);
+      d.H().Advance(1);
+      const bool last = i + 1 == c.acts.size();
+      EXPECT_EQ(d.CloseUp(), last ? "" : c.zz);
+      EXPECT_EQ(d.Gone(gate), last);
+    }
+    // Nothing is left to take.
+    for (const game::StorySteps::Row& row : d.Room().Steps().Rows()) {
+      if (row.zz != c.zz || (row.kind != "get" && row.kind != "use")) continue;
+      EXPECT_TRUE(d.Done(row.name)) << row.name;
+      if (row.kind == "get") {
+        EXPECT_TRUE(d.Gone(row.from)) << row.from;
+      }
+    }
+    d.Reload();
+    EXPECT_TRUE(d.Gone(gate));
+  }
+}
+
 // ---- the scene data ------------------------------------------------------------------------
 
 // A hint that points at a marker points inside the area that takes the

@@ -163,7 +163,7 @@ class Chapter2Closes : public ::testing::TestWithParam<hoatest::steprows::CloseC
 };
 
 TEST_P(Chapter2Closes, TheLastTakeClosesTheCloseUpAndItsGateGoes) {
-  hoatest::steprows::ClosesRunner(f_, Rooms(), GetParam(), {.after_load = HandOuts}).RunCloses();
+  hoatest::steprows::ClosesRunner(f_, Rooms(), GetParam(), {.after_load = AfterLoad}).RunCloses();
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chapter2Closes);
