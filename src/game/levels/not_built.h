@@ -10,10 +10,9 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 7> kNotBuiltRooms = {
     "rm_nearhospital",
     "rm_corridor",
-    "rm_clothesroom",
     "rm_mermaidsward",
     "ho_hospitalroom",
     "ho_medical",

@@ -13,8 +13,10 @@
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
+#include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
+#include "game/levels/not_built.h"
 #include "game/shared/interface/int_inventory.h"
 #include "harness/step_rows.h"
 
@@ -52,6 +54,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level2/rm_atshore/mod_atshore.json", "rm_atshore",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_atshore>("rm_atshore");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level2/rm_clothesroom/mod_clothesroom.json", "rm_clothesroom",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_clothesroom>("rm_clothesroom");
          return r ? &r->Steps() : nullptr;
        },
        true},
@@ -100,13 +108,42 @@ void HandOuts(hoatest::ChapterGame& g) {
   });
 }
 
+// The corridor's screwdriver frees the store room's cart wheel. While the
+// corridor is not built, its part in the store room is laid out as its
+// step will leave it, so the wheel and the screw can be taken.
+void ScrewdriverInStoreRoom(hoatest::ChapterGame& g) {
+  auto* core = g.P().modules().Get<game::common_impl>("common_impl");
+  if (!game::IsNotBuilt("rm_corridor") || !core || !core->IsEventDone("use_screwdrivercloset")) return;
+  plat::Scene& s = g.S();
+  g.Run([&] {
+    for (const char* gone :
+         {"anm_maidsclothes_wheel_touch", "obj_maidsclothes_use_screwdriver", "spr_maidsclothes_wheel_sh_2"})
+      if (s.Exists(gone)) s.Delete(gone);
+    for (const char* shown : {"anm_maidsclothes_use_screwdriver", "spr_maidsclothes_wheel_sh_3"}) {
+      if (!s.Exists(shown)) continue;
+      s.SetActive(shown, true);
+      s.SetVisible(shown, true);
+      s.Set(shown, plat::Prop::Alpha, 1);
+    }
+    if (s.Exists("anm_maidsclothes_use_screwdriver")) {
+      s.Set("anm_maidsclothes_use_screwdriver", plat::Prop::Frame, 400);
+      s.SetInput("anm_maidsclothes_use_screwdriver", true);
+    }
+  });
+}
+
+void AfterLoad(hoatest::ChapterGame& g) {
+  HandOuts(g);
+  ScrewdriverInStoreRoom(g);
+}
+
 class Chapter2StepRows : public ::testing::TestWithParam<RowCase> {
  protected:
   hoatest::ChapterGame f_{"level2"};
 };
 
 TEST_P(Chapter2StepRows, PlayedLiveLooksTheSameAfterAReload) {
-  hoatest::steprows::Runner(f_, Rooms(), GetParam(), {}, {.after_load = HandOuts}).Run();
+  hoatest::steprows::Runner(f_, Rooms(), GetParam(), {}, {.after_load = AfterLoad}).Run();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Chapter2StepRows, ::testing::ValuesIn(hoatest::steprows::AllRows(Rooms())),
