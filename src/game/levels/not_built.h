@@ -10,9 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 7> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 6> kNotBuiltRooms = {
     "rm_nearhospital",
-    "rm_corridor",
     "rm_mermaidsward",
     "ho_hospitalroom",
     "ho_medical",
