@@ -156,6 +156,12 @@ void medicalcart_view::use_brainamulet() {
   });
 }
 
+// Its row has a handler of its own: the step-rows check plays it before the
+// amulet is used, where no row of the chapter's list stands.
+void medicalcart_view::touch_brain_drawer() {
+  if (room_) Room().PlayStep("touch_brain_drawer");
+}
+
 // ---- the screwdriver ----------------------------------------------------------------------------
 
 void medicalcart_view::RemoveScrewdriver(std::string_view other) {

@@ -69,6 +69,8 @@ class medicalcart_view {
   // The cart's wheel and the maid's clothes, tried in that order.
   void use_screwdriver();
   void clk_cartrollsaway();
+  // The brain drawer's touch, played from its row.
+  void touch_brain_drawer();
   void use_powder();
   void use_powderbrush();
   void PushButton(int num);
@@ -84,6 +86,7 @@ class medicalcart_view {
     bind(std::string("use_brainamulet"), &medicalcart_view::use_brainamulet);
     bind(std::string("use_screwdriver"), &medicalcart_view::use_screwdriver);
     bind(std::string("clk_cartrollsaway"), &medicalcart_view::clk_cartrollsaway);
+    bind(std::string("touch_brain_drawer"), &medicalcart_view::touch_brain_drawer);
     bind(std::string("use_powder"), &medicalcart_view::use_powder);
     bind(std::string("use_powderbrush"), &medicalcart_view::use_powderbrush);
     bind(std::string(kZz) + ".PushButton", &medicalcart_view::PushButton);

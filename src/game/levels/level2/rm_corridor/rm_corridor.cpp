@@ -2,6 +2,7 @@
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 
 #include <string>
+#include <utility>
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/room_context.h"
@@ -19,7 +20,10 @@ using ctx::Cmn;
 
 }  // namespace
 
-rm_corridor::rm_corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) { RegisterOps(); }
+rm_corridor::rm_corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)), cart_(p) {
+  RegisterOps();
+  cart_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &cart_, fn); });
+}
 
 void rm_corridor::RegisterOps() {}
 
@@ -43,7 +47,10 @@ void rm_corridor::InitSubroom() {
 void rm_corridor::InitSteps() {
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
+  cart_.Init(steps_, kPath);
 }
+
+void rm_corridor::Load() { cart_.Load(); }
 
 void rm_corridor::PreOpen() {
   CmnHub* cmn = Cmn(plat_);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level2/rm_corridor/medicalcart.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -26,9 +27,12 @@ class rm_corridor : public RoomModule {
   explicit rm_corridor(plat::Platform& p);
 
   void Init() override;
+  void Load() override;
   void PreOpen() override;
   void Open() override;
   StorySteps& Steps() { return steps_; }
+  // The medical cart's close-up (medicalcart.h).
+  medicalcart_view& Cart() { return cart_; }
 
  private:
   void RegisterOps();
@@ -36,6 +40,7 @@ class rm_corridor : public RoomModule {
   void InitSteps();
 
   StorySteps steps_;
+  medicalcart_view cart_;
 };
 
 }  // namespace game
