@@ -237,3 +237,100 @@ TEST(Cart, PowderAndBrushInEitherOrderDustTheKeypad) {
 }
 
 }  // namespace
+
+// ---- the screwdriver's two uses -------------------------------------------------------------------
+
+class Screwdriver : public Cart {
+ public:
+  void ToStoreRoom() {
+    if (!CloseUp().empty()) Close();
+    F().Run([&] { F().Common().GotoRoom("rm_clothesroom"); });
+    H().Advance(2);
+    ASSERT_EQ(F().OnScreen(), "rm_clothesroom");
+    ASSERT_TRUE(H().Click("gzz_clothesroom_maidsclothes"));
+    H().Advance(0.6);
+    ASSERT_EQ(CloseUp(), "zz_maidsclothes");
+  }
+  void ToCorridor() {
+    Close();
+    Walk();
+  }
+  void AtTheCloset() {
+    ClearSounds();
+    ASSERT_TRUE(Drop("inv_screwdriver", "obj_maidsclothes_use_screwdriver"));
+    EXPECT_TRUE(Locked());
+    EXPECT_TRUE(Played("assets/levels/level2/rm_clothesroom/audio/aud_use_screwdriver2"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Done("use_screwdrivercloset"));
+    EXPECT_FALSE(S().Exists("spr_maidsclothes_wheel_sh_2"));
+    EXPECT_EQ(Alpha("spr_maidsclothes_wheel_sh_3"), 1);
+    EXPECT_TRUE(TakesClick("spr_maidsclothes_cartwheel")) << "the maid's wheel comes loose";
+  }
+  void AtTheCart() {
+    OpenCart();
+    for (const auto& [item, place] : {std::pair<std::string, std::string>{"inv_cartwheel", "obj_medicalcart_use_cartwheel"},
+                                      {"inv_screw", "obj_medicalcart_use_screw"},
+                                      {"inv_screwdriver", "obj_medicalcart_use_screwdriver"}}) {
+      ASSERT_TRUE(Drop(item, place)) << item;
+      ASSERT_TRUE(Settle()) << item;
+    }
+    EXPECT_TRUE(Done("use_screwdrivercart"));
+  }
+};
+
+// Either use first keeps the screwdriver; the second, wherever it is, takes it.
+TEST(Screwdriver, EitherUseFirstKeepsItAndTheSecondTakesIt) {
+  for (const bool closet_first : {true, false}) {
+    SCOPED_TRACE(closet_first ? "the maid's clothes first" : "the cart first");
+    Screwdriver c;
+    c.LoadWith({}, {"inv_screwdriver", "inv_cartwheel", "inv_screw"});
+    if (closet_first) {
+      c.ToStoreRoom();
+      c.AtTheCloset();
+      EXPECT_TRUE(c.InBar("inv_screwdriver"));
+      c.ToCorridor();
+      c.AtTheCart();
+    } else {
+      c.AtTheCart();
+      EXPECT_TRUE(c.InBar("inv_screwdriver"));
+      c.ToStoreRoom();
+      c.AtTheCloset();
+    }
+    EXPECT_FALSE(c.InBar("inv_screwdriver"));
+    EXPECT_FALSE(c.WrongUse());
+    EXPECT_TRUE(c.P().trace().Seams().empty()) << c.P().trace().Seams().front();
+    // The store room's look after a load.
+    c.Reload();
+    EXPECT_FALSE(c.InBar("inv_screwdriver"));
+    c.ToStoreRoom();
+    EXPECT_FALSE(c.S().Exists("obj_maidsclothes_use_screwdriver"));
+    EXPECT_EQ(c.Alpha("spr_maidsclothes_wheel_sh_3"), 1);
+    EXPECT_TRUE(c.TakesClick("anm_maidsclothes_use_screwdriver"));
+  }
+}
+
+// The store room's drop place before its close-up is open is no use: the
+// screwdriver on the maid's gate only opens her close-up.
+TEST(Screwdriver, OnTheMaidsGateItOpensHerCloseUp) {
+  Screwdriver c;
+  c.LoadWith({}, {"inv_screwdriver"});
+  c.F().Run([&] { c.F().Common().GotoRoom("rm_clothesroom"); });
+  c.H().Advance(2);
+  ASSERT_TRUE(c.Drop("inv_screwdriver", "gzz_clothesroom_maidsclothes"));
+  c.H().Advance(0.6);
+  EXPECT_EQ(c.CloseUp(), "zz_maidsclothes");
+  EXPECT_FALSE(c.Done("use_screwdrivercloset"));
+  EXPECT_TRUE(c.InBar("inv_screwdriver"));
+}
+
+// A load hands the screwdriver out with its take and takes it back when
+// both uses are done.
+TEST(Screwdriver, AfterALoadWithBothUsesDoneItIsNotInTheBar) {
+  Screwdriver c;
+  c.LoadWith({"get_screwdriver", "use_screwdrivercloset"});
+  if (!c.InBar("inv_screwdriver")) GTEST_SKIP() << "no room of this build hands the screwdriver out at a load";
+  c.LoadWith({"get_screwdriver", "use_screwdrivercloset", "use_screwdrivercart"});
+  EXPECT_FALSE(c.InBar("inv_screwdriver"));
+  c.LoadWith({"get_screwdriver", "use_screwdrivercart"});
+  EXPECT_FALSE(c.InBar("inv_screwdriver")) << "both done, whichever is listed last";
+}
