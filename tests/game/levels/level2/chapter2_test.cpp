@@ -200,6 +200,8 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
       fresh["skip"] = 0;
       fresh["state"] = Value::array({10, 2, Value::array({1, 5})});
     }
+    // The medical cart's keypad starts with nothing typed.
+    if (name == "win_medicalcart") fresh["state"] = Value::array({1, Value::array({0, 0, 0})});
     EXPECT_EQ(f.H().Progress(name), fresh);
   }
   EXPECT_EQ(f.OnScreen(), "ho_incarriage");

@@ -29,9 +29,11 @@ constexpr std::string_view kHuntsmanTrack = "assets/levels/level2/rm_corridor/au
 
 }  // namespace
 
-rm_corridor::rm_corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)), lift_(p), lock_(p) {
+rm_corridor::rm_corridor(plat::Platform& p)
+    : RoomModule(p), steps_(p, std::string(kRoom)), cart_(p), lift_(p), lock_(p) {
   RegisterOps();
   BindPanels();
+  cart_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &cart_, fn); });
 }
 
 void rm_corridor::RegisterOps() {
@@ -79,7 +81,10 @@ void rm_corridor::InitSteps() {
           pp->scene().Set("inv_brokenspider_star_light", plat::Prop::Alpha, 1);
       },
       false);
+  cart_.Init(steps_, kPath);
 }
+
+void rm_corridor::Load() { cart_.Load(); }
 
 // The wins as the corridor shows them. A chapter load also queues a puzzle
 // that is only started, so each acts only once it is won; what only the

@@ -15,6 +15,7 @@
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level2/rm_corridor/clothesroomdoor.h"
 #include "game/levels/level2/rm_corridor/liftpanel.h"
+#include "game/levels/level2/rm_corridor/medicalcart.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -42,6 +43,8 @@ class rm_corridor : public RoomModule {
   void Open() override;
   StorySteps& Steps() { return steps_; }
   std::vector<std::string> ViewState() const;
+  // The medical cart's close-up (medicalcart.h).
+  medicalcart_view& Cart() { return cart_; }
 
   // Bound by scene data: the drops whose live part computes.
   void use_lvl2sleepingpills();
@@ -79,6 +82,7 @@ class rm_corridor : public RoomModule {
   void PillsDone();
 
   StorySteps steps_;
+  medicalcart_view cart_;
   bool floor_blinking_ = false;
   // The lift panel's and the door lock's boards (rm_corridor_panels.cpp).
   void BindPanels();
