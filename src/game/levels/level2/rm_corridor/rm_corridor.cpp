@@ -54,6 +54,7 @@ void rm_corridor::Init() {
 void rm_corridor::Load() {
   lift_.Load();
   lock_.Load();
+  cart_.Load();
 }
 
 void rm_corridor::InitSubroom() {
@@ -83,8 +84,6 @@ void rm_corridor::InitSteps() {
       false);
   cart_.Init(steps_, kPath);
 }
-
-void rm_corridor::Load() { cart_.Load(); }
 
 // The wins as the corridor shows them. A chapter load also queues a puzzle
 // that is only started, so each acts only once it is won; what only the
