@@ -62,7 +62,21 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_corridor> {
     Give(items);
   }
 
+  // The bar scrolled by its arrows until the item is in view.
+  void InView(std::string_view item) {
+    const auto& objs = Bar().Objects();
+    int at = -1;
+    for (std::size_t i = 0; i < objs.size(); ++i)
+      if (objs[i].name == item) at = static_cast<int>(i);
+    for (int guard = 0; at >= 0 && guard < 20; ++guard) {
+      const int left = Bar().LeftIndex();
+      if (at >= left && at < left + Bar().VisibleCount()) return;
+      F().Run([&] { Bar().ArrowClick(at < left ? "left" : "right"); });
+      H().Advance(0.6);
+    }
+  }
   bool Drop(std::string_view item, std::string_view place, double wait = 1) {
+    InView(item);
     const bool ok = H().Drag(item, place);
     H().Advance(wait);
     return ok;

@@ -164,7 +164,8 @@ TEST_F(Nurse, TheHorseshoeOpensTheMoneyBoxForTheDollar) {
 }
 
 // The cutters bring the package without a click and count a map task; cut
-// before the money box is opened, the close-up stays for the dollar.
+// before the money box is opened, the close-up stays for the dollar, whose
+// take closes it for good.
 TEST_F(Nurse, TheCuttersBringThePackageAndLeaveTheDollarToTake) {
   LoadWith(With(kAsleep, {"get_accesscard", "get_brainamulet"}), {"inv_cutters", "inv_horseshoe"});
   const int tasks = Tasks("rm_corridor");
@@ -184,14 +185,16 @@ TEST_F(Nurse, TheCuttersBringThePackageAndLeaveTheDollarToTake) {
   EXPECT_EQ(Tasks("rm_corridor"), tasks - 1);
   EXPECT_EQ(S().Get("anm_nurse_trashbox", plat::Prop::Frame), 112);
   EXPECT_FALSE(S().Exists("spr_corridor_nurse_nuts"));
-  EXPECT_EQ(CloseUp(), "zz_nurse");
-  EXPECT_TRUE(TakesInput("gzz_corridor_nurse") || S().Exists("gzz_corridor_nurse"));
+  EXPECT_EQ(CloseUp(), "zz_nurse") << "the dollar is still to take";
+  EXPECT_TRUE(S().Exists("gzz_corridor_nurse"));
 
   ASSERT_TRUE(Drop("inv_horseshoe", "obj_nurse_use_horseshoe", 2));
   ASSERT_TRUE(Click("spr_nurse_dollar2"));
   EXPECT_TRUE(InBar("inv_dollar2"));
-  Close();
+  EXPECT_EQ(CloseUp(), "") << "her last take closes her close-up";
+  EXPECT_FALSE(S().Exists("gzz_corridor_nurse"));
   Reload();
+  EXPECT_FALSE(S().Exists("gzz_corridor_nurse"));
   EXPECT_EQ(Tasks("rm_corridor"), tasks - 1);
   EXPECT_FALSE(S().Exists("spr_corridor_nurse_nuts"));
   EXPECT_TRUE(InBar("inv_crumpledpackage"));
