@@ -102,6 +102,12 @@ TEST_F(DoorLock, TheCardStartsItInTheOpenCloseUp) {
   EXPECT_TRUE(MinigameShown());
   EXPECT_TRUE(game::progress::IsStarted(d_.Record(kRecord)));
   ExpectDrawn(cl::start_code);
+  d_.Buttons("ButtonInfo_Click");
+  d_.H().Advance(0.5);
+  EXPECT_TRUE(d_.H().Text("txt_int_dialog").starts_with("Enter the code that opens the store room."))
+      << d_.H().Text("txt_int_dialog");
+  ASSERT_TRUE(d_.Tap("obj_dialog_transpanent"));
+  d_.H().Advance(0.5);
   Play({"p2", "s9"});
   EXPECT_EQ(Now(), (cl::Code{10, 9, {1, 5}}));
   d_.ExpectNoSeam();

@@ -103,7 +103,12 @@ TEST_F(LiftPanel, OpeningShowsTheMinigameAndSavesTheSkipChargeOnClosing) {
   EXPECT_TRUE(game::progress::IsStarted(d_.Record(kRecord)));
   EXPECT_FALSE(d_.Locked());
   EXPECT_EQ(Now(), lb::start_switches);
-  d_.H().Advance(5);
+  // The info button tells the puzzle in words.
+  d_.Buttons("ButtonInfo_Click");
+  d_.H().Advance(0.5);
+  EXPECT_TRUE(d_.H().Text("txt_int_dialog").starts_with("Put out all five lamps.")) << d_.H().Text("txt_int_dialog");
+  ASSERT_TRUE(d_.Tap("obj_dialog_transpanent"));
+  d_.H().Advance(4.5);
   d_.Close();
   EXPECT_FALSE(MinigameShown());
   const double charge = plat::Num(plat::Member(d_.Record(kRecord), "skiptimer"));
@@ -270,6 +275,17 @@ TEST_F(LiftPanel, PlayedToTheEndItWinsAndKeepsItsWonLookOverAReload) {
   won();
   EXPECT_FALSE(MinigameShown());
   d_.ExpectNoSeam();
+}
+
+TEST_F(LiftPanel, AHoveredSwitchLightsUpAndGoesDarkWhenLeft) {
+  Enter();
+  d_.Hover(liftpanel_view::Switch(3));
+  d_.H().Advance(0.4);
+  EXPECT_DOUBLE_EQ(d_.Alpha(liftpanel_view::SwitchGlow(3)), 1);
+  d_.Hover(liftpanel_view::Switch(5));
+  d_.H().Advance(0.4);
+  EXPECT_DOUBLE_EQ(d_.Alpha(liftpanel_view::SwitchGlow(3)), 0);
+  EXPECT_DOUBLE_EQ(d_.Alpha(liftpanel_view::SwitchGlow(5)), 1);
 }
 
 TEST_F(LiftPanel, PositionsStayOverClosingAndAReload) {
