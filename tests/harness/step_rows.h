@@ -254,6 +254,11 @@ class Runner {
     if (!row.handler.empty()) {
       f_.Run([&] { Steps()->PlayStep(row.name); });
     } else if (row.kind == "use") {
+      // As a player, the bar scrolled to the item first: a full bar hides it.
+      if (auto* bar = P().modules().Get<game::int_inventory>("int_inventory")) {
+        f_.Run([&] { bar->ShowObject(row.item); });
+        H().Advance(1);
+      }
       ASSERT_TRUE(Reach([&] { return H().Drag(row.item, row.place); })) << row.item << " onto " << row.place;
     } else if (trigger.empty()) {
       f_.Run([&] { Steps()->Live(row.name); });
