@@ -3,6 +3,7 @@
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 
 #include <string>
+#include <utility>
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
@@ -27,7 +28,10 @@ constexpr std::string_view kHuntsmanTrack = "assets/levels/level2/rm_corridor/au
 
 }  // namespace
 
-rm_corridor::rm_corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) { RegisterOps(); }
+rm_corridor::rm_corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)), cart_(p) {
+  RegisterOps();
+  cart_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &cart_, fn); });
+}
 
 void rm_corridor::RegisterOps() {
   Bind("use_lvl2sleepingpills", &rm_corridor::use_lvl2sleepingpills);
@@ -68,7 +72,10 @@ void rm_corridor::InitSteps() {
           pp->scene().Set("inv_brokenspider_star_light", plat::Prop::Alpha, 1);
       },
       false);
+  cart_.Init(steps_, kPath);
 }
+
+void rm_corridor::Load() { cart_.Load(); }
 
 // The wins as the corridor shows them. A chapter load also queues a puzzle
 // that is only started, so each acts only once it is won; what only the

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level2/rm_corridor/medicalcart.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -34,9 +35,12 @@ class rm_corridor : public RoomModule {
   explicit rm_corridor(plat::Platform& p);
 
   void Init() override;
+  void Load() override;
   void PreOpen() override;
   void Open() override;
   StorySteps& Steps() { return steps_; }
+  // The medical cart's close-up (medicalcart.h).
+  medicalcart_view& Cart() { return cart_; }
 
   // Bound by scene data: the drops whose live part computes.
   void use_lvl2sleepingpills();
@@ -74,6 +78,7 @@ class rm_corridor : public RoomModule {
   void PillsDone();
 
   StorySteps steps_;
+  medicalcart_view cart_;
   bool floor_blinking_ = false;
 };
 
