@@ -228,6 +228,23 @@ class Runner {
     return act();
   }
 
+  // The bar scrolled by its arrows until the item is in view: one out of
+  // view drops nowhere.
+  void InView(const std::string& item) {
+    auto* bar = P().modules().Get<game::int_inventory>("int_inventory");
+    if (!bar) return;
+    const auto& objs = bar->Objects();
+    int at = -1;
+    for (std::size_t i = 0; i < objs.size(); ++i)
+      if (objs[i].name == item) at = static_cast<int>(i);
+    for (int guard = 0; at >= 0 && guard < 20; ++guard) {
+      const int left = bar->LeftIndex();
+      if (at >= left && at < left + bar->VisibleCount()) return;
+      f_.Run([&] { bar->ArrowClick(at < left ? "left" : "right"); });
+      H().Advance(0.6);
+    }
+  }
+
   // The row's close-up, scene or compound item's view; a scene (not "zz_")
   // is a room of its own, entered by its gate.
   void Enter(const game::StorySteps::Row& row) {
@@ -254,11 +271,7 @@ class Runner {
     if (!row.handler.empty()) {
       f_.Run([&] { Steps()->PlayStep(row.name); });
     } else if (row.kind == "use") {
-      // As a player, the bar scrolled to the item first: a full bar hides it.
-      if (auto* bar = P().modules().Get<game::int_inventory>("int_inventory")) {
-        f_.Run([&] { bar->ShowObject(row.item); });
-        H().Advance(1);
-      }
+      InView(row.item);
       ASSERT_TRUE(Reach([&] { return H().Drag(row.item, row.place); })) << row.item << " onto " << row.place;
     } else if (trigger.empty()) {
       f_.Run([&] { Steps()->Live(row.name); });

@@ -334,3 +334,43 @@ TEST(Screwdriver, AfterALoadWithBothUsesDoneItIsNotInTheBar) {
   c.LoadWith({"get_screwdriver", "use_screwdrivercart"});
   EXPECT_FALSE(c.InBar("inv_screwdriver")) << "both done, whichever is listed last";
 }
+
+// ---- the close-up's end ---------------------------------------------------------------------------
+
+// The cart closes, and its gate goes, with the last of its six takes,
+// whichever it is; until then it stays open.
+TEST(Cart, TheLastOfItsSixTakesClosesTheCartForGood) {
+  const std::vector<std::string> opened = {"use_brainamulet", "use_cartwheel", "use_screw", "use_screwdrivercart",
+                                           "clk_cartrollsaway", "use_heartamulet", "use_powder", "use_powderbrush",
+                                           "win_medicalcart"};
+  const std::vector<std::pair<std::string, std::string>> takes = {
+      {"get_number3", "spr_medicalcart_number3"},       {"get_bluecable", "spr_medicalcart_bluecable"},
+      {"get_switch", "spr_medicalcart_switch"},         {"get_spiderleg3", "spr_medicalcart_spiderleg3"},
+      {"get_windowhandle", "spr_medicalcart_windowhandle"}, {"get_magicpage5", "spr_medicalcart_magicpage5"},
+  };
+  for (const auto& [last, sprite] : takes) {
+    SCOPED_TRACE(last + " last");
+    Cart c;
+    std::vector<std::string> done = opened;
+    for (const auto& [take, s] : takes)
+      if (take != last) done.push_back(take);
+    c.LoadWith(done);
+    c.OpenCart();
+    ASSERT_TRUE(c.Settle());
+    c.Take(sprite);
+    c.H().Advance(1);
+    EXPECT_EQ(c.CloseUp(), "");
+    EXPECT_FALSE(c.S().Exists(cart::kGate));
+    c.Reload();
+    EXPECT_FALSE(c.S().Exists(cart::kGate));
+  }
+  // One left: the cart stays open and its gate stays.
+  Cart c;
+  std::vector<std::string> done = opened;
+  for (std::size_t i = 1; i + 1 < takes.size(); ++i) done.push_back(takes[i].first);
+  c.LoadWith(done);
+  c.OpenCart();
+  c.Take(takes.front().second);
+  EXPECT_EQ(c.CloseUp(), cart::kZz);
+  EXPECT_TRUE(c.S().Exists(cart::kGate));
+}

@@ -18,7 +18,6 @@
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
 #include "game/levels/level2/rm_nearhospital/rm_nearhospital.h"
-#include "game/levels/not_built.h"
 #include "game/shared/interface/int_inventory.h"
 #include "harness/step_rows.h"
 
@@ -123,11 +122,14 @@ void HandOuts(hoatest::ChapterGame& g) {
 }
 
 // The corridor's screwdriver frees the store room's cart wheel. While the
-// corridor is not built, its part in the store room is laid out as its
-// step will leave it, so the wheel and the screw can be taken.
+// corridor's table has no row for it, its part in the store room is laid
+// out as its step will leave it, so the wheel and the screw can be taken.
 void ScrewdriverInStoreRoom(hoatest::ChapterGame& g) {
   auto* core = g.P().modules().Get<game::common_impl>("common_impl");
-  if (!game::IsNotBuilt("rm_corridor") || !core || !core->IsEventDone("use_screwdrivercloset")) return;
+  if (!core || !core->IsEventDone("use_screwdrivercloset")) return;
+  if (auto* corridor = g.P().modules().Get<game::rm_corridor>("rm_corridor");
+      corridor && corridor->Steps().FindRow("use_screwdrivercloset"))
+    return;
   plat::Scene& s = g.S();
   g.Run([&] {
     for (const char* gone :
