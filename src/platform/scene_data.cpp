@@ -723,10 +723,11 @@ Read ReadText(const std::string& file, std::string& out) {
   return ok ? Read::kOk : Read::kFailed;
 }
 
-// The step tables a module's helpers read: "steps", "sequences" and a
-// room's further tables ("purse_steps").
+// The step tables a module's helpers read: "steps", "sequences", "closes"
+// and a room's further tables ("purse_steps").
 bool IsTable(std::string_view key) {
-  return key == "steps" || key == "sequences" || (key.size() > 6 && key.substr(key.size() - 6) == "_steps");
+  return key == "steps" || key == "sequences" || key == "closes" ||
+         (key.size() > 6 && key.substr(key.size() - 6) == "_steps");
 }
 
 // Reads one file's text into objects: from the fast reader's document when

@@ -26,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -104,6 +105,8 @@ class Runner {
          Hooks hooks = {})
       : f_(game), tables_(tables), c_(c), first_(std::move(first)), hooks_(std::move(hooks)) {}
 
+  virtual ~Runner() = default;
+
   // The whole check of the case, with the test's assertions.
   void Run() {
     LoadWith(first_);
@@ -169,7 +172,7 @@ class Runner {
     EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<long>(seams), now.end()), std::vector<std::string>{});
   }
 
- private:
+ protected:
   Harness& H() { return f_.H(); }
   plat::Platform& P() { return f_.P(); }
   plat::Scene& S() { return f_.S(); }
@@ -310,6 +313,78 @@ class Runner {
   RowCase c_;
   std::vector<std::string> first_;
   Hooks hooks_;
+};
+
+// A close-up of a table's "closes" list with one of its takes as the last.
+struct CloseCase {
+  std::size_t table;
+  std::size_t index;  // the take's row
+  std::string take;
+  std::string zz, gate;
+  std::vector<std::string> takes;
+};
+
+inline void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.zz << " last " << c.take; }
+
+inline std::vector<CloseCase> AllCloses(const std::vector<Table>& tables) {
+  std::vector<CloseCase> out;
+  for (std::size_t r = 0; r < tables.size(); ++r) {
+    const std::vector<std::string> rows = RowNames(tables[r]);
+    const plat::Value closes = plat::Member(ReadFile(RepoAssets() / tables[r].file), "closes");
+    for (const plat::Value& c : closes.is_array() ? closes : plat::Value::array()) {
+      std::vector<std::string> takes;
+      for (const plat::Value& t : plat::Member(c, "takes")) takes.push_back(plat::Str(t));
+      for (const std::string& take : takes) {
+        const auto at = std::find(rows.begin(), rows.end(), take);
+        out.push_back({r, static_cast<std::size_t>(at - rows.begin()), take, plat::Str(plat::Member(c, "zz")),
+                       plat::Str(plat::Member(c, "gate")), takes});
+      }
+    }
+  }
+  return out;
+}
+
+// The close-up with every other take done stays open with its gate; the
+// last take, clicked through the hit test, closes it and deletes the gate;
+// a reload keeps the gate gone.
+class ClosesRunner : public Runner {
+ public:
+  ClosesRunner(ChapterGame& game, const std::vector<Table>& tables, const CloseCase& c, Hooks hooks = {})
+      : Runner(game, tables, {c.table, c.index, c.take}, {}, std::move(hooks)), cc_(c) {}
+
+  void RunCloses() {
+    LoadWith(first_);
+    const std::vector<std::string>& names = f_.Hubs().game.progress_names;
+    const auto at = std::find(names.begin(), names.end(), cc_.take);
+    ASSERT_NE(at, names.end()) << "the chapter lists no " << cc_.take;
+    // What the story has done by then, and the close-up's other takes.
+    std::vector<std::string> done(names.begin(), at);
+    for (const std::string& t : cc_.takes)
+      if (t != cc_.take && std::find(done.begin(), done.end(), t) == done.end()) done.push_back(t);
+    LoadWith(done);
+    ASSERT_NE(Steps(), nullptr) << "no table holds " << cc_.take;
+    const game::StorySteps::Row* found = Steps()->FindRow(cc_.take);
+    ASSERT_NE(found, nullptr) << cc_.take;
+    const game::StorySteps::Row row = *found;
+    ASSERT_TRUE(S().Exists(cc_.gate)) << "one take left: the gate stays";
+    Enter(row);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(CloseUp(), cc_.zz);
+    std::string trigger;
+    for (const plat::SceneBinding& b : P().modules().SceneBindings(T().module))
+      if ((b.op == row.name || b.op == row.handler) && S().Exists(b.object)) trigger = b.object;
+    ASSERT_FALSE(trigger.empty()) << "nothing in the close-up takes " << row.name;
+    ASSERT_TRUE(Reach([&] { return H().Click(trigger); })) << trigger;
+    H().Advance(4);
+    ASSERT_TRUE(Done(cc_.take));
+    EXPECT_EQ(CloseUp(), "") << "the last take closes " << cc_.zz;
+    EXPECT_FALSE(S().Exists(cc_.gate));
+    Reload();
+    EXPECT_FALSE(S().Exists(cc_.gate)) << "after a reload";
+  }
+
+ private:
+  CloseCase cc_;
 };
 
 // The files with a step table under `folder` (of assets/) that the list leaves out.

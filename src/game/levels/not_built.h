@@ -10,8 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 7> kNotBuiltRooms = {
-    "rm_nearhospital",
+inline constexpr std::array<std::string_view, 6> kNotBuiltRooms = {
     "rm_clothesroom",
     "rm_mermaidsward",
     "ho_hospitalroom",

@@ -283,6 +283,11 @@ class Checker {
           }
         }
       }
+      for (const game::StorySteps::Closes& c : read.ClosesList())
+        for (const std::string* o : {&c.zz, &c.gate})
+          if (!all_objects_.contains(*o))
+            findings_.push_back(chapter + ": " + t.rel + ": closes " + c.zz + " names " + *o +
+                                ": in no scene data of the chapter");
     }
     tables_.clear();
     items_.clear();

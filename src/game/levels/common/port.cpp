@@ -272,6 +272,8 @@ void port::Pulse(const std::string& highlight) {
 void port::GrmLightOn(std::string_view room) {
   std::vector<GateLight>* list = GetCurListGates();
   if (!list) return;
+  // A room this build leaves out has no gates to light; the switch logs that it is missing.
+  if (!plat_.modules().IsLoaded(room)) return;
   plat::Scene& s = plat_.scene();
   for (const GateLight& g : *list) {
     if (g.scene != room) continue;

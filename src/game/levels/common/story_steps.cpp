@@ -539,6 +539,58 @@ void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registe
     table_->rows.push_back(std::move(row));
     if (registering) Register(table_->rows.back());
   }
+  ReadCloses(Member(doc, "closes"), registering);
+}
+
+void StorySteps::ReadCloses(const Value& list, bool registering) {
+  if (list.is_null()) return;
+  if (!list.is_array()) {
+    Problem("\"closes\" must be a list of close-ups");
+    return;
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Value& v = list[i];
+    const std::string* zz = Text(Member(v, "zz"));
+    const std::string* gate = Text(Member(v, "gate"));
+    const Value& takes = Member(v, "takes");
+    const std::string who = "closes #" + std::to_string(i) + ": ";
+    if (!zz || zz->empty() || !gate || gate->empty() || !takes.is_array() || takes.empty()) {
+      Problem(who + "needs a zz, a gate and a list of takes (left out)");
+      continue;
+    }
+    Closes c{*zz, *gate, {}};
+    std::string why;
+    for (const Value& t : takes) {
+      const std::string* name = Text(t);
+      if (!name || !FindRow(*name)) {
+        why = name ? "'" + *name + "' is no step of the table" : std::string("a take must be a step's name");
+        break;
+      }
+      c.takes.push_back(*name);
+    }
+    if (!why.empty()) {
+      Problem(who + why + " (left out)");
+      continue;
+    }
+    table_->closes.push_back(std::move(c));
+    if (registering) Register(table_->closes.back());
+  }
+}
+
+// Bound to the room, so a chapter load deletes the gate the same way; only a
+// live take finds its close-up open.
+void StorySteps::Register(const Closes& c) {
+  for (const std::string& take : c.takes)
+    On(take,
+       [self = *this, c]() mutable {
+         for (const std::string& t : c.takes)
+           if (!self.Done(t)) return;
+         self.Delete(c.gate);
+         if (auto* shell = self.plat_.modules().Get<common>("common");
+             shell && shell->GetCurrentSubRoom() == c.zz)
+           shell->CloseSubRoom();
+       },
+       true);
 }
 
 StorySteps::Part StorySteps::Actions(const Value& actions) const {

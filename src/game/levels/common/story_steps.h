@@ -107,6 +107,14 @@ class StorySteps {
   const std::vector<Row>& Rows() const { return table_->rows; }
   const Row* FindRow(std::string_view step) const;
   const std::map<std::string, Sequence, std::less<>>& Sequences() const { return table_->sequences; }
+  // A close-up that closes, and whose gate in the room goes, once every take
+  // it holds is done, whichever comes last (scene data "closes").
+  struct Closes {
+    std::string zz;
+    std::string gate;
+    std::vector<std::string> takes;
+  };
+  const std::vector<Closes>& ClosesList() const { return table_->closes; }
   // The rows the module binds to Live (those without a handler of their own).
   std::vector<std::string> LiveSteps() const;
 
@@ -239,10 +247,13 @@ class StorySteps {
 
   struct Table {
     std::vector<Row> rows;
+    std::vector<Closes> closes;
     std::map<std::string, Sequence, std::less<>> sequences;
     std::string file;
   };
   void Register(const Row& row);
+  void ReadCloses(const plat::Value& list, bool registering);
+  void Register(const Closes& c);
   Part Actions(const plat::Value& actions) const;
   void StartTrack(std::string_view seq, std::size_t index, const Track& t, const std::shared_ptr<int>& left,
                   const Part& done);

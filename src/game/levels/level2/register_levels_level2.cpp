@@ -8,6 +8,7 @@
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
+#include "game/levels/level2/rm_nearhospital/rm_nearhospital.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -21,6 +22,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<rm_foresthouse>(modules, rm_foresthouse::kPath, "rm_foresthouse");
   RegisterModule<rm_forestthicket>(modules, rm_forestthicket::kPath, "rm_forestthicket");
   RegisterModule<rm_atshore>(modules, rm_atshore::kPath, "rm_atshore");
+  RegisterModule<rm_nearhospital>(modules, rm_nearhospital::kPath, "rm_nearhospital");
   RegisterModule<rm_corridor>(modules, rm_corridor::kPath, "rm_corridor");
 }
 

@@ -64,6 +64,9 @@ TEST(StepTable, AFaultyRowOrSequenceIsOneLineAndLeftOut) {
       {R"({"sequences": {"s": [{"object": "a", "clip": "play", "alpha": [[0, 1]]}]}})", "a clip or alpha keys, not both"},
       {R"({"sequences": {"s": [{"object": "a", "alpha": [[0, 1, 2]]}]}})", "alpha keys are [seconds, alpha] pairs"},
       {R"({"sequences": {"s": {"object": "a"}}})", "sequence 's': not a list of tracks"},
+      {R"({"closes": {"zz": "zz_a"}})", "\"closes\" must be a list"},
+      {R"({"closes": [{"zz": "zz_a", "takes": ["ok"]}]})", "closes #0: needs a zz, a gate and a list of takes"},
+      {R"({"closes": [{"zz": "zz_a", "gate": "gzz_a", "takes": ["ok", "get_gone"]}]})", "'get_gone' is no step of the table"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -81,6 +84,7 @@ TEST(StepTable, AFaultyRowOrSequenceIsOneLineAndLeftOut) {
     EXPECT_NE(lines[0].find("[steps] t.json: "), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
     EXPECT_TRUE(steps.Sequences().empty());
+    EXPECT_TRUE(steps.ClosesList().empty());
   }
 }
 
@@ -92,17 +96,21 @@ TEST(StepTable, TheTablesComeFromTheModuleLoader) {
   h.Register<plat::Module>(path, "rm_t");
   h.WriteAssetText("levels/t/mod_t.json", R"({"objects": [{"name": "rm_t", "kind": "object"}],
     "steps": [{"name": "get_a", "kind": "get", "item": "inv_a"}],
-    "sequences": {"s": [{"object": "rm_t", "duration": 1}]}})");
+    "sequences": {"s": [{"object": "rm_t", "duration": 1}]},
+    "closes": [{"zz": "zz_t", "gate": "gzz_t", "takes": ["get_a"]}]})");
   const plat::Module* m = h.P().LoadModule(path);
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->SceneTables(), Parse(R"({"steps": [{"name": "get_a", "kind": "get", "item": "inv_a"}],
-    "sequences": {"s": [{"object": "rm_t", "duration": 1}]}})"));
+    "sequences": {"s": [{"object": "rm_t", "duration": 1}]},
+    "closes": [{"zz": "zz_t", "gate": "gzz_t", "takes": ["get_a"]}]})"));
   std::filesystem::remove(h.Assets() / "levels/t/mod_t.json");
   StorySteps steps(h.P(), "rm_t");
   steps.Load(path);
   ASSERT_EQ(steps.Rows().size(), 1u);
   EXPECT_EQ(steps.Rows()[0].name, "get_a");
   EXPECT_TRUE(steps.Sequences().contains("s"));
+  ASSERT_EQ(steps.ClosesList().size(), 1u);
+  EXPECT_EQ(steps.ClosesList()[0].takes, std::vector<std::string>{"get_a"});
   EXPECT_EQ(StepLines(h), std::vector<std::string>{});
 
   h.WriteAssetText("levels/t/mod_t.json", R"({"objects": [], "steps": [)");

@@ -47,7 +47,7 @@ class Chapter : public game::ChapterModule {
     game::GameHub& g = shell.game();
     g.room_names = {"rm_den"};
     // The key is taken before it is used: the load adds it, then takes it away.
-    g.progress_names = {"get_key", "use_key", "clk_lamp"};
+    g.progress_names = {"get_key", "use_key", "clk_lamp", "get_coin", "get_ring"};
     g.zz_end_pos["zz_box"] = {512, 384};
     auto& in = *plat_.modules().Get<game::interface>("interface");
     in.WidgetAdd(game::InterfaceWidget_FrameSubroom, 0);
@@ -77,10 +77,21 @@ class Den : public game::RoomModule {
       });
     });
     Bind("touch_door", [this] { steps_.Touch("obj_den_use_key", "", "anm_den_door_touch"); });
+    for (std::string step : {"get_coin", "get_ring"}) Bind(step, [this, step] { steps_.Live(step); });
   }
 
   void Init() override {
     plat_.modules().Get<game::subroom>("subroom")->Define("zz_box");
+    // The box holds two takes; it closes after whichever comes last.
+    Value table;
+    plat::ParseValue(R"({"steps": [
+      {"name": "get_coin", "kind": "get", "item": "inv_coin", "from": "spr_box_coin", "zz": "zz_box", "gate": "gzz_den_box",
+       "sound": ""},
+      {"name": "get_ring", "kind": "get", "item": "inv_ring", "from": "spr_box_ring", "zz": "zz_box", "gate": "gzz_den_box",
+       "sound": ""}],
+      "closes": [{"zz": "zz_box", "gate": "gzz_den_box", "takes": ["get_coin", "get_ring"]}]})",
+                     table);
+    steps_.LoadValue(table, "den.json");
     steps_.Get("get_key", {.item = "inv_key", .from = "spr_den_key", .room = [this] {
                              Log().push_back("get_key room");
                              steps_.Delete("gfx_den_key");
@@ -153,8 +164,12 @@ Value DenScene() {
                      {"y", 300},
                      {"input_rect", {-50, -50, 100, 100}}});
   objects.push_back({{"name", "zz_box"}, {"kind", "object"}, {"x", 512}, {"y", 384}});
+  objects.push_back(Sprite("spr_box_coin", "zz_box", {{"x", 400}, {"y", 384}, {"events", {{"click", "rm_den:get_coin"}}}}));
+  objects.push_back(Sprite("spr_box_ring", "zz_box", {{"x", 600}, {"y", 384}, {"events", {{"click", "rm_den:get_ring"}}}}));
   // The inventory item, as the chapter's inventory hub would hold it.
   objects.push_back(Sprite("inv_key", "", {{"events", {{"drop", "rm_den:use_key"}}}}));
+  objects.push_back(Sprite("inv_coin", ""));
+  objects.push_back(Sprite("inv_ring", ""));
   return {{"objects", objects}};
 }
 
@@ -335,6 +350,41 @@ TEST(StorySteps, TheFirstVisitAndThePuzzleWinRunOnce) {
     });
     EXPECT_TRUE(f.IsDone(record));
     EXPECT_EQ(plat::Member(plat::Member(p.profile_global(), "noskipgames"), record).is_number(), skip == 0);
+  }
+}
+
+// A close-up closes and its gate goes once every take in it is done,
+// whichever is last; a chapter load agrees.
+TEST(StorySteps, ACloseUpClosesAfterItsLastTakeInEitherOrder) {
+  for (const std::vector<std::string>& order : {std::vector<std::string>{"spr_box_coin", "spr_box_ring"},
+                                                std::vector<std::string>{"spr_box_ring", "spr_box_coin"}}) {
+    SCOPED_TRACE(order[0]);
+    Fixture f;
+    plat::Platform& p = f.H().P();
+    auto open = [&] {
+      p.Run([&] { p.modules().Get<game::common>("common")->GotoSubRoom("zz_box"); });
+      f.H().Advance(1.5);
+    };
+    auto current = [&] { return game::HubsOf(p)->cmn.current_zz; };
+    open();
+    ASSERT_EQ(current(), "zz_box");
+    ASSERT_TRUE(f.H().Click(order[0]));
+    f.H().Advance(1.5);
+    EXPECT_EQ(current(), "zz_box") << "one take left: the box stays open";
+    EXPECT_TRUE(f.S().Exists("gzz_den_box"));
+
+    f.Reload();
+    EXPECT_TRUE(f.S().Exists("gzz_den_box")) << "a load with one take left keeps the gate";
+    open();
+    ASSERT_TRUE(f.H().Click(order[1]));
+    f.H().Advance(1.5);
+    EXPECT_EQ(current(), "") << "the last take closes it";
+    EXPECT_FALSE(f.S().Exists("gzz_den_box"));
+    EXPECT_EQ(f.Bar().Count("inv_coin") + f.Bar().Count("inv_ring"), 2);
+
+    f.Reload();
+    EXPECT_FALSE(f.S().Exists("gzz_den_box"));
+    EXPECT_THAT(p.trace().Seams(), ::testing::IsEmpty());
   }
 }
 

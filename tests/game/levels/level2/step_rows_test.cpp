@@ -16,6 +16,7 @@
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
+#include "game/levels/level2/rm_nearhospital/rm_nearhospital.h"
 #include "game/shared/interface/int_inventory.h"
 #include "harness/step_rows.h"
 
@@ -68,6 +69,12 @@ const std::vector<Table>& Rooms() {
          return m ? m->StepsOf(row) : nullptr;
        },
        false, true},
+      {"levels/level2/rm_nearhospital/mod_nearhospital.json", "rm_nearhospital",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_nearhospital>("rm_nearhospital");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
   };
   return rooms;
 }
@@ -118,6 +125,22 @@ TEST_P(Chapter2StepRows, PlayedLiveLooksTheSameAfterAReload) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Chapter2StepRows, ::testing::ValuesIn(hoatest::steprows::AllRows(Rooms())),
                          [](const ::testing::TestParamInfo<RowCase>& i) { return i.param.name; });
+
+// Every close-up of a "closes" list, each of its takes as the last one.
+class Chapter2Closes : public ::testing::TestWithParam<hoatest::steprows::CloseCase> {
+ protected:
+  hoatest::ChapterGame f_{"level2"};
+};
+
+TEST_P(Chapter2Closes, TheLastTakeClosesTheCloseUpAndItsGateGoes) {
+  hoatest::steprows::ClosesRunner(f_, Rooms(), GetParam(), {.after_load = HandOuts}).RunCloses();
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chapter2Closes);
+INSTANTIATE_TEST_SUITE_P(Rooms, Chapter2Closes, ::testing::ValuesIn(hoatest::steprows::AllCloses(Rooms())),
+                         [](const ::testing::TestParamInfo<hoatest::steprows::CloseCase>& i) {
+                           return i.param.zz + "_" + i.param.take;
+                         });
 
 // No room of the chapter with a step table is left out of the list above.
 TEST(Chapter2StepRowsList, EveryTableOfTheScenesIsPlayed) {

@@ -1,0 +1,138 @@
+#pragma once
+// The hospital corridor played as a player does: a saved game of chapter 2
+// with the steps before it done, loaded and walked into; close-ups opened by
+// their gates, items dragged from the bar, videos watched or skipped. Items
+// from the grounds, the store room, the ward and the medical scene, which
+// this build lacks, come in as their takes would bring them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/levels/level2/rm_corridor/rm_corridor.h"
+#include "game/shared/profile_records.h"
+#include "harness/room_driver.h"
+#include "level2_fixture.h"
+#include "platform/anim.h"
+#include "platform/input.h"
+#include "platform/profile_store.h"
+#include "platform/trace.h"
+
+namespace corridortest {
+
+using game::rm_corridor;
+
+inline constexpr std::string_view kRoom = "rm_corridor";
+inline constexpr std::string_view kAudio = "assets/levels/level2/rm_corridor/audio/";
+inline constexpr std::string_view kVideoSkip = "obj_int_dialog_video_skip";
+
+// Where each stretch of the corridor's story stands, as the steps done
+// after the rope into it.
+inline const std::vector<std::string> kEntered = {"opn_corridor"};
+inline const std::vector<std::string> kAsleep = {"opn_corridor", "opn_nurse", "use_lvl2sleepingpills"};
+inline std::vector<std::string> With(std::vector<std::string> base, const std::vector<std::string>& more) {
+  base.insert(base.end(), more.begin(), more.end());
+  return base;
+}
+
+class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_corridor> {
+ public:
+  explicit Driver(level2test::Options o = {}) : RoomDriver(o, kRoom, kAudio, {}) {}
+
+  // A saved game with the chapter done up to the rope into the corridor and
+  // `done` done (advanced mode), loaded and walked into; then `items`.
+  void LoadWith(const std::vector<std::string>& done, const std::vector<std::string>& items = {}) {
+    plat::Value g;
+    g["gamemode"] = 1;
+    g["currentprogress"] = "std";
+    plat::Value& records = g["progress"]["std"];
+    records = plat::Value::object();
+    for (const std::string& step : Base()) records[step] = plat::Value{{"done", 1}, {"start", 1}};
+    for (const std::string& step : done) records[step] = plat::Value{{"done", 1}, {"start", 1}};
+    records["common"] = {{"chapter", "level2"}, {"gamestart", true}, {"currentroom", std::string(kRoom)}};
+    P().profile_global() = g;
+    ASSERT_TRUE(P().profiles().Save());
+    P().profile_global() = plat::Value();
+    F().Start();
+    H().Advance(2);
+    Walk();
+    Give(items);
+  }
+
+  // The bar scrolled by its arrows until the item is in view.
+  void InView(std::string_view item) {
+    const auto& objs = Bar().Objects();
+    int at = -1;
+    for (std::size_t i = 0; i < objs.size(); ++i)
+      if (objs[i].name == item) at = static_cast<int>(i);
+    for (int guard = 0; at >= 0 && guard < 20; ++guard) {
+      const int left = Bar().LeftIndex();
+      if (at >= left && at < left + Bar().VisibleCount()) return;
+      F().Run([&] { Bar().ArrowClick(at < left ? "left" : "right"); });
+      H().Advance(0.6);
+    }
+  }
+  bool Drop(std::string_view item, std::string_view place, double wait = 1) {
+    InView(item);
+    const bool ok = H().Drag(item, place);
+    H().Advance(wait);
+    return ok;
+  }
+  bool Click(std::string_view object, double wait = 1) {
+    const bool ok = H().Click(object);
+    H().Advance(wait);
+    return ok;
+  }
+  // Waits in small steps until `cond` holds; the seconds waited, or -1.
+  double Until(const std::function<bool()>& cond, double limit = 40) {
+    for (double t = 0; t <= limit; t += 0.05) {
+      if (cond()) return t;
+      H().Advance(0.05);
+    }
+    return -1;
+  }
+  bool VideoPlays(std::string_view video) {
+    return P().trace().Contains("vid_fullscreen_video = " + std::string(video));
+  }
+  void SkipVideo() {
+    ASSERT_GE(Until([&] { return TakesInput(kVideoSkip); }, 5), 0);
+    ASSERT_TRUE(H().Click(kVideoSkip));
+    H().Advance(1);
+  }
+  // Out to the shore and back: a later entry within the same start of the
+  // chapter (the hospital's other rooms are not in this build).
+  void LeaveAndReturn() {
+    F().Run([&] { F().Common().GotoRoom("rm_atshore"); });
+    H().Advance(2);
+    ASSERT_EQ(F().OnScreen(), "rm_atshore");
+    Walk();
+  }
+
+  bool TakesInput(std::string_view o) { return P().input().TakesInput(o); }
+  bool Shown(std::string_view o) { return S().Exists(o) && S().Visible(o); }
+  std::string CloseUp() { return F().CloseUp(); }
+  bool Started(std::string_view step) { return game::progress::IsStarted(H().Progress(step)); }
+  int GlobalTask() { return game::rec::Get(P().profile_global(), game::rec::global_task_first); }
+  bool OnMap(std::string_view room) { return F().Hubs().game.map_rooms.at(std::string(room)).open; }
+  int Tasks(std::string_view room) { return F().Hubs().game.map_rooms.at(std::string(room)).task_count; }
+  std::vector<std::string> Seams() { return P().trace().Seams(); }
+
+ private:
+  // The chapter's steps up to the rope that leads into the corridor.
+  std::vector<std::string> Base() {
+    std::ifstream in(H().Assets() / "levels/level2/chapter.json");
+    const plat::Value chapter = plat::Value::parse(in, nullptr, false);
+    std::vector<std::string> out;
+    for (const plat::Value& group : plat::Member(chapter, "progress"))
+      for (const plat::Value& name : plat::Member(group, "names")) {
+        out.push_back(plat::Str(name));
+        if (out.back() == "use_hookwithrope") return out;
+      }
+    return out;
+  }
+};
+
+}  // namespace corridortest
