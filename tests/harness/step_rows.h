@@ -228,6 +228,23 @@ class Runner {
     return act();
   }
 
+  // The bar scrolled by its arrows until the item is in view: one out of
+  // view drops nowhere.
+  void InView(const std::string& item) {
+    auto* bar = P().modules().Get<game::int_inventory>("int_inventory");
+    if (!bar) return;
+    const auto& objs = bar->Objects();
+    int at = -1;
+    for (std::size_t i = 0; i < objs.size(); ++i)
+      if (objs[i].name == item) at = static_cast<int>(i);
+    for (int guard = 0; at >= 0 && guard < 20; ++guard) {
+      const int left = bar->LeftIndex();
+      if (at >= left && at < left + bar->VisibleCount()) return;
+      f_.Run([&] { bar->ArrowClick(at < left ? "left" : "right"); });
+      H().Advance(0.6);
+    }
+  }
+
   // The row's close-up, scene or compound item's view; a scene (not "zz_")
   // is a room of its own, entered by its gate.
   void Enter(const game::StorySteps::Row& row) {
@@ -254,6 +271,7 @@ class Runner {
     if (!row.handler.empty()) {
       f_.Run([&] { Steps()->PlayStep(row.name); });
     } else if (row.kind == "use") {
+      InView(row.item);
       ASSERT_TRUE(Reach([&] { return H().Drag(row.item, row.place); })) << row.item << " onto " << row.place;
     } else if (trigger.empty()) {
       f_.Run([&] { Steps()->Live(row.name); });
@@ -345,7 +363,8 @@ inline std::vector<CloseCase> AllCloses(const std::vector<Table>& tables) {
 }
 
 // The close-up with every other take done stays open with its gate; the
-// last take, clicked through the hit test, closes it and deletes the gate;
+// last take, clicked through the hit test (a use: its item dragged onto its
+// place), closes it and deletes the gate;
 // a reload keeps the gate gone.
 class ClosesRunner : public Runner {
  public:
@@ -370,11 +389,33 @@ class ClosesRunner : public Runner {
     Enter(row);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(CloseUp(), cc_.zz);
-    std::string trigger;
-    for (const plat::SceneBinding& b : P().modules().SceneBindings(T().module))
-      if ((b.op == row.name || b.op == row.handler) && S().Exists(b.object)) trigger = b.object;
-    ASSERT_FALSE(trigger.empty()) << "nothing in the close-up takes " << row.name;
-    ASSERT_TRUE(Reach([&] { return H().Click(trigger); })) << trigger;
+    if (row.kind == "use") {
+      // A use that empties the close-up: its item dragged onto its place.
+      auto* bar = P().modules().Get<game::int_inventory>("int_inventory");
+      ASSERT_NE(bar, nullptr);
+      if (bar->Count(row.item) == 0) {
+        f_.Run([&] { P().modules().Get<game::interface>("interface")->InventoryItemAdd(row.item, "", nullptr); });
+        H().Advance(1);
+      }
+      // The bar scrolled by its arrows until the item is in view.
+      const auto& objs = bar->Objects();
+      int at = -1;
+      for (std::size_t i = 0; i < objs.size(); ++i)
+        if (objs[i].name == row.item) at = static_cast<int>(i);
+      for (int guard = 0; at >= 0 && guard < 20; ++guard) {
+        const int left = bar->LeftIndex();
+        if (at >= left && at < left + bar->VisibleCount()) break;
+        f_.Run([&] { bar->ArrowClick(at < left ? "left" : "right"); });
+        H().Advance(0.6);
+      }
+      ASSERT_TRUE(Reach([&] { return H().Drag(row.item, row.place); })) << row.item << " onto " << row.place;
+    } else {
+      std::string trigger;
+      for (const plat::SceneBinding& b : P().modules().SceneBindings(T().module))
+        if ((b.op == row.name || b.op == row.handler) && S().Exists(b.object)) trigger = b.object;
+      ASSERT_FALSE(trigger.empty()) << "nothing in the close-up takes " << row.name;
+      ASSERT_TRUE(Reach([&] { return H().Click(trigger); })) << trigger;
+    }
     H().Advance(4);
     ASSERT_TRUE(Done(cc_.take));
     EXPECT_EQ(CloseUp(), "") << "the last take closes " << cc_.zz;

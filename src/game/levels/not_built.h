@@ -10,8 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 6> kNotBuiltRooms = {
-    "rm_clothesroom",
+inline constexpr std::array<std::string_view, 5> kNotBuiltRooms = {
     "rm_mermaidsward",
     "ho_hospitalroom",
     "ho_medical",

@@ -580,17 +580,19 @@ void StorySteps::ReadCloses(const Value& list, bool registering) {
 // Bound to the room, so a chapter load deletes the gate the same way; only a
 // live take finds its close-up open.
 void StorySteps::Register(const Closes& c) {
-  for (const std::string& take : c.takes)
-    On(take,
-       [self = *this, c]() mutable {
-         for (const std::string& t : c.takes)
-           if (!self.Done(t)) return;
-         self.Delete(c.gate);
-         if (auto* shell = self.plat_.modules().Get<common>("common");
-             shell && shell->GetCurrentSubRoom() == c.zz)
-           shell->CloseSubRoom();
-       },
-       true);
+  const Part close = [self = *this, c]() mutable {
+    for (const std::string& t : c.takes)
+      if (!self.Done(t)) return;
+    self.Delete(c.gate);
+    if (auto* shell = self.plat_.modules().Get<common>("common"); shell && shell->GetCurrentSubRoom() == c.zz)
+      shell->CloseSubRoom();
+  };
+  for (const std::string& take : c.takes) {
+    On(take, close, true);
+    // A use or a click ends live with its end part, never its own name.
+    const Row* row = FindRow(take);
+    if (row && (row->kind == "use" || row->kind == "click")) On(Sub(take, "_end"), close, true);
+  }
 }
 
 StorySteps::Part StorySteps::Actions(const Value& actions) const {

@@ -5,6 +5,7 @@
 #include "game/levels/level2/level2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
+#include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
@@ -23,6 +24,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<rm_forestthicket>(modules, rm_forestthicket::kPath, "rm_forestthicket");
   RegisterModule<rm_atshore>(modules, rm_atshore::kPath, "rm_atshore");
   RegisterModule<rm_nearhospital>(modules, rm_nearhospital::kPath, "rm_nearhospital");
+  RegisterModule<rm_clothesroom>(modules, rm_clothesroom::kPath, "rm_clothesroom");
   RegisterModule<rm_corridor>(modules, rm_corridor::kPath, "rm_corridor");
 }
 

@@ -258,11 +258,62 @@ TEST_F(HospitalGrounds, TheSkullAndTheBagOpenAndTheTasksCountDown) {
     ASSERT_TRUE(Click(take)) << take;
   for (const char* item : {"inv_magicpage", "inv_puzzlepiece2", "inv_knife"}) EXPECT_TRUE(InBar(item)) << item;
   EXPECT_EQ(Map("rm_nearhospital").task_count, 0);
+  EXPECT_EQ(F().CloseUp(), "") << "nothing is left in it";
   Reload();
   EXPECT_EQ(Map("rm_nearhospital").task_count, 0);
   EXPECT_DOUBLE_EQ(S().Get("spr_motorcycle_skull_jaw", plat::Prop::Angle), 0.39);
   EXPECT_TRUE(S().Visible("obj_motorcycle_bag_open"));
   EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+struct LastTakeCase {
+  const char* name;
+  std::vector<std::string> done;
+  const char* last;  // the take left
+};
+class HospitalGroundsLastTake : public HospitalGrounds, public ::testing::WithParamInterface<LastTakeCase> {};
+
+// The motorcycle stays open with any take left, the free ones too: the bulb
+// lights the store room's lamp later. Its last take closes it and the gate
+// goes, also after a load.
+TEST_P(HospitalGroundsLastTake, TheMotorcycleClosesWithItsLastTake) {
+  const std::vector<std::string> opened = With(kOpen, {"opn_motorcycle", "use_bulldogkey", "use_spider"});
+  LoadWith(With(opened, GetParam().done));
+  Open("zz_motorcycle");
+  ASSERT_TRUE(Click(GetParam().last));
+  EXPECT_EQ(F().CloseUp(), "");
+  EXPECT_FALSE(S().Exists("gzz_nearhospital_motorcycle"));
+  Reload();
+  EXPECT_FALSE(S().Exists("gzz_nearhospital_motorcycle"));
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HospitalGrounds, HospitalGroundsLastTake,
+    ::testing::Values(LastTakeCase{"BulbLast",
+                                   {"get_screwdriver", "get_token", "get_magicpage4", "get_puzzlepiece2", "get_knife"},
+                                   "spr_motorcycle_bulb"},
+                      LastTakeCase{"ScrewdriverAndTokenLast",
+                                   {"get_bulb", "get_magicpage4", "get_puzzlepiece2", "get_knife"},
+                                   "spr_motorcycle_screwdriver"},
+                      LastTakeCase{"KnifeLast",
+                                   {"get_bulb", "get_screwdriver", "get_token", "get_magicpage4", "get_puzzlepiece2"},
+                                   "spr_motorcycle_knife"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The three the map counts taken with the bulb still there: the close-up
+// stays open to it and its gate stays, also after a load.
+TEST_F(HospitalGrounds, TheMotorcycleKeepsItsGateWhileTheBulbLies) {
+  LoadWith(With(kOpen, {"opn_motorcycle", "use_bulldogkey", "use_spider", "get_screwdriver", "get_token"}));
+  Open("zz_motorcycle");
+  for (const char* take : {"spr_motorcycle_magicpage4", "spr_motorcycle_puzzlepiece2", "spr_motorcycle_knife"})
+    ASSERT_TRUE(Click(take)) << take;
+  EXPECT_EQ(F().CloseUp(), "zz_motorcycle");
+  EXPECT_TRUE(S().Exists("gzz_nearhospital_motorcycle"));
+  Close();
+  Reload();
+  Open("zz_motorcycle");
+  EXPECT_TRUE(TakesInput("spr_motorcycle_bulb"));
 }
 
 // ---- the touches ----
@@ -339,6 +390,9 @@ TEST_P(HospitalGroundsDollars, TheSecondDollarLeadsIntoTheMinigame) {
   EXPECT_TRUE(InBar("inv_scarf"));
   EXPECT_TRUE(Done("get_scarf"));
   EXPECT_FALSE(S().Exists("obj_vendingmachine_use_dollars"));
+  // The lock is a switch: the flap's end, before the lamp's, lets input back.
+  H().Advance(0.9);
+  EXPECT_EQ(Locked(), c.scarf_taken);
   ASSERT_GE(Until([&] { return S().Get("spr_vendingmachine_green_2", plat::Prop::Alpha) == 1; }, 2), 0);
   H().Advance(2);
   EXPECT_TRUE(Done("use_dollar1"));

@@ -13,6 +13,7 @@
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
+#include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
@@ -54,6 +55,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level2/rm_atshore/mod_atshore.json", "rm_atshore",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_atshore>("rm_atshore");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level2/rm_clothesroom/mod_clothesroom.json", "rm_clothesroom",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_clothesroom>("rm_clothesroom");
          return r ? &r->Steps() : nullptr;
        },
        true},
@@ -114,13 +121,45 @@ void HandOuts(hoatest::ChapterGame& g) {
   });
 }
 
+// The corridor's screwdriver frees the store room's cart wheel. While the
+// corridor's table has no row for it, its part in the store room is laid
+// out as its step will leave it, so the wheel and the screw can be taken.
+void ScrewdriverInStoreRoom(hoatest::ChapterGame& g) {
+  auto* core = g.P().modules().Get<game::common_impl>("common_impl");
+  if (!core || !core->IsEventDone("use_screwdrivercloset")) return;
+  if (auto* corridor = g.P().modules().Get<game::rm_corridor>("rm_corridor");
+      corridor && corridor->Steps().FindRow("use_screwdrivercloset"))
+    return;
+  plat::Scene& s = g.S();
+  g.Run([&] {
+    for (const char* gone :
+         {"anm_maidsclothes_wheel_touch", "obj_maidsclothes_use_screwdriver", "spr_maidsclothes_wheel_sh_2"})
+      if (s.Exists(gone)) s.Delete(gone);
+    for (const char* shown : {"anm_maidsclothes_use_screwdriver", "spr_maidsclothes_wheel_sh_3"}) {
+      if (!s.Exists(shown)) continue;
+      s.SetActive(shown, true);
+      s.SetVisible(shown, true);
+      s.Set(shown, plat::Prop::Alpha, 1);
+    }
+    if (s.Exists("anm_maidsclothes_use_screwdriver")) {
+      s.Set("anm_maidsclothes_use_screwdriver", plat::Prop::Frame, 400);
+      s.SetInput("anm_maidsclothes_use_screwdriver", true);
+    }
+  });
+}
+
+void AfterLoad(hoatest::ChapterGame& g) {
+  HandOuts(g);
+  ScrewdriverInStoreRoom(g);
+}
+
 class Chapter2StepRows : public ::testing::TestWithParam<RowCase> {
  protected:
   hoatest::ChapterGame f_{"level2"};
 };
 
 TEST_P(Chapter2StepRows, PlayedLiveLooksTheSameAfterAReload) {
-  hoatest::steprows::Runner(f_, Rooms(), GetParam(), {}, {.after_load = HandOuts}).Run();
+  hoatest::steprows::Runner(f_, Rooms(), GetParam(), {}, {.after_load = AfterLoad}).Run();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Chapter2StepRows, ::testing::ValuesIn(hoatest::steprows::AllRows(Rooms())),
@@ -133,7 +172,7 @@ class Chapter2Closes : public ::testing::TestWithParam<hoatest::steprows::CloseC
 };
 
 TEST_P(Chapter2Closes, TheLastTakeClosesTheCloseUpAndItsGateGoes) {
-  hoatest::steprows::ClosesRunner(f_, Rooms(), GetParam(), {.after_load = HandOuts}).RunCloses();
+  hoatest::steprows::ClosesRunner(f_, Rooms(), GetParam(), {.after_load = AfterLoad}).RunCloses();
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chapter2Closes);

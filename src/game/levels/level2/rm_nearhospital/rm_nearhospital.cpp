@@ -31,6 +31,7 @@ constexpr std::string_view kDollarAnim = "anm_vendingmachine_dollar_use";
 constexpr std::string_view kOverlap = "spr_vendingmachine_overlap";
 constexpr std::string_view kVendingGate = "gzz_nearhospital_vendingmachine";
 constexpr std::string_view kMinigameGate = "gmg_nearhospital_invendingmachine";
+constexpr std::string_view kGlass = "anm_vendingmachine_glass_touch";
 
 std::string Media(std::string_view dir, std::string_view name) {
   std::string s(dir);
@@ -53,6 +54,7 @@ void rm_nearhospital::RegisterOps() {
   Bind("use_dollar2", &rm_nearhospital::use_dollar2);
   Bind("use_bulldogkey", &rm_nearhospital::use_bulldogkey);
   Bind("use_spider", &rm_nearhospital::use_spider);
+  Bind("touch_vendingmachine", &rm_nearhospital::touch_vendingmachine);
 }
 
 void rm_nearhospital::Init() {
@@ -210,6 +212,21 @@ void rm_nearhospital::get_scarf() {
   steps_.PlayAnim("anm_vendingmachine_glass_close", [self = steps_]() mutable {
     self.Lock(false);
     self.Call("get_scarf_end");
+  });
+}
+
+// The machine shakes and its glass rattles with it; the glass goes back to
+// rest as it was, seen or not.
+void rm_nearhospital::touch_vendingmachine() {
+  const StorySteps::Row* row = steps_.FindRow("touch_vendingmachine");
+  if (!row) return;
+  steps_.Touch(row->caption, row->sound.value_or(""), row->anim);
+  const bool seen = plat_.scene().Exists(kGlass) && plat_.scene().Visible(kGlass);
+  steps_.PlayAnim(kGlass, [pp = &plat_, seen] {
+    plat::Scene& s = pp->scene();
+    if (!s.Exists(kGlass)) return;
+    s.Set(kGlass, plat::Prop::Frame, 0);
+    s.SetVisible(kGlass, seen);
   });
 }
 

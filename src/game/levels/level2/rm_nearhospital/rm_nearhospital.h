@@ -5,7 +5,7 @@
 // the corridor. The plain steps are rows of mod_nearhospital.json; here what
 // computes: the arrival, the video, the screwdriver that brings the token
 // along, the scarf's glass, the dollars' order, the scarf on the window and
-// the moves of the skull's jaw and the spider.
+// the moves of the skull's jaw and the spider, the machine's two touches.
 #include <string>
 #include <string_view>
 
@@ -36,6 +36,7 @@ class rm_nearhospital : public RoomModule {
   void use_dollar2() { UseDollar(2); }
   void use_bulldogkey();
   void use_spider();
+  void touch_vendingmachine();
 
  private:
   void RegisterOps();

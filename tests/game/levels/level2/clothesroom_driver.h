@@ -1,0 +1,112 @@
+#pragma once
+// Drives the store room for its tests: a saved game with the steps given
+// done, loaded and the room entered; close-ups opened through their gates;
+// the items of the corridor, the grounds and the ward (other rooms) put in
+// the bar as their takes would; what a test reads of the game.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
+#include "harness/harness.h"
+#include "harness/room_driver.h"
+#include "level2_fixture.h"
+#include "platform/input.h"
+
+namespace storeroom {
+
+inline constexpr std::string_view kRoom = "rm_clothesroom";
+inline constexpr std::string_view kAudio = "assets/levels/level2/rm_clothesroom/audio/";
+// The chapter's steps up to the door lock that opens the way in: the
+// grounds and the corridor's first round as a player leaves them.
+inline std::vector<std::string> Base() {
+  std::ifstream in(hoatest::RepoAssets() / "levels/level2/chapter.json");
+  const plat::Value chapter = plat::Value::parse(in, nullptr, false);
+  std::vector<std::string> out;
+  for (const plat::Value& group : plat::Member(chapter, "progress"))
+    for (const plat::Value& name : plat::Member(group, "names")) {
+      out.push_back(plat::Str(name));
+      if (out.back() == "win_clothesroomdoor") return out;
+    }
+  return out;
+}
+// Entered once already.
+inline std::vector<std::string> Visited() {
+  std::vector<std::string> out = Base();
+  out.push_back("opn_clothesroom");
+  return out;
+}
+// Both plates in and the doors open.
+inline const std::vector<std::string> kCabinetOpen = {"use_number1", "use_number3", "clk_opencabinet"};
+
+class Driver : public hoatest::RoomDriver<level2test::Fixture, game::rm_clothesroom> {
+ public:
+  Driver() : RoomDriver({}, kRoom, kAudio, Visited()) {}
+
+  // A stored game in the store room with `base` and `done` done (advanced
+  // mode: no tutorials), loaded; then the items from the other rooms, unless
+  // their takes brought them already.
+  void LoadWith(const std::vector<std::string>& done, const std::vector<std::string>& items = {},
+                const std::vector<std::string>& base = Visited()) {
+    plat::Value g;
+    g["gamemode"] = 1;
+    g["currentprogress"] = "std";
+    plat::Value& records = g["progress"]["std"];
+    records = plat::Value::object();
+    for (const auto* list : {&base, &done})
+      for (const std::string& step : *list) records[step] = plat::Value{{"done", 1}, {"start", 1}};
+    records["common"] = {{"chapter", "level2"}, {"gamestart", true}, {"currentroom", std::string(kRoom)}};
+    P().profile_global() = g;
+    ASSERT_TRUE(P().profiles().Save());
+    P().profile_global() = plat::Value();
+    F().Start();
+    H().Advance(2);
+    Walk();
+    for (const std::string& item : items)
+      if (!InBar(item)) Give({item});
+  }
+
+  std::string CloseUp() { return F().CloseUp(); }
+  bool TakesClick(std::string_view o) { return P().input().VisiblePoint(o).status == plat::Reach::Status::Reachable; }
+  double Alpha(std::string_view o) { return S().Exists(o) ? S().Get(o, plat::Prop::Alpha) : -1; }
+  bool Gone(std::string_view o) { return !S().Exists(o); }
+  // Advances until input is free again, at most `seconds`; false if it stays locked.
+  bool Settle(double seconds = 15) {
+    for (int i = 0; i < seconds * 20 && Locked(); ++i) H().Advance(0.05);
+    return !Locked();
+  }
+  // The bar scrolled by its arrows until the item is in view.
+  void InView(std::string_view item) {
+    const auto& objs = Bar().Objects();
+    int at = -1;
+    for (std::size_t i = 0; i < objs.size(); ++i)
+      if (objs[i].name == item) at = static_cast<int>(i);
+    for (int guard = 0; at >= 0 && guard < 20; ++guard) {
+      const int left = Bar().LeftIndex();
+      if (at >= left && at < left + Bar().VisibleCount()) return;
+      F().Run([&] { Bar().ArrowClick(at < left ? "left" : "right"); });
+      H().Advance(0.6);
+    }
+  }
+  // An item dragged from the bar onto `place`, then played out.
+  void Drop(std::string_view item, std::string_view place) {
+    ASSERT_TRUE(InBar(item)) << item;
+    InView(item);
+    ASSERT_TRUE(H().Drag(item, place)) << item << " onto " << place;
+    H().Advance(0.1);
+    ASSERT_TRUE(Settle()) << item << " onto " << place;
+    // An item refused flies back to the bar.
+    H().Advance(1);
+  }
+  void Take(std::string_view sprite) {
+    ASSERT_TRUE(TakesClick(sprite)) << sprite;
+    ASSERT_TRUE(H().Click(sprite)) << sprite;
+    H().Advance(2);
+  }
+  bool OnMap() { return F().Hubs().game.map_rooms.at(std::string(kRoom)).open; }
+};
+
+}  // namespace storeroom
