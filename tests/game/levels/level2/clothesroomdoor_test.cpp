@@ -40,7 +40,9 @@ class DoorLock : public ::testing::Test {
     return l ? l->state : cl::Code{-1, -1, {-1, -1}};
   }
   bool Skipped() { return plat::ToInt(plat::Member(d_.Record(kRecord), "skip")) == 1; }
-  const Value& NoSkip() { return plat::Member(game::rec::Raw(d_.P().profile_global(), game::rec::noskipgames), kRecord); }
+  const Value& NoSkip() {
+    return plat::Member(game::rec::Raw(d_.P().profile_global(), game::rec::noskipgames), kRecord);
+  }
   bool MinigameShown() { return d_.S().Visible("int_button_skip"); }
   bool Listening() { return d_.Reachable(clothesroomdoor_view::Symbol(1)); }
 

@@ -66,7 +66,9 @@ class LiftPanel : public ::testing::Test {
     for (int n = 1; n <= 5; ++n)
       EXPECT_NEAR(std::fmod(Angle(n), 6.28), lb::Angle(state[static_cast<std::size_t>(n - 1)]), 1e-9) << "switch " << n;
   }
-  const Value& NoSkip() { return plat::Member(game::rec::Raw(d_.P().profile_global(), game::rec::noskipgames), kRecord); }
+  const Value& NoSkip() {
+    return plat::Member(game::rec::Raw(d_.P().profile_global(), game::rec::noskipgames), kRecord);
+  }
   bool MinigameShown() { return d_.S().Visible("int_button_skip"); }
 };
 

@@ -2,6 +2,7 @@
 #include "game/levels/level2/rm_corridor/clothesroomdoor.h"
 
 #include <cctype>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -160,7 +161,8 @@ void clothesroomdoor_view::PreClose() {
 }
 
 void clothesroomdoor_view::DrawScene() {
-  for (int slot = 1; slot <= cl::kSlots; ++slot) plat_.scene().SetResource(Code(slot), cl::Picture(cl::At(lock_.state, slot)));
+  for (int slot = 1; slot <= cl::kSlots; ++slot)
+    plat_.scene().SetResource(Code(slot), cl::Picture(cl::At(lock_.state, slot)));
 }
 
 // ---- selecting a place -------------------------------------------------------------------------
@@ -283,10 +285,13 @@ void clothesroomdoor_view::FocusButton(const std::string& name, int inout) {
 // ---- the interface's reset and the skip ------------------------------------------------------------
 
 void clothesroomdoor_view::Swap(int slot, int symbol) {
-  Keys(Code(slot), {{0, 1}, {kSelect, 0}}, 0, symbol == 0 ? Part(nullptr) : Later([slot, symbol](clothesroomdoor_view& v) {
-    v.plat_.scene().SetResource(Code(slot), cl::Picture(symbol));
-    v.Keys(Code(slot), {{0, 0}, {kSelect, 1}});
-  }));
+  Part in = nullptr;
+  if (symbol != 0)
+    in = Later([slot, symbol](clothesroomdoor_view& v) {
+      v.plat_.scene().SetResource(Code(slot), cl::Picture(symbol));
+      v.Keys(Code(slot), {{0, 0}, {kSelect, 1}});
+    });
+  Keys(Code(slot), {{0, 1}, {kSelect, 0}}, 0, std::move(in));
 }
 
 void clothesroomdoor_view::Reset() {
@@ -329,7 +334,8 @@ std::vector<std::string> clothesroomdoor_view::ViewState() const {
                     : "place " + std::to_string(lock_.current_place) + " selected; the symbol row takes clicks");
   std::string row = "symbols:";
   for (int k = 1; k <= cl::kSymbols; ++k)
-    row += std::string(k == 1 ? " " : ", ") + std::to_string(k) + " " + std::string(cl::symbol_names[static_cast<std::size_t>(k - 1)]);
+    row += std::string(k == 1 ? " " : ", ") + std::to_string(k) + " " +
+           std::string(cl::symbol_names[static_cast<std::size_t>(k - 1)]);
   out.push_back(row);
   return out;
 }

@@ -56,7 +56,9 @@ class clothesroomdoor_view {
   static constexpr std::string_view kTimer = "tmr_clothesroomdoor_timer";
 
   // The picture of slot 1 to 4 (places 1 and 2, the double place's slots).
-  static std::string Code(int slot) { return "spr_clothesroomdoor_code_" + std::string(clothesroomdoor_lock::SlotName(slot)); }
+  static std::string Code(int slot) {
+    return "spr_clothesroomdoor_code_" + std::string(clothesroomdoor_lock::SlotName(slot));
+  }
   // A place's click area and its highlight (selection and hover share it).
   static std::string Place(int place) { return "obj_clothesroomdoor_place_" + std::to_string(place); }
   static std::string PlaceGlow(int place) { return "spr_clothesroomdoor_code_" + std::to_string(place) + "_focus"; }

@@ -160,7 +160,8 @@ void liftpanel_view::PreClose() {
 
 void liftpanel_view::DrawScene() {
   const lb::WiresOn wires = lb::CheckWires(saved_.state);
-  for (int n = 1; n <= lb::kSwitches; ++n) plat_.scene().Set(Switch(n), plat::Prop::Angle, lb::Angle(saved_.state[Ix(n)]));
+  for (int n = 1; n <= lb::kSwitches; ++n)
+    plat_.scene().Set(Switch(n), plat::Prop::Angle, lb::Angle(saved_.state[Ix(n)]));
   for (int l = 1; l <= lb::kLamps; ++l) Alpha(Lamp(l), lb::CheckLamp(wires, l) ? 1 : 0);
   const int dark = lb::DarkLamps(wires);
   for (int k = 1; k <= lb::kLamps; ++k) Alpha(Light(k), k <= dark ? 1 : 0);
