@@ -193,6 +193,15 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
     }
     // The medical cart's keypad starts with nothing typed.
     if (name == "win_medicalcart") fresh["state"] = Value::array({1, Value::array({0, 0, 0})});
+    // The corridor's Load gives its lift panel and door lock their start.
+    if (name == "win_liftpanel") {
+      fresh["skip"] = 0;
+      fresh["state"] = Value::array({2, 3, 4, 4, 3});
+    }
+    if (name == "win_clothesroomdoor") {
+      fresh["skip"] = 0;
+      fresh["state"] = Value::array({10, 2, Value::array({1, 5})});
+    }
     EXPECT_EQ(f.H().Progress(name), fresh);
   }
   EXPECT_EQ(f.OnScreen(), "ho_incarriage");

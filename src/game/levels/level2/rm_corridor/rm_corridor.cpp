@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
@@ -28,9 +29,11 @@ constexpr std::string_view kHuntsmanTrack = "assets/levels/level2/rm_corridor/au
 
 }  // namespace
 
-rm_corridor::rm_corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)), cart_(p) {
+rm_corridor::rm_corridor(plat::Platform& p)
+    : RoomModule(p), steps_(p, std::string(kRoom)), cart_(p), lift_(p), lock_(p) {
   RegisterOps();
   cart_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &cart_, fn); });
+  BindPanels();
 }
 
 void rm_corridor::RegisterOps() {
@@ -43,8 +46,15 @@ void rm_corridor::Init() {
   floor_blinking_ = false;
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
+  InitPanels();
   InitSteps();
   InitWins();
+}
+
+void rm_corridor::Load() {
+  cart_.Load();
+  lift_.Load();
+  lock_.Load();
 }
 
 void rm_corridor::InitSubroom() {
@@ -74,8 +84,6 @@ void rm_corridor::InitSteps() {
       false);
   cart_.Init(steps_, kPath);
 }
-
-void rm_corridor::Load() { cart_.Load(); }
 
 // The wins as the corridor shows them. A chapter load also queues a puzzle
 // that is only started, so each acts only once it is won; what only the
@@ -195,12 +203,14 @@ void rm_corridor::use_emergencykey() {
   });
 }
 
-void rm_corridor::StartDoorLock() {
-  if (CmnHub* cmn = Cmn(plat_)) cmn->MiniGameShow("clothesroomdoor");
-}
+void rm_corridor::StartDoorLock() { lock_.Start(); }
 
-void rm_corridor::StartLiftPanel() {
-  if (CmnHub* cmn = Cmn(plat_)) cmn->MiniGameShow("liftpanel");
+void rm_corridor::StartLiftPanel() { lift_.Start(); }
+
+std::vector<std::string> rm_corridor::ViewState() const {
+  std::vector<std::string> out = lift_.ViewState();
+  for (std::string& line : lock_.ViewState()) out.push_back(std::move(line));
+  return out;
 }
 
 }  // namespace game

@@ -10,9 +10,12 @@
 // the pills and their video.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level2/rm_corridor/medicalcart.h"
+#include "game/levels/level2/rm_corridor/clothesroomdoor.h"
+#include "game/levels/level2/rm_corridor/liftpanel.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -41,6 +44,7 @@ class rm_corridor : public RoomModule {
   StorySteps& Steps() { return steps_; }
   // The medical cart's close-up (medicalcart.h).
   medicalcart_view& Cart() { return cart_; }
+  std::vector<std::string> ViewState() const;
 
   // Bound by scene data: the drops whose live part computes.
   void use_lvl2sleepingpills();
@@ -80,6 +84,11 @@ class rm_corridor : public RoomModule {
   StorySteps steps_;
   medicalcart_view cart_;
   bool floor_blinking_ = false;
+  // The lift panel's and the door lock's boards (rm_corridor_panels.cpp).
+  void BindPanels();
+  void InitPanels();
+  liftpanel_view lift_;
+  clothesroomdoor_view lock_;
 };
 
 }  // namespace game
