@@ -191,6 +191,8 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
       fresh["state"] = game::fencegates_board::StateValue(game::fencegates_board::StartConditions());
       fresh["moves_made"] = Value::array();
     }
+    // The medical cart's keypad starts with nothing typed.
+    if (name == "win_medicalcart") fresh["state"] = Value::array({1, Value::array({0, 0, 0})});
     // The corridor's Load gives its lift panel and door lock their start.
     if (name == "win_liftpanel") {
       fresh["skip"] = 0;
@@ -200,8 +202,6 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
       fresh["skip"] = 0;
       fresh["state"] = Value::array({10, 2, Value::array({1, 5})});
     }
-    // The medical cart's keypad starts with nothing typed.
-    if (name == "win_medicalcart") fresh["state"] = Value::array({1, Value::array({0, 0, 0})});
     EXPECT_EQ(f.H().Progress(name), fresh);
   }
   EXPECT_EQ(f.OnScreen(), "ho_incarriage");

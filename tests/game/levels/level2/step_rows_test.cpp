@@ -13,8 +13,8 @@
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
-#include "game/levels/level2/rm_corridor/rm_corridor.h"
 #include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
+#include "game/levels/level2/rm_corridor/rm_corridor.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
 #include "game/levels/level2/rm_nearhospital/rm_nearhospital.h"
@@ -58,15 +58,15 @@ const std::vector<Table>& Rooms() {
          return r ? &r->Steps() : nullptr;
        },
        true},
-      {"levels/level2/rm_corridor/mod_corridor.json", "rm_corridor",
-       [](plat::Platform& p, const std::string&) {
-         auto* r = p.modules().Get<game::rm_corridor>("rm_corridor");
-         return r ? &r->Steps() : nullptr;
-       },
-       true},
       {"levels/level2/rm_clothesroom/mod_clothesroom.json", "rm_clothesroom",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_clothesroom>("rm_clothesroom");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level2/rm_corridor/mod_corridor.json", "rm_corridor",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_corridor>("rm_corridor");
          return r ? &r->Steps() : nullptr;
        },
        true},

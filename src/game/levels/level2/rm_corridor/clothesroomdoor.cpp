@@ -42,38 +42,9 @@ std::string Slots(const cl::Code& c) {
 }  // namespace
 
 clothesroomdoor_view::clothesroomdoor_view(plat::Platform& p)
-    : plat_(p), steps_(p, std::string(kRoom)), lock_(cl::StartConditions()),
-      self_(std::make_shared<clothesroomdoor_view*>(this)) {}
-
-clothesroomdoor_view::~clothesroomdoor_view() { *self_ = nullptr; }
+    : BoardView(p, kTimer), plat_(p), steps_(p, std::string(kRoom)), lock_(cl::StartConditions()) {}
 
 // ---- pieces ---------------------------------------------------------------------------------
-
-StorySteps::Part clothesroomdoor_view::Later(std::function<void(clothesroomdoor_view&)> f) const {
-  return [w = std::weak_ptr<clothesroomdoor_view*>(self_), f = std::move(f)] {
-    if (auto s = w.lock(); s && *s) f(**s);
-  };
-}
-
-// Missing objects write their seam line through the scene and the animator;
-// a chain whose track could not start goes on at once, so nothing stays locked.
-void clothesroomdoor_view::Alpha(std::string_view o, double a) { plat_.scene().Set(o, plat::Prop::Alpha, a); }
-
-void clothesroomdoor_view::Keys(std::string_view o, std::vector<std::pair<double, double>> keys, int mode, Part done) {
-  std::vector<plat::Key> k;
-  for (const auto& [t, v] : keys) k.push_back({t, mode, {v}});
-  if (plat_.anim().Start(o, plat::Channel::Alpha, std::move(k), done) == 0 && done) done();
-}
-
-void clothesroomdoor_view::Timer(double seconds, Part done) {
-  plat::Scene& s = plat_.scene();
-  if (!s.Exists(kTimer)) {
-    s.Seam("no scene object " + std::string(kTimer));
-    if (done) done();
-    return;
-  }
-  s.TimerStart(kTimer, seconds, std::move(done));
-}
 
 // A button's press look: out and in again over 0.3 s, its pressed look the other way.
 void clothesroomdoor_view::Press(std::string_view button) {

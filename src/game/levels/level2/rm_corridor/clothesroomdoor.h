@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/board_view.h"
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level2/rm_corridor/clothesroomdoor_lock.h"
 
@@ -39,7 +40,9 @@ class Platform;
 
 namespace game {
 
-class clothesroomdoor_view {
+class clothesroomdoor_view : private BoardView<clothesroomdoor_view> {
+  friend class BoardView<clothesroomdoor_view>;
+
  public:
   static constexpr std::string_view kRoom = "rm_corridor";
   static constexpr std::string_view kTable = "zz_clothesroomdoor";
@@ -65,7 +68,6 @@ class clothesroomdoor_view {
   static std::string Symbol(int k) { return "spr_clothesroomdoor_symbol_" + std::to_string(k); }
 
   explicit clothesroomdoor_view(plat::Platform& p);
-  ~clothesroomdoor_view();
   clothesroomdoor_view(const clothesroomdoor_view&) = delete;
   clothesroomdoor_view& operator=(const clothesroomdoor_view&) = delete;
 
@@ -118,8 +120,6 @@ class clothesroomdoor_view {
   }
 
  private:
-  using Part = StorySteps::Part;
-  Part Later(std::function<void(clothesroomdoor_view&)> f) const;
   void Store();
   void StartConditions();
   void DrawScene();
@@ -132,9 +132,6 @@ class clothesroomdoor_view {
   void Swap(int slot, int symbol);
   void Press(std::string_view button);
   void Win();
-  void Alpha(std::string_view o, double a);
-  void Keys(std::string_view o, std::vector<std::pair<double, double>> keys, int mode = 0, Part done = nullptr);
-  void Timer(double seconds, Part done);
 
   plat::Platform& plat_;
   StorySteps steps_;
@@ -144,7 +141,6 @@ class clothesroomdoor_view {
   // Set while the minigame is shown: only then does the closing store the
   // skip charge, and only then do the buttons act.
   bool active_ = false;
-  std::shared_ptr<clothesroomdoor_view*> self_;
 };
 
 }  // namespace game

@@ -42,45 +42,12 @@ std::string Join(const std::vector<int>& v) {
 }  // namespace
 
 liftpanel_view::liftpanel_view(plat::Platform& p)
-    : plat_(p), steps_(p, std::string(kRoom)), saved_(lb::StartConditions()),
-      self_(std::make_shared<liftpanel_view*>(this)) {}
-
-liftpanel_view::~liftpanel_view() { *self_ = nullptr; }
+    : BoardView(p, kTimer), plat_(p), steps_(p, std::string(kRoom)), saved_(lb::StartConditions()) {}
 
 // ---- pieces ---------------------------------------------------------------------------------
 
-StorySteps::Part liftpanel_view::Later(std::function<void(liftpanel_view&)> f) const {
-  return [w = std::weak_ptr<liftpanel_view*>(self_), f = std::move(f)] {
-    if (auto s = w.lock(); s && *s) f(**s);
-  };
-}
-
-// Missing objects write their seam line through the scene and the animator;
-// a chain whose track could not start goes on at once, so nothing stays locked.
-void liftpanel_view::Alpha(std::string_view o, double a) { plat_.scene().Set(o, plat::Prop::Alpha, a); }
-
-void liftpanel_view::Keys(std::string_view o, std::vector<std::pair<double, double>> keys, Part done) {
-  std::vector<plat::Key> k;
-  for (const auto& [t, v] : keys) k.push_back({t, 0, {v}});
-  if (plat_.anim().Start(o, plat::Channel::Alpha, std::move(k), done) == 0 && done) done();
-}
-
-void liftpanel_view::Fade(std::string_view o, double from, double to, double seconds, Part done) {
-  Keys(o, {{0, from}, {seconds, to}}, std::move(done));
-}
-
 void liftpanel_view::Angle(int num, double from, double to) {
   plat_.anim().Start(Switch(num), plat::Channel::Angle, {{0, 0, {from}}, {kTurn, 0, {to}}});
-}
-
-void liftpanel_view::Timer(double seconds, Part done) {
-  plat::Scene& s = plat_.scene();
-  if (!s.Exists(kTimer)) {
-    s.Seam("no scene object " + std::string(kTimer));
-    if (done) done();
-    return;
-  }
-  s.TimerStart(kTimer, seconds, std::move(done));
 }
 
 // ---- the record ------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/board_view.h"
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level2/rm_corridor/liftpanel_board.h"
 
@@ -36,7 +37,9 @@ class Platform;
 
 namespace game {
 
-class liftpanel_view {
+class liftpanel_view : private BoardView<liftpanel_view> {
+  friend class BoardView<liftpanel_view>;
+
  public:
   static constexpr std::string_view kRoom = "rm_corridor";
   static constexpr std::string_view kTable = "zz_liftpanel";
@@ -58,7 +61,6 @@ class liftpanel_view {
   static std::string Light(int k) { return "spr_liftpanel_win_light_" + std::to_string(k); }
 
   explicit liftpanel_view(plat::Platform& p);
-  ~liftpanel_view();
   liftpanel_view(const liftpanel_view&) = delete;
   liftpanel_view& operator=(const liftpanel_view&) = delete;
 
@@ -103,8 +105,6 @@ class liftpanel_view {
   }
 
  private:
-  using Part = StorySteps::Part;
-  Part Later(std::function<void(liftpanel_view&)> f) const;
   void Store();
   void StartConditions();
   void DrawScene();
@@ -115,10 +115,6 @@ class liftpanel_view {
   void CheckWin();
   void Win();
   void Angle(int num, double from, double to);
-  void Alpha(std::string_view o, double a);
-  void Keys(std::string_view o, std::vector<std::pair<double, double>> keys, Part done = nullptr);
-  void Fade(std::string_view o, double from, double to, double seconds, Part done = nullptr);
-  void Timer(double seconds, Part done);
 
   plat::Platform& plat_;
   StorySteps steps_;
@@ -126,7 +122,6 @@ class liftpanel_view {
   // Set while the minigame is shown: only then does the closing store the
   // skip charge, and only then do the switches and buttons act.
   bool active_ = false;
-  std::shared_ptr<liftpanel_view*> self_;
 };
 
 }  // namespace game

@@ -32,8 +32,8 @@ constexpr std::string_view kHuntsmanTrack = "assets/levels/level2/rm_corridor/au
 rm_corridor::rm_corridor(plat::Platform& p)
     : RoomModule(p), steps_(p, std::string(kRoom)), cart_(p), lift_(p), lock_(p) {
   RegisterOps();
-  BindPanels();
   cart_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &cart_, fn); });
+  BindPanels();
 }
 
 void rm_corridor::RegisterOps() {
@@ -52,9 +52,9 @@ void rm_corridor::Init() {
 }
 
 void rm_corridor::Load() {
+  cart_.Load();
   lift_.Load();
   lock_.Load();
-  cart_.Load();
 }
 
 void rm_corridor::InitSubroom() {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level2/rm_corridor/medicalcart.h"
 #include "game/levels/level2/rm_corridor/clothesroomdoor.h"
 #include "game/levels/level2/rm_corridor/liftpanel.h"
-#include "game/levels/level2/rm_corridor/medicalcart.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -42,9 +42,9 @@ class rm_corridor : public RoomModule {
   void PreOpen() override;
   void Open() override;
   StorySteps& Steps() { return steps_; }
-  std::vector<std::string> ViewState() const;
   // The medical cart's close-up (medicalcart.h).
   medicalcart_view& Cart() { return cart_; }
+  std::vector<std::string> ViewState() const;
 
   // Bound by scene data: the drops whose live part computes.
   void use_lvl2sleepingpills();

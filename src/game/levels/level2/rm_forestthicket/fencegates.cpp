@@ -53,33 +53,11 @@ std::string CellText(fb::Cell c) { return "(" + std::to_string(c.col) + ", " + s
 }  // namespace
 
 fencegates_view::fencegates_view(plat::Platform& p)
-    : plat_(p), steps_(p, std::string(kRoom)), st_(fb::StartConditions()),
-      self_(std::make_shared<fencegates_view*>(this)) {}
-
-fencegates_view::~fencegates_view() { *self_ = nullptr; }
+    : BoardView(p, kTimer), plat_(p), steps_(p, std::string(kRoom)), st_(fb::StartConditions()) {}
 
 // ---- pieces ---------------------------------------------------------------------------------
 
-StorySteps::Part fencegates_view::Later(std::function<void(fencegates_view&)> f) const {
-  return [w = std::weak_ptr<fencegates_view*>(self_), f = std::move(f)] {
-    if (auto s = w.lock(); s && *s) f(**s);
-  };
-}
-
-// Missing objects write their seam line through the scene and the animator;
-// a chain whose track could not start goes on at once, so nothing stays locked.
-void fencegates_view::Alpha(std::string_view o, double a) { plat_.scene().Set(o, plat::Prop::Alpha, a); }
 void fencegates_view::Input(std::string_view o, bool on) { plat_.scene().SetInput(o, on); }
-
-void fencegates_view::Keys(std::string_view o, std::vector<std::pair<double, double>> keys, Part done) {
-  std::vector<plat::Key> k;
-  for (const auto& [t, v] : keys) k.push_back({t, 0, {v}});
-  if (plat_.anim().Start(o, plat::Channel::Alpha, std::move(k), done) == 0 && done) done();
-}
-
-void fencegates_view::Fade(std::string_view o, double from, double to, double seconds, Part done) {
-  Keys(o, {{0, from}, {seconds, to}}, std::move(done));
-}
 
 void fencegates_view::SlideX(std::string_view o, double from, double to, double seconds, Part done) {
   if (plat_.anim().Start(o, plat::Channel::X, {{0, 0, {from}}, {seconds, 0, {to}}}, done) == 0 && done) done();
@@ -87,16 +65,6 @@ void fencegates_view::SlideX(std::string_view o, double from, double to, double 
 
 void fencegates_view::Clip(std::string_view o, std::string_view clip, Part done) {
   if (plat_.anim().PlayClip(o, clip, done) == 0 && done) done();
-}
-
-void fencegates_view::Timer(double seconds, Part done) {
-  plat::Scene& s = plat_.scene();
-  if (!s.Exists(kTimer)) {
-    s.Seam("no scene object " + std::string(kTimer));
-    if (done) done();
-    return;
-  }
-  s.TimerStart(kTimer, seconds, std::move(done));
 }
 
 void fencegates_view::Place(int s, int i, fb::Cell c) {

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/board_view.h"
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level2/rm_forestthicket/fencegates_board.h"
 
@@ -35,7 +36,9 @@ class Platform;
 
 namespace game {
 
-class fencegates_view {
+class fencegates_view : private BoardView<fencegates_view> {
+  friend class BoardView<fencegates_view>;
+
  public:
   static constexpr std::string_view kRoom = "rm_forestthicket";
   static constexpr std::string_view kTable = "zz_fencegates";
@@ -62,7 +65,6 @@ class fencegates_view {
   static std::string Lamp(int s) { return "spr_fencegates_stage_num_" + std::to_string(s); }
 
   explicit fencegates_view(plat::Platform& p);
-  ~fencegates_view();
   fencegates_view(const fencegates_view&) = delete;
   fencegates_view& operator=(const fencegates_view&) = delete;
 
@@ -116,8 +118,6 @@ class fencegates_view {
   }
 
  private:
-  using Part = StorySteps::Part;
-  Part Later(std::function<void(fencegates_view&)> f) const;
   // The board drawn and played: the current one, board 3 once all are solved.
   int Board() const;
   void Store();
@@ -142,13 +142,9 @@ class fencegates_view {
   void ArrowsOff();
   void Place(int s, int i, fencegates_board::Cell c);
   void Glow(std::string_view glow, int inout, bool sound);
-  void Alpha(std::string_view o, double a);
   void Input(std::string_view o, bool on);
-  void Fade(std::string_view o, double from, double to, double seconds, Part done = nullptr);
-  void Keys(std::string_view o, std::vector<std::pair<double, double>> keys, Part done = nullptr);
   void SlideX(std::string_view o, double from, double to, double seconds, Part done = nullptr);
   void Clip(std::string_view o, std::string_view clip, Part done = nullptr);
-  void Timer(double seconds, Part done);
 
   plat::Platform& plat_;
   StorySteps steps_;
@@ -157,7 +153,6 @@ class fencegates_view {
   // Set from OpenMg until the close-up closes: only then does the closing
   // store the skip charge.
   bool active_ = false;
-  std::shared_ptr<fencegates_view*> self_;
 };
 
 }  // namespace game
