@@ -6,6 +6,7 @@
 // is the chapter's game fixture (a hoatest::ChapterGame with `CloseUp`).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,23 @@
 #include "platform/sound.h"
 
 namespace hoatest {
+
+// The bar scrolled by its arrows until the item is in view: a drop on an
+// item out of view goes nowhere.
+inline void BarInView(Harness& h, std::string_view item) {
+  auto* bar = h.P().modules().Get<game::int_inventory>("int_inventory");
+  if (!bar) return;
+  const auto& objs = bar->Objects();
+  int at = -1;
+  for (std::size_t i = 0; i < objs.size(); ++i)
+    if (objs[i].name == item) at = static_cast<int>(i);
+  for (int guard = 0; at >= 0 && guard < 20; ++guard) {
+    const int left = bar->LeftIndex();
+    if (at >= left && at < left + bar->VisibleCount()) return;
+    h.P().Run([&] { bar->ArrowClick(at < left ? "left" : "right"); });
+    h.Advance(0.6);
+  }
+}
 
 template <class Fixture, class M>
 class RoomDriver {
@@ -76,6 +94,27 @@ class RoomDriver {
   void Close() {
     f_.Run([&] { f_.Common().CloseSubRoom(); });
     H().Advance(0.6);
+  }
+
+  void InView(std::string_view item) { BarInView(H(), item); }
+  bool Drop(std::string_view item, std::string_view place, double wait = 1) {
+    InView(item);
+    const bool ok = H().Drag(item, place);
+    H().Advance(wait);
+    return ok;
+  }
+  bool Click(std::string_view object, double wait = 1) {
+    const bool ok = H().Click(object);
+    H().Advance(wait);
+    return ok;
+  }
+  // Waits in small steps until `cond` holds; the seconds waited, or -1.
+  double Until(const std::function<bool()>& cond, double limit = 40) {
+    for (double t = 0; t <= limit; t += 0.05) {
+      if (cond()) return t;
+      H().Advance(0.05);
+    }
+    return -1;
   }
 
   bool Done(std::string_view step) { return game::progress::IsDone(H().Progress(step)); }

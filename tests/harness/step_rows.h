@@ -38,6 +38,7 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "harness/game_fixture.h"
+#include "harness/room_driver.h"
 #include "platform/anim.h"
 #include "platform/trace.h"
 
@@ -230,20 +231,7 @@ class Runner {
 
   // The bar scrolled by its arrows until the item is in view: one out of
   // view drops nowhere.
-  void InView(const std::string& item) {
-    auto* bar = P().modules().Get<game::int_inventory>("int_inventory");
-    if (!bar) return;
-    const auto& objs = bar->Objects();
-    int at = -1;
-    for (std::size_t i = 0; i < objs.size(); ++i)
-      if (objs[i].name == item) at = static_cast<int>(i);
-    for (int guard = 0; at >= 0 && guard < 20; ++guard) {
-      const int left = bar->LeftIndex();
-      if (at >= left && at < left + bar->VisibleCount()) return;
-      f_.Run([&] { bar->ArrowClick(at < left ? "left" : "right"); });
-      H().Advance(0.6);
-    }
-  }
+  void InView(const std::string& item) { BarInView(H(), item); }
 
   // The row's close-up, scene or compound item's view; a scene (not "zz_")
   // is a room of its own, entered by its gate.

@@ -78,19 +78,6 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, game::rm_clothesr
     for (int i = 0; i < seconds * 20 && Locked(); ++i) H().Advance(0.05);
     return !Locked();
   }
-  // The bar scrolled by its arrows until the item is in view.
-  void InView(std::string_view item) {
-    const auto& objs = Bar().Objects();
-    int at = -1;
-    for (std::size_t i = 0; i < objs.size(); ++i)
-      if (objs[i].name == item) at = static_cast<int>(i);
-    for (int guard = 0; at >= 0 && guard < 20; ++guard) {
-      const int left = Bar().LeftIndex();
-      if (at >= left && at < left + Bar().VisibleCount()) return;
-      F().Run([&] { Bar().ArrowClick(at < left ? "left" : "right"); });
-      H().Advance(0.6);
-    }
-  }
   // An item dragged from the bar onto `place`, then played out.
   void Drop(std::string_view item, std::string_view place) {
     ASSERT_TRUE(InBar(item)) << item;

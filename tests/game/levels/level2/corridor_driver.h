@@ -62,38 +62,6 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_corridor> {
     Give(items);
   }
 
-  // The bar scrolled by its arrows until the item is in view.
-  void InView(std::string_view item) {
-    const auto& objs = Bar().Objects();
-    int at = -1;
-    for (std::size_t i = 0; i < objs.size(); ++i)
-      if (objs[i].name == item) at = static_cast<int>(i);
-    for (int guard = 0; at >= 0 && guard < 20; ++guard) {
-      const int left = Bar().LeftIndex();
-      if (at >= left && at < left + Bar().VisibleCount()) return;
-      F().Run([&] { Bar().ArrowClick(at < left ? "left" : "right"); });
-      H().Advance(0.6);
-    }
-  }
-  bool Drop(std::string_view item, std::string_view place, double wait = 1) {
-    InView(item);
-    const bool ok = H().Drag(item, place);
-    H().Advance(wait);
-    return ok;
-  }
-  bool Click(std::string_view object, double wait = 1) {
-    const bool ok = H().Click(object);
-    H().Advance(wait);
-    return ok;
-  }
-  // Waits in small steps until `cond` holds; the seconds waited, or -1.
-  double Until(const std::function<bool()>& cond, double limit = 40) {
-    for (double t = 0; t <= limit; t += 0.05) {
-      if (cond()) return t;
-      H().Advance(0.05);
-    }
-    return -1;
-  }
   bool VideoPlays(std::string_view video) {
     return P().trace().Contains("vid_fullscreen_video = " + std::string(video));
   }

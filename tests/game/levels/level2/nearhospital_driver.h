@@ -76,11 +76,6 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_nearhospital> 
     H().Advance(wait);
     return ok;
   }
-  bool Click(std::string_view object, double wait = 1) {
-    const bool ok = H().Click(object);
-    H().Advance(wait);
-    return ok;
-  }
   // A pointer's press and release at a field point, as the front end's
   // "click X Y" does: whatever the hit test finds there takes them.
   void ClickAt(plat::Point at) {
