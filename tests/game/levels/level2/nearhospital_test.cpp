@@ -467,9 +467,9 @@ TEST_P(HospitalGroundsScarf, TheScarfOpensTheWindow) {
   Reload();
   EXPECT_TRUE(TakesInput("gho_nearhospital_hospitalroom"));
   EXPECT_EQ(Bar().Count("inv_brokenspider"), 1);
-  // The hospital room is not built: the way in says so and nothing else.
+  // The way in leads into the hospital room.
   ASSERT_TRUE(Click("gho_nearhospital_hospitalroom", 3));
-  EXPECT_TRUE(H().TraceHas("ho_hospitalroom is left out"));
+  EXPECT_EQ(F().OnScreen(), "ho_hospitalroom");
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
