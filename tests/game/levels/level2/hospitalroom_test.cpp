@@ -166,6 +166,22 @@ TEST_F(HospitalRoom, TheTwelfthFindCompletesBeforeItsFlightAndTheDialogComesAfte
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
+// A chapter load with the scene won puts the pile back until the hook with
+// the rope, its last product, is out; the gate stays gone in both.
+TEST_F(HospitalRoom, AChapterLoadGivesThePileBackOnlyUntilItsRopeIsOut) {
+  const std::vector<std::string> won = With(kOpen, {"get_scarf", "use_scarf", "win_hospitalroom"});
+  const std::vector<std::string> rope = {"get_spiderleg1",    "clk_sheetsundone",  "clk_makelongrope1",
+                                         "clk_makelongrope2", "clk_makelongrope3", "clk_makelongrope4",
+                                         "use_graplinghook",  "get_hookwithrope"};
+  for (bool rope_out : {false, true}) {
+    SCOPED_TRACE(rope_out ? "rope out" : "rope not made");
+    LoadWith(rope_out ? With(won, rope) : won);
+    EXPECT_EQ(Bar().Count("inv_pileofsheets"), rope_out ? 0 : 1);
+    EXPECT_FALSE(S().Exists(ho_hospitalroom::kGate));
+  }
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
 // A chapter load mid-scene: the finds stay found (the skull's shadow gone
 // with the skull), the panel lists only the rest, and the first seven of
 // them take clicks; the scene plays on to its win.
