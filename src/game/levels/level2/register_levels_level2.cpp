@@ -1,6 +1,7 @@
 #include "game/levels/level2/register_levels_level2.h"
 
 #include "game/levels/level2/ho_incarriage/ho_incarriage.h"
+#include "game/levels/level2/ho_medical/ho_medical.h"
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/level2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
@@ -26,6 +27,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<rm_nearhospital>(modules, rm_nearhospital::kPath, "rm_nearhospital");
   RegisterModule<rm_clothesroom>(modules, rm_clothesroom::kPath, "rm_clothesroom");
   RegisterModule<rm_corridor>(modules, rm_corridor::kPath, "rm_corridor");
+  RegisterModule<ho_medical>(modules, ho_medical::kPath, "ho_medical");
 }
 
 }  // namespace game
