@@ -354,6 +354,23 @@ TEST_F(Medical, AStagePastTheLastCompletesAtEntry) {
   NoSeam();
 }
 
+// A record whose stage or pair list does not fit is made again from its
+// finds, with one log line: the pairs found stay made.
+TEST_F(Medical, ADamagedRecordIsMadeAgainFromItsFinds) {
+  const Value found = Value::array({Value{{"task", "pairs"}, {"object", "obj_medical_rope_fly"}},
+                                    Value{{"task", "pairs"}, {"object", "obj_medical_pen_fly"}}});
+  Enter(Value{{"done", 0}, {"start", 1}, {"stage", "two"}, {"complete", Value::array({1})}, {"found", found}});
+  EXPECT_EQ(Rec()["stage"], Value::array({1, 2}));
+  EXPECT_EQ(Rec()["complete"], Value::array({1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  int lines = 0;
+  for (const std::string& l : P().trace().Lines()) lines += l.find("ho_medical: win_medical has no stage") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  for (const char* kind : {"rope", "pen"}) EXPECT_FALSE(S().Exists(Item(kind, 1))) << kind;
+  EXPECT_TRUE(S().Exists(Item("brush", 1)));
+  EXPECT_EQ(H().Text("txt_int_taskpanel_task_1"), "Pairs (10)");
+  NoSeam();
+}
+
 // ---- the pair hint ----
 
 struct HintCase {

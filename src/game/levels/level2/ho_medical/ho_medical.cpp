@@ -146,16 +146,29 @@ void ho_medical::Load() {
     r["complete"] = Zeros();
     return;
   }
+  // A damaged record is made again from its finds, which say which pairs
+  // are made and whether the key is found.
   const Value& complete = plat::Member(r, "complete");
-  if (complete.is_array() && complete.size() == kKinds.size()) return;
-  // The recorded finds say which pairs are made.
-  plat_.trace().Log("ho_medical: win_medical has no list of twelve pairs; made again from its finds");
+  const Value& stage = plat::Member(r, "stage");
+  const int current = plat::ToInt(plat::At(stage, 0), 0);
+  const bool stage_fits = stage.is_array() && stage.size() == 2 && plat::ToInt(stage[1], 0) == kStages &&
+                          current >= 1 && current <= kStages + 1;
+  if (complete.is_array() && complete.size() == kKinds.size() && stage_fits) return;
+  plat_.trace().Log("ho_medical: win_medical has no stage of two or no list of twelve pairs; made again from its finds");
   Value rebuilt = Zeros();
+  int made = 0;
+  bool key = false;
   for (const Value& f : plat::Member(r, "found")) {
     const std::string object = plat::Str(plat::Member(f, "object"));
+    key = key || object == kKey;
     for (std::size_t k = 0; k < kKinds.size(); ++k)
-      if (object == FlyObject(kKinds[k].name)) rebuilt[k] = 1;
+      if (object == FlyObject(kKinds[k].name) && plat::ToInt(rebuilt[k]) == 0) {
+        rebuilt[k] = 1;
+        ++made;
+      }
   }
+  const int at = made < static_cast<int>(kKinds.size()) ? 1 : key ? kStages + 1 : kStages;
+  r["stage"] = Value::array({at, kStages});
   r["complete"] = std::move(rebuilt);
 }
 
