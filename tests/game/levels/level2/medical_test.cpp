@@ -509,3 +509,62 @@ TEST(MedicalReplay, TwoReplaysStartWholeAndGiveNoReward) {
 }
 
 }  // namespace
+
+namespace {
+
+// A replay left part-way, with a pair made, two boxes open and an item
+// lifted: the next one in the same menu run starts whole again.
+TEST(MedicalReplay, AReplayLeftPartWayLeavesNothingForTheNext) {
+  extratest::Room r;
+  r.Enter();
+  r.Profile()["playedhops"]["win_medical"] = 1;
+  hoatest::Harness& h = r.H();
+  plat::Scene& s = r.S();
+  r.Visit("rm_menu");
+  r.Visit("rm_extra");
+  ASSERT_TRUE(r.PlayHop(7));
+  ASSERT_EQ(r.F().OnScreen(), kScene);
+  for (int b : {1, 3}) {
+    ASSERT_TRUE(h.Click(ho_medical::BoxClosed(b))) << b;
+    h.Advance(0.6);
+  }
+  ASSERT_TRUE(h.Click(Item("rope", 1)));
+  ASSERT_TRUE(h.Click(Item("rope", 2)));
+  h.Advance(0.7);
+  ASSERT_FALSE(s.Exists(Item("rope", 1)));
+  ASSERT_TRUE(h.Click(Item("pen", 1)));
+  h.Advance(0.3);
+  ASSERT_EQ(s.ParentName(Item("pen", 1)), "obj_medical_items_fly");
+  ASSERT_TRUE(h.Release(std::string(ho_medical::kExit)));
+  h.Advance(1);
+  ASSERT_EQ(r.Message(), "secretroom_leave_challenge");
+  ASSERT_TRUE(r.DialogButton("left"));
+  h.Advance(2);
+  ASSERT_EQ(r.F().OnScreen(), "rm_extra");
+  EXPECT_EQ(s.ParentName(Item("pen", 1)), "ho_medical");
+  EXPECT_EQ(s.Get(Item("pen", 1), plat::Prop::ScaleX), 1);
+
+  ASSERT_TRUE(r.PlayHop(7));
+  ASSERT_EQ(r.F().OnScreen(), kScene);
+  auto* m = r.P().modules().Get<ho_medical>(kScene);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->boxes_open(), (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(m->changed_name()[0], "");
+  for (const auto& k : ho_medical::kKinds)
+    for (int t = 1; t <= 2; ++t) {
+      EXPECT_EQ(s.ParentName(Item(k.name, t)), "ho_medical") << k.name << t;
+      ASSERT_TRUE(s.Exists(Item(k.name, t) + "_sh")) << k.name << t;
+      EXPECT_EQ(s.Get(Item(k.name, t) + "_sh", plat::Prop::Alpha), 1) << k.name << t;
+      EXPECT_EQ(s.Get(Item(k.name, t), plat::Prop::Alpha), 1) << k.name << t;
+    }
+  for (int b = 1; b <= ho_medical::kBoxes; ++b) {
+    EXPECT_TRUE(s.InputOn(ho_medical::BoxClosed(b))) << b;
+    EXPECT_EQ(s.Get(ho_medical::BoxClosed(b), plat::Prop::Alpha), 1) << b;
+    EXPECT_FALSE(s.InputOn(ho_medical::BoxOpen(b))) << b;
+  }
+  EXPECT_EQ(plat::Member(h.Progress("win_medical"), "complete"),
+            Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  for (const std::string& seam : r.P().trace().Seams()) ADD_FAILURE() << seam;
+}
+
+}  // namespace

@@ -97,6 +97,7 @@ ho_medical::ho_medical(plat::Platform& p)
 void ho_medical::Init() {
   if (!HubsOf(plat_)) return;
   ho_.DefineRoom();
+  replay_ = false;
   boxes_open_ = {0, 0};
   selected_item_.clear();
   changed_name_ = {"", ""};
@@ -192,6 +193,7 @@ bool ho_medical::CheckBoxForEmpty(int num) const {
 void ho_medical::PreOpen() {
   common_impl* core = Core(plat_);
   if (!core) return;
+  replay_ = ho_.Secret();
   ho_.Enter({kEnv}, true, [this] { ReplaySetUp(); });
   DrawScene();
   ho_.StartRecord();
@@ -208,11 +210,14 @@ void ho_medical::Open() { ho_.PlayTheme(); }
 
 void ho_medical::PreClose() {
   ho_.Leave(HoScene::kTaskPanel);
-  if (ho_.Secret() && !changed_name_[0].empty()) plat_.anim().Stop(changed_name_[0], plat::Channel::Scale);
+  if (replay_ && !changed_name_[0].empty()) plat_.anim().Stop(changed_name_[0], plat::Channel::Scale);
 }
 
 void ho_medical::Close() {
-  if (!ho_.Secret()) return;
+  // The way back to the extras room may have left the replay's progress
+  // type already.
+  if (!replay_) return;
+  replay_ = false;
   // A replay leaves nothing lifted for the next one.
   plat::Scene& s = plat_.scene();
   if (!changed_name_[0].empty() && s.Exists(changed_name_[0])) {

@@ -117,6 +117,8 @@ class ho_medical : public RoomModule {
   void CreateNewObjects();
 
   HoScene ho_;
+  // The last entry was a replay.
+  bool replay_ = false;
   std::array<int, 2> boxes_open_{0, 0};
   std::string selected_item_;
   std::array<std::string, 2> changed_name_;
