@@ -10,9 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 4> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 3> kNotBuiltRooms = {
     "rm_mermaidsward",
-    "ho_medical",
     "mg_invendingmachine",
     "mg_onposter",
 };

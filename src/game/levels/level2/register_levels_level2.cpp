@@ -2,6 +2,7 @@
 
 #include "game/levels/level2/ho_hospitalroom/ho_hospitalroom.h"
 #include "game/levels/level2/ho_incarriage/ho_incarriage.h"
+#include "game/levels/level2/ho_medical/ho_medical.h"
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/level2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
@@ -28,6 +29,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<rm_clothesroom>(modules, rm_clothesroom::kPath, "rm_clothesroom");
   RegisterModule<rm_corridor>(modules, rm_corridor::kPath, "rm_corridor");
   RegisterModule<ho_hospitalroom>(modules, ho_hospitalroom::kPath, "ho_hospitalroom");
+  RegisterModule<ho_medical>(modules, ho_medical::kPath, "ho_medical");
 }
 
 }  // namespace game

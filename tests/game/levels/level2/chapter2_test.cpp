@@ -202,6 +202,11 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
       fresh["skip"] = 0;
       fresh["state"] = Value::array({10, 2, Value::array({1, 5})});
     }
+    // The medical scene's Load gives it its two stages and no pair made.
+    if (name == "win_medical") {
+      fresh["stage"] = Value::array({1, 2});
+      fresh["complete"] = Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    }
     EXPECT_EQ(f.H().Progress(name), fresh);
   }
   EXPECT_EQ(f.OnScreen(), "ho_incarriage");

@@ -48,8 +48,8 @@ TEST(StoreRoom, TheMedicalScenesSecondStageShowsItsBoxOpen) {
     bool open;
   };
   const std::vector<Case> cases = {
-      {"first stage", Value::array({1, 0}), false},
-      {"second stage", Value::array({2, 0}), true},
+      {"first stage", Value::array({1, 2}), false},
+      {"second stage", Value::array({2, 2}), true},
       {"no stage", Value(), false},
       {"not a number", Value::array({"two"}), false},
   };
@@ -57,7 +57,8 @@ TEST(StoreRoom, TheMedicalScenesSecondStageShowsItsBoxOpen) {
     SCOPED_TRACE(c.name);
     Driver d;
     d.LoadWith({});
-    Value record = {{"start", 1}};
+    // Every pair made: the scene keeps only a record that play can reach.
+    Value record = {{"start", 1}, {"complete", Value::array({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})}};
     if (!c.stage.is_null()) record["stage"] = c.stage;
     d.P().profile_global()["progress"]["std"]["win_medical"] = record;
     d.Reload();
