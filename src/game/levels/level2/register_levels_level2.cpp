@@ -3,6 +3,7 @@
 #include "game/levels/level2/ho_incarriage/ho_incarriage.h"
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/level2.h"
+#include "game/levels/level2/mg_invendingmachine/mg_invendingmachine.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
@@ -26,6 +27,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<rm_nearhospital>(modules, rm_nearhospital::kPath, "rm_nearhospital");
   RegisterModule<rm_clothesroom>(modules, rm_clothesroom::kPath, "rm_clothesroom");
   RegisterModule<rm_corridor>(modules, rm_corridor::kPath, "rm_corridor");
+  RegisterModule<mg_invendingmachine>(modules, mg_invendingmachine::kPath, "mg_invendingmachine");
 }
 
 }  // namespace game
