@@ -214,7 +214,7 @@ void mg_invendingmachine::FocusButton(std::string_view type, int num, int inout)
 void mg_invendingmachine::Drop(int num) {
   plat::Animator& an = plat_.anim();
   an.Stop(Food(num), Channel::Scale);
-  an.Start(Food(num), Channel::Scale, {{0, 0, {kChosenScale}}, {kChoose, 0, {1}}});
+  an.Start(Food(num), Channel::Scale, {{0, 0, {kChosenScale, kChosenScale}}, {kChoose, 0, {1, 1}}});
   Fade(On(num), 1, 0, kChoose);
 }
 
@@ -234,7 +234,7 @@ void mg_invendingmachine::ChooseItem(int num, bool nolock, bool onanim) {
   if (choose) {
     s.Attach(Food(num), kFly, true);
     plat_.anim().Stop(Food(num), Channel::Scale);
-    plat_.anim().Start(Food(num), Channel::Scale, {{0, 0, {1}}, {kChoose, 0, {kChosenScale}}});
+    plat_.anim().Start(Food(num), Channel::Scale, {{0, 0, {1, 1}}, {kChoose, 0, {kChosenScale, kChosenScale}}});
     if (!onanim) Fade(On(num), 0, 1, kChoose);
   }
   s.TimerStart(kTimer, kChoose, ctx::Again<mg_invendingmachine>(plat_, [nolock, choose](mg_invendingmachine& m) {
@@ -312,6 +312,8 @@ void mg_invendingmachine::CheckWin() {
 void mg_invendingmachine::Win() {
   CmnHub& cmn = HubsOf(plat_)->cmn;
   plat::Scene& s = plat_.scene();
+  // The dropped choice's timer gave way to the win's.
+  process_ = false;
   s.SetInput(kButtons, false);
   s.SetInput(kGame, false);
   s.SetInput(kMovement, false);
