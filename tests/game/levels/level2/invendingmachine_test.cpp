@@ -158,6 +158,47 @@ TEST_F(Vending, SlidesAndShakesFromTheStart) {
   }
 }
 
+// Hover through the pointer: a food's highlight fades in over 0.3 s with
+// the hover sound and out again on leaving; the chosen food's highlight
+// stays as the choice set it.
+TEST_F(Vending, HoverLightsAFoodButNotTheChosenOne) {
+  Enter();
+  const plat::Point away = S().ToField(mg_invendingmachine::kExit);
+  auto over = [&](int food) {
+    const plat::Point at = S().ToField(mg_invendingmachine::Food(food));
+    F().Run([&] { P().input().PointerMove(at); });
+  };
+  ClearSounds();
+  over(2);
+  H().Advance(0.35);
+  EXPECT_NEAR(Alpha(On(2)), 1, 1e-6);
+  EXPECT_EQ(Plays("assets/levels/level1/rm_doctorstudy/audio/aud_menter1"), 1);
+  F().Run([&] { P().input().PointerMove(away); });
+  H().Advance(0.35);
+  EXPECT_NEAR(Alpha(On(2)), 0, 1e-6);
+
+  over(1);
+  H().Advance(0.35);
+  ASSERT_TRUE(H().Click(mg_invendingmachine::Food(1)));
+  Settle();
+  F().Run([&] { P().input().PointerMove(away); });
+  H().Advance(0.35);
+  EXPECT_NEAR(Alpha(On(1)), 1, 1e-6) << "the choice keeps its highlight";
+}
+
+// A saved state the game cannot read starts the foods over with a log line.
+TEST_F(Vending, ADamagedStateStartsOver) {
+  LoadWith(groundstest::With(groundstest::kOpen, {"use_dollar1", "use_dollar2"}));
+  F().Run([&] { Rec()["state"] = StateOf({{{2, 4}, {2, 4}, {4, 2}, {6, 1}}}); });
+  GoIn();
+  EXPECT_TRUE(H().TraceHas("[mg_invendingmachine] unreadable state (foods 1 and 2 share a cell)"));
+  EXPECT_EQ(Now(), vb::start_cells);
+  ExpectDrawn();
+  Slide(1, kUp);
+  Settle();
+  EXPECT_EQ(Now()[0], (Cell{2, 1}));
+}
+
 // A food onto its goal: its mark rises from 0.2 s to 0.5 s after the slide
 // with the reaching sound; off again, the mark fades without it.
 TEST_F(Vending, GoalMarksComeAndGo) {
