@@ -10,9 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 3> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 2> kNotBuiltRooms = {
     "rm_mermaidsward",
-    "mg_invendingmachine",
     "mg_onposter",
 };
 

@@ -5,6 +5,7 @@
 #include "game/levels/level2/ho_medical/ho_medical.h"
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/level2.h"
+#include "game/levels/level2/mg_invendingmachine/mg_invendingmachine.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
@@ -30,6 +31,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<rm_corridor>(modules, rm_corridor::kPath, "rm_corridor");
   RegisterModule<ho_hospitalroom>(modules, ho_hospitalroom::kPath, "ho_hospitalroom");
   RegisterModule<ho_medical>(modules, ho_medical::kPath, "ho_medical");
+  RegisterModule<mg_invendingmachine>(modules, mg_invendingmachine::kPath, "mg_invendingmachine");
 }
 
 }  // namespace game

@@ -207,6 +207,11 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
       fresh["stage"] = Value::array({1, 2});
       fresh["complete"] = Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     }
+    // The vending machine's Load puts the foods on their start cells.
+    if (name == "win_invendingmachine") {
+      fresh["skip"] = 0;
+      fresh["state"] = Value::parse("[[[2,4],[1,6],[4,2],[6,1]],[0,0,0,0]]");
+    }
     EXPECT_EQ(f.H().Progress(name), fresh);
   }
   EXPECT_EQ(f.OnScreen(), "ho_incarriage");

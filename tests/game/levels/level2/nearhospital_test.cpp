@@ -398,7 +398,7 @@ TEST_P(HospitalGroundsDollars, TheSecondDollarLeadsIntoTheMinigame) {
   EXPECT_TRUE(Done("use_dollar1"));
   EXPECT_TRUE(Done("use_dollar2"));
   EXPECT_EQ(F().CloseUp(), "");
-  EXPECT_TRUE(H().TraceHas("mg_invendingmachine is left out"));
+  EXPECT_EQ(F().OnScreen(), "mg_invendingmachine");
   EXPECT_FALSE(S().Exists("gzz_nearhospital_vendingmachine"));
   Reload();
   EXPECT_FALSE(S().Exists("gzz_nearhospital_vendingmachine"));

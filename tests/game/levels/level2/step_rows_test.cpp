@@ -11,6 +11,7 @@
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level2/ho_incarriage/ho_incarriage.h"
 #include "game/levels/level2/inventory2.h"
+#include "game/levels/level2/mg_invendingmachine/mg_invendingmachine.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
@@ -79,6 +80,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level2/rm_nearhospital/mod_nearhospital.json", "rm_nearhospital",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_nearhospital>("rm_nearhospital");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level2/mg_invendingmachine/mod_invendingmachine.json", "mg_invendingmachine",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::mg_invendingmachine>("mg_invendingmachine");
          return r ? &r->Steps() : nullptr;
        },
        true},
