@@ -10,8 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 2> kNotBuiltRooms = {
-    "rm_mermaidsward",
+inline constexpr std::array<std::string_view, 1> kNotBuiltRooms = {
     "mg_onposter",
 };
 

@@ -12,6 +12,7 @@
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
+#include "game/levels/level2/rm_mermaidsward/rm_mermaidsward.h"
 #include "game/levels/level2/rm_nearhospital/rm_nearhospital.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -32,6 +33,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<ho_hospitalroom>(modules, ho_hospitalroom::kPath, "ho_hospitalroom");
   RegisterModule<ho_medical>(modules, ho_medical::kPath, "ho_medical");
   RegisterModule<mg_invendingmachine>(modules, mg_invendingmachine::kPath, "mg_invendingmachine");
+  RegisterModule<rm_mermaidsward>(modules, rm_mermaidsward::kPath, "rm_mermaidsward");
 }
 
 }  // namespace game
