@@ -10,8 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 5> kNotBuiltRooms = {
-    "rm_mermaidsward",
+inline constexpr std::array<std::string_view, 4> kNotBuiltRooms = {
     "ho_hospitalroom",
     "ho_medical",
     "mg_invendingmachine",

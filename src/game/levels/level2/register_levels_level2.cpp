@@ -9,6 +9,7 @@
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
+#include "game/levels/level2/rm_mermaidsward/rm_mermaidsward.h"
 #include "game/levels/level2/rm_nearhospital/rm_nearhospital.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -26,6 +27,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<rm_nearhospital>(modules, rm_nearhospital::kPath, "rm_nearhospital");
   RegisterModule<rm_clothesroom>(modules, rm_clothesroom::kPath, "rm_clothesroom");
   RegisterModule<rm_corridor>(modules, rm_corridor::kPath, "rm_corridor");
+  RegisterModule<rm_mermaidsward>(modules, rm_mermaidsward::kPath, "rm_mermaidsward");
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
+#include "game/levels/level2/rm_mermaidsward/rm_mermaidsward.h"
 #include "game/levels/level2/rm_nearhospital/rm_nearhospital.h"
 #include "game/shared/interface/int_inventory.h"
 #include "harness/step_rows.h"
@@ -79,6 +80,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level2/rm_nearhospital/mod_nearhospital.json", "rm_nearhospital",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_nearhospital>("rm_nearhospital");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level2/rm_mermaidsward/mod_mermaidsward.json", "rm_mermaidsward",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_mermaidsward>("rm_mermaidsward");
          return r ? &r->Steps() : nullptr;
        },
        true},
