@@ -83,13 +83,11 @@ void wardwindow_view::Init_Wardwindow() {
 }
 
 void wardwindow_view::PreOpen() {
-  if (steps_.Done(kRecord)) {
-    if (plat_.scene().Exists(Squirrel(3, "end"))) plat_.anim().PlayClip(Squirrel(3, "end"), "play");
-    return;
-  }
   if (Playable()) DrawScene();
 }
 
+// The minigame's buttons are the ward's: its Open shows them before this
+// runs, its closing hides them.
 void wardwindow_view::Open() {
   if (Playable()) Start();
 }
@@ -98,17 +96,12 @@ void wardwindow_view::Start() {
   if (!Playable() || active_) return;
   active_ = true;
   DrawScene();
-  if (CmnHub* cmn = CmnOf(plat_)) cmn->MiniGameShow();
   // A saved layout: an incomplete one takes the nuts, a complete one is
   // judged now.
   CheckWin();
 }
 
-void wardwindow_view::PreClose() {
-  if (!active_) return;
-  active_ = false;
-  if (CmnHub* cmn = CmnOf(plat_)) cmn->MiniGameHide(kName);
-}
+void wardwindow_view::PreClose() { active_ = false; }
 
 // ---- drawing ---------------------------------------------------------------------------------
 
@@ -181,17 +174,20 @@ void wardwindow_view::DropNut(int kind, int nut) {
   plat::Scene& s = plat_.scene();
   const std::string n = Nut(kind, nut);
   if (!s.Exists(n)) return;
-  steps_.Lock(true);
-  steps_.Sound(kDrop);
   const plat::Point field = plat_.input().Current().field;
   const plat::Point local = s.Exists(kFly) ? s.FromField(kFly, field) : s.GetPos(n);
   const wn::Point drop{local.x, local.y};
   CmnHub* cmn = CmnOf(plat_);
+  // Judged before the lock: its cover would lie over every leaf.
   const int place = wn::DropPlace([&](int leaf) { return cmn && cmn->ApplyObj(n, Leaf(leaf)); });
+  steps_.Lock(true);
+  steps_.Sound(kDrop);
   saved_.state[Ix(kind)][Ix(nut)] = place;
   Store();
   const wn::Point end = wn::EndPoint(kind, nut, place);
   const double t = wn::FlightTime(drop, end);
+  // The pick-up's fade may still run.
+  plat_.anim().Stop(Shadow(kind, nut), plat::Channel::Alpha);
   if (place == 0) Keys(Shadow(kind, nut), wn::ShadowReturn(t));
   else Alpha(Shadow(kind, nut), 0);
   Fly(kind, nut, drop, end, t, Later([kind, nut, place](wardwindow_view& v) { v.Landed(kind, nut, place); }));
@@ -304,7 +300,6 @@ void wardwindow_view::Skip() {
 // ---- the win ---------------------------------------------------------------------------------
 
 void wardwindow_view::WinStart() {
-  // The buttons go now: the closing must not hide them a second time.
   active_ = false;
   steps_.PuzzleSolved(kName);
   steps_.Sound(kWinSound);
@@ -325,7 +320,7 @@ void wardwindow_view::WinAnim() {
 
 void wardwindow_view::Win() {
   if (steps_.Done(kRecord)) return;
-  if (plat_.scene().Exists(Squirrel(3, "end"))) plat_.anim().PlayClip(Squirrel(3, "end"), "play");
+  plat_.anim().PlayClip(Squirrel(3, "end"), "play");
   // Marked and fired (the room's subscriber shows piece 4 and the won
   // window), `noskipgames` once for a win without the skip.
   steps_.PuzzleWon(kRecord);

@@ -10,7 +10,8 @@
 // - its Init, right after the close-ups are defined: Init_Wardwindow (the
 //   close-up table's Reset and Skip for the minigame buttons);
 // - its Load: Load (the saved layout, a fresh one when there is none);
-// - the close-up's PreOpen, Open and PreClose: the view's;
+// - the close-up's PreOpen, Open and PreClose: the view's, after the
+//   ward's own (which show and hide the minigame's buttons);
 // - the nuts' end, inside the open close-up: Start;
 // - its ViewState: the view's lines.
 // The won look, of the close-up and of the ward's picture, is the room's
@@ -128,8 +129,8 @@ class wardwindow_view : private BoardView<wardwindow_view> {
   plat::Platform& plat_;
   StorySteps steps_;
   wardwindow_nuts::Saved saved_;
-  // Set while the minigame is shown: only then does the closing store the
-  // skip charge, and only then do the nuts and the buttons act.
+  // Set from the opening (or the nuts' end) while the nuts are in play, up
+  // to the closing or the win: only then do the nuts and the buttons act.
   bool active_ = false;
 };
 
