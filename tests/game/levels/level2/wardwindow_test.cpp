@@ -74,6 +74,38 @@ TEST_F(WardWindow, TheSceneDataLaysEveryNutAtHome) {
   d_.ExpectNoSeam();
 }
 
+TEST_F(WardWindow, HoverGrowsANutAndTheInfoTellsThePuzzle) {
+  Enter();
+  const std::string nut = wardwindow_view::Nut(3, 1);
+  const plat::Reach at = d_.P().input().VisiblePoint(nut);
+  ASSERT_TRUE(at.ok()) << at.Why(nut);
+  d_.ClearSounds();
+  d_.F().Run([&] { d_.P().input().PointerMove(at.at); });
+  d_.H().Advance(0.15);
+  EXPECT_GT(d_.S().Get(nut, plat::Prop::ScaleX), 1.0);
+  d_.H().Advance(0.2);
+  EXPECT_DOUBLE_EQ(d_.S().Get(nut, plat::Prop::ScaleX), 1.2);
+  EXPECT_TRUE(d_.Played("assets/levels/level1/rm_doctorstudy/audio/aud_menter1"));
+  EXPECT_EQ(d_.Plays("assets/levels/level1/rm_doctorstudy/audio/aud_menter1"), 1);
+  // Off and on again at once: the short way back up is silent.
+  const plat::Point away{at.at.x + 300, at.at.y - 300};
+  d_.F().Run([&] { d_.P().input().PointerMove(away); });
+  d_.H().Advance(0.05);
+  EXPECT_LT(d_.S().Get(nut, plat::Prop::ScaleX), 1.2);
+  d_.F().Run([&] { d_.P().input().PointerMove(at.at); });
+  d_.H().Advance(0.35);
+  EXPECT_DOUBLE_EQ(d_.S().Get(nut, plat::Prop::ScaleX), 1.2);
+  EXPECT_EQ(d_.Plays("assets/levels/level1/rm_doctorstudy/audio/aud_menter1"), 1);
+  d_.F().Run([&] { d_.P().input().PointerMove(away); });
+  d_.H().Advance(0.35);
+  EXPECT_DOUBLE_EQ(d_.S().Get(nut, plat::Prop::ScaleX), 1.0);
+
+  d_.Button("ButtonInfo_Click");
+  d_.H().Advance(0.5);
+  EXPECT_TRUE(d_.H().Text("txt_int_dialog").starts_with("Share the nuts fairly")) << d_.H().Text("txt_int_dialog");
+  d_.ExpectNoSeam();
+}
+
 TEST_F(WardWindow, ADropOnALeafFliesToItsSpotAndOffTheLeavesBackHome) {
   Enter();
   d_.ClearSounds();
