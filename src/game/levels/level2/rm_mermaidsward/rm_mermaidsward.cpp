@@ -299,10 +299,12 @@ void rm_mermaidsward::use_magicpage() {
   const StorySteps::Row* row = steps_.FindRow("use_magicpage");
   if (!cmn || !row) return;
   const std::string place = cmn->CheckMultiObject("magicpage", 6) ? row->place : std::string();
-  steps_.DropOn({.item = row->item, .place = place}, [this] {
+  steps_.DropOn({.item = row->item, .place = place}, [this, instant = row->instant] {
     CmnHub* c = Cmn(plat_);
     if (!c) return;
     steps_.Call("use_magicpage_inv");
+    // The ward's map task, which a load counts again under the step's name.
+    steps_.RunActions(instant);
     steps_.Call("use_magicpage_beg");
     steps_.SetDone("use_magicpage");
     c->StopAllEnv();
