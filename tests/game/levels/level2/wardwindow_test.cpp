@@ -281,6 +281,14 @@ TEST_F(WardWindow, AHalfLayoutIsKeptOverClosingAndAReload) {
   ExpectDrawn(half);
   EXPECT_EQ(d_.Layout(), half);
   EXPECT_FALSE(d_.Locked());
+  // What `look` tells a player of the sharing.
+  Value lines;
+  d_.F().Run([&] { d_.P().modules().Call("rm_mermaidsward", "ViewState", Value::array(), &lines); });
+  ASSERT_TRUE(lines.is_array());
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "nuts on leaf 1: spr_wardwindow_nut_3_2 (worth 3)");
+  EXPECT_EQ(lines[2], "nuts on leaf 2: spr_wardwindow_nut_1_1 (worth 1)");
+  EXPECT_EQ(lines[3], "nuts on leaf 3: none (worth 0)");
   d_.ExpectNoSeam();
 }
 
