@@ -2,7 +2,7 @@
 // hit test: the scene data's first look, drops onto the leaves and off them
 // with their flights, nine nuts placed, fair sharings that win, the unfair
 // one with the angry squirrels, the reset, the skip, and a half layout kept
-// over closing and a reload.
+// over closing and a reload; a complete layout judged at the opening.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -311,6 +311,18 @@ TEST_F(WardWindow, AnUnreadableLayoutStartsOnTheSillWithALogLine) {
   d_.Open(kZz);
   d_.Settle();
   ExpectDrawn(wn::start_state);
+}
+
+TEST_F(WardWindow, ACompleteUnfairLayoutAngersTheSquirrelsAtTheOpening) {
+  const wn::Layout unfair = {{{1, 2, 3, 3, 3}, {2, 2}, {1, 1, 3}}};
+  d_.LoadWith({}, [&](Value& r) { wn::Write(r, {unfair, false}); });
+  d_.Open(kZz);
+  ASSERT_GE(d_.Until([&] { return d_.Played(kAngry); }, 1), 0);
+  d_.Settle();
+  ExpectDrawn(wn::start_state);
+  EXPECT_EQ(d_.Layout(), wn::start_state);
+  EXPECT_FALSE(Won());
+  d_.ExpectNoSeam();
 }
 
 }  // namespace
