@@ -170,7 +170,12 @@ void wardwindow_view::StartDrag(int kind, int nut) {
 }
 
 void wardwindow_view::DropNut(int kind, int nut) {
-  if (!active_ || !wn::IsNut(kind, nut)) return;
+  if (!wn::IsNut(kind, nut)) return;
+  // Out of play the drag still moved it: it goes back where it lay.
+  if (!active_) {
+    Lay(kind, nut, wn::PlaceOf(saved_.state, kind, nut));
+    return;
+  }
   plat::Scene& s = plat_.scene();
   const std::string n = Nut(kind, nut);
   if (!s.Exists(n)) return;
