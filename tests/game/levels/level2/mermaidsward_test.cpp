@@ -30,10 +30,14 @@ class Ward : public Driver, public ::testing::Test {};
 
 // ---- the talk ------------------------------------------------------------------------------
 
-// Before the talk the close-ups' gates lead nowhere; after it they open
-// their close-ups, also after a reload.
+// The first entry opens the ward on the map with its caption. Before the
+// talk the close-ups' gates lead nowhere; after it they open their
+// close-ups, also after a load.
 TEST_F(Ward, TheGatesOpenNothingBeforeTheTalk) {
-  LoadWith(kVisited);
+  LoadWith({});
+  EXPECT_TRUE(Done("opn_mermaidsward"));
+  EXPECT_TRUE(F().Hubs().game.map_rooms.at("rm_mermaidsward").open);
+  EXPECT_EQ(Caption(), "Room 13. The mermaid lies in a hospital bed, far from any sea, and she looks at me.");
   for (const char* gate : {"gzz_mermaidsward_ecoposter", "gzz_mermaidsward_wardwindow", "gzz_mermaidsward_chestofdrawers"}) {
     ASSERT_TRUE(Click(gate, 0.6)) << gate;
     EXPECT_EQ(CloseUp(), "") << gate;
@@ -59,6 +63,9 @@ TEST_F(Ward, TheTalkRunsThirtyFivePointTwoSecondsThenTheHandOver) {
   EXPECT_NEAR(Until([&] { return Talking(); }, 2), 0.5, 0.06);
   EXPECT_FALSE(Locked());
   EXPECT_EQ(Dialog(), std::string(rm_mermaidsward::kDialog));
+  // Her view covers the way out while she speaks.
+  const plat::Point exit = S().ToField("grm_mermaidsward_corridor");
+  EXPECT_EQ(P().input().HitTest(exit), "obj_mermaidsward_dialog_mermaid_cover");
   // What plays at each moment from the first phrase on.
   struct At {
     double t;
@@ -85,6 +92,7 @@ TEST_F(Ward, TheTalkRunsThirtyFivePointTwoSecondsThenTheHandOver) {
   EXPECT_EQ(GlobalTask(), 12);
   EXPECT_EQ(Alpha("obj_mermaidsward_dialog_mermaid_hand"), 1);
   EXPECT_EQ(Dialog(), std::string(rm_mermaidsward::kDialog)) << "drops wait for the medallion";
+  EXPECT_EQ(P().input().HitTest(exit), "grm_mermaidsward_corridor");
   EXPECT_TRUE(TakesInput("obj_mermaidsward_use_magicpage"));
   EXPECT_TRUE(TakesClick(wardtest::kMedallion));
   for (int i = 1; i <= 4; ++i) EXPECT_FALSE(S().Exists("vid_mermaidsward_dialog_mermaid_lipsync" + std::to_string(i)));
