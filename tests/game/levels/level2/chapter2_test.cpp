@@ -212,6 +212,11 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
       fresh["skip"] = 0;
       fresh["state"] = Value::parse("[[[2,4],[1,6],[4,2],[6,1]],[0,0,0,0]]");
     }
+    // The ward's Load lays every nut of the window on the sill.
+    if (name == "win_wardwindow") {
+      fresh["skip"] = 0;
+      fresh["state"] = Value::parse("[[0,0,0,0,0],[0,0],[0,0,0]]");
+    }
     EXPECT_EQ(f.H().Progress(name), fresh);
   }
   EXPECT_EQ(f.OnScreen(), "ho_incarriage");

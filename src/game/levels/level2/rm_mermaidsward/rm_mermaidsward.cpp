@@ -40,7 +40,10 @@ std::string Piece(int n) { return "use_puzzlepiece" + std::to_string(n); }
 
 }  // namespace
 
-rm_mermaidsward::rm_mermaidsward(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) { RegisterOps(); }
+rm_mermaidsward::rm_mermaidsward(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)), nuts_(p) {
+  RegisterOps();
+  BindNuts();
+}
 
 void rm_mermaidsward::RegisterOps() {
   Bind("clk_mermaidswardfirst", &rm_mermaidsward::clk_mermaidswardfirst);
@@ -63,6 +66,7 @@ void rm_mermaidsward::Init() {
   dlg_lipsync_.clear();
   InitSubroom();
   InitSteps();
+  InitNuts();
 }
 
 void rm_mermaidsward::InitSubroom() {

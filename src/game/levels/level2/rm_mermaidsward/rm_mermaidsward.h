@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level2/rm_mermaidsward/wardwindow.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -42,6 +43,7 @@ class rm_mermaidsward : public RoomModule {
   explicit rm_mermaidsward(plat::Platform& p);
 
   void Init() override;
+  void Load() override;
   void PreOpen() override;
   void Open() override;
   StorySteps& Steps() { return steps_; }
@@ -81,6 +83,11 @@ class rm_mermaidsward : public RoomModule {
 
   StorySteps steps_;
   std::string dlg_lipsync_;
+
+  // ==== the ward window's nuts (rm_mermaidsward_nuts.cpp) ====
+  void BindNuts();
+  void InitNuts();
+  wardwindow_view nuts_;
 };
 
 }  // namespace game

@@ -1,0 +1,45 @@
+// The ward window's nuts wired into the ward and its close-up's table.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/levels/level2/rm_mermaidsward/rm_mermaidsward.h"
+#include "game/shared/subroom.h"
+#include "platform/modules.h"
+#include "platform/platform.h"
+
+namespace game {
+
+namespace {
+
+// The nuts' part after whatever the ward's table already does there.
+void Then(std::function<void()>& op, std::function<void()> nuts) {
+  op = [before = std::move(op), nuts = std::move(nuts)] {
+    if (before) before();
+    nuts();
+  };
+}
+
+}  // namespace
+
+void rm_mermaidsward::BindNuts() {
+  nuts_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &nuts_, fn); });
+  Bind("ViewState", [this] { return nuts_.ViewState(); });
+}
+
+void rm_mermaidsward::InitNuts() {
+  if (auto* sr = plat_.modules().Get<subroom>("subroom"))
+    if (CloseUp* zz = sr->Find(kWindow)) {
+      Then(zz->PreOpen, [this] { nuts_.PreOpen(); });
+      Then(zz->Open, [this] { nuts_.Open(); });
+      Then(zz->PreClose, [this] { nuts_.PreClose(); });
+    }
+  nuts_.Init_Wardwindow();
+  // The nuts poured with the close-up open: the sharing begins.
+  steps_.On("use_nuts_end", [this] { nuts_.Start(); }, true);
+}
+
+void rm_mermaidsward::Load() { nuts_.Load(); }
+
+}  // namespace game
