@@ -304,6 +304,35 @@ TEST_F(WardWindow, ACompleteFairLayoutWinsAtTheOpening) {
   d_.ExpectNoSeam();
 }
 
+// The win leaves piece 4 on the sill with the game and the squirrels deaf;
+// a reload before its take lays it there again, and its take is piece 4.
+TEST_F(WardWindow, TheWinLeavesPieceFourToTake) {
+  const wn::Layout fair = {{{2, 2, 2, 3, 3}, {3, 3}, {1, 1, 2}}};
+  d_.LoadWith({}, [&](Value& r) { wn::Write(r, {fair, false}); });
+  d_.Open(kZz);
+  ASSERT_GE(d_.Until([&] { return Won(); }, 10), 0);
+  d_.Settle();
+  auto laid = [&] {
+    EXPECT_TRUE(d_.S().Visible("spr_wardwindow_puzzlepiece4"));
+    EXPECT_TRUE(d_.S().InputOn("spr_wardwindow_puzzlepiece4"));
+    EXPECT_DOUBLE_EQ(d_.Alpha("spr_mermaidsward_zz_wardwindow_puzzle_4"), 1);
+    EXPECT_FALSE(d_.S().InputOn("obj_wardwindow_game"));
+    EXPECT_FALSE(d_.S().InputOn("obj_wardwindow_squirrels"));
+    EXPECT_FALSE(d_.S().Exists("anm_wardwindow_squirrel_1_angry"));
+  };
+  laid();
+  d_.Close();
+  d_.Reload();
+  laid();
+  d_.Open(kZz);
+  d_.Settle();
+  ASSERT_TRUE(d_.Click("spr_wardwindow_puzzlepiece4", 2));
+  EXPECT_TRUE(d_.Done("get_puzzlepiece4"));
+  EXPECT_TRUE(d_.InBar("inv_puzzlepiece4"));
+  EXPECT_FALSE(d_.S().Exists("spr_mermaidsward_zz_wardwindow_puzzle_4"));
+  d_.ExpectNoSeam();
+}
+
 TEST_F(WardWindow, AnUnreadableLayoutStartsOnTheSillWithALogLine) {
   d_.LoadWith({}, [](Value& r) { r["state"] = Value::parse("[[0,0,0,0,0],[0,7],[0,0,0]]"); r["skip"] = 0; });
   EXPECT_TRUE(d_.H().TraceHas("[wardwindow] the saved nuts cannot be read"));

@@ -38,6 +38,31 @@ void rm_mermaidsward::InitNuts() {
   nuts_.Init_Wardwindow();
   // The nuts poured with the close-up open: the sharing begins.
   steps_.On("use_nuts_end", [this] { nuts_.Start(); }, true);
+  // The squirrels content: piece 4 lies on the sill until it is taken. A
+  // chapter load queues a started puzzle too, so only a won one counts.
+  steps_.On(
+      "win_wardwindow",
+      [self = steps_]() mutable {
+        if (!self.Done("win_wardwindow")) return;
+        for (const char* o : {"anm_wardwindow_squirrel_3", "anm_wardwindow_squirrel_3_win",
+                              "anm_wardwindow_squirrel_3_win_2", "anm_wardwindow_squirrel_2",
+                              "anm_wardwindow_squirrel_2_angry", "anm_wardwindow_squirrel_2_scratch",
+                              "anm_wardwindow_squirrel_1", "anm_wardwindow_squirrel_1_angry",
+                              "anm_wardwindow_squirrel_1_hand", "spr_mermaidsward_zz_wardwindow_seed"})
+          self.Delete(o);
+        for (const char* o : {"anm_wardwindow_squirrel_1_end", "anm_wardwindow_squirrel_2_end",
+                              "anm_wardwindow_squirrel_3_end"})
+          self.Show(o);
+        if (!self.Done("get_puzzlepiece4")) {
+          self.Show("spr_wardwindow_puzzlepiece4", true);
+          self.Show("spr_wardwindow_puzzlepiece4_sh");
+          self.Show("gfx_wardwindow_puzzlepiece4");
+          self.Show("spr_mermaidsward_zz_wardwindow_puzzle_4");
+        }
+        self.Input("obj_wardwindow_game", false);
+        self.Input("obj_wardwindow_squirrels", false);
+      },
+      true);
 }
 
 void rm_mermaidsward::Load() { nuts_.Load(); }
