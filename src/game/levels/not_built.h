@@ -10,12 +10,11 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 5> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 4> kNotBuiltRooms = {
     "rm_mermaidsward",
     "ho_hospitalroom",
     "ho_medical",
     "mg_invendingmachine",
-    "mg_onposter",
 };
 
 inline bool IsNotBuilt(std::string_view room) {

@@ -4,6 +4,7 @@
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/level2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
+#include "game/levels/level2/mg_onposter/mg_onposter.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
@@ -26,6 +27,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<rm_nearhospital>(modules, rm_nearhospital::kPath, "rm_nearhospital");
   RegisterModule<rm_clothesroom>(modules, rm_clothesroom::kPath, "rm_clothesroom");
   RegisterModule<rm_corridor>(modules, rm_corridor::kPath, "rm_corridor");
+  RegisterModule<mg_onposter>(modules, mg_onposter::kPath, "mg_onposter");
 }
 
 }  // namespace game

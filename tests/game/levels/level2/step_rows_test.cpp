@@ -12,6 +12,7 @@
 #include "game/levels/level2/ho_incarriage/ho_incarriage.h"
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
+#include "game/levels/level2/mg_onposter/mg_onposter.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
@@ -79,6 +80,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level2/rm_nearhospital/mod_nearhospital.json", "rm_nearhospital",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_nearhospital>("rm_nearhospital");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level2/mg_onposter/mod_onposter.json", "mg_onposter",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::mg_onposter>("mg_onposter");
          return r ? &r->Steps() : nullptr;
        },
        true},
