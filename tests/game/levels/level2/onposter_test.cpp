@@ -113,7 +113,20 @@ TEST_F(Poster, TheFirstEntryShowsTheWholePosterThenTearsIt) {
     EXPECT_EQ(At(i), pb::Centre(i)) << i;
     EXPECT_EQ(Angle(i), 0) << i;
   }
-  Settle();
+  // Open marked the tearing; the pieces wait 1 s and fly and turn for
+  // 0.5 s, the input locked until they land.
+  H().Advance(0.9);
+  EXPECT_EQ(At(1), pb::Centre(1));
+  EXPECT_EQ(Plays(kCrash), 0);
+  H().Advance(0.35);
+  EXPECT_NE(At(1), pb::Centre(1));
+  EXPECT_NE(At(1), pb::Start(1));
+  EXPECT_LT(Angle(1), 0);
+  EXPECT_GT(Angle(1), -0.785);
+  EXPECT_TRUE(Locked());
+  EXPECT_FALSE(Takes(1));
+  H().Advance(0.35);
+  EXPECT_EQ(At(1), pb::Start(1));
   EXPECT_FALSE(Locked());
   EXPECT_EQ(Plays(kCrash), 1);
   for (int i = 1; i <= pb::kPieces; ++i) {
@@ -225,6 +238,7 @@ TEST_F(Poster, TheLastPieceWinsAndThePageTakesTheOtherTwoAlong) {
   H().Advance(1);
   EXPECT_TRUE(Done("get_magicpage6"));
   EXPECT_TRUE(Done("get_stetoscope"));
+  EXPECT_EQ(f_.OnScreen(), "rm_mermaidsward");
   auto* bar = P().modules().Get<game::int_inventory>("int_inventory");
   H().Advance(2);
   EXPECT_EQ(bar->Count("inv_bearfigurine"), 1);
@@ -287,6 +301,17 @@ TEST_F(Poster, AReloadInTheMiddleKeepsTheBoard) {
   EXPECT_FALSE(Takes(5));
   EXPECT_TRUE(Takes(1));
   EXPECT_NEAR(Angle(12), -0.785 * 3, 1e-9);
+}
+
+TEST_F(Poster, ADamagedBoardStartsThePuzzleOverWithALogLine) {
+  EnterTorn();
+  DragTo(5, pb::Centre(5));
+  Settle();
+  f_.Run([&] { Rec()["state"][1][3] = 9; });
+  f_.Reload();
+  H().Advance(1);
+  EXPECT_TRUE(H().TraceHas("[mg_onposter] the saved poster cannot be read (piece 4 has no step of 0 to 7)"));
+  EXPECT_EQ(Room().Board(), pb::StartConditions());
 }
 
 // ---- replay ---------------------------------------------------------------------------------
