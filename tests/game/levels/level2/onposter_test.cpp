@@ -18,6 +18,7 @@
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "level2_fixture.h"
+#include "platform/cursors.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
@@ -186,6 +187,23 @@ TEST_F(Poster, DropsThroughTheHitTest) {
   EXPECT_EQ(Rec()["state_pos"][12], Value::array({50, 576}));
   EXPECT_FALSE(Locked());
   for (const std::string& seam : P().trace().Seams()) ADD_FAILURE() << seam;
+}
+
+// A piece's highlight fades in under the pointer with the take cursor and
+// the hover sound, and out when it leaves.
+TEST_F(Poster, HoverFadesTheHighlight) {
+  EnterTorn();
+  const std::string focus = mg_onposter::Focus(1);
+  const Point at = S().ToField(mg_onposter::Piece(1));
+  f_.Run([&] { P().input().PointerMove(at); });
+  EXPECT_EQ(P().cursors().CurrentName(), "CURSOR_GET");
+  EXPECT_EQ(Plays("assets/levels/common/audio/aud_menter_ho"), 1);
+  H().Advance(0.35);
+  EXPECT_DOUBLE_EQ(S().Get(focus, plat::Prop::Alpha), 1);
+  f_.Run([&] { P().input().PointerMove(S().ToField(mg_onposter::kGame, {512, 300})); });
+  EXPECT_EQ(P().cursors().CurrentName(), "CURSOR_DEFAULT");
+  H().Advance(0.35);
+  EXPECT_DOUBLE_EQ(S().Get(focus, plat::Prop::Alpha), 0);
 }
 
 TEST_F(Poster, EightClicksComeBackAndATurnUprightOnItsPlaceLocksIn) {

@@ -217,7 +217,7 @@ void mg_onposter::FocusPic(int num, int inout) {
   const double a = plat_.scene().Get(f, plat::Prop::Alpha);
   double t = 0;
   if (inout != 0) {
-    cmn.ShowCursor("CURSOR_TAKE");
+    cmn.ShowCursor("CURSOR_GET");
     t = (1 - a) * 0.3;
     if (t > 0.2) cmn.PlayAudio("snd", kHover);
   } else {
