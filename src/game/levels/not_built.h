@@ -10,8 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 1> kNotBuiltRooms = {
-    "mg_onposter",
+inline constexpr std::array<std::string_view, 0> kNotBuiltRooms = {
 };
 
 inline bool IsNotBuilt(std::string_view room) {

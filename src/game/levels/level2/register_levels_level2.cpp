@@ -7,6 +7,7 @@
 #include "game/levels/level2/level2.h"
 #include "game/levels/level2/mg_invendingmachine/mg_invendingmachine.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
+#include "game/levels/level2/mg_onposter/mg_onposter.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
@@ -34,6 +35,7 @@ void RegisterLevelsLevel2(plat::Modules& modules) {
   RegisterModule<ho_medical>(modules, ho_medical::kPath, "ho_medical");
   RegisterModule<mg_invendingmachine>(modules, mg_invendingmachine::kPath, "mg_invendingmachine");
   RegisterModule<rm_mermaidsward>(modules, rm_mermaidsward::kPath, "rm_mermaidsward");
+  RegisterModule<mg_onposter>(modules, mg_onposter::kPath, "mg_onposter");
 }
 
 }  // namespace game

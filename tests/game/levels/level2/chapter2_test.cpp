@@ -16,6 +16,7 @@
 
 #include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/level2/mg_onposter/poster_board.h"
 #include "game/levels/level2/rm_forestthicket/fencegates_board.h"
 #include "game/module_base.h"
 #include "game/shared/interface/interface.h"
@@ -217,6 +218,8 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
       fresh["skip"] = 0;
       fresh["state"] = Value::parse("[[0,0,0,0,0],[0,0],[0,0,0]]");
     }
+    // The poster's Load lays out its pieces.
+    if (name == "win_onposter") game::poster_board::Write(fresh, game::poster_board::StartConditions());
     EXPECT_EQ(f.H().Progress(name), fresh);
   }
   EXPECT_EQ(f.OnScreen(), "ho_incarriage");

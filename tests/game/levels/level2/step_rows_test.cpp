@@ -13,6 +13,7 @@
 #include "game/levels/level2/inventory2.h"
 #include "game/levels/level2/mg_invendingmachine/mg_invendingmachine.h"
 #include "game/levels/level2/mg_onmagicstone/mg_onmagicstone.h"
+#include "game/levels/level2/mg_onposter/mg_onposter.h"
 #include "game/levels/level2/rm_atshore/rm_atshore.h"
 #include "game/levels/level2/rm_clothesroom/rm_clothesroom.h"
 #include "game/levels/level2/rm_corridor/rm_corridor.h"
@@ -93,6 +94,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level2/rm_mermaidsward/mod_mermaidsward.json", "rm_mermaidsward",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_mermaidsward>("rm_mermaidsward");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level2/mg_onposter/mod_onposter.json", "mg_onposter",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::mg_onposter>("mg_onposter");
          return r ? &r->Steps() : nullptr;
        },
        true},
