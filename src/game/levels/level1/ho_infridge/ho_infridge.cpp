@@ -29,13 +29,8 @@ constexpr std::string_view kWinPicture = "spr_infridge_win";
 constexpr std::string_view kStar = "inv_line_star_light";
 constexpr std::string_view kEnv = "assets/levels/common/audio/aud_refrigerator_env";
 
-std::string Object(std::string_view item) { return "spr_infridge_" + std::string(item); }
-std::string Entry(std::string_view item) { return "itm_infridge_" + std::string(item); }
-std::string Shadow(std::string_view item) { return Object(item) + "_shadow"; }
-
 using ctx::Cmn;
 using ctx::Core;
-using ctx::Panels;
 
 }  // namespace
 
@@ -44,7 +39,8 @@ ho_infridge::ho_infridge(plat::Platform& p)
                              .short_name = std::string(kShort),
                              .exit_room = std::string(kExitRoom),
                              .exit = std::string(kExit),
-                             .gate = std::string(kGate)}) {
+                             .gate = std::string(kGate)}),
+      list_(p, kShort, {kItems.begin(), kItems.end()}, {kShadows.begin(), kShadows.end()}) {
   Bind("ItemFound", &ho_infridge::ItemFound);
   Bind("HoComplete", &ho_infridge::HoComplete);
   Bind("ViewState", &ho_infridge::ViewState);
@@ -62,18 +58,7 @@ void ho_infridge::Init() {
     s.Delete(kGate);
   });
 
-  tasks_.clear();
-  tasks_sh_.assign(kShadows.begin(), kShadows.end());
-  for (std::string_view item : kItems) tasks_.push_back(Task{std::string(item), 1, 0, {Object(item)}});
-  const plat::Scene& s = plat_.scene();
-  start_.Clear();
-  start_items_.Clear();
-  start_sh_.Clear();
-  for (std::size_t k = 0; k < kItems.size(); ++k) {
-    start_.Take(s, Object(kItems[k]));
-    start_items_.Take(s, Entry(kItems[k]));
-    if (tasks_sh_[k] == 1) start_sh_.Take(s, Shadow(kItems[k]));
-  }
+  list_.Take();
 }
 
 void ho_infridge::PreOpen() {
@@ -86,11 +71,7 @@ void ho_infridge::PreOpen() {
     core->DialogHo_Show();
     return;
   }
-  interface_impl* panels = Panels(plat_);
-  if (!panels) return;
-  Value list = Value::array();
-  for (const Task& t : tasks_) panels->ItemPanelItemAdd(list, t.name, t.marked, t.list.front());
-  panels->ItemPanelShow(list);
+  list_.ShowPanel();
 }
 
 void ho_infridge::Open() { ho_.PlayTheme(); }
@@ -98,18 +79,8 @@ void ho_infridge::Open() { ho_.PlayTheme(); }
 void ho_infridge::PreClose() { ho_.Leave(HoScene::kItemPanel); }
 
 void ho_infridge::ItemFound(std::string_view item) {
-  // Only the items of the list: a binding with another name is a fault of the scene data.
-  bool known = false;
-  for (std::size_t k = 0; k < kItems.size(); ++k)
-    if (kItems[k] == item) {
-      known = true;
-      if (tasks_sh_.size() > k && tasks_sh_[k] == 1) plat_.scene().Delete(Shadow(item));
-    }
-  if (!known) {
-    plat_.trace().Seam("ho_infridge: ItemFound of no item '" + plat::Printable(item) + "'");
-    return;
-  }
-  if (CmnHub* cmn = Cmn(plat_)) cmn->HoItemFind(Value(Object(item)), 1);
+  if (!list_.Found("ho_infridge", item)) return;
+  if (CmnHub* cmn = Cmn(plat_)) cmn->HoItemFind(Value(list_.Object(item)), 1);
 }
 
 void ho_infridge::HoComplete() { ho_.Complete(); }
@@ -117,39 +88,14 @@ void ho_infridge::HoComplete() { ho_.Complete(); }
 // ---- the replay ----
 
 void ho_infridge::CreateNewObjects() {
-  plat::Scene& s = plat_.scene();
-  start_.Restore(s);
-  start_sh_.Restore(s);
-  // Back under the hub, from the panel's slots.
-  start_items_.Restore(s);
+  list_.Restore(false);
 }
 
 // ---- the view --------------------------------------------------------------------------
 
 std::vector<std::string> ho_infridge::ViewState() {
-  plat::Scene& s = plat_.scene();
-  const plat::Strings& text = plat_.strings();
-  const plat::Input& in = plat_.input();
-  std::vector<std::string> out;
   CmnHub* cmn = Cmn(plat_);
-  if (cmn && cmn->IsEventDone(kWin)) {
-    out.push_back("fridge: won");
-    return out;
-  }
-  int left = 0;
-  for (std::string_view item : kItems) left += s.Exists(Object(item)) ? 1 : 0;
-  out.push_back("fridge: " + std::to_string(left) + " of " + std::to_string(kItems.size()) + " to find");
-  for (std::string_view item : kItems) {
-    const std::string object = Object(item);
-    if (!s.Exists(object) || !in.TakesInput(object)) continue;
-    const std::optional<plat::Rect> r = s.FieldRect(object);
-    if (!r) continue;
-    const plat::Point p = s.FieldToScreen({r->x + r->w / 2, r->y + r->h / 2});
-    out.push_back(text.Get("tsk_infridge_" + std::string(item)) + " at " +
-                  std::to_string(static_cast<int>(std::lround(p.x))) + "," +
-                  std::to_string(static_cast<int>(std::lround(p.y))));
-  }
-  return out;
+  return list_.ViewState("fridge", cmn && cmn->IsEventDone(kWin));
 }
 
 }  // namespace game

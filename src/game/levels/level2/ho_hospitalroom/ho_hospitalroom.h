@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levels/common/hidden_scene.h"
+#include "game/levels/common/picture_list.h"
 #include "game/module_base.h"
 #include "platform/value.h"
 
@@ -45,21 +46,10 @@ class ho_hospitalroom : public RoomModule {
   std::vector<std::string> ViewState();
 
  private:
-  struct Task {
-    std::string name;
-    int count = 1;
-    int marked = 0;
-    std::vector<std::string> list;
-  };
   void CreateNewObjects();
 
   HoScene ho_;
-  std::vector<Task> tasks_;
-  std::vector<int> tasks_sh_;
-  // Snapshots of the scene as laid out at Init, for each replay.
-  HoSnapshots start_;        // the objects to find
-  HoSnapshots start_items_;  // their panel pictures
-  HoSnapshots start_sh_;     // the shadows
+  PictureList list_;
 };
 
 }  // namespace game
