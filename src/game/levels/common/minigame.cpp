@@ -6,6 +6,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
+#include "platform/modules.h"
 #include "platform/platform.h"
 
 namespace game::minigame {
@@ -35,6 +36,20 @@ void StoryWon(plat::Platform& p, std::string_view record) {
       !rec::Slot(g, rec::playedgames).contains(record))
     rec::Slot(g, rec::playedgames)[std::string(record)] = 1;
   if (core) core->PauseAchiev(0);
+}
+
+void Won(plat::Platform& p, std::string_view record, bool story) {
+  Hubs* h = HubsOf(p);
+  if (!h) return;
+  CmnHub& cmn = h->cmn;
+  cmn.Lock(0);
+  cmn.SetEventDone(record);
+  if (!story) {
+    p.modules().Call("interface_impl", "ShowStarsWindow");
+    return;
+  }
+  cmn.CallEventHandler(record);
+  StoryWon(p, record);
 }
 
 plat::Value& SavedState(plat::Platform& p, std::string_view record, bool (*readable)(const plat::Value&),

@@ -23,6 +23,11 @@ void Leave(plat::Platform& p, std::string_view record, bool story,
 // notices back.
 void StoryWon(plat::Platform& p, std::string_view record);
 
+// The end of a win's animation: input back and the record won; then in a
+// replay the results window, in the story the record's subscribers and
+// StoryWon.
+void Won(plat::Platform& p, std::string_view record, bool story);
+
 // The minigame's `state` in its record of the type in use, looked up at each
 // use. One the minigame cannot read (a damaged or edited profile) starts over
 // from `start`, with one log line "[who] unreadable state ...: the what starts over".

@@ -399,17 +399,7 @@ void mg_key::Win() {
   plat_.anim().PlayClip(kWinAnim, "play", ctx::Again<mg_key>(plat_, [](mg_key& m) { m.WinEnd(); }));
 }
 
-void mg_key::WinEnd() {
-  CmnHub& cmn = HubsOf(plat_)->cmn;
-  cmn.Lock(0);
-  cmn.SetEventDone(kRecord);
-  if (!Story()) {
-    plat_.modules().Call("interface_impl", "ShowStarsWindow");
-    return;
-  }
-  cmn.CallEventHandler(kRecord);
-  minigame::StoryWon(plat_, kRecord);
-}
+void mg_key::WinEnd() { minigame::Won(plat_, kRecord, Story()); }
 
 // ---- the win's and the take's parts -----------------------------------------------------------
 

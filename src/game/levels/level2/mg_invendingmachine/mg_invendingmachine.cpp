@@ -331,17 +331,7 @@ void mg_invendingmachine::Win() {
   plat_.anim().PlayClip(kWinAnim, "play", ctx::Again<mg_invendingmachine>(plat_, [](mg_invendingmachine& m) { m.WinEnd(); }));
 }
 
-void mg_invendingmachine::WinEnd() {
-  CmnHub& cmn = HubsOf(plat_)->cmn;
-  cmn.Lock(0);
-  cmn.SetEventDone(kRecord);
-  if (!Story()) {
-    plat_.modules().Call("interface_impl", "ShowStarsWindow");
-    return;
-  }
-  cmn.CallEventHandler(kRecord);
-  minigame::StoryWon(plat_, kRecord);
-}
+void mg_invendingmachine::WinEnd() { minigame::Won(plat_, kRecord, Story()); }
 
 void mg_invendingmachine::win_invendingmachine_mg() {
   if (!HubsOf(plat_)->cmn.IsEventDone(kRecord)) return;

@@ -389,17 +389,7 @@ void mg_onmagicstone::Win() {
   cmn.PlayAudio("snd", Sound("aud_stone_win"));
 }
 
-void mg_onmagicstone::WinEnd() {
-  CmnHub& cmn = HubsOf(plat_)->cmn;
-  cmn.Lock(0);
-  cmn.SetEventDone(kRecord);
-  if (!Story()) {
-    plat_.modules().Call("interface_impl", "ShowStarsWindow");
-    return;
-  }
-  cmn.CallEventHandler(kRecord);
-  minigame::StoryWon(plat_, kRecord);
-}
+void mg_onmagicstone::WinEnd() { minigame::Won(plat_, kRecord, Story()); }
 
 // ---- the win's and the takes' parts -----------------------------------------------------------
 

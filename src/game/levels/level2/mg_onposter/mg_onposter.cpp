@@ -364,17 +364,7 @@ void mg_onposter::Win() {
                      ctx::Again<mg_onposter>(plat_, [](mg_onposter& m) { m.WinEnd(); }));
 }
 
-void mg_onposter::WinEnd() {
-  CmnHub& cmn = HubsOf(plat_)->cmn;
-  cmn.Lock(0);
-  cmn.SetEventDone(kRecord);
-  if (!Story()) {
-    plat_.modules().Call("interface_impl", "ShowStarsWindow");
-    return;
-  }
-  cmn.CallEventHandler(kRecord);
-  minigame::StoryWon(plat_, kRecord);
-}
+void mg_onposter::WinEnd() { minigame::Won(plat_, kRecord, Story()); }
 
 void mg_onposter::win_onposter_mg() {
   if (!HubsOf(plat_)->cmn.IsEventDone(kRecord) || !pb::CheckWin(Board())) return;
