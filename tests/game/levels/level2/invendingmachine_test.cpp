@@ -95,6 +95,23 @@ class Vending : public ::testing::Test, public groundstest::Driver {
   Value& Global() { return P().profile_global(); }
 };
 
+// With a food chosen a player's pointer reaches every arrow and every food:
+// none lies under the info and reset buttons by the right edge.
+TEST_F(Vending, ArrowsAndFoodsInReach) {
+  Enter();
+  ASSERT_TRUE(H().Click(mg_invendingmachine::Food(1)));
+  Settle();
+  ASSERT_TRUE(S().Visible("obj_int_button_info"));
+  ASSERT_TRUE(S().Visible("obj_int_button_reset"));
+  std::vector<std::string> parts;
+  for (int d = 1; d <= 4; ++d) parts.push_back(Button(d));
+  for (int f = 1; f <= 4; ++f) parts.push_back(mg_invendingmachine::Food(f));
+  for (const std::string& o : parts) {
+    const plat::Reach at = P().input().VisiblePoint(o);
+    EXPECT_TRUE(at.ok()) << at.Why(o);
+  }
+}
+
 // From the start: food 1 up crosses three cells in 0.9 s with a click each
 // 0.3 s, its record written at the slide's start; food 2 left and food 4
 // right shake; food 4 left then stops beside food 1.

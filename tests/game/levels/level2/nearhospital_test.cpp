@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         TouchCase{"Bag", "zz_motorcycle", "obj_motorcycle_use_spider",
                   "The bag is fastened with a clasp shaped like a spider. It lacks the spider that fits it."},
         TouchCase{"Machine", "zz_vendingmachine", "obj_vendingmachine_use_dollars",
-                  "A vending machine. It takes dollar bills, and I have none."},
+                  "A vending machine. It takes dollar bills."},
         TouchCase{"Window", "zz_hospitalwindow", "obj_hospitalwindow_use_scarf",
                   "The window is shut. With something soft around my hand I could break the glass without a sound."}),
     [](const auto& info) { return std::string(info.param.name); });
