@@ -137,17 +137,7 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_atshore> {
 
  private:
   // The chapter's steps up to the blade that opens the way to the shore.
-  std::vector<std::string> Base() {
-    std::ifstream in(H().Assets() / "levels/level2/chapter.json");
-    const Value chapter = Value::parse(in, nullptr, false);
-    std::vector<std::string> out;
-    for (const Value& group : plat::Member(chapter, "progress"))
-      for (const Value& name : plat::Member(group, "names")) {
-        out.push_back(plat::Str(name));
-        if (out.back() == "use_blade") return out;
-      }
-    return out;
-  }
+  std::vector<std::string> Base() { return level2test::Story("use_blade", true); }
 };
 
 }  // namespace shoretest

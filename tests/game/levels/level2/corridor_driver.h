@@ -90,17 +90,7 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_corridor> {
 
  private:
   // The chapter's steps up to the rope that leads into the corridor.
-  std::vector<std::string> Base() {
-    std::ifstream in(H().Assets() / "levels/level2/chapter.json");
-    const plat::Value chapter = plat::Value::parse(in, nullptr, false);
-    std::vector<std::string> out;
-    for (const plat::Value& group : plat::Member(chapter, "progress"))
-      for (const plat::Value& name : plat::Member(group, "names")) {
-        out.push_back(plat::Str(name));
-        if (out.back() == "use_hookwithrope") return out;
-      }
-    return out;
-  }
+  std::vector<std::string> Base() { return level2test::Story("use_hookwithrope", true); }
 };
 
 }  // namespace corridortest

@@ -38,17 +38,7 @@ inline constexpr std::string_view kAfterDialog =
 
 // The chapter's steps before the ward: everything the chapter lists before
 // its first entry.
-inline std::vector<std::string> Base() {
-  std::ifstream in(hoatest::RepoAssets() / "levels/level2/chapter.json");
-  const Value chapter = Value::parse(in, nullptr, false);
-  std::vector<std::string> out;
-  for (const Value& group : plat::Member(chapter, "progress"))
-    for (const Value& name : plat::Member(group, "names")) {
-      if (plat::Str(name) == "opn_mermaidsward") return out;
-      out.push_back(plat::Str(name));
-    }
-  return out;
-}
+inline std::vector<std::string> Base() { return level2test::Story("opn_mermaidsward"); }
 inline std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;

@@ -119,17 +119,7 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_nearhospital> 
 
  private:
   // The chapter's steps up to page 1, which the shore's video brings here with.
-  std::vector<std::string> Story() {
-    std::ifstream in(H().Assets() / "levels/level2/chapter.json");
-    const Value chapter = Value::parse(in, nullptr, false);
-    std::vector<std::string> out;
-    for (const Value& group : plat::Member(chapter, "progress"))
-      for (const Value& name : plat::Member(group, "names")) {
-        out.push_back(plat::Str(name));
-        if (out.back() == "get_magicpage1") return out;
-      }
-    return out;
-  }
+  std::vector<std::string> Story() { return level2test::Story("get_magicpage1", true); }
 };
 
 }  // namespace groundstest

@@ -29,17 +29,8 @@ inline constexpr std::string_view kRecord = "win_wardwindow";
 
 // The chapter's progress names before `step`, in story order.
 inline std::vector<std::string> StepsBefore(std::string_view step) {
-  std::vector<std::string> out;
-  plat::Value chapter;
-  plat::ParseValue(hoatest::ReadFile(hoatest::RepoAssets() / "levels/level2/chapter.json"), chapter);
-  for (const plat::Value& group : plat::Member(chapter, "progress")) {
-    for (const plat::Value& name : plat::Member(group, "names")) {
-      if (!name.is_string()) continue;
-      if (name.get<std::string>() == step) return out;
-      out.push_back(name.get<std::string>());
-    }
-  }
-  ADD_FAILURE() << step << " is not in the chapter's progress list";
+  std::vector<std::string> out = level2test::Story(step);
+  if (out.size() == level2test::Story(step, true).size()) ADD_FAILURE() << step << " is not in the chapter's progress list";
   return out;
 }
 
