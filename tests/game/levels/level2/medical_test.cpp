@@ -335,6 +335,34 @@ TEST_F(Medical, TheKeyAfterTheSecondStageOpensAndItsFind) {
   NoSeam();
 }
 
+// A chapter load in the second stage: the scene comes back on the open key
+// box with every pair gone, the key taking a click at once and the task
+// panel on it; its find wins as in one sitting.
+TEST_F(Medical, AReloadInTheSecondStageShowsTheKeyAtOnce) {
+  Enter();
+  Play(kPlay.size());
+  H().Advance(3);
+  ASSERT_EQ(Stage(), 2);
+  ASSERT_TRUE(In().TakesInput(ho_medical::kKey));
+  f_.Reload();
+  H().Advance(2);
+  if (f_.OnScreen() != kScene) Go(kScene);
+  EXPECT_EQ(Stage(), 2);
+  EXPECT_EQ(S().Get(ho_medical::BoxOpen(7), plat::Prop::Alpha), 1);
+  EXPECT_TRUE(In().TakesInput(ho_medical::kKey));
+  EXPECT_EQ(H().Text("txt_int_taskpanel_task_1"), "Key");
+  EXPECT_EQ(Slots(), (std::array<int, 2>{0, 0}));
+  for (const auto& k : ho_medical::kKinds)
+    for (int t = 1; t <= 2; ++t) EXPECT_FALSE(S().Exists(Item(k.name, t))) << k.name << t;
+  for (int b = 1; b <= 6; ++b) EXPECT_FALSE(S().InputOn(ho_medical::BoxClosed(b))) << b;
+
+  ASSERT_TRUE(H().Click(ho_medical::kKey));
+  H().Advance(3);
+  EXPECT_TRUE(game::progress::IsDone(Rec()));
+  EXPECT_TRUE(S().Visible("int_dialog_ho"));
+  NoSeam();
+}
+
 // The key found but the completion not run (the game left in between):
 // the next entry runs it at once.
 TEST_F(Medical, AStagePastTheLastCompletesAtEntry) {
