@@ -137,6 +137,30 @@ TEST(Keypad, TheEntryAndTheHintStayOverLeavingAndAReload) {
   EXPECT_TRUE(k.Done(cart::kRecord));
 }
 
+// The hint button at the dusted keypad points at the next key, also while
+// the heart amulet's drawer below still waits for an amulet not found yet:
+// that drawer is the chapter's later step, not the one that holds the
+// keypad back.
+TEST(Keypad, TheHintButtonPointsAtTheNextKey) {
+  std::vector<std::string> story = level2test::Story("win_medicalcart");
+  std::erase_if(story, [](const std::string& n) {
+    return n == "get_heartamulet" || n == "use_heartamulet" || n == "get_windowhandle";
+  });
+  Keypad k;
+  k.LoadWith(story);
+  k.OpenCart();
+  ASSERT_TRUE(k.Settle());
+  k.Type(5);
+  k.Type(3);
+  k.F().Run([&] { k.Core().ButtonHint_Click(true); });
+  k.H().Advance(0.3);
+  constexpr std::string_view kGlow = "fx_hint_place_zz_medicalcart_2";
+  ASSERT_TRUE(k.S().Exists(kGlow)) << "the hint points nowhere in the cart";
+  const plat::Point at = k.S().ToField(kGlow), want = k.S().ToField(Key(8));
+  EXPECT_NEAR(at.x, want.x, 0.5);
+  EXPECT_NEAR(at.y, want.y, 0.5);
+}
+
 // Saved between the last press and its test: the opening finishes it.
 TEST(Keypad, AnEntrySavedBeforeItsTestIsFinishedAtTheNextOpening) {
   struct Case {
