@@ -393,4 +393,32 @@ TEST_F(Ward, AnEntryWithThePagesGivenPlaysTheVideoAgainAndSwitches) {
   EXPECT_TRUE(InBar("inv_lvl2mermaidpage"));
 }
 
+// A game saved after the pages rebuilds the map's counts from the steps
+// done: nothing left in the thicket and the four hospital rooms (these
+// blocked), the knot on the shore, the house's open count; the forest's
+// rooms open.
+TEST_F(Ward, ALoadAfterThePagesRebuildsTheMapsCounts) {
+  LoadWith(level2test::Story("get_bellknot"));
+  H().Advance(14);
+  struct Count {
+    const char* room;
+    int tasks;
+    bool blocked;
+  };
+  for (const Count& c : {Count{"rm_forestthicket", 0, false}, Count{"rm_nearhospital", 0, true},
+                         Count{"rm_corridor", 0, true}, Count{"rm_clothesroom", 0, true},
+                         Count{"rm_mermaidsward", 0, true}, Count{"rm_atshore", 1, false},
+                         Count{"rm_foresthouse", 99, false}}) {
+    SCOPED_TRACE(c.room);
+    const game::MapRoomRecord& r = F().Hubs().game.map_rooms.at(c.room);
+    EXPECT_EQ(r.task_count, c.tasks);
+    EXPECT_EQ(r.tasks_done, c.tasks == 0 ? 1 : 0);
+    EXPECT_EQ(r.blocked, c.blocked);
+    EXPECT_TRUE(r.open);
+  }
+  EXPECT_EQ(GlobalTask(), 13);
+  EXPECT_TRUE(InBar("inv_lvl2mermaidpage"));
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
 }  // namespace

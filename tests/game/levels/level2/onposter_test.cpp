@@ -264,6 +264,35 @@ TEST_F(Poster, TheLastPieceWinsAndThePageTakesTheOtherTwoAlong) {
   EXPECT_EQ(bar->Count("inv_magicpage"), 1);
 }
 
+// A game saved in the jigsaw queues the win's ward step at its load, and
+// the win queues it again: the ward's poster moves once, without a line
+// about the hole gone already.
+TEST_F(Poster, AWinAfterALoadInTheGameMovesTheWardsPosterOnce) {
+  pb::State almost = pb::Solved();
+  almost.skip = false;
+  almost.places[Ix(14)] = 0;
+  almost.pos[Ix(14)] = pb::Start(14);
+  EnterTorn(&almost);
+  f_.Reload();
+  for (double t = 0; t < 5 && f_.OnScreen() != kRoom; t += 0.1) H().Advance(0.1);
+  ASSERT_EQ(f_.OnScreen(), kRoom);
+  H().Advance(1.5);
+  Settle();
+  const std::size_t seams = P().trace().Seams().size();
+  DragTo(14, pb::Centre(14));
+  for (double t = 0; t < 5 && !Done("win_onposter"); t += 0.1) H().Advance(0.1);
+  ASSERT_TRUE(Done("win_onposter"));
+  H().Advance(0.5);
+  ASSERT_TRUE(H().Click("spr_onposter_magicpage6"));
+  H().Advance(2);
+  EXPECT_EQ(f_.OnScreen(), "rm_mermaidsward");
+  EXPECT_FALSE(S().Exists("spr_mermaidsward_zz_ecoposter_poster_hole"));
+  EXPECT_EQ(S().Get("spr_mermaidsward_zz_ecoposter_poster", plat::Prop::Y), 130);
+  EXPECT_FALSE(S().Exists("spr_mermaidsward_mg_onposter_magicpage6"));
+  const std::vector<std::string>& now = P().trace().Seams();
+  EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<long>(seams), now.end()), std::vector<std::string>{});
+}
+
 // ---- reset, skip and reload -----------------------------------------------------------------
 
 TEST_F(Poster, ResetDoesNothingAtTheStartAndReturnsEveryPieceAfterMoves) {

@@ -374,8 +374,10 @@ void mg_onposter::win_onposter_mg() {
 }
 
 void mg_onposter::win_onposter_ward() {
-  if (!HubsOf(plat_)->cmn.IsEventDone(kRecord)) return;
   plat::Scene& s = plat_.scene();
+  // A load in the game queues this step for the ward, and the win once
+  // more: the second finds the hole gone.
+  if (!HubsOf(plat_)->cmn.IsEventDone(kRecord) || !s.Exists(kHole)) return;
   s.Delete(kHole);
   s.Set(kWardPoster, plat::Prop::Y, 130);
   s.Set(kWardPoster, plat::Prop::Angle, -0.035);
