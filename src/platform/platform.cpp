@@ -223,6 +223,7 @@ void Platform::RunPendingSwitch() {
     // nothing is saved before any load, nor over a profile that failed to load.
     if (profiles_.SaveAllowed()) profiles_.Save();
     TearDownRun();
+    trace_.Log("[platform] level switch: " + trigger);
     DepthGuard guard(*this);
     device_.level_loading = true;
     if (loading_allowed_) ShowLoadingScreen();

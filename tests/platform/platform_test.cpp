@@ -94,6 +94,8 @@ TEST_F(PlatformTest, LevelSwitchRunsAfterTheDispatchAndTearsTheRunDown) {
   const Value& starts = h.P().app_state()["starts"];
   ASSERT_EQ(starts.size(), 2u);
   EXPECT_EQ(starts[1], Value::array({"level1", "2"}));
+  // The trace names the switch after the old run is gone, where a test reads it.
+  EXPECT_TRUE(h.P().trace().Contains("[platform] level switch: common.Start('level1','2');"));
   EXPECT_EQ(TestCommon::destroyed, 1);
   EXPECT_FALSE(h.Exists("spr_level"));
   EXPECT_TRUE(h.Exists("layer_level_internal"));
