@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/hidden_scene.h"
+#include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
@@ -10,6 +12,34 @@
 #include "platform/platform.h"
 
 namespace game::minigame {
+
+void Enter(plat::Platform& p, std::string_view env, bool story, std::string_view back_room,
+           const std::function<void()>& start_over, std::string_view exit) {
+  CmnHub* cmn = CmnOf(p);
+  if (!cmn) return;
+  cmn->StopAllEnv(env);
+  cmn->PlayAudio("env", env);
+  if (story) {
+    cmn->shell().SetPreviousRoom(std::string(back_room));
+    return;
+  }
+  if (start_over) start_over();
+  BindReplayExit(p, exit);
+}
+
+bool Show(plat::Platform& p, std::string_view music, std::string_view record, std::string_view room, bool story) {
+  CmnHub* cmn = CmnOf(p);
+  if (!cmn) return false;
+  cmn->PlayAudio("mus", music, 1);
+  if (!story) {
+    p.modules().Call("rm_extra", "MiniGameShow");
+    return false;
+  }
+  if (cmn->IsEventDone(record)) return false;
+  cmn->MiniGameShow();
+  cmn->StartTimePassing(room);
+  return true;
+}
 
 void Leave(plat::Platform& p, std::string_view record, bool story, std::initializer_list<std::string_view> replay_off) {
   CmnHub* cmn = CmnOf(p);

@@ -1,6 +1,7 @@
 #pragma once
 // What every minigame does alike on leaving and on a story win, written once;
 // the minigame's own moves, looks and win animation stay in its module.
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -11,6 +12,17 @@ class Platform;
 }
 
 namespace game::minigame {
+
+// The minigame's entry, before its scene is drawn: its ambience in place of
+// the one before; in the story the way back leads to `back_room`; in a replay
+// the puzzle starts over and `exit` leads to the extras room.
+void Enter(plat::Platform& p, std::string_view env, bool story, std::string_view back_room,
+           const std::function<void()>& start_over, std::string_view exit);
+
+// The minigame on screen: its music, and in a replay the extras room's
+// buttons. In the story, until `record` is won, the minigame's buttons and the
+// time passing in `room`; true then, for the game goes on.
+bool Show(plat::Platform& p, std::string_view music, std::string_view record, std::string_view room, bool story);
 
 // The minigame's leaving: its music stops; in the story the background music
 // comes back; while `record` is not won the minigame's buttons go (the

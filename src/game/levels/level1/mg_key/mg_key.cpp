@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "game/base/math.h"
-#include "game/levels/common/hidden_scene.h"
 #include "game/levels/common/minigame.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/room_context.h"
@@ -218,14 +217,7 @@ void mg_key::PreOpen() {
   if (!cmn) return;
   moving_ = false;
   leaving_ = 0;
-  cmn->StopAllEnv(kEnv);
-  cmn->PlayAudio("env", kEnv);
-  if (Story()) {
-    cmn->shell().SetPreviousRoom(std::string(kHall));
-  } else {
-    StartConditions();
-    BindReplayExit(plat_, kExit);
-  }
+  minigame::Enter(plat_, kEnv, Story(), kHall, [this] { StartConditions(); }, kExit);
   DrawScene();
   if (Story() && !cmn->IsEventDone(kOpened)) cmn->Lock(1);
 }

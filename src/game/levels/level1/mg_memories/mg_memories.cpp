@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/hidden_scene.h"
 #include "game/levels/common/minigame.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/room_context.h"
@@ -220,34 +219,21 @@ void mg_memories::PreOpen() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
   current_cloud_ = 0;
-  cmn->StopAllEnv(kEnv);
-  cmn->PlayAudio("env", kEnv);
-  if (Story()) {
-    cmn->shell().SetPreviousRoom(std::string(kStreet));
-    if (!cmn->IsEventDone(kOpened)) cmn->Lock(1);
-  } else {
-    cmn->Lock(1);
+  minigame::Enter(plat_, kEnv, Story(), kStreet, [this] {
     Value& opened = progress::RecordInUse(plat_, kOpened);
     opened["done"] = 0;
     opened["start"] = 0;
     StartConditions();
-    BindReplayExit(plat_, kExit);
-  }
+  }, kExit);
+  if (!cmn->IsEventDone(kOpened)) cmn->Lock(1);
   DrawScene();
 }
 
 void mg_memories::Open() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
-  cmn->PlayAudio("mus", kMusic, 1);
-  if (!Story()) {
-    plat_.modules().Call("rm_extra", "MiniGameShow");
-    return;
-  }
-  if (cmn->IsEventDone(kRecord)) return;
-  cmn->MiniGameShow();
   // The count starts before the test, so that a state won at once ends it.
-  cmn->StartTimePassing(kRoom);
+  if (!minigame::Show(plat_, kMusic, kRecord, kRoom, Story())) return;
   CheckWin();
 }
 

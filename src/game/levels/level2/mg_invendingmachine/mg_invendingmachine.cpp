@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/levels/common/common_impl.h"
-#include "game/levels/common/hidden_scene.h"
 #include "game/levels/common/minigame.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
@@ -103,30 +102,16 @@ void mg_invendingmachine::PreOpen() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
   process_ = false;
-  cmn->StopAllEnv(kEnv);
-  cmn->PlayAudio("env", kEnv);
-  if (Story()) {
-    cmn->shell().SetPreviousRoom(std::string(kGrounds));
-  } else {
-    StartConditions();
-    BindReplayExit(plat_, kExit);
-  }
+  minigame::Enter(plat_, kEnv, Story(), kGrounds, [this] { StartConditions(); }, kExit);
   DrawScene();
 }
 
 void mg_invendingmachine::Open() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
-  cmn->PlayAudio("mus", kMusic, 1);
-  if (!Story()) {
-    plat_.modules().Call("rm_extra", "MiniGameShow");
-    return;
-  }
-  if (cmn->IsEventDone(kRecord)) return;
-  cmn->MiniGameShow();
+  if (!minigame::Show(plat_, kMusic, kRecord, kRoom, Story())) return;
   cmn->Lock(1);
   CheckWin();
-  cmn->StartTimePassing(kRoom);
 }
 
 void mg_invendingmachine::PreClose() { minigame::Leave(plat_, kRecord, Story()); }

@@ -9,7 +9,6 @@
 
 #include "game/base/math.h"
 #include "game/levels/common/common_impl.h"
-#include "game/levels/common/hidden_scene.h"
 #include "game/levels/common/minigame.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
@@ -168,32 +167,17 @@ void mg_onmagicstone::PreOpen() {
   moving_ = 0;
   vacated_ = 0;
   running_ = false;
-  cmn->StopAllEnv(kEnv);
-  cmn->PlayAudio("env", kEnv);
-  if (Story()) {
-    cmn->shell().SetPreviousRoom(std::string(kThicket));
-    DrawScene();
-    if (!cmn->IsEventDone(kRecord) && Solved()) cmn->Lock(1);
-  } else {
-    StartConditions();
-    DrawScene();
-    BindReplayExit(plat_, kExit);
-  }
+  minigame::Enter(plat_, kEnv, Story(), kThicket, [this] { StartConditions(); }, kExit);
+  DrawScene();
+  if (Story() && !cmn->IsEventDone(kRecord) && Solved()) cmn->Lock(1);
 }
 
 void mg_onmagicstone::Open() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
-  cmn->PlayAudio("mus", kMusic, 1);
-  if (Story()) {
-    if (cmn->IsEventDone(kRecord)) return;
-    cmn->MiniGameShow();
-    cmn->StartTimePassing(kRoom);
-    // Solved by hand and left before the run: the run wins now.
-    if (Solved()) PlayAnim();
-  } else {
-    plat_.modules().Call("rm_extra", "MiniGameShow");
-  }
+  if (!minigame::Show(plat_, kMusic, kRecord, kRoom, Story())) return;
+  // Solved by hand and left before the run: the run wins now.
+  if (Solved()) PlayAnim();
 }
 
 void mg_onmagicstone::PreClose() { minigame::Leave(plat_, kRecord, Story()); }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "game/levels/common/common_impl.h"
-#include "game/levels/common/hidden_scene.h"
 #include "game/levels/common/minigame.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
@@ -124,18 +123,13 @@ void mg_onposter::Load() {
 void mg_onposter::PreOpen() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
-  cmn->StopAllEnv(kEnv);
-  cmn->PlayAudio("env", kEnv);
-  if (Story()) {
-    cmn->shell().SetPreviousRoom(std::string(kWard));
-  } else {
-    // Every replay shows the whole poster and its tearing.
+  // Every replay shows the whole poster and its tearing.
+  minigame::Enter(plat_, kEnv, Story(), kWard, [this] {
     StartConditions();
     Value& torn = progress::RecordInUse(plat_, kTorn);
     torn["done"] = 0;
     torn["start"] = 0;
-    BindReplayExit(plat_, kExit);
-  }
+  }, kExit);
   DrawScene();
   if (!Torn()) cmn->Lock(1);
 }
