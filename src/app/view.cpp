@@ -177,6 +177,15 @@ std::string CurrentRoom(plat::Platform& p) {
 
 bool SeenVisible(const plat::Scene& scene, std::string_view name) { return scene.Seen(name); }
 
+// A text slid out of the field with its panel is drawn where no player sees it.
+bool OnScreen(const plat::Scene& scene, std::string_view name) {
+  const std::optional<plat::Rect> area = scene.FieldRect(name);
+  if (!area) return true;
+  const plat::Rect field = scene.FieldBounds();
+  return area->x < field.x + field.w && area->x + area->w > field.x && area->y < field.y + field.h &&
+         area->y + area->h > field.y;
+}
+
 namespace {
 constexpr std::string_view kToolRoots[] = {"cheater", "obj_cheater_review_field", "wnd_dialog_cheater"};
 }  // namespace
@@ -236,7 +245,7 @@ View Capture(plat::Platform& p) {
     if (parent.in_iface && o.name.starts_with("inv_")) inventory.push_back(o.name);
     // Texts of the interface and of the room or close-up on screen.
     if (parent.in_iface || parent.in_level || parent.in_tools) {
-      if (o.kind == plat::Kind::Text || o.kind == plat::Kind::TextEntry) {
+      if ((o.kind == plat::Kind::Text || o.kind == plat::Kind::TextEntry) && OnScreen(p.scene(), o.name)) {
         std::string shown = ShownText(p, o.name);
         if (!shown.empty()) texts.push_back({"text " + o.name, "\"" + OneLine(shown) + "\""});
       }

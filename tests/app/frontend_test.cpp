@@ -118,9 +118,12 @@ TEST_F(FrontEnd, TheRoomsStateShowsInItsOwnWords) {
               HasSubstr("\nstate: none\n"));
 }
 
-TEST_F(FrontEnd, AFadedOutTextIsNotSeen) {
-  const Outcome o = Run({}, "click obj_lamp\nclick obj_fader\nquit\n");
-  EXPECT_THAT(o.out, EndsWith("text txt_caption: \"The lamp is lit.\"\ntext txt_caption: hidden\n"));
+TEST_F(FrontEnd, AFadedOutOrSlidOutTextIsNotSeen) {
+  for (const char* away : {"obj_fader", "obj_slider"}) {
+    SCOPED_TRACE(away);
+    const Outcome o = Run({}, std::string("click obj_lamp\nclick ") + away + "\nquit\n");
+    EXPECT_THAT(o.out, EndsWith("text txt_caption: \"The lamp is lit.\"\ntext txt_caption: hidden\n"));
+  }
 }
 
 TEST_F(FrontEnd, TellsWhatTheServicesDo) {
@@ -442,7 +445,7 @@ TEST_F(FrontEnd, EndingTheProcessAtOnceKeepsTheOutputAndTheSaves) {
 TEST_F(FrontEnd, LookListsWhatAPlayerCanReachTopmostFirst) {
   Outcome o = Run({}, "click obj_box\nclick obj_key\nclick btn_zz_box_close\nlook\n");
   EXPECT_THAT(o.out, EndsWith("controls:\n  inv_key (draggable)\n"
-                              "in the room:\n  obj_fader\n  obj_tv\n  obj_door\n  obj_box\n  obj_lamp\n"));
+                              "in the room:\n  obj_slider\n  obj_fader\n  obj_tv\n  obj_door\n  obj_box\n  obj_lamp\n"));
   // An open window covers the room and the inventory: only its button is left.
   o = Run({}, "click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_door\nlook\n");
   EXPECT_THAT(o.out, EndsWith("controls:\n  btn_wnd_door_ok\nin the room: none\n"));

@@ -109,6 +109,11 @@ class Hall : public plat::Module {
       plat_.scene().Set("txt_caption", plat::Prop::Alpha, 0);
       return plat::Value();
     });
+    // Slides the caption out of the field, still visible, as notice panels go.
+    Op("clk_slider", [this](const plat::Value&) {
+      plat_.scene().Set("txt_caption", plat::Prop::X, -400);
+      return plat::Value();
+    });
     Op("clk_tv", [this](const plat::Value&) {
       plat_.sound().Play(plat::SoundChannel::Effects, "assets/levels/demo/rm_hall/aud_click");
       plat_.video().SetResource("vid_hall_tv", "assets/levels/demo/rm_hall/vid_news");
