@@ -381,6 +381,26 @@ TEST_F(Ward, ThePagesReturnToTheShoreOnlyAllSix) {
   EXPECT_EQ(F().Hubs().game.map_rooms.at("rm_mermaidsward").tasks_done, 1);
 }
 
+// The pages' step ends where they are given: an entry that plays the return
+// again (a game saved between the pages and the shore) raises no end.
+TEST_F(Ward, OnlyTheDropRaisesThePagesEnd) {
+  int ends = 0;
+  LoadWith(With(kFree, Pages(6)), {"inv_magicpage"});
+  F().Hubs().cmn.AddSubscriber("use_magicpage_end", [&ends] { ++ends; });
+  ASSERT_TRUE(Drop("inv_magicpage", "obj_mermaidsward_use_magicpage", 0.2));
+  SkipVideo();
+  H().Advance(3);
+  EXPECT_EQ(F().OnScreen(), "rm_atshore");
+  EXPECT_EQ(ends, 1);
+
+  ends = 0;
+  LoadWith(With(kFree, With(Pages(6), {"use_magicpage"})));
+  F().Hubs().cmn.AddSubscriber("use_magicpage_end", [&ends] { ++ends; });
+  H().Advance(14);
+  EXPECT_EQ(F().OnScreen(), "rm_atshore");
+  EXPECT_EQ(ends, 0);
+}
+
 // A game saved between the pages and the shore plays the video again on
 // entry and switches.
 TEST_F(Ward, AnEntryWithThePagesGivenPlaysTheVideoAgainAndSwitches) {
