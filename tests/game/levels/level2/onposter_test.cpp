@@ -350,6 +350,37 @@ TEST_F(Poster, AReloadInTheMiddleKeepsTheBoard) {
   EXPECT_NEAR(Angle(12), -0.785 * 3, 1e-9);
 }
 
+// Pieces 1 and 2 upright on each other's places: 2 dropped on its own
+// place pushes 1 onto its own. The board counts 1 in at once, but the piece
+// is locked in only when the poster is drawn again, at the next entry.
+TEST_F(Poster, APiecePushedOntoItsOwnPlaceLocksInAtTheNextDrawing) {
+  pb::State board = pb::StartConditions();
+  board.places[Ix(1)] = 2;
+  board.places[Ix(2)] = 1;
+  board.pos[Ix(2)] = pb::Centre(1);
+  board.pos[Ix(1)] = pb::Centre(2);
+  board.steps[Ix(1)] = 0;
+  board.steps[Ix(2)] = 0;
+  // The loose pieces lying over place 1 go aside, so the drag takes piece 2.
+  board.pos[Ix(5)] = {50, 576};
+  board.pos[Ix(10)] = {50, 576};
+  EnterTorn(&board);
+  DragTo(2, pb::Centre(2));
+  Settle();
+  EXPECT_EQ(At(1), pb::Centre(1));
+  EXPECT_TRUE(pb::LockedIn(Room().Board(), 1));
+  EXPECT_FALSE(Takes(2));
+  EXPECT_TRUE(Takes(1));
+
+  f_.Run([&] { f_.Common().GotoRoom("rm_mermaidsward"); });
+  H().Advance(2);
+  f_.Run([&] { f_.Common().GotoRoom(std::string(kRoom)); });
+  for (double t = 0; t < 5 && f_.OnScreen() != kRoom; t += 0.1) H().Advance(0.1);
+  H().Advance(1.5);
+  Settle();
+  EXPECT_FALSE(Takes(1));
+}
+
 TEST_F(Poster, ADamagedBoardStartsThePuzzleOverWithALogLine) {
   EnterTorn();
   DragTo(5, pb::Centre(5));
