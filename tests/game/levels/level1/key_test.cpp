@@ -617,12 +617,7 @@ TEST(KeyReplay, TwoReplaysStartOnNodeOneAndEndInTheResultsWindow) {
   auto locked = [&] { return s.InputOn(game::interface_impl::kLock); };
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    r.Section("minigame");
-    for (int i = 0; i < 5 && r.G().minigame_scr != 3; ++i) {
-      ASSERT_TRUE(r.H().Click("spr_extra_arr_minigame_right"));
-      r.H().Advance(0.5);
-    }
-    ASSERT_TRUE(r.Play());
+    ASSERT_TRUE(r.PlayMinigame(3));
     r.H().Advance(1.2);
     ASSERT_EQ(r.F().OnScreen(), "mg_key");
     auto& room = *r.P().modules().Get<mg_key>("mg_key");

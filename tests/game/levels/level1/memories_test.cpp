@@ -534,12 +534,7 @@ TEST(MemoriesReplay, TwoReplaysEndInTheResultsWindowAndLeaveTheStoryAlone) {
   const std::string window = "int_dialog_secretroom";
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    r.Section("minigame");
-    if (r.G().minigame_scr != 2) {
-      ASSERT_TRUE(r.H().Click("spr_extra_arr_minigame_right"));
-      r.H().Advance(0.5);
-    }
-    ASSERT_TRUE(r.Play());
+    ASSERT_TRUE(r.PlayMinigame(2));
     r.H().Advance(1.2);
     ASSERT_EQ(r.F().OnScreen(), "mg_memories");
     EXPECT_EQ(game::HubsOf(r.P())->prg.current, "secret");

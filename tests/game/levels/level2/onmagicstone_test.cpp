@@ -447,12 +447,7 @@ TEST(RingReplay, TwoReplaysStartOverAndEndInTheResultsWindow) {
   auto locked = [&] { return s.InputOn(game::interface_impl::kLock); };
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    r.Section("minigame");
-    for (int i = 0; i < 6 && r.G().minigame_scr != 4; ++i) {
-      ASSERT_TRUE(r.H().Click("spr_extra_arr_minigame_right"));
-      r.H().Advance(0.5);
-    }
-    ASSERT_TRUE(r.Play());
+    ASSERT_TRUE(r.PlayMinigame(4));
     r.H().Advance(1.2);
     ASSERT_EQ(r.F().OnScreen(), "mg_onmagicstone");
     auto& room = *r.P().modules().Get<mg_onmagicstone>("mg_onmagicstone");

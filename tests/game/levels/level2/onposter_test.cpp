@@ -411,12 +411,7 @@ TEST(PosterReplay, TwoReplaysTearTheWholePosterAndEndInTheResultsWindow) {
   auto locked = [&] { return s.InputOn(game::interface_impl::kLock); };
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    r.Section("minigame");
-    for (int i = 0; i < 8 && r.G().minigame_scr != 6; ++i) {
-      ASSERT_TRUE(r.H().Click("spr_extra_arr_minigame_right"));
-      r.H().Advance(0.5);
-    }
-    ASSERT_TRUE(r.Play());
+    ASSERT_TRUE(r.PlayMinigame(6));
     r.H().Advance(0.6);
     ASSERT_EQ(r.F().OnScreen(), "mg_onposter");
     auto& room = *r.P().modules().Get<mg_onposter>("mg_onposter");

@@ -58,14 +58,23 @@ class Room {
   // The hidden-object scenes' section browsed by its right arrow to card
   // `card` (the pick stays from the last visit), and the scene started.
   bool PlayHop(int card) {
-    Section("hop");
-    for (int tries = 0; G().hop_scr != card; ++tries) {
-      if (tries == 20 || !H().Click("spr_extra_arr_hop_right")) return false;
-      H().Advance(0.5);
-    }
-    if (!Play()) return false;
+    if (!Pick("hop", card)) return false;
     H().Advance(1.5);
     return true;
+  }
+  // The same for the puzzles' section; the switch into the minigame is left
+  // running.
+  bool PlayMinigame(int card) { return Pick("minigame", card); }
+
+  // A section browsed by its right arrow to card `card`, and its play button.
+  bool Pick(std::string_view section, int card) {
+    Section(section);
+    const int& shown = section == "hop" ? G().hop_scr : G().minigame_scr;
+    for (int tries = 0; shown != card; ++tries) {
+      if (tries == 20 || !H().Click("spr_extra_arr_" + std::string(section) + "_right")) return false;
+      H().Advance(0.5);
+    }
+    return Play();
   }
 
   bool Shown(std::string_view name) {
