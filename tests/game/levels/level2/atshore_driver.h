@@ -66,19 +66,9 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_atshore> {
   // first round done, and `done` (advanced mode: no tutorials), loaded; then
   // `items` into the bar.
   void LoadWith(const std::vector<std::string>& done, const std::vector<std::string>& items = {}) {
-    Value g;
-    g["gamemode"] = 1;
-    g["currentprogress"] = "std";
-    Value& records = g["progress"]["std"];
-    records = Value::object();
-    for (const std::string& step : Base()) records[step] = Value{{"done", 1}, {"start", 1}};
-    for (const std::string& step : done) records[step] = Value{{"done", 1}, {"start", 1}};
-    records["common"] = {{"chapter", "level2"}, {"gamestart", true}, {"currentroom", std::string(kRoom)}};
-    P().profile_global() = g;
-    ASSERT_TRUE(P().profiles().Save());
-    P().profile_global() = Value();
-    F().Start();
-    H().Advance(2);
+    std::vector<std::string> steps = Base();
+    steps.insert(steps.end(), done.begin(), done.end());
+    F().StartStored(kRoom, steps);
     Walk();
     HandOuts();
     Give(items);

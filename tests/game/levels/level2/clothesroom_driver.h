@@ -51,19 +51,9 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, game::rm_clothesr
   // their takes brought them already.
   void LoadWith(const std::vector<std::string>& done, const std::vector<std::string>& items = {},
                 const std::vector<std::string>& base = Visited()) {
-    plat::Value g;
-    g["gamemode"] = 1;
-    g["currentprogress"] = "std";
-    plat::Value& records = g["progress"]["std"];
-    records = plat::Value::object();
-    for (const auto* list : {&base, &done})
-      for (const std::string& step : *list) records[step] = plat::Value{{"done", 1}, {"start", 1}};
-    records["common"] = {{"chapter", "level2"}, {"gamestart", true}, {"currentroom", std::string(kRoom)}};
-    P().profile_global() = g;
-    ASSERT_TRUE(P().profiles().Save());
-    P().profile_global() = plat::Value();
-    F().Start();
-    H().Advance(2);
+    std::vector<std::string> steps = base;
+    steps.insert(steps.end(), done.begin(), done.end());
+    F().StartStored(kRoom, steps);
     Walk();
     for (const std::string& item : items)
       if (!InBar(item)) Give({item});

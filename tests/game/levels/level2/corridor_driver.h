@@ -45,19 +45,9 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_corridor> {
   // A saved game with the chapter done up to the rope into the corridor and
   // `done` done (advanced mode), loaded and walked into; then `items`.
   void LoadWith(const std::vector<std::string>& done, const std::vector<std::string>& items = {}) {
-    plat::Value g;
-    g["gamemode"] = 1;
-    g["currentprogress"] = "std";
-    plat::Value& records = g["progress"]["std"];
-    records = plat::Value::object();
-    for (const std::string& step : Base()) records[step] = plat::Value{{"done", 1}, {"start", 1}};
-    for (const std::string& step : done) records[step] = plat::Value{{"done", 1}, {"start", 1}};
-    records["common"] = {{"chapter", "level2"}, {"gamestart", true}, {"currentroom", std::string(kRoom)}};
-    P().profile_global() = g;
-    ASSERT_TRUE(P().profiles().Save());
-    P().profile_global() = plat::Value();
-    F().Start();
-    H().Advance(2);
+    std::vector<std::string> steps = Base();
+    steps.insert(steps.end(), done.begin(), done.end());
+    F().StartStored(kRoom, steps);
     Walk();
     Give(items);
   }

@@ -60,21 +60,11 @@ class Medical : public ::testing::Test {
   // A saved game in the store room with its lamp lit (the scene's gate
   // shown), `win_medical` as given, loaded; then the scene entered.
   void Load(const Value& medical = Value()) {
-    Value g;
-    g["gamemode"] = 1;
-    g["currentprogress"] = "std";
-    Value& records = g["progress"]["std"];
-    records = Value::object();
-    for (const char* step : {"opn_clothesroom", "use_number1", "use_number3", "clk_opencabinet", "use_bulb",
-                             "use_bluecable", "use_switch", "use_redwire", "get_redwire"})
-      records[step] = Value{{"done", 1}, {"start", 1}};
+    Value records = Value::object();
     if (!medical.is_null()) records["win_medical"] = medical;
-    records["common"] = {{"chapter", "level2"}, {"gamestart", true}, {"currentroom", "rm_clothesroom"}};
-    P().profile_global() = g;
-    ASSERT_TRUE(P().profiles().Save());
-    P().profile_global() = Value();
-    f_.Start();
-    H().Advance(2);
+    f_.StartStored("rm_clothesroom", {"opn_clothesroom", "use_number1", "use_number3", "clk_opencabinet", "use_bulb",
+                                      "use_bluecable", "use_switch", "use_redwire", "get_redwire"},
+                   records);
     ASSERT_EQ(f_.OnScreen(), "rm_clothesroom");
   }
   void Go(std::string_view room) {

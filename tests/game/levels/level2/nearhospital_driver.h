@@ -53,19 +53,9 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, rm_nearhospital> 
   // the grounds and `items` into the bar.
   void LoadWith(const std::vector<std::string>& done, const std::vector<std::string>& items = {},
                 std::string_view room = kRoom) {
-    Value g;
-    g["gamemode"] = 1;
-    g["currentprogress"] = "std";
-    Value& records = g["progress"]["std"];
-    records = Value::object();
-    for (const std::string& step : Story()) records[step] = Value{{"done", 1}, {"start", 1}};
-    for (const std::string& step : done) records[step] = Value{{"done", 1}, {"start", 1}};
-    records["common"] = {{"chapter", "level2"}, {"gamestart", true}, {"currentroom", std::string(room)}};
-    P().profile_global() = g;
-    ASSERT_TRUE(P().profiles().Save());
-    P().profile_global() = Value();
-    F().Start();
-    H().Advance(2);
+    std::vector<std::string> steps = Story();
+    steps.insert(steps.end(), done.begin(), done.end());
+    F().StartStored(room, steps);
     if (room != kRoom) return;
     Walk();
     Give(items);

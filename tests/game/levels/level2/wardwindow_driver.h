@@ -45,25 +45,15 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, game::rm_mermaids
   // `record` when given, saved in the ward so the load enters it.
   void LoadWith(const std::vector<std::string>& done = {},
                 const std::function<void(plat::Value&)>& record = nullptr) {
-    plat::Value g;
-    g["gamemode"] = 1;
-    g["currentprogress"] = "std";
-    plat::Value& records = g["progress"]["std"];
-    records = plat::Value::object();
     std::vector<std::string> steps = base_;
     steps.insert(steps.end(), done.begin(), done.end());
-    for (const std::string& step : steps) records[step] = plat::Value{{"done", 1}, {"start", 1}};
-    records["common"] = {{"chapter", "level2"}, {"gamestart", true}, {"currentroom", std::string(kRoom)}};
+    plat::Value records = plat::Value::object();
     if (record) {
       plat::Value& r = records[std::string(kRecord)];
       r = plat::Value{{"done", 0}, {"start", 1}};
       record(r);
     }
-    P().profile_global() = g;
-    ASSERT_TRUE(P().profiles().Save());
-    P().profile_global() = plat::Value();
-    F().Start();
-    H().Advance(2);
+    F().StartStored(kRoom, steps, records);
     Walk();
   }
 
