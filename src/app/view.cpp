@@ -180,10 +180,7 @@ bool SeenVisible(const plat::Scene& scene, std::string_view name) { return scene
 // A text slid out of the field with its panel is drawn where no player sees it.
 bool OnScreen(const plat::Scene& scene, std::string_view name) {
   const std::optional<plat::Rect> area = scene.FieldRect(name);
-  if (!area) return true;
-  const plat::Rect field = scene.FieldBounds();
-  return area->x < field.x + field.w && area->x + area->w > field.x && area->y < field.y + field.h &&
-         area->y + area->h > field.y;
+  return !area || area->Intersects(scene.FieldBounds());
 }
 
 namespace {
