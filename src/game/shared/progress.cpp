@@ -54,6 +54,8 @@ std::string TypeInUse(plat::Platform& p) {
   return h && !h->prg.current.empty() ? h->prg.current : CurrentType(p);
 }
 
+bool InReplay(plat::Platform& p) { return TypeInUse(p) == "secret"; }
+
 const Value* FindInUse(plat::Platform& p, std::string_view name) { return Find(p, TypeInUse(p), name); }
 
 Value& RecordInUse(plat::Platform& p, std::string_view name) { return RecordIn(Table(p, TypeInUse(p)), name); }

@@ -46,6 +46,8 @@ const plat::Value* Find(plat::Platform& p, std::string_view type, std::string_vi
 // extras room switches it for a replay while the profile still names the
 // story's type), else the profile's currentprogress.
 std::string TypeInUse(plat::Platform& p);
+// A replay from the extras room is running: its progress type is "secret".
+bool InReplay(plat::Platform& p);
 // Find, Record and Common on the table of the type in use.
 const plat::Value* FindInUse(plat::Platform& p, std::string_view name);
 plat::Value& RecordInUse(plat::Platform& p, std::string_view name);

@@ -61,8 +61,6 @@ const std::string& TypeInUse(plat::Platform& p) {
   return h ? h->prg.current : kNone;
 }
 
-bool InReplay(plat::Platform& p) { return TypeInUse(p) == "secret"; }
-
 // The stage pair {current, last} of a record, when it has one.
 struct Stage {
   double current = 0;
@@ -216,7 +214,7 @@ void common_impl::ProcessHoStart(std::string_view ho_name, bool delete_shadows) 
 // --- finds -----------------------------------------------------------------------------------
 
 void common_impl::HoStopwatchStep(std::string_view ho_name) {
-  if (InReplay(plat_)) return;
+  if (progress::InReplay(plat_)) return;
   // The stopwatch operations come with the time passing; until then nothing runs.
   if (!plat_.scene().Exists(Cat("tmr_", ho_name, "_object_achiev"))) Call("StopwatchHoStart");
   Call("StopwatchHoEnd");
@@ -458,7 +456,7 @@ void common_impl::DialogHo_Show(bool cheater_skip_ho) {
     mods.Call(module, "stage_" + std::to_string(static_cast<long long>(stage->current)));
     return;
   }
-  if (InReplay(plat_)) {
+  if (progress::InReplay(plat_)) {
     // The results window plays the win sound itself.
     if (stage && has_win) {
       set_done();

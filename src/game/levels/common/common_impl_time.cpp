@@ -24,11 +24,6 @@ constexpr std::string_view kTimer = "tmr_common_achiev";
 // rounding error; "at most 3 s" must still hold at 3 s.
 constexpr double kEps = 1e-6;
 
-bool InReplay(plat::Platform& p) {
-  const Hubs* h = HubsOf(p);
-  return h && h->prg.current == "secret";
-}
-
 std::string StopwatchTimer(std::string_view short_name) {
   std::string s = "tmr_";
   s.append(short_name).append("_object_achiev");
@@ -78,7 +73,7 @@ void common_impl::CompleteFirst(std::string_view name) {
 // --- time passing ------------------------------------------------------------------------------
 
 void common_impl::StartTimePassing(std::string_view room_name) {
-  if (InReplay(plat_) || room_name.empty()) return;
+  if (progress::InReplay(plat_) || room_name.empty()) return;
   plat::Scene& s = plat_.scene();
   s.Attach(kTimer, room_name);
   Value& list = StartRoom(plat_);
@@ -93,7 +88,7 @@ void common_impl::StartTimePassing(std::string_view room_name) {
 }
 
 void common_impl::EndTimePassing(std::string_view room_name_in) {
-  if (InReplay(plat_)) return;
+  if (progress::InReplay(plat_)) return;
   const std::string room_name(room_name_in);
   const std::string short_name(CmnHub::GetObjectName(room_name).value_or(""));
   const std::string prefix(CmnHub::GetObjectPrefix(room_name).value_or(""));

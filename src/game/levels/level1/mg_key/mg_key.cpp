@@ -178,7 +178,7 @@ Value& mg_key::State() { return minigame::SavedState(plat_, kRecord, Readable, S
 int mg_key::Stage() { return plat::ToInt(State()[0], 1); }
 int mg_key::Node() { return plat::ToInt(State()[1], 1); }
 
-bool mg_key::Story() { return progress::TypeInUse(plat_) != "secret"; }
+bool mg_key::Story() { return !progress::InReplay(plat_); }
 
 void mg_key::StartConditions() {
   Value& r = Record();

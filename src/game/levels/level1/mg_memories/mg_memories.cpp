@@ -172,7 +172,7 @@ bool mg_memories::Started(int stage) {
   return plat::Flag(State()[2][Ix(stage)]);
 }
 
-bool mg_memories::Story() { return progress::TypeInUse(plat_) != "secret"; }
+bool mg_memories::Story() { return !progress::InReplay(plat_); }
 
 void mg_memories::StartConditions() {
   Value& r = Record();

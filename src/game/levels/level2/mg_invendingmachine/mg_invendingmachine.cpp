@@ -59,7 +59,7 @@ mg_invendingmachine::mg_invendingmachine(plat::Platform& p) : RoomModule(p), ste
 
 Value& mg_invendingmachine::Record() { return progress::RecordInUse(plat_, kRecord); }
 
-bool mg_invendingmachine::Story() { return progress::TypeInUse(plat_) != "secret"; }
+bool mg_invendingmachine::Story() { return !progress::InReplay(plat_); }
 
 vb::Saved mg_invendingmachine::Board() {
   std::string why;

@@ -120,7 +120,7 @@ bool mg_onmagicstone::Solved() {
   return true;
 }
 
-bool mg_onmagicstone::Story() { return progress::TypeInUse(plat_) != "secret"; }
+bool mg_onmagicstone::Story() { return !progress::InReplay(plat_); }
 
 void mg_onmagicstone::StartConditions() {
   Value& r = Record();

@@ -68,7 +68,7 @@ mg_onposter::mg_onposter(plat::Platform& p) : RoomModule(p), steps_(p, std::stri
 
 Value& mg_onposter::Record() { return progress::RecordInUse(plat_, kRecord); }
 
-bool mg_onposter::Story() { return progress::TypeInUse(plat_) != "secret"; }
+bool mg_onposter::Story() { return !progress::InReplay(plat_); }
 
 bool mg_onposter::Torn() { return HubsOf(plat_)->cmn.IsEventDone(kTorn); }
 
