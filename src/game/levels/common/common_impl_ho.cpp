@@ -54,7 +54,6 @@ std::string CurrentScene(plat::Platform& p) {
   return std::string(ShortName(room));
 }
 
-
 const std::string& TypeInUse(plat::Platform& p) {
   static const std::string kNone;
   const Hubs* h = HubsOf(p);
