@@ -540,10 +540,7 @@ void Session::Look() {
 }
 
 // One line of a `look` group: the name and what the view says it is.
-std::string Session::Listed(std::string_view name) const {
-  const std::string label = LabelOf(plat_, name);
-  return "  " + std::string(name) + (label.empty() ? "" : " \"" + OneLine(label) + '"');
-}
+std::string Session::Listed(std::string_view name) const { return "  " + Described(plat_, name); }
 
 void Session::PrintReach(std::ostream& out) const {
   const plat::Scene& scene = plat_.scene();

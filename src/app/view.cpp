@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/shared/hubs.h"
+#include "game/shared/interface/int_inventory.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
 #include "platform/video.h"
@@ -44,16 +45,47 @@ void AddVideoLines(plat::Platform& p, View& view) {
   view.lines.push_back({"video", JoinOrNone(playing)});
 }
 
-// Hint and skip charge, for the buttons on screen: "ready" or the seconds to go.
+// A bar item with its text: the string of its own name, else its label.
+std::string ItemNamed(plat::Platform& p, const std::string& item) {
+  const std::string text = p.strings().Has(item) ? p.strings().Get(item) : Label(p, item);
+  return text.empty() ? item : item + " \"" + OneLine(text) + '"';
+}
+
+// What a hint playing points at, as the gameplay core tells it: an object
+// (a gate, a scroll button) with its label, or a bar item glowing. "" when
+// no hint effect plays.
+std::string HintPointing(plat::Platform& p) {
+  plat::Value pointed;
+  if (!p.modules().CallIfDefined("common_impl", "ViewHint", plat::Value::array(), &pointed) || !pointed.is_array())
+    return {};
+  std::vector<std::string> parts;
+  for (const plat::Value& e : pointed) {
+    const std::string name = plat::Str(plat::At(e, 0));
+    parts.push_back(plat::Str(plat::At(e, 1)) == "item" ? ItemNamed(p, name) + " glowing in the bar"
+                                                        : Described(p, name));
+  }
+  return parts.empty() ? std::string() : "pointing at " + JoinOrNone(parts);
+}
+
+// Hint and skip charge, for the buttons on screen: "ready" or the seconds to
+// go; the hint line also says what a hint playing points at.
 void AddChargeLines(plat::Platform& p, View& view) {
+  const std::string pointing = HintPointing(p);
+  bool hint_line = false;
   for (const auto& [key, core] : {std::pair{"hint", "int_button_hint"}, std::pair{"skip", "int_button_skip"}}) {
     plat::Value remain;
     if (!SeenVisible(p.scene(), core) || !p.modules().Call(core, "GetTimeRemain", plat::Value::array(), &remain))
       continue;
     const double seconds = plat::Num(remain);
-    view.lines.push_back(
-        {key, seconds <= 0 ? "ready" : "charging, " + std::to_string(plat::ToInt(std::ceil(seconds))) + " s to go"});
+    std::string value =
+        seconds <= 0 ? "ready" : "charging, " + std::to_string(plat::ToInt(std::ceil(seconds))) + " s to go";
+    if (std::string_view(key) == "hint" && !pointing.empty()) {
+      value += ", " + pointing;
+      hint_line = true;
+    }
+    view.lines.push_back({key, std::move(value)});
   }
+  if (!hint_line && !pointing.empty()) view.lines.push_back({"hint", pointing});
 }
 
 // The state in words of the room's and the close-ups' modules that describe
@@ -82,6 +114,31 @@ void AddStateLines(plat::Platform& p, const std::string& room, const std::vector
       if (p.modules().CallIfDefined(module, "ViewItemState", plat::Value::array({item}), &texts)) add(texts);
     }
   }
+}
+
+// The bar as its own model holds it: one entry per item held, with its text,
+// those scrolled out of the window said so; an item whose view is open over
+// the bar says that too. Without the bar (a game of its own), the inv_
+// objects seen on the interface.
+void AddInventoryLine(plat::Platform& p, const std::vector<std::string>& seen, View& view) {
+  std::vector<std::string> entries;
+  const auto* bar = p.modules().Get<game::int_inventory>("int_inventory");
+  if (!bar) {
+    for (const auto& item : seen) entries.push_back(ItemNamed(p, item));
+    view.lines.push_back({"inventory", JoinOrNone(entries)});
+    return;
+  }
+  const int first = bar->LeftIndex(), end = bar->LeftIndex() + bar->VisibleCount();
+  int index = 0;
+  for (const auto& held : bar->Objects()) {
+    std::string line = ItemNamed(p, held.name);
+    const std::string own_view = "inv_complex_" + game::int_inventory::ShortName(held.name);
+    if (std::find(seen.begin(), seen.end(), own_view) != seen.end()) line += " (its view open)";
+    if (index < first || index >= end) line += " (scrolled out)";
+    entries.push_back(std::move(line));
+    ++index;
+  }
+  view.lines.push_back({"inventory", JoinOrNone(entries)});
 }
 
 bool IsStateLine(const ViewLine& l) { return l.key.starts_with(std::string(kStateKey) + " "); }
@@ -156,6 +213,11 @@ std::string LabelId(const plat::Strings& strings, std::string_view name) {
 std::string Label(plat::Platform& p, std::string_view name) {
   const std::string id = LabelId(p.strings(), name);
   return id.empty() ? std::string() : p.strings().Get(id);
+}
+
+std::string Described(plat::Platform& p, std::string_view name) {
+  const std::string label = LabelOf(p, name);
+  return label.empty() ? std::string(name) : std::string(name) + " \"" + OneLine(label) + '"';
 }
 
 std::string Named(plat::Platform& p, std::string_view name) {
@@ -249,7 +311,8 @@ Picture SeenPicture(plat::Platform& p) {
                    parent.in_picture || o.self == level || (parent.in_iface && o.name.starts_with("inv_complex_")),
                    parent.in_iface || o.self == iface, parent.in_tools || tool};
     path.push_back(me);
-    if (!me.seen || me.in_tools || !OnScreen(scene, o.name)) return;
+    // Only what is drawn: a timer or an empty holder is no place.
+    if (!me.seen || me.in_tools || !scene.FieldRect(o.name) || !OnScreen(scene, o.name)) return;
     if (IsPlace(p, o.name)) {
       out.places.push_back(o.name);
       return;
@@ -331,7 +394,7 @@ View Capture(plat::Platform& p) {
   view.lines.push_back({"windows", JoinOrNone(windows)});
   view.lines.insert(view.lines.end(), texts.begin(), texts.end());
   AddVideoLines(p, view);
-  view.lines.push_back({"inventory", JoinOrNone(inventory)});
+  AddInventoryLine(p, inventory, view);
   AddChargeLines(p, view);
   return view;
 }

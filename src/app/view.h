@@ -66,8 +66,10 @@ std::string Label(plat::Platform& p, std::string_view name);
 // What the view says an object is: its own shown text, else its label, else
 // the text of its first seen text part.
 std::string LabelOf(plat::Platform& p, std::string_view name);
-// A name with its label in quotes when it has one: `obj_x "the lamp"`.
+// A name with its label in quotes when it has one: `rm_x "the hall"`.
 std::string Named(plat::Platform& p, std::string_view name);
+// The same with what LabelOf says: `obj_x "the lamp"`.
+std::string Described(plat::Platform& p, std::string_view name);
 
 // A drop place: a name with "_use_" in it, the convention of the scene data,
 // or the use place of a hint record of the running chapter.
