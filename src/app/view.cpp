@@ -4,7 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "game/shared/hubs.h"
 #include "platform/platform.h"
+#include "platform/strings.h"
 #include "platform/video.h"
 
 namespace app {
@@ -137,9 +139,43 @@ std::string ShownText(plat::Platform& p, std::string_view name) {
   return shown;
 }
 
+std::string LabelId(const plat::Strings& strings, std::string_view name) {
+  std::string_view stem = name;
+  while (!stem.empty()) {
+    std::string id = std::string(kLabelHead) + std::string(stem);
+    if (strings.Has(id)) return id;
+    const std::size_t cut = stem.find_last_of('_');
+    if (cut == std::string_view::npos || cut + 1 == stem.size()) break;
+    const std::string_view suffix = stem.substr(cut + 1);
+    if (!std::all_of(suffix.begin(), suffix.end(), [](char c) { return c >= '0' && c <= '9'; })) break;
+    stem = stem.substr(0, cut);
+  }
+  return {};
+}
+
+std::string Label(plat::Platform& p, std::string_view name) {
+  const std::string id = LabelId(p.strings(), name);
+  return id.empty() ? std::string() : p.strings().Get(id);
+}
+
+std::string Named(plat::Platform& p, std::string_view name) {
+  const std::string label = Label(p, name);
+  return label.empty() ? std::string(name) : std::string(name) + " \"" + OneLine(label) + '"';
+}
+
+bool IsPlace(plat::Platform& p, std::string_view name) {
+  if (name.find("_use_") != std::string_view::npos) return true;
+  const game::Hubs* h = game::HubsOf(p);
+  if (!h) return false;
+  return std::any_of(h->game.hint.begin(), h->game.hint.end(),
+                     [&](const auto& record) { return record.second.use_place == name; });
+}
+
 std::string LabelOf(plat::Platform& p, std::string_view name) {
   const plat::Scene& scene = p.scene();
   std::string own = ShownText(p, name);
+  if (!own.empty()) return own;
+  own = Label(p, name);
   if (!own.empty()) return own;
   std::string found;
   for (const auto& child : scene.FindDescendants(name, "")) {
@@ -191,6 +227,41 @@ bool InDeveloperTools(const plat::Scene& scene, std::string_view name) {
   for (std::string_view root : kToolRoots)
     if (name == root || (scene.Exists(root) && scene.IsDescendantOf(name, root))) return true;
   return false;
+}
+
+Picture SeenPicture(plat::Platform& p) {
+  const plat::Scene& scene = p.scene();
+  const plat::ObjIndex level = scene.LayerIndex(plat::Layer::Level);
+  const plat::ObjIndex iface = scene.LayerIndex(plat::Layer::Interface);
+  struct Frame {
+    bool seen;
+    bool in_picture;  // the level, or an item's view over the bar
+    bool in_iface;
+    bool in_tools;
+  };
+  std::vector<Frame> path;
+  Picture out;
+  scene.ForEachInDrawOrder([&](const plat::Object& o, int depth) {
+    path.resize(static_cast<std::size_t>(depth));
+    const Frame parent = depth > 0 ? path.back() : Frame{true, false, false, false};
+    const bool tool = std::find(std::begin(kToolRoots), std::end(kToolRoots), o.name) != std::end(kToolRoots);
+    const Frame me{parent.seen && o.visible && o.Get(plat::Prop::Alpha) > 0,
+                   parent.in_picture || o.self == level || (parent.in_iface && o.name.starts_with("inv_complex_")),
+                   parent.in_iface || o.self == iface, parent.in_tools || tool};
+    path.push_back(me);
+    if (!me.seen || me.in_tools || !OnScreen(scene, o.name)) return;
+    if (IsPlace(p, o.name)) {
+      out.places.push_back(o.name);
+      return;
+    }
+    const bool answers = std::any_of(o.handlers.begin(), o.handlers.end(), [](const plat::Handler& h) { return !h.empty(); });
+    // Rooms and close-ups have lines of their own.
+    const bool root = IsRoomName(o.name) || o.name.starts_with("zz_");
+    if (me.in_picture && !answers && !root && !LabelId(p.strings(), o.name).empty()) out.seen.push_back(o.name);
+  });
+  std::reverse(out.places.begin(), out.places.end());
+  std::reverse(out.seen.begin(), out.seen.end());
+  return out;
 }
 
 // The loading screen while a level loads, by the clip its animation shows.
@@ -251,9 +322,11 @@ View Capture(plat::Platform& p) {
 
   View view;
   const std::string room = CurrentRoom(p);
-  view.lines.push_back({"room", room.empty() ? "none" : room});
+  view.lines.push_back({"room", room.empty() ? "none" : Named(p, room)});
   AddLoadingLine(p, view);
-  view.lines.push_back({"closeup", JoinOrNone(closeups)});
+  std::vector<std::string> named_closeups;
+  for (const auto& z : closeups) named_closeups.push_back(Named(p, z));
+  view.lines.push_back({"closeup", JoinOrNone(named_closeups)});
   AddStateLines(p, room, closeups, inventory, view);
   view.lines.push_back({"windows", JoinOrNone(windows)});
   view.lines.insert(view.lines.end(), texts.begin(), texts.end());
