@@ -447,7 +447,7 @@ TEST(Touches, TellWhatTheyWaitFor) {
     std::string zz, object, caption;
   };
   const std::vector<Case> cases = {
-      {"zz_bedroomdoor", "obj_bedroomdoor_use_bedroomkey", "The bedroom door is locked. Where did I leave the key?"},
+      {"zz_bedroomdoor", "obj_bedroomdoor_use_bedroomkey", "The bedroom door is locked. It will not open without its key."},
       {"zz_bookshelf", "obj_bookshelf_use_woodenring", "The little door has a round hollow, the size of a ring."},
       {"zz_bookshelf", "obj_bookshelf_use_wheel", "The toy carriage is missing a wheel."},
       {"zz_bookshelf", "obj_bookshelf_use_crystaltie",
