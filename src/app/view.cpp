@@ -226,7 +226,10 @@ std::string Named(plat::Platform& p, std::string_view name) {
 }
 
 bool IsPlace(plat::Platform& p, std::string_view name) {
-  if (name.find("_use_") != std::string_view::npos) return true;
+  // An animation or a video of a use plays it; it takes nothing.
+  const plat::Object* o = p.scene().Find(name);
+  const bool plays = o && (o->kind == plat::Kind::Animation || o->kind == plat::Kind::Video);
+  if (name.find("_use_") != std::string_view::npos && !plays) return true;
   const game::Hubs* h = game::HubsOf(p);
   if (!h) return false;
   return std::any_of(h->game.hint.begin(), h->game.hint.end(),

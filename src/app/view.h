@@ -71,8 +71,9 @@ std::string Named(plat::Platform& p, std::string_view name);
 // The same with what LabelOf says: `obj_x "the lamp"`.
 std::string Described(plat::Platform& p, std::string_view name);
 
-// A drop place: a name with "_use_" in it, the convention of the scene data,
-// or the use place of a hint record of the running chapter.
+// A drop place: a name with "_use_" in it, the convention of the scene data
+// (an animation or a video so named plays the use and is none), or the use
+// place of a hint record of the running chapter.
 bool IsPlace(plat::Platform& p, std::string_view name);
 
 // The room on screen: the shell's room switcher when it is loaded, else the
