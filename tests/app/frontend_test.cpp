@@ -1,4 +1,5 @@
 #include "app/frontend.h"
+#include "game/register.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -470,6 +471,17 @@ class StudyShell : public plat::Module {
                {"lbl_inv_snake", "a bronze snake"}})
         plat_.strings().Set(id, text);
       plat_.LoadModule("assets/levels/demo/rm_study/mod_rm_study");
+      plat_.LoadModule("assets/levels/demo/mod_hints");
+    });
+  }
+};
+
+// The gameplay core's words for a hint playing: the desk and the snake in the bar.
+class StudyHints : public plat::Module {
+ public:
+  explicit StudyHints(plat::Platform& p) : Module(p) {
+    Bind("ViewHint", [] {
+      return plat::Value::array({plat::Value::array({"obj_desk", "place"}), plat::Value::array({"inv_snake", "item"})});
     });
   }
 };
@@ -495,13 +507,15 @@ TEST_F(FrontEnd, LookNamesPlacesAndPartsPlacedByTheirLabels) {
   const auto modules = [](plat::Modules& m) {
     demo::Add<StudyShell>(m, "assets/shared/mod_common", "common");
     demo::Add<Study>(m, "assets/levels/demo/rm_study/mod_rm_study", "rm_study");
+    demo::Add<StudyHints>(m, "assets/levels/demo/mod_hints", "common_impl");
   };
   const Outcome o = Run({}, "look\ndrag inv_snake obj_statuette_use_snake\nlook\nquit\n", modules);
   EXPECT_EQ(o.code, 0) << o.out;
   const std::string before =
       "room: rm_study \"the study\"\n"
       "closeup: zz_drawer \"the desk's drawer\"\n"
-      "windows: none\nvideo: none\ninventory: inv_snake\n"
+      "windows: none\nvideo: none\ninventory: inv_snake \"a bronze snake\"\n"
+      "hint: pointing at obj_desk \"the desk\", inv_snake \"a bronze snake\" glowing in the bar\n"
       "controls:\n  inv_snake \"a bronze snake\" (draggable)\n"
       "in the room:\n  obj_statuette \"the statuette\"\n  obj_desk \"the desk\"\n"
       "places:\n  obj_statuette_use_snake \"an empty slot in the statuette\"\n"
@@ -752,6 +766,33 @@ TEST_F(FrontEnd, BadCommandLinesExitTwo) {
   const Outcome o = Run({"--script", (scripts_.path() / "missing.hoa").string()}, "");
   EXPECT_EQ(o.code, 2);
   EXPECT_THAT(o.out, HasSubstr("cannot read script"));
+}
+
+// On the real game: chapter 1 played up to the bedroom key in the
+// bookshelf, then a hint. The bar lists what is held, one entry per item
+// with its text and the first scrolled out of view, none of the items' inner
+// parts; the hint names the close-up's close button it glows on.
+TEST_F(FrontEnd, TheRealBarAndAHintInWords) {
+  std::istringstream play(hoatest::ReadFile(std::string(HOA_SOURCE_DIR) + "/tests/playthrough/level1_study.hoa"));
+  std::string script, line;
+  bool reached = false;
+  while (!reached && std::getline(play, line)) {
+    script += line + '\n';
+    reached = line == "click spr_bookshelf_bedroomkey";
+  }
+  ASSERT_TRUE(reached) << "the chapter 1 play-through no longer takes the bedroom key";
+  script += "wait 60\nclick obj_int_button_hint_button\nlook\n";
+  const auto file = scripts_.path() / "bar.hoa";
+  std::ofstream(file) << script;
+  const Outcome o = Run({"--start", "level1", "--script", file.string()}, "", game::RegisterAll,
+                        std::string(HOA_SOURCE_DIR) + "/assets");
+  ASSERT_EQ(o.code, 0) << LastLine(o.out);
+  const std::string look = o.out.substr(o.out.rfind("> look\n"));
+  EXPECT_THAT(look, HasSubstr("\ninventory: inv_goldenring \"Golden ring\" (scrolled out), inv_pencil \"Pencil\", "
+                              "inv_sleepingpills \"Sleeping pills\", inv_shard \"Shard\", "
+                              "inv_magicpagepiece \"Piece of the magic page\", inv_mappart \"Map part\", "
+                              "inv_bell \"Little bell\", inv_bedroomkey \"Bedroom key\"\n"));
+  EXPECT_THAT(look, HasSubstr(", pointing at obj_int_frame_subroom_button \"the close-up's close button\"\n"));
 }
 
 }  // namespace

@@ -277,3 +277,24 @@ TEST(BellChest, BeforeTheThirdBellTheBellsOnlyTouch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The state's counts agree with their number: one bell clicked back, one
+// bell rung since a reset.
+TEST(BellChest, TheViewCountsInWordsThatAgree) {
+  Chest c;
+  c.Ready();
+  c.Enter();
+  std::vector<std::string> lines = c.Room().ViewState();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "chest: stage 1 of 3, 0 bells clicked back");
+  c.Ring(kStage1[0]);
+  lines = c.Room().ViewState();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "chest: stage 1 of 3, 1 bell clicked back");
+  c.Ring(kStage1[1]);
+  EXPECT_EQ(c.Room().ViewState()[0], "chest: stage 1 of 3, 2 bells clicked back");
+}
+
+}  // namespace

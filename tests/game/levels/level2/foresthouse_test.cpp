@@ -335,9 +335,13 @@ TEST(ForestHouse, TheDoorAndTheIdolTellWhatTheyNeed) {
     const char* anim;
     const char* idle;  // hidden and stopped during the touch ("" none)
   };
-  const char* door = "The roots hold the door fast. Maybe the old bell can call someone.";
+  const char* door =
+      "The roots hold the door fast. The bell beside the door has no knot to ring it with; with one, it might call "
+      "whoever lives here.";
   for (const Case& c :
-       {Case{"zz_homedoor", "obj_homedoor_use_bellknot", door, "aud_xx_clk_chimes", "anm_homedoor_bell_touch",
+       {Case{"zz_homedoor", "obj_homedoor_use_bellknot",
+             "The old bell by the door has lost its knot. Without one it cannot ring.", "aud_xx_clk_chimes",
+             "anm_homedoor_bell_touch",
              "anm_homedoor_bell"},
         Case{"zz_homedoor", "obj_homedoor_touch_roots", door, "aud_xx_clk_rustle2", "anm_homedoor_tree_touch", ""},
         Case{"zz_woodenidol", "anm_woodenidol_staff_touch",

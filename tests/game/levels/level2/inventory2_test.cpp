@@ -278,6 +278,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "use_graplinghook", [](inv2test::Fixture& t) { t.GiveItem("inv_graplinghook"); }}),
     [](const ::testing::TestParamInfo<WrongDrop>& i) { return i.param.name; });
 
+// The items with no use in this chapter answer a drop anywhere as a wrong
+// use, with the caption, and stay in the bar.
+TEST_F(Inventory2, ItemsWithNoUseHereSayItDoesNotWork) {
+  // The thicket's first entry is behind us: its caption does not hold the bar.
+  LoadWith({"opn_forestthicket"});
+  for (std::string_view item : {"inv_enchantedflute", "inv_cinderellapage", "inv_lvl2mermaidpage", "inv_token",
+                                "inv_seashell", "inv_bearfigurine", "inv_stetoscope"}) {
+    SCOPED_TRACE(item);
+    GiveItem(item);
+    H().Advance(6);  // the caption before this one gone
+    ClearSounds();
+    Drop(item, "gzz_forestthicket_poinrter", 0.1);
+    EXPECT_EQ(Played(kWrongSound), 1);
+    EXPECT_EQ(Caption(), "bbt_wrongapply");
+    EXPECT_TRUE(Holds(item));
+  }
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
+}
+
 // The hook over its place after three knots: still refused.
 TEST_F(Inventory2, TheHookWaitsForTheFourthKnot) {
   LoadWith({});
