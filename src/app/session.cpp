@@ -12,6 +12,7 @@
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/platform.h"
+#include "platform/video.h"
 
 namespace app {
 
@@ -308,7 +309,11 @@ std::string Session::WhyNot(std::string_view name, const plat::Reach& r) const {
   }
   if (!Label(plat_, r.cover).empty()) return head + Named(plat_, r.cover);
   const plat::Object* o = scene.Find(r.cover);
-  if (o && o->kind == plat::Kind::Video) return head + "the video " + r.cover;
+  if (o && o->kind == plat::Kind::Video) {
+    const auto playing = plat_.video().Playing();
+    const bool plays = std::any_of(playing.begin(), playing.end(), [&](const plat::VideoInfo* v) { return v->name == r.cover; });
+    return head + (plays ? "the video " + r.cover + " playing" : "a video that has ended, still on screen (" + r.cover + ")");
+  }
   return r.Why(name);
 }
 

@@ -37,7 +37,7 @@ void AddVideoLines(plat::Platform& p, View& view) {
   for (const plat::VideoInfo* v : p.video().Playing()) {
     // A hidden widget's video (the hint button's dial) is not on screen.
     if (!SeenVisible(p.scene(), v->name)) continue;
-    std::string line = v->name;
+    std::string line = Named(p, v->name);
     if (v->paused) line += " (paused)";
     if (!v->subtitle.empty()) line += " subtitle \"" + OneLine(p.strings().Get(v->subtitle)) + "\"";
     playing.push_back(std::move(line));
@@ -226,7 +226,10 @@ std::string Named(plat::Platform& p, std::string_view name) {
 }
 
 bool IsPlace(plat::Platform& p, std::string_view name) {
-  if (name.find("_use_") != std::string_view::npos) return true;
+  // An animation or a video of a use plays it; it takes nothing.
+  const plat::Object* o = p.scene().Find(name);
+  const bool plays = o && (o->kind == plat::Kind::Animation || o->kind == plat::Kind::Video);
+  if (name.find("_use_") != std::string_view::npos && !plays) return true;
   const game::Hubs* h = game::HubsOf(p);
   if (!h) return false;
   return std::any_of(h->game.hint.begin(), h->game.hint.end(),
@@ -372,7 +375,7 @@ View Capture(plat::Platform& p) {
     path.push_back(me);
     if (!me.seen) return;
     if (parent.in_level && o.name.starts_with("zz_")) closeups.push_back(o.name);
-    if (wnd && !parent.in_wnd && !me.in_tools) windows.push_back(o.name);
+    if (wnd && !parent.in_wnd && !me.in_tools) windows.push_back(Named(p, o.name));
     if (parent.in_iface && o.name.starts_with("inv_")) inventory.push_back(o.name);
     // Texts of the interface and of the room or close-up on screen.
     if (parent.in_iface || parent.in_level || parent.in_tools) {

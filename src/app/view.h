@@ -3,17 +3,19 @@
 // command, only the lines that changed.
 //
 // A view is a list of "key: value" lines in a fixed order:
-//   room: <room on screen>|none
+//   room: <room on screen> "<its label>"|none
 //   loading: <clip of the loading animation>   (only while the loading screen shows)
-//   closeup: <zz_* names>|none
+//   closeup: <zz_* names, each with its label>|none
 //   state: <text>                    the minigame's words (see kStateKey), any number;
 //                                    also of a puzzle in an item's view over the bar
 //   windows: <wnd_* names>|none       (windows, not the wnd_ parts inside them)
 //   text <name>: "<shown text>"      one per visible text of the interface and
 //                                    of the room or close-up on screen
 //   video: <vid_* playing and seen, each with its subtitle text>|none
-//   inventory: <inv_* names>|none
-//   hint: ready|charging, <n> s to go   (each button on screen)
+//   inventory: <inv_x "its text", one per item the bar holds, "(scrolled out)"
+//               when out of its window>|none
+//   hint: ready|charging, <n> s to go   (each button on screen), and while a
+//         hint effect plays ", pointing at <object "label">|<item> glowing in the bar"
 //   skip: ready|charging, <n> s to go
 // Lists are comma-separated in draw order. A text line that goes away is
 // printed once as "text <name>: hidden".
@@ -71,8 +73,9 @@ std::string Named(plat::Platform& p, std::string_view name);
 // The same with what LabelOf says: `obj_x "the lamp"`.
 std::string Described(plat::Platform& p, std::string_view name);
 
-// A drop place: a name with "_use_" in it, the convention of the scene data,
-// or the use place of a hint record of the running chapter.
+// A drop place: a name with "_use_" in it, the convention of the scene data
+// (an animation or a video so named plays the use and is none), or the use
+// place of a hint record of the running chapter.
 bool IsPlace(plat::Platform& p, std::string_view name);
 
 // The room on screen: the shell's room switcher when it is loaded, else the

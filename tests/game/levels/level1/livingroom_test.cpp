@@ -232,6 +232,28 @@ TEST(ParcelCode, TheThirdWheelTurnsTwiceAndTheFourthTurnOpens) {
   }
 }
 
+// The lock in words while the hallway is open: the rule, each wheel's turns
+// against the letter's, and the open lock.
+TEST_F(LivingRoom, TheViewTellsTheParcelLocksWheels) {
+  LoadWith({"use_hintletter"});
+  Open("zz_hallway");
+  std::vector<std::string> lines = Room().ViewState();
+  ASSERT_EQ(lines.size(), 4U);
+  EXPECT_NE(lines[0].find("a click turns a wheel one step"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1], "left wheel: 0 of 1 turn made");
+  EXPECT_EQ(lines[3], "right wheel: 0 of 2 turns made");
+  ASSERT_TRUE(H().Click("obj_hallway_clk_parcelcode3"));
+  H().Advance(1.5);
+  EXPECT_EQ(Room().ViewState()[3], "right wheel: 1 of 2 turns made");
+  for (int w : {1, 2, 3}) {
+    ASSERT_TRUE(H().Click("obj_hallway_clk_parcelcode" + std::to_string(w)));
+    H().Advance(2);
+  }
+  EXPECT_EQ(Room().ViewState(), std::vector<std::string>{"parcel lock: open"});
+  Close();
+  EXPECT_TRUE(Room().ViewState().empty()) << "told only while the hallway is open";
+}
+
 // Where the home's items wait: the number in the parcel (open only with the
 // purse's hint letter), the letter in the stash (open only with the figurines).
 TEST_F(LivingRoom, TheParcelAndTheStashHoldTheirItemsUntilOpened) {

@@ -219,8 +219,9 @@ std::vector<std::string> rm_kitchen::ViewState() {
       std::snprintf(buf, sizeof buf, "ice %d: melted", i);
     } else {
       const plat::Point c = s.ToField(Piece(i));
-      std::snprintf(buf, sizeof buf, "ice %d: strength %.2f (%d ticks to go), at %.0f,%.0f", i, ice.strength[k],
-                    static_cast<int>(std::ceil(ice.strength[k] / kStep - 1e-6)), c.x, c.y);
+      const int ticks = static_cast<int>(std::ceil(ice.strength[k] / kStep - 1e-6));
+      std::snprintf(buf, sizeof buf, "ice %d: strength %.2f (%d %s to go), at %.0f,%.0f", i, ice.strength[k], ticks,
+                    ticks == 1 ? "tick" : "ticks", c.x, c.y);
     }
     out.emplace_back(buf);
   }

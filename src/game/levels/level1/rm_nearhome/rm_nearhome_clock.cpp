@@ -168,7 +168,7 @@ std::vector<std::string> rm_nearhome::ViewState() {
     if (off < 0) off += 2 * kPi;
     const int deg = static_cast<int>(std::lround(off * 180 / kPi)) % 360;
     out.push_back("hand " + std::to_string(i) + ": " +
-                  (HandRight(s, w) ? std::string("at its mark") : std::to_string(deg) + " degrees short of its mark"));
+                  (HandRight(s, w) ? std::string("at its mark") : std::to_string(deg) + (deg == 1 ? " degree" : " degrees") + " short of its mark"));
   }
   return out;
 }
