@@ -12,6 +12,7 @@
 #include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/strings.h"
 
 namespace game {
 
@@ -52,6 +53,18 @@ void int_dialog_hint::OnShow(const Value& payload) {
   s.SetInput(kPicture, true);
   s.SetVisible(kPicture, true);
   s.SetResource(kPicture, PicturePath(room));
+  // Where the travel leads, in the words of the places' own labels.
+  const std::string closeup = plat::Str(plat::Member(payload, "closeup"));
+  if (room.empty()) {
+    s.SetText(kText, "");
+  } else {
+    const plat::Strings& words = plat_.strings();
+    const std::string in_room = words.Get("lbl_" + room);
+    if (closeup.empty())
+      s.SetText(kText, kRoomText, {in_room});
+    else
+      s.SetText(kText, kCloseupText, {in_room, words.Get("lbl_" + closeup)});
+  }
   plat_.input().SetHandler(kPicture, plat::Event::Press, travel);
   plat_.input().SetHandler(kTeleport, plat::Event::Press, travel);
 
