@@ -27,6 +27,7 @@ class int_dialog_hint : public WidgetCore {
   static constexpr std::string_view kText = "txt_int_dialog_hint";
   static constexpr std::string_view kRoomText = "str_int_dialog_hint_room";
   static constexpr std::string_view kCloseupText = "str_int_dialog_hint_closeup";
+  static constexpr std::string_view kElsewhereText = "str_int_dialog_hint_elsewhere";
   static constexpr std::string_view kShowSound = "assets/levels/common/audio/aud_clk_teleport";
   static constexpr std::string_view kTravelSound = "assets/levels/common/audio/aud_clk_teleport2";
 
