@@ -61,8 +61,12 @@ std::string HintPointing(plat::Platform& p) {
   std::vector<std::string> parts;
   for (const plat::Value& e : pointed) {
     const std::string name = plat::Str(plat::At(e, 0));
-    parts.push_back(plat::Str(plat::At(e, 1)) == "item" ? ItemNamed(p, name) + " glowing in the bar"
-                                                        : Described(p, name));
+    // A comet onto a bar item lands on the bar's row.
+    const bool in_bar = name.starts_with("inv_") && !name.starts_with("inv_complex_");
+    if (plat::Str(plat::At(e, 1)) == "item")
+      parts.push_back(ItemNamed(p, name) + " glowing in the bar");
+    else
+      parts.push_back(in_bar ? ItemNamed(p, name) + " in the bar" : Described(p, name));
   }
   return parts.empty() ? std::string() : "pointing at " + JoinOrNone(parts);
 }
