@@ -302,9 +302,11 @@ std::string Session::WhyNot(std::string_view name, const plat::Reach& r) const {
   const plat::Scene& scene = plat_.scene();
   const std::string head = std::string(name) + " is covered by ";
   if (!scene.Seen(r.cover)) {
-    for (std::string up = scene.ParentName(r.cover); !up.empty(); up = scene.ParentName(up))
-      if (scene.Seen(up) && (up.starts_with("wnd_") || !Label(plat_, up).empty()))
-        return head + (Label(plat_, up).empty() ? "the window " + up : Named(plat_, up));
+    for (std::string up = scene.ParentName(r.cover); !up.empty(); up = scene.ParentName(up)) {
+      if (!scene.Seen(up)) continue;
+      if (!Label(plat_, up).empty()) return head + Named(plat_, up);
+      if (up.starts_with("wnd_")) return head + "the window " + up;
+    }
     return head + "something unseen that still takes the pointer";
   }
   if (!Label(plat_, r.cover).empty()) return head + Named(plat_, r.cover);

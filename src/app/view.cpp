@@ -21,6 +21,11 @@ bool IsRoomName(std::string_view name) {
                      [&](std::string_view p) { return name.starts_with(p); });
 }
 
+// A name and, when there is one, its text in quotes: `obj_x "the lamp"`.
+std::string WithText(std::string_view name, const std::string& text) {
+  return text.empty() ? std::string(name) : std::string(name) + " \"" + OneLine(text) + '"';
+}
+
 std::string JoinOrNone(const std::vector<std::string>& names) {
   if (names.empty()) return "none";
   std::string out;
@@ -47,8 +52,7 @@ void AddVideoLines(plat::Platform& p, View& view) {
 
 // A bar item with its text: the string of its own name, else its label.
 std::string ItemNamed(plat::Platform& p, const std::string& item) {
-  const std::string text = p.strings().Has(item) ? p.strings().Get(item) : Label(p, item);
-  return text.empty() ? item : item + " \"" + OneLine(text) + '"';
+  return WithText(item, p.strings().Has(item) ? p.strings().Get(item) : Label(p, item));
 }
 
 // What a hint playing points at, as the gameplay core tells it: an object
@@ -61,8 +65,12 @@ std::string HintPointing(plat::Platform& p) {
   std::vector<std::string> parts;
   for (const plat::Value& e : pointed) {
     const std::string name = plat::Str(plat::At(e, 0));
-    parts.push_back(plat::Str(plat::At(e, 1)) == "item" ? ItemNamed(p, name) + " glowing in the bar"
-                                                        : Described(p, name));
+    // A comet onto a bar item lands on the bar's row.
+    const bool in_bar = name.starts_with("inv_") && !name.starts_with("inv_complex_");
+    if (plat::Str(plat::At(e, 1)) == "item")
+      parts.push_back(ItemNamed(p, name) + " glowing in the bar");
+    else
+      parts.push_back(in_bar ? ItemNamed(p, name) + " in the bar" : Described(p, name));
   }
   return parts.empty() ? std::string() : "pointing at " + JoinOrNone(parts);
 }
@@ -215,15 +223,9 @@ std::string Label(plat::Platform& p, std::string_view name) {
   return id.empty() ? std::string() : p.strings().Get(id);
 }
 
-std::string Described(plat::Platform& p, std::string_view name) {
-  const std::string label = LabelOf(p, name);
-  return label.empty() ? std::string(name) : std::string(name) + " \"" + OneLine(label) + '"';
-}
+std::string Described(plat::Platform& p, std::string_view name) { return WithText(name, LabelOf(p, name)); }
 
-std::string Named(plat::Platform& p, std::string_view name) {
-  const std::string label = Label(p, name);
-  return label.empty() ? std::string(name) : std::string(name) + " \"" + OneLine(label) + '"';
-}
+std::string Named(plat::Platform& p, std::string_view name) { return WithText(name, Label(p, name)); }
 
 bool IsPlace(plat::Platform& p, std::string_view name) {
   // An animation or a video of a use plays it; it takes nothing.

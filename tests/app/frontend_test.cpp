@@ -468,7 +468,8 @@ class StudyShell : public plat::Module {
                {"lbl_spr_snake", "a bronze snake, in its place"},
                {"lbl_zz_drawer", "the desk's drawer"},
                {"lbl_spr_zz_drawer_letter", "a letter"},
-               {"lbl_inv_snake", "a bronze snake"}})
+               {"lbl_inv_snake", "a bronze snake"},
+               {"lbl_spr_study_curtain", "a heavy curtain"}})
         plat_.strings().Set(id, text);
       plat_.LoadModule("assets/levels/demo/rm_study/mod_rm_study");
       plat_.LoadModule("assets/levels/demo/mod_hints");
@@ -520,7 +521,8 @@ TEST_F(FrontEnd, LookNamesPlacesAndPartsPlacedByTheirLabels) {
       "in the room:\n  obj_statuette \"the statuette\"\n  obj_desk \"the desk\"\n"
       "places:\n  obj_statuette_use_snake \"an empty slot in the statuette\"\n"
       "seen:\n  spr_zz_drawer_letter \"a letter\"\n"
-      "  spr_snake_12_3 \"a bronze snake, in its place\"\n  spr_snake_1 \"a bronze snake, in its place\"\n";
+      "  spr_snake_12_3 \"a bronze snake, in its place\"\n  spr_snake_1 \"a bronze snake, in its place\"\n"
+      "  spr_study_curtain \"a heavy curtain\"\n";
   EXPECT_THAT(o.out, StartsWith(before.substr(0, before.find("controls:"))));
   EXPECT_THAT(o.out, HasSubstr(before));
   // The slot takes no input: the drag goes where it is drawn and the room's
@@ -529,7 +531,11 @@ TEST_F(FrontEnd, LookNamesPlacesAndPartsPlacedByTheirLabels) {
                               "seen:\n  spr_zz_drawer_letter \"a letter\"\n"
                               "  spr_snake_2 \"a bronze snake, in its place\"\n"
                               "  spr_snake_12_3 \"a bronze snake, in its place\"\n"
-                              "  spr_snake_1 \"a bronze snake, in its place\"\n"));
+                              "  spr_snake_1 \"a bronze snake, in its place\"\n"
+                              "  spr_study_curtain \"a heavy curtain\"\n"));
+  // The safe behind the curtain is not reached, and the curtain is named by its label.
+  EXPECT_EQ(LastLine(Run({}, "click obj_study_safe\n", modules).out),
+            "error: obj_study_safe is covered by spr_study_curtain \"a heavy curtain\"");
 }
 
 // A developer tool on screen is a group of its own, above the game's controls.

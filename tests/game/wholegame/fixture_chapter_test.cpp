@@ -107,12 +107,12 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
   });
   EXPECT_EQ(mine, static_cast<long>(expected.size())) << all;
 
-  // Without a label: the room, what answers a click, the places by name and
-  // by the hint; not the sign with its own text, the shade that answers only
+  // Without a label: the room, what answers a click or is dragged, the
+  // places by name and by the hint; not the sign with its own text, the shade that answers only
   // the hover, the back, nor the use's animation.
-  const std::set<std::string> unlabelled = {"obj_wgfixture_hall_lamp", "obj_wgfixture_hall_note",
+  const std::set<std::string> unlabelled = {"obj_wgfixture_hall_lamp",   "obj_wgfixture_hall_note",
                                             "obj_wgfixture_hall_socket", "obj_wgfixture_hall_use_key",
-                                            "rm_wgfixture_hall"};
+                                            "rm_wgfixture_hall",         "spr_wgfixture_hall_cup"};
   EXPECT_EQ(check.unlabelled["rm_wgfixture_hall"], unlabelled);
 }
 

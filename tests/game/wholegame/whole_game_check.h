@@ -235,6 +235,8 @@ class Checker {
         const std::string kind = o.value("kind", std::string());
         t.shown.push_back({name, kind == "text" && !o.value("text", std::string()).empty(),
                            kind == "animation" || kind == "video"});
+        // A thing a player drags answers the drag, bound or not.
+        if (o.contains("draggable") && o["draggable"].is_boolean() && o["draggable"].get<bool>()) answering_.insert(name);
         if (!o.contains("events") || !o["events"].is_object()) continue;
         for (const auto& [event, v] : o["events"].items()) {
           std::string target;
