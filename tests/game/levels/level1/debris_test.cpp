@@ -306,7 +306,8 @@ TEST_F(Debris, TheViewSaysWhereEachHalfAndTheNextItemAre) {
   ASSERT_TRUE(v[1].starts_with("next: use the Glove from the panel at ")) << v[1];
   // A drag by the pointer from the panel's entry to the place named.
   const plat::Point from = point(v[1], std::string("next: use the Glove from the panel at ").size());
-  const plat::Point to = point(v[1], v[1].find(" on ") + 4);
+  EXPECT_NE(v[1].find(" on a gap full of broken glass, at "), std::string::npos) << "the place in words: " << v[1];
+  const plat::Point to = point(v[1], v[1].find(", at ") + 5);
   f_.Run([&] {
     f_.P().input().PointerMove(from);
     f_.P().input().PointerDown(from);

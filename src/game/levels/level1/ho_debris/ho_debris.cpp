@@ -415,8 +415,9 @@ std::vector<std::string> ho_debris::ViewState() {
   const std::string entry = "itm_debris_" + std::string(next);
   const std::string object = next == "amulet" ? std::string("obj_debris_amulet") : "spr_debris_" + std::string(next);
   if (in.TakesInput(entry) && !s.Exists(object)) {
-    out.push_back("next: use the " + name + " from the panel at " + where(entry) + " on " +
-                  where("obj_debris_use_" + std::string(next)));
+    const std::string place = "obj_debris_use_" + std::string(next);
+    out.push_back("next: use the " + name + " from the panel at " + where(entry) + " on " + text.Get("lbl_" + place) +
+                  ", at " + where(place));
   } else if (s.Exists(object) && in.TakesInput(object)) {
     out.push_back("next: find the " + name + " at " + where(object));
   } else {
