@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foresthouse_driver.h"
+#include "seen_place.h"
 #include "game/shared/profile_records.h"
 
 namespace {
@@ -280,12 +281,13 @@ TEST(BellChest, BeforeTheThirdBellTheBellsOnlyTouch) {
 
 namespace {
 
-// The state's counts agree with their number: one bell clicked back, one
-// bell rung since a reset.
+// The bells hung are seen; the state's counts agree with their number.
 TEST(BellChest, TheViewCountsInWordsThatAgree) {
   Chest c;
   c.Ready();
   c.Enter();
+  // The three bells hung are seen, each with its words.
+  for (int bell : {2, 4, 5}) EXPECT_TRUE(level2test::SeenAndLabelled(c.P(), Bell(bell)));
   std::vector<std::string> lines = c.Room().ViewState();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "chest: stage 1 of 3, 0 bells clicked back");

@@ -775,8 +775,8 @@ TEST_F(Wolves, TheViewTellsTheOpenBoard) {
   // The rule a player needs before choosing another wolf.
   EXPECT_NE(lines[1].find("click the chosen wolf again to let it go"), std::string::npos) << lines[1];
   EXPECT_EQ(lines[2],
-            "wolves at (column, row): wolf 1 (2, 3); wolf 3 (3, 3); wolf 4 (4, 2); wolf 5 (5, 2); wolf 6 (5, 4); "
-            "wolf 7 (6, 3); wolf 8 (7, 1); wolf 9 (7, 2)");
+            "wolves at (column, row) from the top left: wolf 1 (2, 3); wolf 3 (3, 3); wolf 4 (4, 2); wolf 5 (5, 2); "
+            "wolf 6 (5, 4); wolf 7 (6, 3); wolf 8 (7, 1); wolf 9 (7, 2)");
   EXPECT_EQ(lines[3],
             "free places: (1, 1) (2, 1) (6, 1) (2, 2) (6, 2) (4, 3) (7, 3) (1, 4) (2, 4) (4, 4) (6, 4) (7, 4); the "
             "board is 7 columns by 5 rows");

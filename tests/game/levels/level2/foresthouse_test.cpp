@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foresthouse_driver.h"
+#include "seen_place.h"
 #include "game/shared/progress.h"
 #include "platform/video.h"
 
@@ -321,6 +322,19 @@ TEST(ForestHouse, TheBellKnotOpensTheDoorAndShowsTheHouseGate) {
   EXPECT_EQ(h.Alpha("spr_foresthouse_bellknot"), 1);
   EXPECT_TRUE(h.TakesClick("grm_foresthouse_house"));
   EXPECT_TRUE(h.P().trace().Seams().empty()) << h.P().trace().Seams().front();
+}
+
+// The idol's empty hand is a place of its own, listed with its words beside
+// the staff's touch that lies over it, and the crow dropped on it is taken.
+TEST(ForestHouse, TheIdolsHandIsAPlaceBesideTheStaff) {
+  House h;
+  h.LoadWith({});
+  h.Open("zz_woodenidol");
+  EXPECT_TRUE(level2test::SeenAndLabelled(h.P(), "obj_woodenidol_use_crowfigurine"));
+  EXPECT_TRUE(level2test::SeenAndLabelled(h.P(), "anm_woodenidol_staff_touch"));
+  EXPECT_NE(h.P().strings().Get("lbl_obj_woodenidol_use_crowfigurine"),
+            h.P().strings().Get("lbl_anm_woodenidol_staff_touch"));
+  EXPECT_TRUE(h.P().trace().Seams().empty());
 }
 
 // A click on the door's bell, its roots or the idol's staff says what the

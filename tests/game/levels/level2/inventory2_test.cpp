@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "inventory2_fixture.h"
+#include "seen_place.h"
 
 namespace {
 
@@ -575,9 +576,14 @@ TEST_P(BladeOrder, EitherOrderLeavesTheCleanBlade) {
   const std::string antirust = "assets/levels/level2/inv_complex/inv_rustyblade/audio/aud_use_antirust";
   const std::string scull = "assets/levels/level2/inv_complex/inv_rustyblade/audio/aud_use_scull2";
   const std::string cloth = "assets/levels/level1/inv_complex/inv_purse/audio/aud_xx_clk_cloth";
+  // Both halves of the blade are seen places with words of their own.
+  for (const char* place : {"obj_complex_rustyblade_use_acid", "obj_complex_rustyblade_use_cloth"})
+    EXPECT_TRUE(level2test::SeenAndLabelled(P(), place));
   ClearSounds();
   Drop("inv_" + first, "obj_complex_rustyblade_use_" + first);
   EXPECT_EQ(Alpha("spr_complex_rustyblade_" + first), 1);
+  // The part put down is a step a player sees.
+  EXPECT_TRUE(level2test::SeenAndLabelled(P(), "spr_complex_rustyblade_" + first));
   EXPECT_FALSE(S().InputOn("spr_complex_rustyblade_blade"));
   // Only put down: the cleaning waits for the other part.
   EXPECT_EQ(Alpha("anm_complex_rustyblade_use_acid"), 0);

@@ -605,18 +605,18 @@ std::vector<std::string> ho_incarriage::ViewState() {
     using St = plat::Reach::Status;
     switch (r.status) {
       case St::Reachable:
-        return "at " + point(r.at);
+        return " at " + point(r.at);
       case St::Covered:
-        return "out of reach, something lies over it";
+        return ", out of reach: something lies over it";
       case St::OffScreen:
-        return "out of reach, off the screen";
+        return ", out of reach: off the screen";
       case St::NoInput:
-        return "out of reach, it takes nothing now";
+        return ", out of reach: it takes nothing now";
       case St::Hidden:
       case St::Missing:
         break;
     }
-    return "out of sight";
+    return ", out of sight";
   };
   std::vector<std::string> out;
   if (progress::IsDone(ho_.Rec())) {
@@ -639,7 +639,7 @@ std::vector<std::string> ho_incarriage::ViewState() {
     } else if (state == 1) {
       line += "open, its three objects to find";
     } else if (!steps_.Done(kTools[i].step) && s.Exists(DoorTool(d))) {
-      line += "the " + std::string(kTools[i].name) + " to take " + where(DoorTool(d));
+      line += "the " + std::string(kTools[i].name) + " to take" + where(DoorTool(d));
     } else {
       line += "its " + std::string(kTools[i].name) + " used";
     }
@@ -647,11 +647,11 @@ std::vector<std::string> ho_incarriage::ViewState() {
   }
   for (const Task& t : kTasks) {
     if (!s.Exists(t.object) || !in.TakesInput(t.object)) continue;
-    out.push_back(plat_.strings().Get(Cat("tsk_incarriage_", t.name)) + " " + where(t.object));
+    out.push_back(plat_.strings().Get(Cat("tsk_incarriage_", t.name)) + where(t.object));
   }
   for (const Key& k : kKeys)
     if (s.Exists(k.object) && !steps_.Done(k.step))
-      out.push_back("the " + std::string(k.name) + " " + where(k.object));
+      out.push_back("the " + std::string(k.name) + where(k.object));
   for (int d = 1; d <= kDoors; ++d) {
     const auto i = static_cast<std::size_t>(d - 1);
     if (steps_.Done(kTools[i].step) || !s.Exists(ToolPlace(d))) continue;

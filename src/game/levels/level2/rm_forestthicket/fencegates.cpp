@@ -537,7 +537,7 @@ std::vector<std::string> fencegates_view::ViewState() const {
       "rules: a wolf jumps over the wolf beside it into the free place just behind, and eats it; leave one wolf on the "
       "board. Click a wolf to choose it, then an arrow to jump; click the chosen wolf again to let it go before "
       "choosing another");
-  std::string cells = "wolves at (column, row):";
+  std::string cells = "wolves at (column, row) from the top left:";
   for (int i = 1; i <= static_cast<int>(w.size()); ++i)
     if (w[Ix(i)]) cells += " wolf " + std::to_string(i) + " " + CellText(*w[Ix(i)]) + ";";
   if (cells.back() == ';') cells.pop_back();
