@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nearcastle_driver.h"
+#include "platform/input.h"
 #include "platform/mobile.h"
 #include "platform/sound.h"
 
@@ -45,6 +46,19 @@ TEST_F(Summerhouse, BeforeTheFlowerTheNestlingAndTheLoveSymbolAreWrongUses) {
 
 // The flower parts the lianas: the summerhouse opens, the birds are heard
 // while it is open, and closing it leaves the grounds' own sound.
+// The small note the opened lianas show reads as a text, and a click puts it away.
+TEST_F(Summerhouse, TheNoteReadsAsATextAndAClickPutsItAway) {
+  LoadWith({"use_flower"});
+  Open("zz_summerhouse");
+  ASSERT_TRUE(H().Click("obj_summerhouse_note_small"));
+  H().Advance(1);
+  EXPECT_EQ(Caption(), "A note tucked among the lianas: \"Bring the chick home to its nest. Only a heart opens the stone.\"");
+  ASSERT_TRUE(H().Click("spr_summerhouse_note"));
+  H().Advance(1);
+  EXPECT_TRUE(P().input().VisiblePoint("obj_summerhouse_use_nestling").ok());
+  NoSeams();
+}
+
 TEST_F(Summerhouse, TheFlowerOpensItAndTheBirdsAreHeardWhileItIsOpen) {
   LoadWith({}, {"inv_flower"});
   ASSERT_TRUE(H().Drag("inv_flower", "gzz_nearcastle_summerhouse"));
