@@ -126,6 +126,7 @@ bool ChooseProfile(plat::ProfileStore& store, const std::string& typed, std::ost
             << Escaped(clash) << '\n';
         return false;
       case game::common::NewProfile::kAdded:
+      case game::common::NewProfile::kNotWritten:  // the add below finds it
         break;
     }
     name = game::common::ProfileNameTrim(typed);
@@ -187,7 +188,13 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
   }
 
   plat::Platform p(options.platform);
-  if (options.trace) p.trace().SetEcho(true);
+  if (options.trace) {
+    // The set-up has logged what it found damaged (the configuration, the
+    // settings) before echoing could be asked for: those lines go first.
+    for (const std::string& line : p.trace().Lines())
+      std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    p.trace().SetEcho(true);
+  }
   if (register_modules) register_modules(p.modules());
   // A chapter started directly plays on a profile, as the main menu would
   // have chosen one: "player" unless --profile names another.

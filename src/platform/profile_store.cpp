@@ -180,8 +180,11 @@ std::string NameProblem(std::string_view name) {
 
 std::string Quoted(std::string_view name) { return "\"" + Printable(name) + "\""; }
 
-// Renames a damaged file to "<file>.damaged-<n>" (first free n); never deletes it.
-bool KeepAside(const fs::path& file, Trace& trace, std::string_view area) {
+// Keeps a damaged file aside as "<file>.damaged-<n>" (first free n), moved
+// or copied; never deletes it. The name it got, or nothing (logged).
+enum class Aside { kMove, kCopy };
+std::optional<fs::path> KeepAside(const fs::path& file, Trace& trace, std::string_view area,
+                                  Aside how = Aside::kMove) {
   std::error_code ec;
   for (int n = 1; n < 100000; ++n) {
     fs::path aside = file;
@@ -190,14 +193,65 @@ bool KeepAside(const fs::path& file, Trace& trace, std::string_view area) {
       if (ec) break;
       continue;
     }
-    fs::rename(file, aside, ec);
+    if (how == Aside::kCopy)
+      fs::copy_file(file, aside, fs::copy_options::none, ec);
+    else
+      fs::rename(file, aside, ec);
     if (ec) break;
     trace.Log(std::string("[") + std::string(area) + "] damaged file kept aside as " + aside.filename().string());
-    return true;
+    return aside;
   }
   trace.Log(std::string("[") + std::string(area) + "] cannot keep damaged file " + file.string() +
             " aside: " + (ec ? ec.message() : std::string("no free name")));
-  return false;
+  return std::nullopt;
+}
+
+// The list a damaged one stood for: the profile files that load and name
+// their profile, in the order they were made (by their numbers).
+ProfileList Rebuilt(const fs::path& folder, Trace& trace) {
+  struct Found {
+    long long number;
+    ListEntry entry;
+  };
+  std::vector<Found> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    long long number = 0;
+    if (!IsStoreFileName(file, &number)) continue;
+    std::string text, error, why;
+    Value v;
+    if (ReadWholeFile(it->path(), text, error) != ReadResult::kOk)
+      why = "cannot be read" + (error.empty() ? std::string() : ": " + error);
+    else if (!ParseValue(text, v, &error))
+      why = "is damaged: " + error;
+    else if (!v.is_object())
+      why = "is damaged: not an object";
+    else if (const Value& g = Member(v, "profile_global"); !g.is_object() && !g.is_null())
+      why = "is damaged: profile_global is not an object";
+    else if (const Value& name = Member(v, "name"); !name.is_string())
+      why = "names no profile";
+    else if (const std::string problem = NameProblem(name.get_ref<const std::string&>()); !problem.empty())
+      why = "names no valid profile (" + problem + ")";
+    if (!why.empty()) {
+      trace.Log("[profiles] " + file + " " + why + ": not listed again");
+      continue;
+    }
+    found.push_back({number, {Member(v, "name").get<std::string>(), file}});
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.number < b.number; });
+  ProfileList list;
+  list.state = ProfileList::State::kOk;
+  for (Found& f : found) {
+    if (list.Find(f.entry.name)) {
+      trace.Log("[profiles] " + f.entry.file + " names " + Quoted(f.entry.name) +
+                " as an earlier file does: not listed again");
+      continue;
+    }
+    list.next = std::max(list.next, f.number + 1);
+    list.entries.push_back(std::move(f.entry));
+  }
+  return list;
 }
 
 double Clamp(double v, double lo, double hi) {
@@ -238,26 +292,26 @@ int ProfileStore::Add(std::string_view name) {
   std::string problem = NameProblem(name);
   if (!problem.empty()) {
     trace_.Log("[profiles] add refused: " + problem);
+    last_add_ = AddResult::kBadName;
     return 0;
   }
   ProfileList list = ReadList(folder_);
   if (list.state == ProfileList::State::kUnreadable) {
     // Not damage: what cannot be read now may be read later, so it stays.
     trace_.Log("[profiles] add refused: the profile list cannot be read (" + list.problem + "); it stays where it is");
+    last_add_ = AddResult::kNotWritten;
     return 0;
   }
-  if (list.state == ProfileList::State::kCorrupt) {
-    // The player goes on with a new list; the old one stays on disk.
-    trace_.Log(std::string("[profiles] the profile list ") + kListFile + " is damaged (" + list.problem +
-               "); starting a new list");
-    if (!KeepAside(folder_ / kListFile, trace_, "profiles")) {
-      trace_.Log("[profiles] add refused: the damaged list cannot be kept aside");
-      return 0;
-    }
+  const bool damaged = list.state == ProfileList::State::kCorrupt;
+  if (damaged) {
+    if (RepairList() > 0) return Add(name);
+    // Nothing to rebuild from: the player goes on with a new list.
+    trace_.Log(std::string("[profiles] starting a new list in place of the damaged ") + kListFile);
     list = ProfileList{};
   }
   if (list.Find(name)) {
     trace_.Log("[profiles] add refused: " + Quoted(name) + " is already listed");
+    last_add_ = AddResult::kListed;
     return 0;
   }
   // A file left by an older or damaged list is someone's profile: never reuse it.
@@ -265,11 +319,47 @@ int ProfileStore::Add(std::string_view name) {
   while (fs::exists(folder_ / ("p" + std::to_string(list.next) + ".json"), ec)) ++list.next;
   list.entries.push_back({std::string(name), "p" + std::to_string(list.next) + ".json"});
   ++list.next;
-  if (!WriteFileAtomic(folder_ / kListFile, DumpList(list))) {
+  const std::string text = DumpList(list);
+  if (damaged ? !ReplaceDamagedList(text) : !WriteFileAtomic(folder_ / kListFile, text)) {
     trace_.Log("[profiles] add refused: the list cannot be written");
     SaveFailed("the profile list cannot be written");
+    last_add_ = AddResult::kNotWritten;
     return 0;
   }
+  last_add_ = AddResult::kAdded;
+  return static_cast<int>(list.entries.size());
+}
+
+bool ProfileStore::ReplaceDamagedList(const std::string& text) {
+  // A copy, so that a failed write leaves the damaged list where it was.
+  const fs::path file = folder_ / kListFile;
+  const std::optional<fs::path> aside = KeepAside(file, trace_, "profiles", Aside::kCopy);
+  if (!aside) return false;
+  if (WriteFileAtomic(file, text)) return true;
+  std::error_code ec;
+  fs::remove(*aside, ec);
+  return false;
+}
+
+int ProfileStore::RepairList() {
+  const ProfileList damaged = ReadList(folder_);
+  if (damaged.state != ProfileList::State::kCorrupt) return 0;
+  trace_.Log(std::string("[profiles] the profile list ") + kListFile + " is damaged (" + damaged.problem +
+             "); rebuilding it from the profile files");
+  const ProfileList list = Rebuilt(folder_, trace_);
+  if (list.entries.empty()) {
+    trace_.Log("[profiles] no profile file to rebuild the list from");
+    return 0;
+  }
+  if (!ReplaceDamagedList(DumpList(list))) {
+    trace_.Log("[profiles] the rebuilt list cannot be written; the damaged one stays");
+    return 0;
+  }
+  trace_.Log("[profiles] the profile list is rebuilt with " + std::to_string(list.entries.size()) + " profiles");
+  list_repaired_ = true;
+  // The record in hand belongs to none of them until one is chosen.
+  needs_choice_ = true;
+  save_allowed_ = false;
   return static_cast<int>(list.entries.size());
 }
 
@@ -458,6 +548,8 @@ bool ProfileStore::Save() {
     }
   }
   doc["format"] = kFormat;
+  // What a damaged list is rebuilt from.
+  doc["name"] = e->name;
   doc["profile_global"] = global_;
   if (!WriteFileAtomic(file, DumpSafe(doc, 1))) return failed("cannot write " + e->file);
   return true;
@@ -467,32 +559,44 @@ bool ProfileStore::Save() {
 
 void Settings::Load() {
   data_ = SettingsData{};
+  reset_ = false;
   fs::path file = store_.Folder() / kSettingsFile;
   std::string text, error;
   switch (ReadWholeFile(file, text, error)) {
     case ReadResult::kMissing:
       return;
     case ReadResult::kError:
-      trace_.Log("[profiles] settings cannot be read (" + error + "), using defaults");
+      trace_.Log("[profiles] settings file " + file.string() + " cannot be read (" + error + "), using defaults");
       return;
     case ReadResult::kOk:
       break;
   }
   Value v;
   if (!ParseValue(text, v, &error) || !v.is_object()) {
-    trace_.Log("[profiles] settings file is damaged, using defaults: " + file.string() + ": " +
-               (error.empty() ? std::string("not an object") : error));
+    trace_.Log("[profiles] settings file is damaged, the settings are reset to their defaults: " + file.string() +
+               ": " + (error.empty() ? std::string("not an object") : error));
     KeepAside(file, trace_, "profiles");
+    reset_ = true;
     return;
   }
-  SettingsData d;
-  d.sfx = Clamp(Num(Member(v, "sfx"), d.sfx), 0.0, 1.0);
-  d.env = Clamp(Num(Member(v, "env"), d.env), 0.0, 1.0);
-  d.soundtrack = Clamp(Num(Member(v, "soundtrack"), d.soundtrack), 0.0, 1.0);
-  d.voice = Clamp(Num(Member(v, "voice"), d.voice), 0.0, 1.0);
-  d.gamma = Clamp(Num(Member(v, "gamma"), d.gamma), 0.5, 1.5);
-  auto flag = [&v](const char* key, bool def) {
+  // A value of another kind than the setting's is damage: the default
+  // stands in for it. Booleans count as numbers and numbers as yes/no.
+  std::string wrong;
+  static const Value kNone;
+  auto field = [&v, &wrong](const char* key) -> const Value& {
     const Value& f = Member(v, key);
+    if (f.is_null() || f.is_number() || f.is_boolean()) return f;
+    wrong += (wrong.empty() ? "" : ", ") + std::string(key);
+    return kNone;
+  };
+  SettingsData d;
+  d.sfx = Clamp(Num(field("sfx"), d.sfx), 0.0, 1.0);
+  d.env = Clamp(Num(field("env"), d.env), 0.0, 1.0);
+  d.soundtrack = Clamp(Num(field("soundtrack"), d.soundtrack), 0.0, 1.0);
+  d.voice = Clamp(Num(field("voice"), d.voice), 0.0, 1.0);
+  d.gamma = Clamp(Num(field("gamma"), d.gamma), 0.5, 1.5);
+  auto flag = [&field](const char* key, bool def) {
+    const Value& f = field(key);
     return f.is_null() ? def : Flag(f);
   };
   d.full_screen = flag("full_screen", d.full_screen);
@@ -500,6 +604,11 @@ void Settings::Load() {
   d.system_cursor = flag("system_cursor", d.system_cursor);
   d.performance_mode = flag("performance_mode", d.performance_mode);
   data_ = d;
+  if (!wrong.empty()) {
+    trace_.Log("[profiles] settings file is damaged, those settings are reset to their defaults: " + file.string() +
+               ": a value of the wrong kind: " + wrong);
+    reset_ = true;
+  }
 }
 
 bool Settings::Save() {

@@ -7,18 +7,21 @@
 //   over the old one, so an interrupted save never loses the last good file.
 // - A profile file that does not parse is a failed load; the damaged file is
 //   kept aside (renamed "<file>.damaged-<n>") before anything overwrites it.
-// - A damaged list answers kCorruptList and lists as empty; the first add
-//   keeps the damaged list aside and starts a new one.
+// - A damaged list answers kCorruptList and lists as empty. RepairList()
+//   and the first add rebuild it from the profile files that load (each
+//   names its profile) and keep the damaged list aside.
 // - A file that cannot be read (an I/O error) is not damaged: it is left
 //   where it is, and the answers say so apart from damage.
 // - Temporary files carry the process id and a counter, so two games on one
 //   folder never write into each other's.
-// - Profile files wrap profile_global with a format number of the store's own.
+// - Profile files wrap profile_global with a format number of the store's own
+//   and the profile's name, so that a damaged list can be rebuilt from them.
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/value.h"
@@ -44,6 +47,10 @@ class ProfileStore {
   // 0 on refusal (empty, too long, control characters, invalid UTF-8,
   // already listed, or the list cannot be written), otherwise non-zero.
   int Add(std::string_view name);
+  // Why the last Add refused: kNotWritten is the folder's fault (the list
+  // cannot be read or written), the others the name's.
+  enum class AddResult { kAdded, kBadName, kListed, kNotWritten };
+  AddResult LastAdd() const { return last_add_; }
   void Delete(std::string_view name);
   // Makes `name` current; the fixed answers and unknown names are refused
   // (returns false, logs).
@@ -57,6 +64,14 @@ class ProfileStore {
   // where it is and is never rewritten or kept aside.
   enum class ListState { kMissing, kOk, kDamaged, kUnreadable };
   ListState ListStatus() const;
+  // Rebuilds a damaged list from the profile files that load and name their
+  // profile, in the order they were made; the damaged list is kept aside.
+  // Until a profile is chosen, nothing is loaded or saved. The number of profiles listed again; 0 (logged) leaves the list as it
+  // is: not damaged, no profile file to rebuild from, or no write.
+  int RepairList();
+  // Whether a repair (by RepairList or an add) happened since the last ask,
+  // so that the game tells the player once.
+  bool TakeListRepaired() { return std::exchange(list_repaired_, false); }
 
   // Loads the current profile into profile_global (replaced whole; null when
   // nothing is stored yet). False on failure, leaving profile_global as it was;
@@ -98,14 +113,18 @@ class ProfileStore {
   std::filesystem::path folder_;
   Value global_;
   bool save_allowed_ = false;
-  // Set when a choose could not be stored or the current profile was
-  // deleted: until the next successful choose, load and save refuse, so one
+  // Set when a choose could not be stored, the current profile was deleted
+  // or the list was rebuilt: until the next successful choose, load and save refuse, so one
   // player's record is never written into another's file.
   bool needs_choice_ = false;
   LoadResult last_load_ = LoadResult::kNoProfile;
+  AddResult last_add_ = AddResult::kAdded;
+  bool list_repaired_ = false;
   std::function<bool(const std::filesystem::path&)> before_rename_;
   std::function<void(const std::string&)> on_save_failure_;
   void SaveFailed(const std::string& why);
+  // Writes `text` as the list over a damaged one, which is kept aside.
+  bool ReplaceDamagedList(const std::string& text);
   // helpers are the implementer's
   friend class Settings;
 };
@@ -124,7 +143,12 @@ class Settings {
  public:
   Settings(ProfileStore& store, Trace& trace) : store_(store), trace_(trace) {}
   // Reads "settings.json"; defaults when missing or damaged (values clamped).
+  // A file that does not parse is kept aside; a value of the wrong kind
+  // (a text where a number or a yes/no belongs) is damage of that value.
   void Load();
+  // Whether the last Load reset settings from damage and nobody asked since,
+  // so that the game tells the player once.
+  bool TakeReset() { return std::exchange(reset_, false); }
   bool Save();
   SettingsData& Data() { return data_; }
   const SettingsData& Data() const { return data_; }
@@ -136,6 +160,7 @@ class Settings {
   ProfileStore& store_;
   Trace& trace_;
   SettingsData data_;
+  bool reset_ = false;
 };
 
 }  // namespace plat

@@ -144,7 +144,11 @@ TEST_F(ProfileStoreTest, DamagedListGivesCorruptAnswerAndFirstAddKeepsItAside) {
   EXPECT_NE(ann.find("\"level\": 1"), std::string::npos);
   EXPECT_GE(trace_.Lines().size(), 5u);
 
+  // A file of an older game names no profile: nothing to rebuild the list from.
+  const std::string old_ann = "{\"format\": 1, \"profile_global\": {\"level\": 1}}";
+  WriteText(folder_ / "p1.json", old_ann);
   EXPECT_NE(s.Add("Bob"), 0);
+  EXPECT_TRUE(trace_.Contains("p1.json names no profile"));
   EXPECT_EQ(ReadText(folder_ / "profiles.json.damaged-1"), garbage);
   EXPECT_EQ(s.List(), std::vector<std::string>{"Bob"});
   EXPECT_EQ(s.Current(), "Bob");
@@ -152,8 +156,136 @@ TEST_F(ProfileStoreTest, DamagedListGivesCorruptAnswerAndFirstAddKeepsItAside) {
   s.Global() = Value{{"level", 5}};
   ASSERT_TRUE(s.Save());
   // Bob's file is not Ann's old one, even though the new list knew nothing of it.
-  EXPECT_EQ(ReadText(folder_ / "p1.json"), ann);
+  EXPECT_EQ(ReadText(folder_ / "p1.json"), old_ann);
   EXPECT_NE(ReadText(folder_ / "p2.json").find("\"level\": 5"), std::string::npos);
+}
+
+// Ann, Bob and Cy stored, then the list cut short; files that cannot be
+// listed again lie beside them.
+class DamagedListTest : public ProfileStoreTest {
+ protected:
+  void SetUp() override {
+    ProfileStoreTest::SetUp();
+    ProfileStore s = Fresh();
+    Store(s, "Ann", Value{{"level", 1}});
+    Store(s, "Bob", Value{{"level", 2}});
+    Store(s, "Cy", Value());
+    for (const auto& [file, text] : kStray) WriteText(folder_ / file, text);
+    WriteText(folder_ / "profiles.json", kCut);
+    trace_.Clear();
+  }
+  static constexpr const char* kCut = "{\"format\":1,\"profiles\":[{\"name\":\"Ann\",";
+  static constexpr std::pair<const char*, const char*> kStray[] = {
+      {"p9.json", "not json"},
+      {"p7.json", R"({"format":1,"profile_global":{}})"},
+      {"p8.json", R"({"format":1,"name":"Ann","profile_global":{"level":8}})"},
+      {"p5.json", R"({"format":1,"name":"\u0001","profile_global":{}})"},
+      {"p6.json", R"({"format":1,"name":"Dee","profile_global":3})"},
+      {"p4.json.damaged-1", R"({"format":1,"name":"Eve","profile_global":{}})"},
+  };
+};
+
+TEST_F(DamagedListTest, IsRebuiltFromTheProfileFilesThatLoad) {
+  ProfileStore s = Fresh();
+  EXPECT_EQ(Value::parse(ReadText(folder_ / "p2.json"))["name"], "Bob") << "a profile file names its profile";
+  EXPECT_EQ(s.RepairList(), 3);
+  EXPECT_EQ(s.List(), (std::vector<std::string>{"Ann", "Bob", "Cy"})) << "in the order they were made";
+  EXPECT_EQ(ReadText(folder_ / "profiles.json.damaged-1"), kCut);
+  EXPECT_TRUE(s.TakeListRepaired());
+  EXPECT_FALSE(s.TakeListRepaired()) << "told once";
+  for (const char* why : {"p9.json is damaged", "p7.json names no profile", "p8.json names \"Ann\" as an earlier",
+                          "p5.json names no valid profile", "p6.json is damaged: profile_global"})
+    EXPECT_TRUE(trace_.Contains(why)) << why;
+  for (const auto& [file, text] : kStray) EXPECT_EQ(ReadText(folder_ / file), text) << "left as it was: " << file;
+
+  // The record in hand is nobody's: it goes nowhere until a choice.
+  s.Global() = Value{{"level", 0}};
+  EXPECT_FALSE(s.Save());
+  EXPECT_FALSE(s.Load());
+  ASSERT_TRUE(s.Choose("Ann"));
+  ASSERT_TRUE(s.Load());
+  EXPECT_EQ(s.Global(), (Value{{"level", 1}}));
+  ASSERT_TRUE(s.Choose("Bob"));
+  ASSERT_TRUE(s.Load());
+  EXPECT_EQ(s.Global(), (Value{{"level", 2}}));
+  // No file number is handed out twice, the strays' included.
+  for (const char* name : {"Fay", "Gus"}) {
+    ASSERT_NE(s.Add(name), 0);
+    ASSERT_TRUE(s.Choose(name));
+    ASSERT_TRUE(s.Save());
+  }
+  EXPECT_EQ(Value::parse(ReadText(folder_ / "p4.json"))["name"], "Fay");
+  EXPECT_EQ(Value::parse(ReadText(folder_ / "p10.json"))["name"], "Gus");
+
+  // A sound list, or none, is not repaired.
+  EXPECT_EQ(s.RepairList(), 0);
+  fs::remove_all(folder_);
+  EXPECT_EQ(Fresh().RepairList(), 0);
+  EXPECT_FALSE(s.TakeListRepaired());
+}
+
+TEST_F(DamagedListTest, TheFirstAddRebuildsItToo) {
+  {
+    // A name the rebuilt list has is refused as any listed name, the repair stays.
+    ProfileStore s = Fresh();
+    EXPECT_EQ(s.Add("Bob"), 0);
+    EXPECT_EQ(s.LastAdd(), ProfileStore::AddResult::kListed);
+    EXPECT_EQ(s.List(), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+  }
+  WriteText(folder_ / "profiles.json", kCut);
+  ProfileStore s = Fresh();
+  EXPECT_EQ(s.Add("Dan"), 4);
+  EXPECT_EQ(s.List(), (std::vector<std::string>{"Ann", "Bob", "Cy", "Dan"}));
+  EXPECT_TRUE(s.TakeListRepaired());
+  EXPECT_EQ(ReadText(folder_ / "profiles.json.damaged-2"), kCut);
+}
+
+TEST_F(DamagedListTest, AFailedWriteLeavesTheDamagedListWhereItWas) {
+  ProfileStore s = Fresh();
+  s.SetBeforeRenameHook([](const fs::path&) { return false; });
+  bool told = false;
+  s.SetSaveFailureObserver([&told](const std::string&) { told = true; });
+  EXPECT_EQ(s.RepairList(), 0);
+  EXPECT_FALSE(s.TakeListRepaired());
+  EXPECT_EQ(s.Add("Dan"), 0);
+  EXPECT_EQ(s.LastAdd(), ProfileStore::AddResult::kNotWritten);
+  EXPECT_TRUE(told);
+  EXPECT_EQ(ReadText(folder_ / "profiles.json"), kCut);
+  EXPECT_FALSE(fs::exists(folder_ / "profiles.json.damaged-1")) << "no copy left behind";
+  EXPECT_EQ(s.ListStatus(), ProfileStore::ListState::kDamaged);
+}
+
+TEST_F(ProfileStoreTest, AnAddSaysWhyItWasRefused) {
+  using R = ProfileStore::AddResult;
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"v", 1}});
+  struct Case {
+    std::string name;
+    bool writes_fail;
+    R result;
+  };
+  const Case cases[] = {
+      {"Bob", false, R::kAdded},       {"Ann", false, R::kListed},    {"", false, R::kBadName},
+      {"a\x01", false, R::kBadName},    {std::string(65, 'x'), false, R::kBadName},
+      {"Cy", true, R::kNotWritten},
+  };
+  for (const Case& c : cases) {
+    s.SetBeforeRenameHook([&c](const fs::path&) { return !c.writes_fail; });
+    EXPECT_EQ(s.Add(c.name) != 0, c.result == R::kAdded) << c.name;
+    EXPECT_EQ(s.LastAdd(), c.result) << c.name;
+  }
+  // No folder to write in (a plain file in its place: a read-only folder, for root too).
+  fs::remove_all(folder_);
+  WriteText(folder_, "x");
+  ProfileStore none = Fresh();
+  EXPECT_EQ(none.Add("Ann"), 0);
+  EXPECT_EQ(none.LastAdd(), R::kNotWritten);
+  // A list that cannot be read cannot be added to either.
+  fs::remove(folder_);
+  fs::create_directories(folder_ / "profiles.json");
+  ProfileStore unreadable = Fresh();
+  EXPECT_EQ(unreadable.Add("Ann"), 0);
+  EXPECT_EQ(unreadable.LastAdd(), R::kNotWritten);
 }
 
 TEST_F(ProfileStoreTest, ListFilesOfWrongShapeAreCorrupt) {
@@ -630,6 +762,13 @@ TEST_F(SettingsTest, FileValuesAreClampedAndOddValuesTakeDefaults) {
   EXPECT_TRUE(d.wide_screen);
   EXPECT_FALSE(d.system_cursor);
   EXPECT_FALSE(d.performance_mode);
+  // A text where a number or a yes/no belongs is damage, a number out of range is not.
+  EXPECT_TRUE(trace_.Contains("settings.json: a value of the wrong kind: soundtrack, performance_mode"));
+  EXPECT_TRUE(settings.TakeReset());
+  EXPECT_FALSE(settings.TakeReset());
+  WriteText(folder_ / "settings.json", R"({"sfx":2,"env":-1,"gamma":3,"full_screen":1})");
+  settings.Load();
+  EXPECT_FALSE(settings.TakeReset());
 }
 
 TEST_F(SettingsTest, DamagedFileGivesDefaultsAndIsKeptAside) {
@@ -640,10 +779,12 @@ TEST_F(SettingsTest, DamagedFileGivesDefaultsAndIsKeptAside) {
   EXPECT_EQ(settings.Volume("sfx"), 1.0);
   EXPECT_TRUE(trace_.Contains("[profiles] settings file is damaged"));
   EXPECT_EQ(ReadText(folder_ / "settings.json.damaged-1"), "{\"sfx\":0.1,");
+  EXPECT_TRUE(settings.TakeReset()) << "the player is told";
   ASSERT_TRUE(settings.Save());
   settings.Load();
   EXPECT_EQ(settings.Volume("sfx"), 1.0);
   EXPECT_FALSE(fs::exists(folder_ / "settings.json.damaged-2"));
+  EXPECT_FALSE(settings.TakeReset()) << "told once";
 }
 
 }  // namespace

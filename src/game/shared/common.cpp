@@ -343,6 +343,8 @@ void common::Start(std::optional<std::string> point, std::optional<std::string> 
     app[std::string(kFirstStartKey)] = true;
     SubscribeEvents();
   }
+  // Read once at the platform's set-up; told once the first screen is up.
+  if (plat_.settings().TakeReset()) app[std::string(kSettingsResetPendingKey)] = true;
 
   Init();
   // The touch panel comes with every start, so it outlives chapter jumps.
@@ -359,7 +361,7 @@ void common::Start(std::optional<std::string> point, std::optional<std::string> 
   else
     m->Call("Start", Value::array({arg}));
   // A save that failed in the level switch before this start.
-  ShowSaveFailureWhenFree(plat_);
+  ShowWaitingMessages(plat_);
 }
 
 void common::DownloadIsComplete() {
@@ -752,6 +754,14 @@ void common::ProfileSet(std::string_view name, bool fresh) {
 
 void common::ProfileCheck() {
   plat::ProfileStore& store = plat_.profiles();
+  // A damaged list is rebuilt from the profile files before anyone adds a
+  // profile in its place; the player hears of it once.
+  if (store.ListStatus() == plat::ProfileStore::ListState::kDamaged) store.RepairList();
+  if (store.TakeListRepaired()) {
+    LogTrace("ProfileCheck: the damaged profile list is rebuilt");
+    OpenDialog("common", "listrepaired");
+    return;
+  }
   const std::string current = store.Current();
   if (current == plat::ProfileStore::kCorruptList) {
     LogTrace("ProfileCheck: the profile list is damaged");
@@ -820,18 +830,22 @@ void SaveFailed(plat::Platform& p, std::string_view why) {
   app[std::string(kSaveFailureToldKey)] = true;
   app[std::string(kSaveFailurePendingKey)] = true;
   p.trace().Log("[common] the progress could not be saved (" + std::string(why) + "): the player is told");
-  ShowSaveFailureWhenFree(p);
+  ShowWaitingMessages(p);
 }
 
-void ShowSaveFailureWhenFree(plat::Platform& p) {
-  if (!plat::Flag(plat::Member(p.app_state(), kSaveFailurePendingKey))) return;
+namespace {
+
+void ShowWhenFree(plat::Platform& p, const WaitingMessage& w) {
+  if (!plat::Flag(plat::Member(p.app_state(), w.pending_key))) return;
   plat::Scene& s = p.scene();
   // Before the shell's timers exist the next start shows it.
   if (!s.Exists(common::kTimers)) return;
-  if (!s.Exists(kSaveFailureTimer)) s.CreateTimer(kSaveFailureTimer, common::kTimers);
+  if (!s.Exists(w.timer)) s.CreateTimer(w.timer, common::kTimers);
   // Not at once: the caller may be a dialog's handler that hides the window
   // on top of the stack after saving.
-  s.TimerStart(kSaveFailureTimer, 0, [&p] {
+  s.TimerStart(w.timer, 0, [&p, &w] {
+    // Told another way meanwhile.
+    if (!plat::Flag(plat::Member(p.app_state(), w.pending_key))) return;
     auto* shell = p.modules().Get<common>("common");
     ShellUi* ui = ShellUi::Of(p);
     const auto stack = ui ? ui->WindowStack() : std::nullopt;
@@ -839,12 +853,18 @@ void ShowSaveFailureWhenFree(plat::Platform& p) {
     const bool message_up = stack && std::find(stack->begin(), stack->end(), message) != stack->end();
     if (!shell || !stack || message_up || !shell->IsShowWindowEnabled()) {
       // Another message or the start-up checks come first; this one waits.
-      p.scene().TimerStart(kSaveFailureTimer, 0.25, [&p] { ShowSaveFailureWhenFree(p); });
+      p.scene().TimerStart(w.timer, 0.25, [&p, &w] { ShowWhenFree(p, w); });
       return;
     }
-    p.app_state()[std::string(kSaveFailurePendingKey)] = false;
-    shell->DialogWindowShow("common", "savefailed");
+    p.app_state()[std::string(w.pending_key)] = false;
+    shell->DialogWindowShow("common", std::string(w.message));
   });
+}
+
+}  // namespace
+
+void ShowWaitingMessages(plat::Platform& p) {
+  for (const WaitingMessage& w : kWaitingMessages) ShowWhenFree(p, w);
 }
 
 bool SaveProfile(plat::Platform& p, bool with_settings) {
@@ -880,7 +900,12 @@ common::NewProfile common::ProfileAdd(std::string_view typed) {
   const std::string name = ProfileNameTrim(typed);
   plat::ProfileStore& store = plat_.profiles();
   if (const NewProfile rule = CheckNewProfile(store.List(), name); rule != NewProfile::kAdded) return rule;
-  if (store.Add(name) == 0) return NewProfile::kExists;
+  if (store.Add(name) == 0) {
+    if (store.LastAdd() != plat::ProfileStore::AddResult::kNotWritten) return NewProfile::kExists;
+    // The add dialog tells it; the failed save's own message would say it again.
+    plat_.app_state()[std::string(kSaveFailurePendingKey)] = false;
+    return NewProfile::kNotWritten;
+  }
   profile_selected_ = static_cast<int>(store.List().size());
   ProfileSet(name, true);
   return NewProfile::kAdded;

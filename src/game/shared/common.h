@@ -129,11 +129,12 @@ class common : public plat::Module {
   void ProgressReset(std::string_view type, const plat::Value* kept = nullptr);
   void ProfileCheck();
   static std::string ProfileNameTrim(std::string_view name);
-  enum class NewProfile { kAdded, kEmpty, kExists };
+  enum class NewProfile { kAdded, kEmpty, kExists, kNotWritten };
   // The add-profile rules: trim, refuse empty, refuse a listed name equal
-  // with A-Z taken as a-z or one the store refuses; otherwise the store has
-  // added it and it is selected with the fresh flag. The caller opens the
-  // "emptyfield" / "existprofile" messages.
+  // with A-Z taken as a-z or one the store refuses; kNotWritten when the
+  // store cannot write the list; otherwise the store has added it and it is
+  // selected with the fresh flag. The caller opens the "emptyfield" /
+  // "existprofile" / "profilenotwritten" messages.
   NewProfile ProfileAdd(std::string_view typed);
   // The same rules without adding: what ProfileAdd would say of `typed`
   // with `listed` in the store; `clash` gets the listed name it equals.

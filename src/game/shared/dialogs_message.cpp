@@ -34,6 +34,10 @@ constexpr Row kTable[] = {
     {"quit", {{{"yes", "Quit"}, kNone, {"no", "Close"}}}},
     {"emptyfield", {kNone, {"ok", "Close"}, kNone}},
     {"existprofile", {kNone, {"ok", "Close"}, kNone}},
+    {"profilenotwritten", {kNone, {"ok", "Close"}, kNone}},
+    // The profile check goes on as after "corrupt", on the rebuilt list.
+    {"listrepaired", {kNone, {"ok", "Corrupt"}, kNone}},
+    {"settingsreset", {kNone, {"ok", "Close"}, kNone}},
     {"delprofile", {{{"yes", "DelProfile"}, kNone, {"no", "Close"}}}},
     {"reset", {{{"yes", "Reset"}, kNone, {"no", "Close"}}}},
     {"thxplaying", {kNone, {"ok", "ThxPlaying"}, kNone}},
@@ -121,12 +125,14 @@ MessageDialog::MessageDialog(plat::Platform& p, common& shell) : DialogBase(p, s
 void MessageDialog::Open(std::string_view message) {
   plat::Scene& s = plat_.scene();
   plat::Input& in = plat_.input();
-  // Another message over an unanswered failed save: the save's turn comes again.
-  bool save_failure_replaced = false;
+  // Another message over an unanswered waiting one: its turn comes again.
+  const WaitingMessage* replaced = nullptr;
   const ShellUi* ui = ShellUi::Of(plat_);
-  if (const auto stack = ui ? ui->WindowStack() : std::nullopt; stack && current == "savefailed" && message != current) {
+  if (const auto stack = ui ? ui->WindowStack() : std::nullopt; stack && message != current) {
     const std::string window = DialogMap::WindowName("common");
-    save_failure_replaced = std::find(stack->begin(), stack->end(), window) != stack->end();
+    if (std::find(stack->begin(), stack->end(), window) != stack->end())
+      for (const WaitingMessage& w : kWaitingMessages)
+        if (w.message == current) replaced = &w;
   }
   current = std::string(message);
   s.SetText(kText, "str_dialog_common_" + current);
@@ -151,9 +157,9 @@ void MessageDialog::Open(std::string_view message) {
       s.SetInput(button, false);
     }
   }
-  if (save_failure_replaced) {
-    plat_.app_state()[std::string(kSaveFailurePendingKey)] = true;
-    ShowSaveFailureWhenFree(plat_);
+  if (replaced) {
+    plat_.app_state()[std::string(replaced->pending_key)] = true;
+    ShowWaitingMessages(plat_);
   }
 }
 

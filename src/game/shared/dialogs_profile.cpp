@@ -92,6 +92,9 @@ void AddProfileDialog::Down() {
     case common::NewProfile::kExists:
       shell_.DialogWindowShow("common", "existprofile", true);
       return;
+    case common::NewProfile::kNotWritten:
+      shell_.DialogWindowShow("common", "profilenotwritten", true);
+      return;
     case common::NewProfile::kAdded:
       break;
   }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "dialogs_fixture.h"
 #include "game/shared/progress.h"
 
@@ -113,6 +115,24 @@ TEST_F(NewProfile, RefusedNamesBringTheirMessageAndKeepTheDialogOpen) {
     EXPECT_THAT(Stack(), ElementsAre("wnd_dialog_addprofile"));
   }
   EXPECT_THAT(P().profiles().List(), ElementsAre("player"));
+}
+
+// A folder that takes no write (read-only) is no taken name: the player
+// hears what failed, once.
+TEST_F(NewProfile, AListThatCannotBeWrittenIsToldAsSuch) {
+  P().profiles().SetBeforeRenameHook([](const std::filesystem::path&) { return false; });
+  Open("addprofile", "new");
+  Type("Kay");
+  ASSERT_TRUE(Click("dialog_addprofile_button_center"));
+  EXPECT_THAT(Stack(), ElementsAre("wnd_dialog_addprofile", "wnd_dialog_common"));
+  EXPECT_EQ(D().message.current, "profilenotwritten");
+  EXPECT_EQ(S().ShownText("txt_dialog_common"),
+            "The profile could not be written: the game cannot save in its profile folder.");
+  ASSERT_TRUE(Click("dialog_common_button_center"));
+  H().Advance(2);
+  EXPECT_THAT(Stack(), ElementsAre("wnd_dialog_addprofile")) << "no failed-save message after it";
+  EXPECT_THAT(P().profiles().List(), ElementsAre("player"));
+  EXPECT_EQ(Name(), "Kay") << "the name stays for another try";
 }
 
 TEST_F(NewProfile, AcceptedNameIsTrimmedSelectedAndSavedFresh) {

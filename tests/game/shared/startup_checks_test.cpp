@@ -175,6 +175,60 @@ TEST_F(StartUpChecks, ADamagedListOpensCorruptAndItsOkLeadsToANewProfile) {
   EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_addprofile"));
 }
 
+TEST_F(StartUpChecks, ADamagedListIsRebuiltFromTheProfilesAndToldOnce) {
+  plat::Device d;
+  f_ = std::make_unique<testchapter::Fixture>(testchapter::Options{.device = d});
+  menu_stub::Install(*f_);
+  StorePlayer(2);
+  plat::ProfileStore& store = f_->P().profiles();
+  ASSERT_NE(store.Add("Kay"), 0);
+  ASSERT_TRUE(store.Choose("Kay"));
+  G() = Value{{"gamemode", 1}};
+  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Choose("player"));
+  G() = Value();
+  std::ofstream(f_->H().Profiles() / "profiles.json") << R"({"format":1,"profiles":[{"name":"pla)";
+  f_->H().Boot();
+  f_->H().Advance(1);
+  EnterMenu();
+  EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_common"));
+  EXPECT_EQ(f_->H().Text("txt_dialog_common"),
+            "The list of profiles was damaged. It has been repaired from the profiles found.");
+  Answer("common", "center");
+  EXPECT_THAT(Windows(), IsEmpty()) << "told once";
+  EXPECT_THAT(f_->P().profiles().List(), ElementsAre("player", "Kay"));
+  EXPECT_EQ(G()["player_mark"], 1) << "the first profile plays on as it was stored";
+  ASSERT_TRUE(f_->P().profiles().Choose("Kay"));
+  ASSERT_TRUE(f_->P().profiles().Load());
+  EXPECT_EQ(G()["gamemode"], 1);
+}
+
+TEST_F(StartUpChecks, SettingsResetFromDamageAreToldOnceTheMenuIsUp) {
+  plat::Device d;
+  f_ = std::make_unique<testchapter::Fixture>(testchapter::Options{.device = d});
+  menu_stub::Install(*f_);
+  StorePlayer(2);
+  std::ofstream(f_->H().Profiles() / "settings.json") << R"({"sfx": 0.5, "gamma": )";
+  // Read again as the platform's set-up reads it.
+  f_->P().settings().Load();
+  f_->H().Boot();
+  f_->H().Advance(1);
+  EXPECT_THAT(Windows(), IsEmpty()) << "nothing over the intro";
+  EnterMenu();
+  f_->H().Advance(1);
+  EXPECT_THAT(Windows(), ElementsAre("wnd_dialog_common"));
+  EXPECT_EQ(f_->H().Text("txt_dialog_common"), "The settings were damaged and have been reset.");
+  Answer("common", "center");
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_EQ(G()["gamemode"], 2) << "the profile test ran beneath it";
+  // A later start of the menu says nothing again.
+  f_->H().Start("menu");
+  f_->H().Advance(1);
+  EnterMenu();
+  f_->H().Advance(1);
+  EXPECT_THAT(Windows(), IsEmpty());
+}
+
 TEST_F(StartUpChecks, ADamagedProfileIsResetBeforeTheIntroAndToldWhenTheMenuFirstOpens) {
   // Found by the menu's own load at launch, or by a chapter's load that
   // then goes to the menu.

@@ -14,6 +14,7 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 
 namespace game::chapter {
@@ -397,6 +398,13 @@ const Value& Index(plat::Platform& p) {
   return c.json ? *c.json : kNone;
 }
 
+// What is wrong with the chapter list; empty when nothing is (or it is missing).
+std::string IndexProblem(plat::Platform& p) {
+  const Cached& c = Read(p.AssetPath(kIndex));
+  if (!c.json) return c.error.empty() ? std::string() : std::string(kIndex) + " is damaged: " + c.error;
+  return c.json->is_object() ? std::string() : std::string(kIndex) + " is damaged: not an object";
+}
+
 // "module:op" split at the colon.
 std::pair<std::string, std::string> Op(const std::string& call) {
   const auto cut = call.find(':');
@@ -554,6 +562,9 @@ bool Start(plat::Platform& p, std::string_view name, const plat::Value& param) {
     return false;
   }
   for (const std::string& line : f->problems) p.trace().Log("[chapter] " + line);
+  // Without the chapter list every chapter of a type is unknown: said at each start.
+  if (const std::string problem = IndexProblem(p); !problem.empty())
+    p.trace().Log("[chapter] " + problem + "; no chapter is listed");
   if (!f->readable) return false;
   if (!f->menu && (f->type.empty() || f->start.empty())) {
     p.trace().Seam("chapter " + f->name + ": its file has no load (progress type and start room)");
@@ -575,7 +586,13 @@ bool Start(plat::Platform& p, std::string_view name, const plat::Value& param) {
     shell->MenuLoad(key, f->rooms);
     shell->ProjectSet();
   } else {
+    // The load puts back what the done steps left: nothing of it flies, also
+    // when the game starts straight into the chapter (no level switch ran).
+    plat::Device& device = p.device();
+    const bool loading = device.level_loading;
+    device.level_loading = true;
     shell->LevelLoad(f->name, f->type, f->start, key);
+    if (!loading) device.level_loading = false;
   }
   return true;
 }

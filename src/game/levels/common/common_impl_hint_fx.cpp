@@ -219,7 +219,8 @@ void Hints::HintShowAnim(std::string_view item) {
     plat::Scene& sc = p->scene();
     sc.Delete(timer);
     if (interface* m = interface::Of(*p)) m->InventoryClose();
-    sc.Delete(holder);
+    // An item used meanwhile took its glow with it.
+    if (sc.Exists(holder)) sc.Delete(holder);
     if (auto* core = common_impl::Of(*p)) core->show_hint.items.erase(name);
   });
 }

@@ -492,4 +492,23 @@ TEST_F(HintEffects, TheViewIsToldWhatAHintPointsAtWhileItPlays) {
   EXPECT_EQ(view(), Value::array());
 }
 
+// An item used while it glows is gone from the scene with its glow: the end
+// of the glow finds nothing to delete and meets no seam.
+TEST_F(HintEffects, AnItemUsedWhileItGlowsTakesItsGlowAlong) {
+  FillBar();
+  const std::string item = kBarItems.front();
+  Run([&] { C().HintShowAnim(item); });
+  ASSERT_TRUE(S().Exists("obj_hint_" + item));
+  Advance(1);
+  Run([&] {
+    Manager(P()).InventoryItemRemove(item);
+    if (S().Exists(item)) S().Delete(item);
+  });
+  EXPECT_FALSE(S().Exists("obj_hint_" + item)) << "the glow ends with the item";
+  Advance(2.1);
+  EXPECT_FALSE(S().Exists("tmr_inv_" + item));
+  EXPECT_FALSE(C().show_hint.items.contains(item));
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "game/interface/int_map_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/count_words.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
@@ -713,8 +714,8 @@ std::vector<std::string> rm_apartmentlivingroom::ViewState() const {
                 {"middle", steps_.Done("clk_parcelcode2"), 1},
                 {"right", steps_.Done("clk_parcelcode3"), 2}};
   for (const auto& w : wheels)
-    out.push_back(std::string(w.name) + " wheel: " + (w.turned ? "1" : "0") + " of " + std::to_string(w.needed) +
-                  (w.needed == 1 ? " turn" : " turns") + " made");
+    out.push_back(std::string(w.name) + " wheel: " + (w.turned ? "1" : "0") + " of " + CountOf(w.needed, "turn", "turns") +
+                  " made");
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/levels/common/count_words.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level1/rm_kitchen/rm_kitchen.h"
 #include "game/levels/room_context.h"
@@ -220,8 +221,8 @@ std::vector<std::string> rm_kitchen::ViewState() {
     } else {
       const plat::Point c = s.ToField(Piece(i));
       const int ticks = static_cast<int>(std::ceil(ice.strength[k] / kStep - 1e-6));
-      std::snprintf(buf, sizeof buf, "ice %d: strength %.2f (%d %s to go), at %.0f,%.0f", i, ice.strength[k], ticks,
-                    ticks == 1 ? "tick" : "ticks", c.x, c.y);
+      std::snprintf(buf, sizeof buf, "ice %d: strength %.2f (%s to go), at %.0f,%.0f", i, ice.strength[k],
+                    CountOf(ticks, "tick", "ticks").c_str(), c.x, c.y);
     }
     out.emplace_back(buf);
   }
