@@ -1,6 +1,7 @@
 #pragma once
-// Where a state line tells a player to click or drop: the object's visible
-// point on screen as "x,y", or why it cannot be reached now.
+// Where a state line tells a player to click or drop: " at x,y", the object's
+// visible point on screen, or ", out of reach now" while something covers it
+// (a lock, a window), so no object name reaches the player's words.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -11,11 +12,11 @@
 
 namespace game {
 
-inline std::string ScreenPointOf(plat::Platform& p, std::string_view object) {
+inline std::string AtScreenPoint(plat::Platform& p, std::string_view object) {
   const plat::Reach r = p.input().VisiblePoint(object);
-  if (!r.ok()) return r.Why(object);
+  if (!r.ok()) return ", out of reach now";
   const plat::Point at = p.scene().FieldToScreen(r.at);
-  return std::to_string(static_cast<int>(std::lround(at.x))) + "," +
+  return " at " + std::to_string(static_cast<int>(std::lround(at.x))) + "," +
          std::to_string(static_cast<int>(std::lround(at.y)));
 }
 

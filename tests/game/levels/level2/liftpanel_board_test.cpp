@@ -361,3 +361,21 @@ TEST(LiftpanelBoard, TheRecordKeepsPositionsAndSkipAndLeavesTheRestAlone) {
 }
 
 }  // namespace
+
+namespace lb = game::liftpanel_board;
+
+// What `look` says a switch joins: the wires on its present position's
+// points, from the start and after turns; nothing for what is not there.
+TEST(LiftpanelBoard, ASwitchJoinsTheWiresOnItsPresentPoints) {
+  lb::Positions s = lb::start_switches;
+  const std::vector<std::vector<int>> at_start = {{4, 5}, {1, 4, 6}, {2, 7}, {3, 8, 9}, {9, 10}};
+  for (int n = 1; n <= lb::kSwitches; ++n) EXPECT_EQ(lb::JoinedWires(s, n), at_start[n - 1]) << n;
+  lb::ClickSwitch(s, 1);  // position 3: points 2 and 4 carry no wire
+  EXPECT_TRUE(lb::JoinedWires(s, 1).empty());
+  lb::ClickSwitch(s, 3);  // position 1: points 3 and 4, wire 2 alone
+  EXPECT_EQ(lb::JoinedWires(s, 3), std::vector<int>{2});
+  EXPECT_TRUE(lb::JoinedWires(s, 0).empty());
+  EXPECT_TRUE(lb::JoinedWires(s, 6).empty());
+  s[1] = 0;
+  EXPECT_TRUE(lb::JoinedWires(s, 2).empty());
+}

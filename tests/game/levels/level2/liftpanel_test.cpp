@@ -297,7 +297,11 @@ TEST_F(LiftPanel, PositionsStayOverClosingAndAReload) {
   EXPECT_EQ(d_.Look(), (std::vector<std::string>{
                            "lift panel: switches 1 to 5 in positions 3, 3, 4, 2, 3 (of 1 to 4; a click turns a switch "
                            "on by one, 4 back to 1)",
-                           "lamps lit: 2, 3, 4; 2 of 5 dark", "live wires: 1, 2, 3, 4, 6, 7, 8"}));
+                           "lamps lit: 2, 3, 4; 2 of 5 dark", "live wires: 1, 2, 3, 4, 6, 7, 8",
+                           "as they stand, the switches join: switch 1: no wire; switch 2: wires 1, 4 and 6; switch 3: "
+                           "wires 2 and 7; switch 4: wires 3 and 8; switch 5: wires 9 and 10",
+                           "current runs from the power wires 1, 2 and 3 through the switches; lamps 1 to 5 hang on the "
+                           "wires 5, 6, 7, 8 and 10 in turn; the panel opens when every lamp is dark"}));
   d_.Close();
   EXPECT_TRUE(d_.Look().empty()) << "nothing while the panel is closed";
   d_.Open(kZz);

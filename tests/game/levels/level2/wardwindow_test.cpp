@@ -293,6 +293,17 @@ TEST_F(WardWindow, AHalfLayoutIsKeptOverClosingAndAReload) {
   const std::string sill = lines[0].get<std::string>();
   EXPECT_EQ(sill.rfind("nuts on the sill: 4 small nuts: spr_wardwindow_nut_1_2 ", 0), 0u) << sill;
   EXPECT_NE(sill.find("; 2 big nuts: spr_wardwindow_nut_3_1 spr_wardwindow_nut_3_3"), std::string::npos) << sill;
+  // While a drop's flight holds the input, the leaves are out of reach: the
+  // lines say so in words, naming no cover.
+  const std::optional<plat::Rect> leaf3 = d_.S().FieldRect(game::wardwindow_view::Leaf(3));
+  ASSERT_TRUE(leaf3);
+  d_.DragTo(2, 1, {leaf3->x + leaf3->w / 2, leaf3->y + leaf3->h / 2});
+  ASSERT_TRUE(d_.Locked());
+  lines = Value();
+  d_.F().Run([&] { d_.P().modules().Call("rm_mermaidsward", "ViewState", Value::array(), &lines); });
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "nuts on leaf 3, out of reach now: 1 middle-sized nut: spr_wardwindow_nut_2_1 (worth 2)");
+  d_.Settle();
   d_.ExpectNoSeam();
 }
 

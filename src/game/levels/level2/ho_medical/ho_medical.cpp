@@ -499,7 +499,7 @@ std::vector<std::string> ho_medical::ViewState() {
   const plat::Input& in = plat_.input();
   const plat::Scene& s = plat_.scene();
   const plat::Strings& text = plat_.strings();
-  auto where = [&](std::string_view object) { return ScreenPointOf(plat_, object); };
+  auto at = [&](std::string_view object) { return AtScreenPoint(plat_, object); };
   std::vector<std::string> out;
   if (progress::IsDone(Rec())) {
     out.push_back("medical: won");
@@ -510,7 +510,7 @@ std::vector<std::string> ho_medical::ViewState() {
     out.push_back("medical: every pair made");
     const bool open = s.Exists(BoxOpen(kKeyBox)) && s.Get(BoxOpen(kKeyBox), plat::Prop::Alpha) >= 1;
     out.push_back(std::string("key box: ") + (open ? "open" : "opening"));
-    if (s.Exists(kKey) && in.TakesInput(kKey)) out.push_back(text.Get("tsk_medical_key_name") + " at " + where(kKey));
+    if (s.Exists(kKey) && in.TakesInput(kKey)) out.push_back(text.Get("tsk_medical_key_name") + at(kKey));
     return out;
   }
   int made = 0;
@@ -521,9 +521,9 @@ std::vector<std::string> ho_medical::ViewState() {
     if (CheckBoxForEmpty(b)) {
       line += "empty";
     } else if (boxes_open_[0] == b || boxes_open_[1] == b) {
-      line += "open, to shut at " + where(BoxOpen(b));
+      line += "open, to shut" + at(BoxOpen(b));
     } else {
-      line += "closed, to open at " + where(BoxClosed(b));
+      line += "closed, to open" + at(BoxClosed(b));
     }
     out.push_back(line);
   }
@@ -531,8 +531,7 @@ std::vector<std::string> ho_medical::ViewState() {
     for (int t = 1; t <= 2; ++t) {
       const std::string item = Item(k.name, t);
       if (!s.Exists(item) || !in.TakesInput(item)) continue;
-      out.push_back(text.Get(FlyObject(k.name).replace(0, 4, "tsk_")) + " " + std::to_string(t) + " at " +
-                    where(item) + (changed_name_[0] == item ? ", selected" : ""));
+      out.push_back(text.Get(FlyObject(k.name).replace(0, 4, "tsk_")) + " " + std::to_string(t) + at(item) + (changed_name_[0] == item ? ", selected" : ""));
     }
   return out;
 }

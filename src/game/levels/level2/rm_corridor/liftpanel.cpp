@@ -39,6 +39,17 @@ std::string Join(const std::vector<int>& v) {
   return s.empty() ? "none" : s;
 }
 
+// A switch's wires as a player reads them: "no wire", "wire 2 only",
+// "wires 3, 8 and 9".
+std::string Wires(const std::vector<int>& v) {
+  if (v.empty()) return "no wire";
+  if (v.size() == 1) return "wire " + std::to_string(v[0]) + " only";
+  std::string s = "wires ";
+  for (std::size_t i = 0; i < v.size(); ++i)
+    s += (i == 0 ? "" : i + 1 == v.size() ? " and " : ", ") + std::to_string(v[i]);
+  return s;
+}
+
 }  // namespace
 
 liftpanel_view::liftpanel_view(plat::Platform& p)
@@ -259,6 +270,17 @@ std::vector<std::string> liftpanel_view::ViewState() const {
     if (wires[Ix(w)]) live.push_back(w);
   out.push_back("lamps lit: " + Join(lit) + "; " + std::to_string(lb::DarkLamps(wires)) + " of 5 dark");
   out.push_back("live wires: " + Join(live));
+  // What the picture shows of the wiring, so the panel plays from words.
+  std::string joins = "as they stand, the switches join:";
+  for (int n = 1; n <= lb::kSwitches; ++n)
+    joins += (n == 1 ? " " : "; ") + std::string("switch ") + std::to_string(n) + ": " +
+             Wires(lb::JoinedWires(saved_.state, n));
+  out.push_back(joins);
+  std::vector<int> lamp_wires(lb::lamps_connect.begin(), lb::lamps_connect.end());
+  std::vector<int> power(lb::always_on.begin(), lb::always_on.end());
+  out.push_back("current runs from the power " + Wires(power) +
+                " through the switches; lamps 1 to 5 hang on the " + Wires(lamp_wires) +
+                " in turn; the panel opens when every lamp is dark");
   return out;
 }
 

@@ -113,6 +113,15 @@ int LampOf(int wire) {
 
 bool CheckWin(const Positions& state) { return DarkLamps(CheckWires(state)) == kLamps; }
 
+std::vector<int> JoinedWires(const Positions& state, int num) {
+  std::vector<int> out;
+  if (!IsSwitch(num)) return out;
+  for (int p : Active(state, num))
+    if (const int w = WireAt(num, p)) out.push_back(w);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 double Angle(int pos) { return IsPosition(pos) ? switches_ang[Ix(pos)] : 0.0; }
 
 std::optional<Turn> ClickSwitch(Positions& state, int num) {

@@ -92,6 +92,9 @@ int DarkLamps(const WiresOn& wires);
 int LampOf(int wire);
 // Every lamp dark: the panel is solved.
 bool CheckWin(const Positions& state);
+// The wires switch num joins in its present position, in number order;
+// none for a switch or a position that is not there.
+std::vector<int> JoinedWires(const Positions& state, int num);
 
 // The angle a switch's picture shows in position pos (1 to 4).
 double Angle(int pos);

@@ -347,8 +347,7 @@ std::vector<std::string> wardwindow_view::ViewState() const {
   const std::array<int, wn::kLeaves> sums = wn::Totals(saved_.state);
   for (int place = 0; place <= wn::kLeaves; ++place) {
     std::string line = place == 0 ? "nuts on the sill:"
-                                  : "nuts on leaf " + std::to_string(place) + " at " +
-                                        ScreenPointOf(plat_, Leaf(place)) + ":";
+                                  : "nuts on leaf " + std::to_string(place) + AtScreenPoint(plat_, Leaf(place)) + ":";
     std::string groups;
     for (int k = 1; k <= wn::kKinds; ++k) {
       std::string names;
