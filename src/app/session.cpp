@@ -12,6 +12,7 @@
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "platform/platform.h"
+#include "platform/video.h"
 
 namespace app {
 
@@ -286,10 +287,53 @@ std::optional<plat::Point> Session::Reachable(std::string_view name, std::string
   if (!Known(name)) return std::nullopt;
   const plat::Reach r = plat_.input().VisiblePoint(name, see_through);
   if (!r.ok()) {
-    error_ = r.Why(name);
+    error_ = WhyNot(name, r);
     return std::nullopt;
   }
   return r.at;
+}
+
+// Why the pointer does not reach an object, in a player's terms: a cover is
+// named by its label. An unseen cover (a window's invisible guard, a video
+// screen faded out that still takes the pointer) is not named: the window
+// it belongs to is, or else it is said plainly.
+std::string Session::WhyNot(std::string_view name, const plat::Reach& r) const {
+  if (r.status != plat::Reach::Status::Covered || r.cover.empty()) return r.Why(name);
+  const plat::Scene& scene = plat_.scene();
+  const std::string head = std::string(name) + " is covered by ";
+  if (!scene.Seen(r.cover)) {
+    for (std::string up = scene.ParentName(r.cover); !up.empty(); up = scene.ParentName(up))
+      if (scene.Seen(up) && (up.starts_with("wnd_") || !Label(plat_, up).empty()))
+        return head + (Label(plat_, up).empty() ? "the window " + up : Named(plat_, up));
+    return head + "something unseen that still takes the pointer";
+  }
+  if (!Label(plat_, r.cover).empty()) return head + Named(plat_, r.cover);
+  const plat::Object* o = scene.Find(r.cover);
+  if (o && o->kind == plat::Kind::Video) {
+    const auto playing = plat_.video().Playing();
+    const bool plays = std::any_of(playing.begin(), playing.end(), [&](const plat::VideoInfo* v) { return v->name == r.cover; });
+    return head + (plays ? "the video " + r.cover + " playing" : "a video that has ended, still on screen (" + r.cover + ")");
+  }
+  return r.Why(name);
+}
+
+// A drop place that takes no input of its own is reached where it is drawn:
+// the pointer goes there and the game's own drop test decides.
+std::optional<plat::Point> Session::DropPoint(std::string_view place, std::string_view item) {
+  const plat::Scene& scene = plat_.scene();
+  const plat::Reach r = plat_.input().VisiblePoint(place, item);
+  if (r.status == plat::Reach::Status::NoInput && IsPlace(plat_, place) && scene.Seen(place)) {
+    const std::optional<plat::Rect> area = scene.FieldRect(place);
+    const plat::Rect field = scene.FieldBounds();
+    if (area && area->Intersects(field)) {
+      const double left = std::max(area->x, field.x), right = std::min(area->x + area->w, field.x + field.w);
+      const double top = std::max(area->y, field.y), bottom = std::min(area->y + area->h, field.y + field.h);
+      return plat::Point{(left + right) / 2, (top + bottom) / 2};
+    }
+  }
+  if (r.ok()) return r.at;
+  error_ = WhyNot(place, r);
+  return std::nullopt;
 }
 
 // A point given in field units, on screen.
@@ -384,7 +428,7 @@ Session::Result Session::Leave(std::string_view name) {
 
 Session::Result Session::Drag(std::string_view item, std::string_view target) {
   if (!Known(item) || !Known(target)) return Result::Failed;
-  return DragTo(item, [this, target, item]() { return Reachable(target, item); });
+  return DragTo(item, [this, target, item]() { return DropPoint(target, item); });
 }
 
 Session::Result Session::DragTo(std::string_view item, const std::function<std::optional<plat::Point>()>& end) {
@@ -500,6 +544,9 @@ void Session::Look() {
   PrintReach(out_);
 }
 
+// One line of a `look` group: the name and what the view says it is.
+std::string Session::Listed(std::string_view name) const { return "  " + Described(plat_, name); }
+
 void Session::PrintReach(std::ostream& out) const {
   const plat::Scene& scene = plat_.scene();
   const plat::Input& input = plat_.input();
@@ -507,22 +554,27 @@ void Session::PrintReach(std::ostream& out) const {
   std::vector<std::string> console, controls, room;
   for (const auto& name : input.Clickable()) {
     if (!input.VisiblePoint(name).ok()) continue;
-    std::string line = "  " + name;
-    const std::string label = LabelOf(plat_, name);
-    if (!label.empty()) line += " \"" + OneLine(label) + '"';
+    std::string line = Listed(name);
     if (scene.Draggable(name)) line += " (draggable)";
     if (InDeveloperTools(scene, name))
       console.push_back(std::move(line));
     else
       (scene.IsDescendantOf(name, level) ? room : controls).push_back(std::move(line));
   }
-  if (!console.empty()) {
-    out << "console:\n";
-    for (const auto& l : console) out << l << '\n';
-  }
-  for (const auto& [head, lines] : {std::pair{"controls", &controls}, std::pair{"in the room", &room}}) {
-    out << head << ':' << (lines->empty() ? " none" : "") << '\n';
-    for (const auto& l : *lines) out << l << '\n';
+  auto group = [&out](std::string_view head, const std::vector<std::string>& lines) {
+    out << head << ':' << (lines.empty() ? " none" : "") << '\n';
+    for (const auto& l : lines) out << l << '\n';
+  };
+  if (!console.empty()) group("console", console);
+  group("controls", controls);
+  group("in the room", room);
+  // Places and seen things are listed whether or not they take input, so
+  // that the words say what lies where; only when there are any.
+  const Picture picture = SeenPicture(plat_);
+  for (const auto& [head, names] : {std::pair{"places", &picture.places}, std::pair{"seen", &picture.seen}}) {
+    std::vector<std::string> lines;
+    for (const auto& name : *names) lines.push_back(Listed(name));
+    if (!lines.empty()) group(head, lines);
   }
 }
 

@@ -13,6 +13,7 @@
 
 namespace plat {
 class Platform;
+struct Reach;
 }
 
 namespace app {
@@ -46,6 +47,8 @@ class Session {
   Result Fail(std::string message);
   // Input goes through the pointer and the hit test, as a player's would.
   std::optional<plat::Point> Reachable(std::string_view name, std::string_view see_through = {});
+  std::string WhyNot(std::string_view name, const plat::Reach& r) const;
+  std::optional<plat::Point> DropPoint(std::string_view place, std::string_view item);
   std::optional<plat::Point> FieldPoint(std::string_view x, std::string_view y);
   bool HeldPress(std::string_view verb);
   void ClickAt(plat::Point at);
@@ -57,6 +60,7 @@ class Session {
   bool Known(std::string_view name);
   void Look();
   void PrintReach(std::ostream& out) const;
+  std::string Listed(std::string_view name) const;
   std::string ScreenshotText() const;
   void State(std::string_view name);
   void Flags();

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "game/shared/hubs.h"
+#include "game/shared/interface/int_inventory.h"
 #include "platform/platform.h"
+#include "platform/strings.h"
 #include "platform/video.h"
 
 namespace app {
@@ -34,7 +37,7 @@ void AddVideoLines(plat::Platform& p, View& view) {
   for (const plat::VideoInfo* v : p.video().Playing()) {
     // A hidden widget's video (the hint button's dial) is not on screen.
     if (!SeenVisible(p.scene(), v->name)) continue;
-    std::string line = v->name;
+    std::string line = Named(p, v->name);
     if (v->paused) line += " (paused)";
     if (!v->subtitle.empty()) line += " subtitle \"" + OneLine(p.strings().Get(v->subtitle)) + "\"";
     playing.push_back(std::move(line));
@@ -42,16 +45,47 @@ void AddVideoLines(plat::Platform& p, View& view) {
   view.lines.push_back({"video", JoinOrNone(playing)});
 }
 
-// Hint and skip charge, for the buttons on screen: "ready" or the seconds to go.
+// A bar item with its text: the string of its own name, else its label.
+std::string ItemNamed(plat::Platform& p, const std::string& item) {
+  const std::string text = p.strings().Has(item) ? p.strings().Get(item) : Label(p, item);
+  return text.empty() ? item : item + " \"" + OneLine(text) + '"';
+}
+
+// What a hint playing points at, as the gameplay core tells it: an object
+// (a gate, a scroll button) with its label, or a bar item glowing. "" when
+// no hint effect plays.
+std::string HintPointing(plat::Platform& p) {
+  plat::Value pointed;
+  if (!p.modules().CallIfDefined("common_impl", "ViewHint", plat::Value::array(), &pointed) || !pointed.is_array())
+    return {};
+  std::vector<std::string> parts;
+  for (const plat::Value& e : pointed) {
+    const std::string name = plat::Str(plat::At(e, 0));
+    parts.push_back(plat::Str(plat::At(e, 1)) == "item" ? ItemNamed(p, name) + " glowing in the bar"
+                                                        : Described(p, name));
+  }
+  return parts.empty() ? std::string() : "pointing at " + JoinOrNone(parts);
+}
+
+// Hint and skip charge, for the buttons on screen: "ready" or the seconds to
+// go; the hint line also says what a hint playing points at.
 void AddChargeLines(plat::Platform& p, View& view) {
+  const std::string pointing = HintPointing(p);
+  bool hint_line = false;
   for (const auto& [key, core] : {std::pair{"hint", "int_button_hint"}, std::pair{"skip", "int_button_skip"}}) {
     plat::Value remain;
     if (!SeenVisible(p.scene(), core) || !p.modules().Call(core, "GetTimeRemain", plat::Value::array(), &remain))
       continue;
     const double seconds = plat::Num(remain);
-    view.lines.push_back(
-        {key, seconds <= 0 ? "ready" : "charging, " + std::to_string(plat::ToInt(std::ceil(seconds))) + " s to go"});
+    std::string value =
+        seconds <= 0 ? "ready" : "charging, " + std::to_string(plat::ToInt(std::ceil(seconds))) + " s to go";
+    if (std::string_view(key) == "hint" && !pointing.empty()) {
+      value += ", " + pointing;
+      hint_line = true;
+    }
+    view.lines.push_back({key, std::move(value)});
   }
+  if (!hint_line && !pointing.empty()) view.lines.push_back({"hint", pointing});
 }
 
 // The state in words of the room's and the close-ups' modules that describe
@@ -80,6 +114,31 @@ void AddStateLines(plat::Platform& p, const std::string& room, const std::vector
       if (p.modules().CallIfDefined(module, "ViewItemState", plat::Value::array({item}), &texts)) add(texts);
     }
   }
+}
+
+// The bar as its own model holds it: one entry per item held, with its text,
+// those scrolled out of the window said so; an item whose view is open over
+// the bar says that too. Without the bar (a game of its own), the inv_
+// objects seen on the interface.
+void AddInventoryLine(plat::Platform& p, const std::vector<std::string>& seen, View& view) {
+  std::vector<std::string> entries;
+  const auto* bar = p.modules().Get<game::int_inventory>("int_inventory");
+  if (!bar) {
+    for (const auto& item : seen) entries.push_back(ItemNamed(p, item));
+    view.lines.push_back({"inventory", JoinOrNone(entries)});
+    return;
+  }
+  const int first = bar->LeftIndex(), end = bar->LeftIndex() + bar->VisibleCount();
+  int index = 0;
+  for (const auto& held : bar->Objects()) {
+    std::string line = ItemNamed(p, held.name);
+    const std::string own_view = "inv_complex_" + game::int_inventory::ShortName(held.name);
+    if (std::find(seen.begin(), seen.end(), own_view) != seen.end()) line += " (its view open)";
+    if (index < first || index >= end) line += " (scrolled out)";
+    entries.push_back(std::move(line));
+    ++index;
+  }
+  view.lines.push_back({"inventory", JoinOrNone(entries)});
 }
 
 bool IsStateLine(const ViewLine& l) { return l.key.starts_with(std::string(kStateKey) + " "); }
@@ -137,9 +196,51 @@ std::string ShownText(plat::Platform& p, std::string_view name) {
   return shown;
 }
 
+std::string LabelId(const plat::Strings& strings, std::string_view name) {
+  std::string_view stem = name;
+  while (!stem.empty()) {
+    std::string id = std::string(kLabelHead) + std::string(stem);
+    if (strings.Has(id)) return id;
+    const std::size_t cut = stem.find_last_of('_');
+    if (cut == std::string_view::npos || cut + 1 == stem.size()) break;
+    const std::string_view suffix = stem.substr(cut + 1);
+    if (!std::all_of(suffix.begin(), suffix.end(), [](char c) { return c >= '0' && c <= '9'; })) break;
+    stem = stem.substr(0, cut);
+  }
+  return {};
+}
+
+std::string Label(plat::Platform& p, std::string_view name) {
+  const std::string id = LabelId(p.strings(), name);
+  return id.empty() ? std::string() : p.strings().Get(id);
+}
+
+std::string Described(plat::Platform& p, std::string_view name) {
+  const std::string label = LabelOf(p, name);
+  return label.empty() ? std::string(name) : std::string(name) + " \"" + OneLine(label) + '"';
+}
+
+std::string Named(plat::Platform& p, std::string_view name) {
+  const std::string label = Label(p, name);
+  return label.empty() ? std::string(name) : std::string(name) + " \"" + OneLine(label) + '"';
+}
+
+bool IsPlace(plat::Platform& p, std::string_view name) {
+  // An animation or a video of a use plays it; it takes nothing.
+  const plat::Object* o = p.scene().Find(name);
+  const bool plays = o && (o->kind == plat::Kind::Animation || o->kind == plat::Kind::Video);
+  if (name.find("_use_") != std::string_view::npos && !plays) return true;
+  const game::Hubs* h = game::HubsOf(p);
+  if (!h) return false;
+  return std::any_of(h->game.hint.begin(), h->game.hint.end(),
+                     [&](const auto& record) { return record.second.use_place == name; });
+}
+
 std::string LabelOf(plat::Platform& p, std::string_view name) {
   const plat::Scene& scene = p.scene();
   std::string own = ShownText(p, name);
+  if (!own.empty()) return own;
+  own = Label(p, name);
   if (!own.empty()) return own;
   std::string found;
   for (const auto& child : scene.FindDescendants(name, "")) {
@@ -193,6 +294,42 @@ bool InDeveloperTools(const plat::Scene& scene, std::string_view name) {
   return false;
 }
 
+Picture SeenPicture(plat::Platform& p) {
+  const plat::Scene& scene = p.scene();
+  const plat::ObjIndex level = scene.LayerIndex(plat::Layer::Level);
+  const plat::ObjIndex iface = scene.LayerIndex(plat::Layer::Interface);
+  struct Frame {
+    bool seen;
+    bool in_picture;  // the level, or an item's view over the bar
+    bool in_iface;
+    bool in_tools;
+  };
+  std::vector<Frame> path;
+  Picture out;
+  scene.ForEachInDrawOrder([&](const plat::Object& o, int depth) {
+    path.resize(static_cast<std::size_t>(depth));
+    const Frame parent = depth > 0 ? path.back() : Frame{true, false, false, false};
+    const bool tool = std::find(std::begin(kToolRoots), std::end(kToolRoots), o.name) != std::end(kToolRoots);
+    const Frame me{parent.seen && o.visible && o.Get(plat::Prop::Alpha) > 0,
+                   parent.in_picture || o.self == level || (parent.in_iface && o.name.starts_with("inv_complex_")),
+                   parent.in_iface || o.self == iface, parent.in_tools || tool};
+    path.push_back(me);
+    // Only what is drawn: a timer or an empty holder is no place.
+    if (!me.seen || me.in_tools || !scene.FieldRect(o.name) || !OnScreen(scene, o.name)) return;
+    if (IsPlace(p, o.name)) {
+      out.places.push_back(o.name);
+      return;
+    }
+    const bool answers = std::any_of(o.handlers.begin(), o.handlers.end(), [](const plat::Handler& h) { return !h.empty(); });
+    // Rooms and close-ups have lines of their own.
+    const bool root = IsRoomName(o.name) || o.name.starts_with("zz_");
+    if (me.in_picture && !answers && !root && !LabelId(p.strings(), o.name).empty()) out.seen.push_back(o.name);
+  });
+  std::reverse(out.places.begin(), out.places.end());
+  std::reverse(out.seen.begin(), out.seen.end());
+  return out;
+}
+
 // The loading screen while a level loads, by the clip its animation shows.
 void AddLoadingLine(plat::Platform& p, View& view) {
   if (!p.LoadingScreenShown()) return;
@@ -238,7 +375,7 @@ View Capture(plat::Platform& p) {
     path.push_back(me);
     if (!me.seen) return;
     if (parent.in_level && o.name.starts_with("zz_")) closeups.push_back(o.name);
-    if (wnd && !parent.in_wnd && !me.in_tools) windows.push_back(o.name);
+    if (wnd && !parent.in_wnd && !me.in_tools) windows.push_back(Named(p, o.name));
     if (parent.in_iface && o.name.starts_with("inv_")) inventory.push_back(o.name);
     // Texts of the interface and of the room or close-up on screen.
     if (parent.in_iface || parent.in_level || parent.in_tools) {
@@ -251,14 +388,16 @@ View Capture(plat::Platform& p) {
 
   View view;
   const std::string room = CurrentRoom(p);
-  view.lines.push_back({"room", room.empty() ? "none" : room});
+  view.lines.push_back({"room", room.empty() ? "none" : Named(p, room)});
   AddLoadingLine(p, view);
-  view.lines.push_back({"closeup", JoinOrNone(closeups)});
+  std::vector<std::string> named_closeups;
+  for (const auto& z : closeups) named_closeups.push_back(Named(p, z));
+  view.lines.push_back({"closeup", JoinOrNone(named_closeups)});
   AddStateLines(p, room, closeups, inventory, view);
   view.lines.push_back({"windows", JoinOrNone(windows)});
   view.lines.insert(view.lines.end(), texts.begin(), texts.end());
   AddVideoLines(p, view);
-  view.lines.push_back({"inventory", JoinOrNone(inventory)});
+  AddInventoryLine(p, inventory, view);
   AddChargeLines(p, view);
   return view;
 }

@@ -3,17 +3,19 @@
 // command, only the lines that changed.
 //
 // A view is a list of "key: value" lines in a fixed order:
-//   room: <room on screen>|none
+//   room: <room on screen> "<its label>"|none
 //   loading: <clip of the loading animation>   (only while the loading screen shows)
-//   closeup: <zz_* names>|none
+//   closeup: <zz_* names, each with its label>|none
 //   state: <text>                    the minigame's words (see kStateKey), any number;
 //                                    also of a puzzle in an item's view over the bar
 //   windows: <wnd_* names>|none       (windows, not the wnd_ parts inside them)
 //   text <name>: "<shown text>"      one per visible text of the interface and
 //                                    of the room or close-up on screen
 //   video: <vid_* playing and seen, each with its subtitle text>|none
-//   inventory: <inv_* names>|none
-//   hint: ready|charging, <n> s to go   (each button on screen)
+//   inventory: <inv_x "its text", one per item the bar holds, "(scrolled out)"
+//               when out of its window>|none
+//   hint: ready|charging, <n> s to go   (each button on screen), and while a
+//         hint effect plays ", pointing at <object "label">|<item> glowing in the bar"
 //   skip: ready|charging, <n> s to go
 // Lists are comma-separated in draw order. A text line that goes away is
 // printed once as "text <name>: hidden".
@@ -25,6 +27,7 @@
 namespace plat {
 class Platform;
 class Scene;
+class Strings;
 }
 
 namespace app {
@@ -55,8 +58,25 @@ std::string OneLine(std::string_view text);
 // The text an object shows, string ids resolved; an id without text shows as
 // "[no text: <id>]" (and the string table logs it).
 std::string ShownText(plat::Platform& p, std::string_view name);
-// The text a control shows: its own, else that of its first seen text part.
+// The label of an object is the string "lbl_<name>"; a name ending in
+// "_<digits>" without one of its own takes that of the name without the
+// suffix (again and again), so numbered pieces made at run time share their
+// family's label. LabelId is the id found ("" when none), Label its text.
+inline constexpr std::string_view kLabelHead = "lbl_";
+std::string LabelId(const plat::Strings& strings, std::string_view name);
+std::string Label(plat::Platform& p, std::string_view name);
+// What the view says an object is: its own shown text, else its label, else
+// the text of its first seen text part.
 std::string LabelOf(plat::Platform& p, std::string_view name);
+// A name with its label in quotes when it has one: `rm_x "the hall"`.
+std::string Named(plat::Platform& p, std::string_view name);
+// The same with what LabelOf says: `obj_x "the lamp"`.
+std::string Described(plat::Platform& p, std::string_view name);
+
+// A drop place: a name with "_use_" in it, the convention of the scene data
+// (an animation or a video so named plays the use and is none), or the use
+// place of a hint record of the running chapter.
+bool IsPlace(plat::Platform& p, std::string_view name);
 
 // The room on screen: the shell's room switcher when it is loaded, else the
 // topmost "rm_"/"ho_"/"mg_" child of the level's internal layer. "" when none.
@@ -70,6 +90,15 @@ bool SeenVisible(const plat::Scene& scene, std::string_view name);
 // over everything and are listed apart.
 inline constexpr std::string_view kReviewMarkHead = "spr_cheater_review_field_mark_";
 bool InDeveloperTools(const plat::Scene& scene, std::string_view name);
+
+// The places seen on screen and the labelled things seen in the picture (the
+// room, its close-ups, an item's view over the bar) that answer nothing and
+// are no place: parts placed, what a player must see. Topmost first.
+struct Picture {
+  std::vector<std::string> places;
+  std::vector<std::string> seen;
+};
+Picture SeenPicture(plat::Platform& p);
 
 View Capture(plat::Platform& p);
 // The state lines' texts of a view.

@@ -1,4 +1,5 @@
 #include "app/frontend.h"
+#include "game/register.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -452,6 +453,86 @@ TEST_F(FrontEnd, LookListsWhatAPlayerCanReachTopmostFirst) {
   EXPECT_THAT(o.out, EndsWith("controls:\n  btn_wnd_door_ok\nin the room: none\n"));
 }
 
+// A study in words: labels (one through another string, numbered pieces
+// through their family's), a place drawn over a statuette that takes no input
+// itself, parts placed and a close-up.
+class StudyShell : public plat::Module {
+ public:
+  explicit StudyShell(plat::Platform& p) : Module(p) {
+    Bind("Start", [this] {
+      for (const auto& [id, text] : std::initializer_list<std::pair<const char*, const char*>>{
+               {"str_study", "the study"},
+               {"lbl_rm_study", "{str_study}"},
+               {"lbl_obj_desk", "the desk"},
+               {"lbl_obj_statuette", "the statuette"},
+               {"lbl_obj_statuette_use_snake", "an empty slot in the statuette"},
+               {"lbl_spr_snake", "a bronze snake, in its place"},
+               {"lbl_zz_drawer", "the desk's drawer"},
+               {"lbl_spr_zz_drawer_letter", "a letter"},
+               {"lbl_inv_snake", "a bronze snake"}})
+        plat_.strings().Set(id, text);
+      plat_.LoadModule("assets/levels/demo/rm_study/mod_rm_study");
+      plat_.LoadModule("assets/levels/demo/mod_hints");
+    });
+  }
+};
+
+// The gameplay core's words for a hint playing: the desk and the snake in the bar.
+class StudyHints : public plat::Module {
+ public:
+  explicit StudyHints(plat::Platform& p) : Module(p) {
+    Bind("ViewHint", [] {
+      return plat::Value::array({plat::Value::array({"obj_desk", "place"}), plat::Value::array({"inv_snake", "item"})});
+    });
+  }
+};
+
+// The game's own drop test: the snake goes in where it is dropped over the slot.
+class Study : public plat::Module {
+ public:
+  explicit Study(plat::Platform& p) : Module(p) {
+    Bind("clk_desk", [] {});
+    Bind("clk_statuette", [] {});
+    Bind("drop_snake", [this] {
+      plat::Scene& s = plat_.scene();
+      const plat::Point at = plat_.input().Current().field;
+      if (!s.FieldRect("obj_statuette_use_snake")->Contains(at.x, at.y)) return;
+      s.SetVisible("inv_snake", false);
+      s.SetVisible("spr_snake_2", true);
+      s.SetVisible("obj_statuette_use_snake", false);
+    });
+  }
+};
+
+TEST_F(FrontEnd, LookNamesPlacesAndPartsPlacedByTheirLabels) {
+  const auto modules = [](plat::Modules& m) {
+    demo::Add<StudyShell>(m, "assets/shared/mod_common", "common");
+    demo::Add<Study>(m, "assets/levels/demo/rm_study/mod_rm_study", "rm_study");
+    demo::Add<StudyHints>(m, "assets/levels/demo/mod_hints", "common_impl");
+  };
+  const Outcome o = Run({}, "look\ndrag inv_snake obj_statuette_use_snake\nlook\nquit\n", modules);
+  EXPECT_EQ(o.code, 0) << o.out;
+  const std::string before =
+      "room: rm_study \"the study\"\n"
+      "closeup: zz_drawer \"the desk's drawer\"\n"
+      "windows: none\nvideo: none\ninventory: inv_snake \"a bronze snake\"\n"
+      "hint: pointing at obj_desk \"the desk\", inv_snake \"a bronze snake\" glowing in the bar\n"
+      "controls:\n  inv_snake \"a bronze snake\" (draggable)\n"
+      "in the room:\n  obj_statuette \"the statuette\"\n  obj_desk \"the desk\"\n"
+      "places:\n  obj_statuette_use_snake \"an empty slot in the statuette\"\n"
+      "seen:\n  spr_zz_drawer_letter \"a letter\"\n"
+      "  spr_snake_12_3 \"a bronze snake, in its place\"\n  spr_snake_1 \"a bronze snake, in its place\"\n";
+  EXPECT_THAT(o.out, StartsWith(before.substr(0, before.find("controls:"))));
+  EXPECT_THAT(o.out, HasSubstr(before));
+  // The slot takes no input: the drag goes where it is drawn and the room's
+  // drop test puts the snake in; the slot is gone and the third snake is seen.
+  EXPECT_THAT(o.out, EndsWith("in the room:\n  obj_statuette \"the statuette\"\n  obj_desk \"the desk\"\n"
+                              "seen:\n  spr_zz_drawer_letter \"a letter\"\n"
+                              "  spr_snake_2 \"a bronze snake, in its place\"\n"
+                              "  spr_snake_12_3 \"a bronze snake, in its place\"\n"
+                              "  spr_snake_1 \"a bronze snake, in its place\"\n"));
+}
+
 // A developer tool on screen is a group of its own, above the game's controls.
 class PanelShell : public plat::Module {
  public:
@@ -498,7 +579,7 @@ TEST_F(FrontEnd, PointerCommandsReachOnlyWhatAPlayerCan) {
       {"click obj_lamp\nclick obj_fader\nclick txt_caption\n", "script:3: txt_caption takes no input"},
       // A window with a cover over the whole screen covers the room and the inventory.
       {"click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_door\nclick obj_lamp\n",
-       "script:5: obj_lamp is covered by spr_wnd_door_cover"},
+       "script:5: obj_lamp is covered by the window wnd_door"},
       // A drag onto a covered target is not tried: the key stays and nothing counts.
       {"click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_painting\n",
        "script:4: obj_painting is covered by obj_shelf"},
@@ -705,6 +786,33 @@ TEST_F(FrontEnd, BadCommandLinesExitTwo) {
   const Outcome o = Run({"--script", (scripts_.path() / "missing.hoa").string()}, "");
   EXPECT_EQ(o.code, 2);
   EXPECT_THAT(o.out, HasSubstr("cannot read script"));
+}
+
+// On the real game: chapter 1 played up to the bedroom key in the
+// bookshelf, then a hint. The bar lists what is held, one entry per item
+// with its text and the first scrolled out of view, none of the items' inner
+// parts; the hint names the close-up's close button it glows on.
+TEST_F(FrontEnd, TheRealBarAndAHintInWords) {
+  std::istringstream play(hoatest::ReadFile(std::string(HOA_SOURCE_DIR) + "/tests/playthrough/level1_study.hoa"));
+  std::string script, line;
+  bool reached = false;
+  while (!reached && std::getline(play, line)) {
+    script += line + '\n';
+    reached = line == "click spr_bookshelf_bedroomkey";
+  }
+  ASSERT_TRUE(reached) << "the chapter 1 play-through no longer takes the bedroom key";
+  script += "wait 60\nclick obj_int_button_hint_button\nlook\n";
+  const auto file = scripts_.path() / "bar.hoa";
+  std::ofstream(file) << script;
+  const Outcome o = Run({"--start", "level1", "--script", file.string()}, "", game::RegisterAll,
+                        std::string(HOA_SOURCE_DIR) + "/assets");
+  ASSERT_EQ(o.code, 0) << LastLine(o.out);
+  const std::string look = o.out.substr(o.out.rfind("> look\n"));
+  EXPECT_THAT(look, HasSubstr("\ninventory: inv_goldenring \"Golden ring\" (scrolled out), inv_pencil \"Pencil\", "
+                              "inv_sleepingpills \"Sleeping pills\", inv_shard \"Shard\", "
+                              "inv_magicpagepiece \"Piece of the magic page\", inv_mappart \"Map part\", "
+                              "inv_bell \"Little bell\", inv_bedroomkey \"Bedroom key\"\n"));
+  EXPECT_THAT(look, HasSubstr(", pointing at obj_int_frame_subroom_button \"the close-up's close button\"\n"));
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ void int_bonus::SetDigits(int count) {
     s.Set(Strip(n), plat::Prop::Y, y);
     s.Set(Twin(n), plat::Prop::Y, y - kColumn);
   }
+  s.SetText(kCountText, "str_int_bonus_count", {plat::Value(count)});
 }
 
 void int_bonus::CountTotal(std::string_view event) {
@@ -139,6 +140,7 @@ void int_bonus::CountTotal(std::string_view event) {
 void int_bonus::DrawNewCount(const std::string& event) {
   if (iter <= 0) {
     state = 0;
+    plat_.scene().SetText(kCountText, "str_int_bonus_count", {plat::Value(Count(plat_, rec::bonus_count_current))});
     if (event == "increase" && !hovered) WaitAnim(event);
     return;
   }

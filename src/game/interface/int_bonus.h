@@ -25,6 +25,8 @@ class int_bonus : public WidgetCore {
   static constexpr std::string_view kPath = "assets/interface/int_bonus";
   static constexpr std::string_view kPanel = "spr_int_bonus";
   static constexpr std::string_view kTimer = "tmr_bonus";
+  // The count the strips come to rest on, in words.
+  static constexpr std::string_view kCountText = "txt_int_bonus_count";
   static constexpr double kRootX = 1125;
   static constexpr double kInViewX = -192;
   static constexpr double kAtRestX = -29;

@@ -12,6 +12,7 @@
 #include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/strings.h"
 
 namespace game {
 
@@ -52,6 +53,21 @@ void int_dialog_hint::OnShow(const Value& payload) {
   s.SetInput(kPicture, true);
   s.SetVisible(kPicture, true);
   s.SetResource(kPicture, PicturePath(room));
+  // Where the travel leads, in the words of the places' own labels.
+  const std::string closeup = plat::Str(plat::Member(payload, "closeup"));
+  // A place without a label yet is named only as another place (the
+  // whole-game check asks every room and close-up for its label).
+  const plat::Strings& words = plat_.strings();
+  const std::string room_label = "lbl_" + room, closeup_label = "lbl_" + closeup;
+  if (room.empty()) {
+    s.SetText(kText, "");
+  } else if (!words.Has(room_label)) {
+    s.SetText(kText, kElsewhereText);
+  } else if (closeup.empty() || !words.Has(closeup_label)) {
+    s.SetText(kText, kRoomText, {words.Get(room_label)});
+  } else {
+    s.SetText(kText, kCloseupText, {words.Get(room_label), words.Get(closeup_label)});
+  }
   plat_.input().SetHandler(kPicture, plat::Event::Press, travel);
   plat_.input().SetHandler(kTeleport, plat::Event::Press, travel);
 

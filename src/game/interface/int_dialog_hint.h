@@ -1,9 +1,9 @@
 #pragma once
 // The teleport hint dialog `int_dialog_hint` ("assets/interface/int_dialog_hint"):
 // when the hint's next step lies in another room, it shows a small picture
-// of that room; a press on the picture or on the teleport control takes the
+// of that room and says where it leads; a press on the picture or on the teleport control takes the
 // player there. One of the game's own widgets, without a skin. Driven by
-// "Command_DialogHint_Show" {room} and "Command_DialogHint_Hide", which
+// "Command_DialogHint_Show" {room, closeup (optional)} and "Command_DialogHint_Hide", which
 // interface_impl's DialogHintShow and DialogHintHide send.
 //
 // While the dialog is up and while it fades out, the gameplay core's
@@ -23,6 +23,11 @@ class int_dialog_hint : public WidgetCore {
   static constexpr std::string_view kPath = "assets/interface/int_dialog_hint";
   static constexpr std::string_view kPicture = "spr_int_dialog_hint";
   static constexpr std::string_view kTeleport = "obj_int_dialog_hint_teleport";
+  // "Go to <room>?", or with the close-up where the step waits.
+  static constexpr std::string_view kText = "txt_int_dialog_hint";
+  static constexpr std::string_view kRoomText = "str_int_dialog_hint_room";
+  static constexpr std::string_view kCloseupText = "str_int_dialog_hint_closeup";
+  static constexpr std::string_view kElsewhereText = "str_int_dialog_hint_elsewhere";
   static constexpr std::string_view kShowSound = "assets/levels/common/audio/aud_clk_teleport";
   static constexpr std::string_view kTravelSound = "assets/levels/common/audio/aud_clk_teleport2";
 

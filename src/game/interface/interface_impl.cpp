@@ -82,8 +82,10 @@ void interface_impl::PopupAchievementAdd() { Add(InterfaceWidget_PopupAchievemen
 void interface_impl::SecretroomAdd() { Add(InterfaceWidget_Secretroom, "int_dialog_secretroom", 260); }
 void interface_impl::CluesPanelAdd() { Add(InterfaceWidget_CluesPanel, "int_clues_panel", 1); }
 
-void interface_impl::DialogHintShow(std::string_view room) {
-  plat_.bus().Send(Command_DialogHint_Show, Value{{"room", room}});
+void interface_impl::DialogHintShow(std::string_view room, std::optional<std::string_view> closeup) {
+  Value payload{{"room", room}};
+  if (closeup && !closeup->empty()) payload["closeup"] = *closeup;
+  plat_.bus().Send(Command_DialogHint_Show, payload);
 }
 void interface_impl::DialogHintHide() { plat_.bus().Send(Command_DialogHint_Hide, Value::object()); }
 

@@ -6,7 +6,10 @@
 // widgets, and has the game's versions of the panel operations that its
 // scenes call.
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/modules.h"
 #include "platform/platform.h"
@@ -17,6 +20,11 @@ namespace game {
 inline constexpr std::string_view InterfaceWidget_DialogHint = "InterfaceWidget_DialogHint";
 inline constexpr std::string_view Command_DialogHint_Show = "Command_DialogHint_Show";
 inline constexpr std::string_view Command_DialogHint_Hide = "Command_DialogHint_Hide";
+
+// The objects "<prefix><n>" under `places`, each with its number n > 0, in
+// the order the places and their trees give.
+std::vector<std::pair<int, std::string>> NumberedObjects(const plat::Scene& s, const std::vector<std::string>& places,
+                                                         std::string_view prefix);
 
 class interface_impl : public plat::Module {
  public:
@@ -38,8 +46,9 @@ class interface_impl : public plat::Module {
   void BonusAdd();
   void SecretroomAdd();
   void CluesPanelAdd();
-  // Shows the teleport hint dialog with the picture of `room`.
-  void DialogHintShow(std::string_view room);
+  // Shows the teleport hint dialog with the picture of `room`; `closeup`, the
+  // place in it where the step waits, is named in its text.
+  void DialogHintShow(std::string_view room, std::optional<std::string_view> closeup = std::nullopt);
   void DialogHintHide();
 
   // ==== the panels of hidden-object scenes (interface_impl_panels.cpp) ====
@@ -99,8 +108,9 @@ class interface_impl : public plat::Module {
   void HideBonus();
   // Nothing changes when fewer than count are held.
   void SpendBonus(int count);
-  // Deletes the taken flowers from the loaded rooms.
-  void RemoveFlowersTotal();
+  // Deletes the taken flowers that stand in `places` (the running chapter's
+  // rooms and close-ups): another chapter's flowers are none of its business.
+  void RemoveFlowersTotal(const std::vector<std::string>& places);
 
   // ==== global task and clues (interface_impl_tasks.cpp) ====
   // Bindings (trg_after, func_after...): "module:op" or {call, args}; null for none.

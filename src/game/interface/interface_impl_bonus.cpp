@@ -1,5 +1,8 @@
 // Bonus flowers: taking them, their counts, the counter.
 #include <array>
+#include <charconv>
+#include <cstddef>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,7 +65,6 @@ void interface_impl::RegisterBonusOps() {
   Bind("ShowBonus", &interface_impl::ShowBonus);
   Bind("HideBonus", &interface_impl::HideBonus);
   Bind("SpendBonus", &interface_impl::SpendBonus);
-  Bind("RemoveFlowersTotal", &interface_impl::RemoveFlowersTotal);
 }
 
 // Placed for the screen width at once: the shell re-places it only when the mode changes.
@@ -201,12 +203,29 @@ void interface_impl::SpendBonus(int count) {
   rec::Set(g, rec::bonus_count_counter, left);
 }
 
-void interface_impl::RemoveFlowersTotal() {
+void interface_impl::RemoveFlowersTotal(const std::vector<std::string>& places) {
   const Value& taken = rec::Raw(plat_.profile_global(), rec::bonus);
   if (!taken.is_array()) return;
   plat::Scene& s = plat_.scene();
-  for (int i = 1; i <= kFlowers && static_cast<std::size_t>(i) <= taken.size(); ++i)
-    if (plat::Num(taken[static_cast<std::size_t>(i - 1)]) == 1) s.Delete("spr_bonus_" + std::to_string(i));
+  for (const auto& [num, flower] : NumberedObjects(s, places, "spr_bonus_"))
+    if (num <= kFlowers && static_cast<std::size_t>(num) <= taken.size() &&
+        plat::Num(taken[static_cast<std::size_t>(num - 1)]) == 1)
+      s.Delete(flower);
+}
+
+std::vector<std::pair<int, std::string>> NumberedObjects(const plat::Scene& s, const std::vector<std::string>& places,
+                                                         std::string_view prefix) {
+  std::vector<std::pair<int, std::string>> out;
+  for (const std::string& place : places) {
+    if (!s.Exists(place)) continue;
+    for (std::string& name : s.FindDescendants(place, prefix)) {
+      const std::string_view digits = std::string_view(name).substr(prefix.size());
+      int num = 0;
+      const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), num);
+      if (ec == std::errc() && end == digits.data() + digits.size() && num > 0) out.emplace_back(num, std::move(name));
+    }
+  }
+  return out;
 }
 
 }  // namespace game

@@ -163,6 +163,8 @@ class GameModeDialog : DialogBase {
   void ButtonMouseDown(std::string_view button, const plat::Value& param);
 
   static std::string LightName(std::string_view mode) { return "spr_dialog_gamemode_" + std::string(mode) + "_check_light"; }
+  // The mode chosen, in words.
+  static constexpr std::string_view kChosenText = "txt_dialog_gamemode_chosen";
 };
 
 // The options dialog "options", also the in-game menu.

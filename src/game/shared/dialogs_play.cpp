@@ -108,8 +108,14 @@ void GameModeDialog::Open(std::string_view sender_name) {
 }
 
 void GameModeDialog::CheckDown(std::string_view gamemode_name) {
+  plat::Scene& s = plat_.scene();
   for (const std::string& name : shell_.cmn().gamemode_types)
-    plat_.scene().Set(LightName(name), plat::Prop::Alpha, name == gamemode_name ? 1 : 0);
+    s.Set(LightName(name), plat::Prop::Alpha, name == gamemode_name ? 1 : 0);
+  // The light alone is a picture: the choice is said in words as well.
+  if (gamemode_name.empty())
+    s.SetText(kChosenText, "");
+  else
+    s.SetText(kChosenText, "str_dialog_gamemode_chosen", {plat_.strings().Get("str_dialog_" + std::string(gamemode_name))});
 }
 
 void GameModeDialog::Close(std::string_view sender_name) {

@@ -181,7 +181,7 @@ class CmnHub {
   // achievements and collectables
   bool IsCollectableAvailible(int num) const;
   void GetCollectable(int num);
-  void RemoveCollectable();
+  void RemoveCollectable(const std::vector<std::string>& places);
 
   // time passing
   void StartTimePassing(std::string_view room_name);

@@ -392,6 +392,25 @@ TEST(HoEnd, DialogHoShowEndsAStageTheSceneOrAReplay) {
   }
 }
 
+// The scene's end and the end of its time passing both report the win, in
+// either order: the player's one win is one event.
+TEST(HoEnd, AWinIsReportedOnceWhicheverEndReportsItFirst) {
+  for (const bool time_first : {false, true}) {
+    SCOPED_TRACE(time_first ? "time passing first" : "the scene's end first");
+    Fixture f;
+    f.Start();
+    f.Go("ho_pantry");
+    Value& r = f.Rec("pantry");
+    r["item_parts"] = Value::array({{3, 3}, {2, 2}, {1, 1}});
+    auto end_time = [&] { f.Run([&] { f.C().EndTimePassing("ho_pantry"); }); };
+    if (time_first) end_time();
+    f.Run([&] { f.C().DialogHo_Show(false); });
+    if (!time_first) end_time();
+    EXPECT_EQ(AnalyticsCount(f.P(), 13, "ho_pantry"), 1);
+    EXPECT_EQ(AnalyticsCount(f.P(), 6, "mg_pantry"), 0) << "a scene is no minigame";
+  }
+}
+
 TEST_F(HoCore, DialogHoShowOutsideASceneChangesNothing) {
   const Value before = f_.P().profile_global();
   f_.Run([&] { f_.C().DialogHo_Show(true); });

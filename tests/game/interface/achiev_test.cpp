@@ -150,7 +150,7 @@ TEST_F(Notices, CollectableAndAchievementNoticesShowTheirOwnContent) {
     EXPECT_DOUBLE_EQ(S().Get("txt_int_achiev_" + p + "_collectable", plat::Prop::Alpha), c.count_alpha);
     EXPECT_EQ(P().input().GetHandler("spr_int_achiev_" + p, plat::Event::Click).op, c.click);
   }
-  EXPECT_EQ(H().Text("txt_int_achiev_1_collectable"), "3/12") << "the third collectable taken";
+  EXPECT_EQ(H().Text("txt_int_achiev_1_collectable"), "3 of 12 found") << "the third collectable taken";
 }
 
 // An achievement's notice comes once: at the step that reaches its

@@ -312,13 +312,30 @@ TEST_F(Flowers, SpendingNeedsEnoughFlowers) {
 
 TEST_F(Flowers, TakenFlowersLeaveTheRooms) {
   for (int i : {3, 5, 7}) Place(i);
+  // Like-named objects that are no flowers of their own.
+  S().Create("spr_bonus_7_glow", plat::Kind::Sprite, "spr_bonus_7");
+  S().Create("spr_bonus_x", plat::Kind::Sprite, "rm_hall");
   G()["bonus"][2] = 1;
   G()["bonus"][6] = 1;
+  G()["bonus"][8] = 1;    // another chapter's flower: in none of the places
   G()["bonus"][149] = 1;  // not in a loaded room
-  f_.Run([&] { Impl().RemoveFlowersTotal(); });
+  const std::size_t seams = P().trace().Seams().size();
+  f_.Run([&] { Impl().RemoveFlowersTotal({"rm_hall", "rm_nowhere"}); });
   EXPECT_FALSE(S().Exists("spr_bonus_3"));
   EXPECT_TRUE(S().Exists("spr_bonus_5"));
   EXPECT_FALSE(S().Exists("spr_bonus_7"));
+  EXPECT_TRUE(S().Exists("spr_bonus_x"));
+  EXPECT_EQ(P().trace().Seams().size(), seams) << "nothing looked for that the places do not hold";
+}
+
+TEST_F(Flowers, AFlowerOutsideThePlacesStays) {
+  Place(4);
+  S().Create("spr_bonus_6", plat::Kind::Sprite, "rm_attic");
+  G()["bonus"][3] = 1;
+  G()["bonus"][5] = 1;
+  f_.Run([&] { Impl().RemoveFlowersTotal({"rm_attic"}); });
+  EXPECT_TRUE(S().Exists("spr_bonus_4")) << "the hall is not one of the places";
+  EXPECT_FALSE(S().Exists("spr_bonus_6"));
 }
 
 TEST_F(Flowers, TheCounterKeepsToTheRightEdge) {

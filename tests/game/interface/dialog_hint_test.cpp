@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,33 @@ TEST_F(DialogHint, ShowFadesInTheTargetRoomsPicture) {
   EXPECT_DOUBLE_EQ(Alpha(kRoot), 1);
   EXPECT_TRUE(Up());
   EXPECT_EQ(C().show_hint.dialog, "get_tower_key");
+}
+
+// The dialog says where it leads, in the places' own labels; a place not
+// labelled yet is only "another place", never a string id.
+TEST_F(DialogHint, SaysWhereTheTravelLeads) {
+  P().strings().Set("lbl_rm_tower", "the tower");
+  P().strings().Set("lbl_zz_chest", "the chest");
+  struct Case {
+    const char* room;
+    std::optional<std::string_view> closeup;
+    std::string text;
+  };
+  for (const Case& c : {Case{"rm_tower", std::nullopt, "Your next step waits in the tower. Go there?"},
+                        Case{"rm_tower", "zz_chest", "Your next step waits in the tower, at the chest. Go there?"},
+                        Case{"rm_tower", "zz_unlabelled", "Your next step waits in the tower. Go there?"},
+                        Case{"rm_cellar", std::nullopt, "Your next step waits in another place. Go there?"}}) {
+    SCOPED_TRACE(std::string(c.room) + " " + std::string(c.closeup.value_or("")));
+    Run([&] {
+      C().show_hint.dialog = "get_tower_key";
+      Impl().DialogHintShow(c.room, c.closeup);
+    });
+    EXPECT_EQ(S().ShownText("txt_int_dialog_hint"), c.text);
+    EXPECT_EQ(S().ShownText("txt_int_dialog_hint_teleport"), "Go there");
+    Hide();
+    Advance(1.1);
+  }
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
 }
 
 // Neither the picture nor the teleport control asks the map: the tower is

@@ -337,13 +337,39 @@ void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
 
 class InfoText : public Minigame, public ::testing::WithParamInterface<InfoCase> {};
 
-TEST_P(InfoText, ShowsTheMinigamesRulesUntilClicked) {
+// The minigame stands still while its rules are read: the level pause holds
+// from the show to the click that closes them.
+TEST_P(InfoText, ShowsTheMinigamesRulesUntilClickedWithTheMinigameHeld) {
   GetParam().setup(*this);
+  ASSERT_FALSE(P().LevelPaused());
   PressButton("obj_int_button_info");
   EXPECT_EQ(PlainDialog(), GetParam().text);
+  EXPECT_TRUE(P().LevelPaused());
+  H().Advance(5);
+  EXPECT_TRUE(P().LevelPaused()) << "as long as the text is open";
   ASSERT_TRUE(H().Press("obj_dialog_transpanent"));
+  EXPECT_FALSE(P().LevelPaused());
   H().Advance(1);
   EXPECT_FALSE(S().Visible("int_dialog"));
+}
+
+// A pause that some other part of the game holds is not the dialog's to end.
+TEST_F(Minigame, TheInfoTextLeavesAPauseItDidNotMake) {
+  GoTo("mg_pursuit");
+  P().SetLevelPause(true);
+  PressButton("obj_int_button_info");
+  ASSERT_TRUE(H().Press("obj_dialog_transpanent"));
+  EXPECT_TRUE(P().LevelPaused());
+  P().SetLevelPause(false);
+}
+
+// Leaving the minigame closes an open text, and the pause with it.
+TEST_F(Minigame, LeavingWithTheInfoTextOpenEndsItsPause) {
+  GoTo("mg_pursuit");
+  PressButton("obj_int_button_info");
+  ASSERT_TRUE(P().LevelPaused());
+  Run([&] { C().MiniGameHide("pursuit"); });
+  EXPECT_FALSE(P().LevelPaused());
 }
 
 INSTANTIATE_TEST_SUITE_P(

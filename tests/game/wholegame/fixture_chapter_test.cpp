@@ -2,12 +2,16 @@
 // to an operation its module lacks, a text with no string, a video and a
 // sound with no media entry, and a room its table names that has no module
 // and is not listed as not built (nor has its popup text), and step rows
-// naming what is not there. The check names each, the binding both in the
-// file and on the live object, and only those.
+// naming what is not there; a note without its caption, a hint that would
+// glow on an item the chapter does not have, a sound named in an item's view
+// that is never loaded; and a room with things a player uses unlabelled. The
+// check names each, the binding both in the file and on the live object, and
+// only those.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,12 +27,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kHall[] = "assets/levels/wgfixture/rm_wgfixture_hall/mod_wgfixture_hall";
+
 class wgfixture : public game::ChapterModule {
  public:
   explicit wgfixture(plat::Platform& p) : ChapterModule(p) { Bind("Knock", [] {}); }
   void Start(const plat::Value&) override {
-    game::HubsOf(plat_)->game.room_names = {"rm_wgfixture_cellar"};
+    game::GameHub& g = game::HubsOf(plat_)->game;
+    g.room_names = {"rm_wgfixture_cellar"};
+    g.hint["use_wgfixture_socket"] = {.type = "use", .use_place = "obj_wgfixture_hall_socket",
+                                      .inv_obj = "inv_wgfixture_ghost", .room = "rm_wgfixture_hall"};
     plat_.sound().Play(plat::SoundChannel::Effects, "assets/levels/wgfixture/audio/aud_wgfixture_unlisted");
+    plat_.LoadModule(kHall);
+  }
+};
+
+// A room of the fixture: its lamp answers a click, its shade only the pointer's hover.
+class wgfixture_hall : public plat::Module {
+ public:
+  explicit wgfixture_hall(plat::Platform& p) : Module(p) {
+    Bind("Knock", [] {});
+    Bind("show_note", [](const std::string&) {});
   }
 };
 
@@ -40,6 +59,7 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
                             [](plat::Modules& m) {
                               game::RegisterAll(m);
                               game::RegisterModule<wgfixture>(m, "assets/levels/wgfixture/mod_wgfixture", "wgfixture");
+                              game::RegisterModule<wgfixture_hall>(m, kHall, "rm_wgfixture_hall");
                             },
                             game::IsNotBuilt,
                             {}});
@@ -68,6 +88,10 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
       "assets/levels/wgfixture/chapter.json loads assets/levels/wgfixture/mod_nothing: no module there",
       "no text for str_tutor_wgfixture",
       "assets/levels/wgfixture/chapter.json replays win_wgfixture, which the menu has no record for",
+      // names built at run time, and a sound in a file no run loads
+      "no text for bbt_spr_wgfixture_hall_note",
+      "hint use_wgfixture_socket: obj_hint_inv_wgfixture_ghost cannot be made: inv_wgfixture_ghost is in no scene data",
+      "no media entry for assets/levels/wgfixture/audio/aud_wgfixture_unloaded",
   };
   std::string all;
   for (const std::string& f : findings) all += "  " + f + "\n";
@@ -82,6 +106,14 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
     return f.find("wgfixture") != std::string::npos && f.find(": seam: ") == std::string::npos;
   });
   EXPECT_EQ(mine, static_cast<long>(expected.size())) << all;
+
+  // Without a label: the room, what answers a click, the places by name and
+  // by the hint; not the sign with its own text, the shade that answers only
+  // the hover, the back, nor the use's animation.
+  const std::set<std::string> unlabelled = {"obj_wgfixture_hall_lamp", "obj_wgfixture_hall_note",
+                                            "obj_wgfixture_hall_socket", "obj_wgfixture_hall_use_key",
+                                            "rm_wgfixture_hall"};
+  EXPECT_EQ(check.unlabelled["rm_wgfixture_hall"], unlabelled);
 }
 
 }  // namespace

@@ -19,7 +19,17 @@
 //   - what the chapter's file names: operations it calls, modules it loads,
 //     close-ups and videos in the scene of a room built, tutorials' texts,
 //     replayed scenes the menu keeps records for, and the file's own faults;
-//   - every seam line the run wrote.
+//   - every seam line the run wrote;
+//   - a caption shown by an object's name ("bbt_" + the name a note or a
+//     caption binding gives) without a text, and an item the hint makes glow
+//     (its "obj_hint_" holder made on the item) that is in no scene data;
+//   - a media path named anywhere in the scene data files (the items' views
+//     included, loaded or not) without an entry in media.json.
+// Apart from the faults it lists, by room, what a player uses there without
+// a label (`unlabelled`): every object of a built room's scene data that
+// answers a click, a drag or a drop (its events, a live binding, a step's
+// `bind`), every place (a name with "_use_", a step's or a hint's place) and
+// every room and close-up; an object's own text counts as its label.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/view.h"
 #include "game/levels/common/chapter_file.h"
 #include "game/levels/common/port.h"
 #include "game/levels/common/story_steps.h"
@@ -107,6 +118,8 @@ class Checker {
   }
 
   std::vector<std::string> chapters;
+  // room -> the objects there that need a label and have none.
+  std::map<std::string, std::set<std::string>> unlabelled;
 
   std::vector<std::string> Run() {
     {
@@ -121,6 +134,7 @@ class Checker {
     if (chapters.empty()) findings_.push_back("the registry holds no chapter");
     for (const std::string& ch : chapters) CheckChapter(ch);
     ScanSources();
+    ScanSceneDataMedia();
     for (const auto& [id, where] : ids_)
       if (!texts_.contains(id)) findings_.push_back("no text for " + id + " (" + where + ")");
     for (const auto& [path, where] : paths_)
@@ -159,8 +173,6 @@ class Checker {
       for (const std::string& op : m->Operations()) ops_[name].insert(op);
       // The info button of a minigame room shows its rules.
       if (name.rfind("mg_", 0) == 0) Id("info_" + name.substr(3), chapter + ": " + name + "'s info button");
-      // The info button of a minigame room shows its rules.
-      if (name.rfind("mg_", 0) == 0) Id("info_" + name.substr(3), chapter + ": " + name + "'s info button");
       if (m->Path().rfind("assets/", 0) != 0) continue;
       const fs::path file = g_.assets / (m->Path().substr(7) + ".json");
       ReadSceneData(p, file, chapter, file.string());
@@ -169,6 +181,12 @@ class Checker {
     WalkScene(p, chapter);
     if (const game::Hubs* hubs = game::HubsOf(p)) CheckTables(p, *hubs, chapter);
     CheckSteps(p, chapter);
+    CheckLabels(p);
+    tables_.clear();
+    items_.clear();
+    all_objects_.clear();
+    answering_.clear();
+    places_.clear();
     CheckChapterFile(p, chapter);
     for (const std::string& line : p.trace().Lines()) {
       for (std::string_view verb : {"[sound] play ", "[sound] stream "}) {
@@ -214,11 +232,16 @@ class Checker {
           Id(o["text"].get<std::string>(), where);
         if (o.value("kind", std::string()) == "video" && o.contains("resource") && o["resource"].is_string())
           Media(o["resource"].get<std::string>(), where);
+        const std::string kind = o.value("kind", std::string());
+        t.shown.push_back({name, kind == "text" && !o.value("text", std::string()).empty(),
+                           kind == "animation" || kind == "video"});
         if (!o.contains("events") || !o["events"].is_object()) continue;
         for (const auto& [event, v] : o["events"].items()) {
           std::string target;
           if (v.is_string()) target = v.get<std::string>();
           if (v.is_object() && v.contains("call") && v["call"].is_string()) target = v["call"].get<std::string>();
+          if (AnswersEvent(event)) answering_.insert(name);
+          if (v.is_object()) CaptionByName(target, plat::Member(v, "args"), where);
           const auto colon = target.find(':');
           if (colon == std::string::npos) {
             findings_.push_back(where + " " + event + ": a binding without module:operation");
@@ -253,6 +276,8 @@ class Checker {
         for (const std::string* o : {&row.zz, &row.gate})
           if (!o->empty() && !all_objects_.contains(*o))
             findings_.push_back(where + " names " + *o + ": in no scene data of the chapter");
+        if (!row.place.empty()) places_.insert(row.place);
+        if (!row.caption.empty()) Id("bbt_" + row.caption, where + " caption");
         if (!row.item.empty() && !items_.contains(row.item))
           findings_.push_back(where + ": " + row.item + " is no item of the chapter's inventory");
         const std::string live = row.handler.empty() ? row.name : row.handler;
@@ -276,6 +301,8 @@ class Checker {
               const bool bind = a.contains("bind") && verb != "bind" && v.is_string();
               if (!call && !bind) continue;
               const std::string target = v.get<std::string>();
+              if (bind && a["bind"].is_string() && AnswersEvent(verb)) answering_.insert(a["bind"].get<std::string>());
+              if (call) CaptionByName(target, plat::Member(a, "args"), where);
               const auto colon = target.find(':');
               if (colon != std::string::npos)
                 Binding(p, where + " " + verb, target.substr(0, colon), target.substr(colon + 1));
@@ -289,17 +316,55 @@ class Checker {
             findings_.push_back(chapter + ": " + t.rel + ": closes " + c.zz + " names " + *o +
                                 ": in no scene data of the chapter");
     }
-    tables_.clear();
-    items_.clear();
-    all_objects_.clear();
   }
 
+  struct Shown {
+    std::string name;
+    bool own_text;  // a text object with its text
+    bool plays;     // an animation or a video: a use it plays is no place
+  };
   struct Table {
     std::string module, rel;
     Value doc;
     std::set<std::string> objects;
     std::map<std::string, std::set<std::string>> clips;
+    std::vector<Shown> shown;  // every object, in file order
   };
+
+  // A player's click, drag or drop; hovering alone is no use of a thing.
+  static bool AnswersEvent(std::string_view event) {
+    for (std::string_view e : {"click", "press", "release", "drag_start", "drag", "drop"})
+      if (event == e) return true;
+    return false;
+  }
+
+  // A note or a caption shown by name: its text is "bbt_" + the name the binding gives.
+  void CaptionByName(const std::string& target, const Value& args, const std::string& where) {
+    const auto colon = target.find(':');
+    if (colon == std::string::npos) return;
+    const std::string op = target.substr(colon + 1);
+    if (op != "show_note" && op != "ShowBbt" && op != "ShowDlgBbt") return;
+    const Value& first = plat::At(args, 0);
+    if (first.is_string() && !first.get<std::string>().empty()) Id("bbt_" + first.get<std::string>(), where + " " + op);
+  }
+
+  // What a player uses in a built room and cannot be named in words.
+  void CheckLabels(plat::Platform& p) {
+    auto labelled = [&p](const std::string& name) {
+      const std::string id = app::LabelId(p.strings(), name);
+      return !id.empty() && !p.strings().Get(id).empty();
+    };
+    for (const auto& [root, t] : tables_) {
+      if (!(t.module.starts_with("rm_") || t.module.starts_with("ho_") || t.module.starts_with("mg_"))) continue;
+      for (const Shown& o : t.shown) {
+        const bool room = o.name.starts_with("rm_") || o.name.starts_with("ho_") || o.name.starts_with("mg_") ||
+                          o.name.starts_with("zz_");
+        const bool place = (o.name.find("_use_") != std::string::npos && !o.plays) || places_.contains(o.name);
+        if ((room || place || answering_.contains(o.name)) && !o.own_text && !labelled(o.name))
+          unlabelled[t.module].insert(o.name);
+      }
+    }
+  }
   void Clip(const Table& t, const std::string& object, const std::string& clip, const std::string& where) {
     const auto c = t.clips.find(object);
     if (c == t.clips.end() || !c->second.contains(clip))
@@ -316,8 +381,11 @@ class Checker {
     std::vector<Seen> all;
     p.scene().ForEachInDrawOrder([&](const plat::Object& o, int) {
       Seen s{o.name, o.text, o.resource, o.kind, {}};
-      for (const plat::Handler& hd : o.handlers)
-        if (!hd.empty()) s.handlers.push_back(hd);
+      for (std::size_t e = 0; e < static_cast<std::size_t>(plat::kEventCount); ++e) {
+        if (o.handlers[e].empty()) continue;
+        s.handlers.push_back(o.handlers[e]);
+        if (AnswersEvent(plat::EventName(static_cast<plat::Event>(e)))) answering_.insert(o.name);
+      }
       all.push_back(std::move(s));
     });
     for (const Seen& s : all) {
@@ -347,6 +415,16 @@ class Checker {
       Id("pop_" + Short(r), chapter + " map popup");
     }
     for (const auto& [step, rec] : g.hint) {
+      if (rec.use_place) places_.insert(*rec.use_place);
+      // The hint glows on a bar item through a holder "obj_hint_<item>" made on
+      // the item: the item of a use step, the compound item a step lies in.
+      std::vector<std::string> glowing;
+      if (rec.type == "use" && rec.inv_obj && rec.inv_obj->starts_with("inv_")) glowing.push_back(*rec.inv_obj);
+      if (rec.room == "int_complex_inv" && rec.zz_gate && rec.zz_gate->starts_with("inv_")) glowing.push_back(*rec.zz_gate);
+      for (const std::string& item : glowing)
+        if (!items_.contains(item) && !p.scene().Exists(item))
+          findings_.push_back(chapter + " hint " + step + ": obj_hint_" + item + " cannot be made: " + item +
+                              " is in no scene data of the chapter");
       if (rec.room != "int_complex_inv") Room(p, rec.room, chapter + " hint " + step);
       if (rec.zz && (rec.zz->rfind("ho_", 0) == 0 || rec.zz->rfind("mg_", 0) == 0))
         Room(p, *rec.zz, chapter + " hint " + step);
@@ -419,6 +497,27 @@ class Checker {
     }
   }
 
+  // Every media path named in the scene data files, loaded by a run or not
+  // (an item's view loads when it opens).
+  void ScanSceneDataMedia() {
+    static const std::regex kMedia("assets/[a-z0-9_/]*/(?:aud|vid)_[a-z0-9_]+");
+    const std::function<void(const Value&, const std::string&)> walk = [&](const Value& v, const std::string& where) {
+      if (v.is_string()) {
+        const std::string& t = v.get_ref<const std::string&>();
+        if (std::regex_match(t, kMedia)) Media(t, where);
+      } else if (v.is_array() || v.is_object()) {
+        for (const Value& x : v) walk(x, where);
+      }
+    };
+    const fs::path levels = g_.assets / "levels";
+    if (!fs::exists(levels)) return;
+    for (const auto& e : fs::recursive_directory_iterator(levels)) {
+      if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+      std::vector<std::string> ignored;  // an unreadable file is the run's finding already
+      walk(ReadJson(e.path(), ignored), fs::relative(e.path(), g_.assets).string());
+    }
+  }
+
   // Ids and media paths written whole in the source.
   void ScanSources() {
     static const std::regex kLiteral("\"((?:str|bbt|pop|tsk|info|qz)_[a-z][a-z0-9_]*[a-z0-9])\"(?!\\s*\\+)");
@@ -457,6 +556,8 @@ class Checker {
   std::map<std::string, Table> tables_;  // by the room's own scene data file
   std::set<std::string> items_;          // the inventory items of the chapter's scene data
   std::set<std::string> all_objects_;    // every object of the chapter's scene data
+  std::set<std::string> answering_;      // objects that answer a click, a drag or a drop
+  std::set<std::string> places_;         // places of the chapter's step rows and hint records
 };
 
 }  // namespace wholegame

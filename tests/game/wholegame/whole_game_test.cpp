@@ -37,6 +37,21 @@ TEST(WholeGame, EveryChapterIsSound) {
   EXPECT_TRUE(findings.empty()) << findings.size() << " faults:\n" << Lines(findings);
 }
 
+// Everything a player uses in a built room can be named in words: the list,
+// by room, is the labels still to write.
+TEST(WholeGame, EverythingAPlayerUsesHasALabel) {
+  wholegame::Checker check(RealGame());
+  check.Run();
+  std::string list;
+  std::size_t count = 0;
+  for (const auto& [room, names] : check.unlabelled) {
+    list += room + ":\n";
+    for (const std::string& n : names) list += "  " + n + "\n";
+    count += names.size();
+  }
+  EXPECT_TRUE(check.unlabelled.empty()) << count << " objects without a label (lbl_<name> in strings.json):\n" << list;
+}
+
 // The README's "What it does not do" names, in backticks, exactly the rooms
 // of the list, and no listed room has a module.
 TEST(WholeGame, TheRoomsNotBuiltAreTheREADMEsAndHaveNoModule) {

@@ -14,6 +14,7 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 
 namespace game::chapter {
@@ -585,7 +586,13 @@ bool Start(plat::Platform& p, std::string_view name, const plat::Value& param) {
     shell->MenuLoad(key, f->rooms);
     shell->ProjectSet();
   } else {
+    // The load puts back what the done steps left: nothing of it flies, also
+    // when the game starts straight into the chapter (no level switch ran).
+    plat::Device& device = p.device();
+    const bool loading = device.level_loading;
+    device.level_loading = true;
     shell->LevelLoad(f->name, f->type, f->start, key);
+    if (!loading) device.level_loading = false;
   }
   return true;
 }

@@ -407,8 +407,9 @@ class common_impl : public plat::Module, public ShellCore, public InterfaceCore 
   // Records and announces collectable num at once (held notices do not hold
   // it) and plays its take, which deletes "obj_col_<num>" after 1.3 s.
   void GetCollectable(int num);
-  // Deletes the object of every collectable taken.
-  void RemoveCollectable();
+  // Deletes the object of every collectable taken that lies in `places` (the
+  // running chapter's rooms and close-ups).
+  void RemoveCollectable(const std::vector<std::string>& places);
 
   // ==== time passing and the stopwatch =========================================
   // (common_impl_time.cpp)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/profile_records.h"
@@ -61,7 +62,6 @@ void common_impl::RegisterAchievOps() {
   Bind("GetCollectable", [this](const Value& v) {
     if (const std::optional<int> num = plat::WholeInt(v)) GetCollectable(*num);
   });
-  Bind("RemoveCollectable", &common_impl::RemoveCollectable);
 }
 
 // --- achievements ---------------------------------------------------------------------
@@ -155,11 +155,15 @@ void common_impl::GetCollectable(int num) {
   plat_.particles().Create(Numbered("fx_col_", num), kCollectableFx, object, 0, 0, kFxZ);
 }
 
-void common_impl::RemoveCollectable() {
+void common_impl::RemoveCollectable(const std::vector<std::string>& places) {
   const Value& taken = rec::Raw(plat_.profile_global(), rec::collectable);
   if (!taken.is_array()) return;
-  for (const Value& entry : taken)
-    if (const int num = EntryNum(entry); num != 0) plat_.scene().Delete(Numbered("obj_col_", num));
+  for (const auto& [num, object] : NumberedObjects(plat_.scene(), places, "obj_col_"))
+    for (const Value& entry : taken)
+      if (EntryNum(entry) == num) {
+        plat_.scene().Delete(object);
+        break;
+      }
 }
 
 // --- the `cmn` aliases ------------------------------------------------------------------
@@ -168,8 +172,8 @@ bool CmnHub::IsCollectableAvailible(int num) const { return core && core->IsColl
 void CmnHub::GetCollectable(int num) {
   if (core) core->GetCollectable(num);
 }
-void CmnHub::RemoveCollectable() {
-  if (core) core->RemoveCollectable();
+void CmnHub::RemoveCollectable(const std::vector<std::string>& places) {
+  if (core) core->RemoveCollectable(places);
 }
 
 }  // namespace game

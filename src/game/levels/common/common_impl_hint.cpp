@@ -187,7 +187,7 @@ void Hints::ButtonHint_Click(bool hint_state) {
   auto open_teleport = [&](const std::string& name, const HintRecord& r) {
     if (marks.dialog) return;
     marks.dialog = name;
-    m.Call("interface_impl", "DialogHintShow", Value::array({r.room}));
+    m.Call("interface_impl", "DialogHintShow", Value::array({r.room, r.zz.value_or("")}));
   };
 
   if (found && view.empty()) {

@@ -106,6 +106,12 @@ void common_impl::RegisterHintFxOps() {
                                const Value& no_sound) { HintShowPlace(place, prg_name, Truthy(pair), Truthy(no_sound)); });
   Bind("HintShowAnim", &common_impl::HintShowAnim);
   Bind("HoDoubleHintShow", &common_impl::HoDoubleHintShow);
+  // The view's words for a hint playing: [[object, "place"|"item"], ...].
+  Bind("ViewHint", [this] {
+    Value out = Value::array();
+    for (const auto& [object, kind] : hints_.Pointed()) out.push_back(Value::array({object, kind}));
+    return out;
+  });
 }
 
 // --- the comet and the navigation glow ---------------------------------------------------------
@@ -137,6 +143,7 @@ void Hints::HintShowPlace(std::string_view place, std::string_view prg_name, boo
     const std::string holder = Cat("obj_hint_place_", place);
     if (s.Exists(holder)) return;
     if (!s.Create(holder, plat::Kind::Object, place)) return;
+    pointing_[holder] = std::string(place);
     s.SetInput(holder, false);
     const std::string glow = Cat("fx_hint_place_", place, "_2");
     plat_.particles().Create(glow, kGlowEffect, holder);
@@ -157,6 +164,7 @@ void Hints::HintShowPlace(std::string_view place, std::string_view prg_name, boo
   }
 
   if (!s.Exists(kEffectsRoot) || !s.Create(container, plat::Kind::Object, kEffectsRoot)) return;
+  pointing_[container] = std::string(place);
   s.Set(container, plat::Prop::Z, kCometZ);
   s.SetInput(container, false);
   const plat::Point from = s.FromField(container, kCometStart);
@@ -174,6 +182,16 @@ void Hints::HintShowPlace(std::string_view place, std::string_view prg_name, boo
   a.Start(comet, plat::Channel::Alpha, {{0, 0, {1.0}}, {kCometFlight, 0, {1.0}}, {kCometParticlesFade, 2, {0.0}}});
   a.Start(container, plat::Channel::Alpha, {{0, 0, {1.0}}, {kCometHold, 0, {1.0}}, {kCometGone, 0, {0.0}}},
           [p, container] { p->scene().Delete(container); });
+}
+
+std::vector<std::pair<std::string, std::string>> Hints::Pointed() const {
+  const plat::Scene& s = plat_.scene();
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& [holder, place] : pointing_)
+    if (s.Exists(holder) && s.Exists(place)) out.emplace_back(place, "place");
+  for (const auto& item : marks.items)
+    if (s.Exists(Cat("obj_hint_", item))) out.emplace_back(item, "item");
+  return out;
 }
 
 // --- particles on an inventory item --------------------------------------------------------------
@@ -201,7 +219,8 @@ void Hints::HintShowAnim(std::string_view item) {
     plat::Scene& sc = p->scene();
     sc.Delete(timer);
     if (interface* m = interface::Of(*p)) m->InventoryClose();
-    sc.Delete(holder);
+    // An item used meanwhile took its glow with it.
+    if (sc.Exists(holder)) sc.Delete(holder);
     if (auto* core = common_impl::Of(*p)) core->show_hint.items.erase(name);
   });
 }

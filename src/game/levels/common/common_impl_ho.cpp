@@ -433,8 +433,9 @@ void common_impl::DialogHo_Show(bool cheater_skip_ho) {
   // The developer key reaches here in any room; only a scene has a scene record.
   const std::string ho = CurrentScene(plat_);
   if (ho.empty()) return;
-  const std::string win = Cat("win_", ho);
-  if (port* hub = port::Of(plat_)) hub->LogEvent(win, "close");
+  // Reported as the end of the scene's time passing reports it: the two
+  // reports of one scene then make one event.
+  if (port* hub = port::Of(plat_)) hub->LogEvent(Cat("win_", ho), "close", 1);
   Value* record = HoRecord(ho);
   if (!record) return;
   const std::optional<Stage> stage = StageOf(*record);

@@ -189,6 +189,8 @@ void common_impl::ButtonInfo_Click() {
   }
   if (stage) name += "_" + std::to_string(*stage);
   in->DialogShow("info_" + name, kInfoX, kInfoY);
+  // The minigame waits while its rules are read, as it does under the other dialogs.
+  in->DialogHoldLevel();
 }
 
 void common_impl::ButtonReset_Click() {

@@ -4,10 +4,13 @@
 // pair hints of pair scenes. Owned by `common_impl`, which keeps the public
 // operations and hands them here.
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -39,10 +42,17 @@ class Hints {
   void HintShowAnim(std::string_view item);
   void HoDoubleHintShow();
   bool HasDoubleHint(std::string_view ho_short_name) const;
+  // What the effects still on screen point at, for the view: each a pair of
+  // the object and "place" (a comet's or a glow's target) or "item" (a bar
+  // item in particles).
+  std::vector<std::pair<std::string, std::string>> Pointed() const;
 
  private:
   plat::Platform& plat_;
   common_impl& core_;
+  // Effect holder -> the place it points at; an entry counts while its
+  // holder exists.
+  std::map<std::string, std::string, std::less<>> pointing_;
 };
 
 }  // namespace game

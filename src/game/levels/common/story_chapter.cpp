@@ -1,5 +1,8 @@
 #include "game/levels/common/story_chapter.h"
 
+#include <string>
+#include <vector>
+
 #include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
 #include "game/interface/interface_impl.h"
@@ -36,8 +39,15 @@ void StoryChapter::Start(const plat::Value& param) {
   rec::Set(progress::Common(plat_, "std"), rec::gamestart, true);
   core->PlayBackgroundMusic();
   core->DialogCustomUpdate();
-  interface_impl::Of(plat_)->RemoveFlowersTotal();
-  core->RemoveCollectable();
+  // Only this chapter's rooms and close-ups: the flowers and collectables
+  // taken in another chapter are not in its scenes.
+  std::vector<std::string> places;
+  if (const chapter::File* f = chapter::Find(plat_, chapter_)) {
+    places = f->rooms;
+    for (const chapter::Closeup& c : f->closeups) places.push_back(c.closeup);
+  }
+  interface_impl::Of(plat_)->RemoveFlowersTotal(places);
+  core->RemoveCollectable(places);
 
   g.play_hint_aud = true;
   core->is_in_map = 0;

@@ -186,6 +186,8 @@ void inventory1::RegisterOps() {
   op("use_gem", [this] { use_gem(); });
   op("use_wings", [this] { use_wings(); });
   op("use_rubyheart", [this] { use_rubyheart(); });
+  // Items no place of the chapter takes still answer a drop, with the wrong-use caption.
+  op("wrong_use", [this] { HubsOf(plat_)->cmn.WrongApply(); });
   for (const ProductDef& p : kProducts) op(std::string(p.step), [this, step = p.step] { Get(step); });
   op("clk_opencase", [this] { clk_opencase(); });
   op("clk_unwrapparcel", [this] { clk_unwrapparcel(); });

@@ -361,6 +361,14 @@ std::vector<std::string> inventory1::ViewItemState(std::string_view item) const 
   out.push_back("knots: stage " + std::to_string(st.stage) + " of " + std::to_string(kLastStage) +
                 ", the pattern shows knots " + list(pattern));
   out.push_back("knots chosen: " + list(st.chosen));
+  out.push_back("rules: choose the three knots the pattern shows, in any order (a click on a chosen knot lets it go), "
+                "then press the start button");
+  const int left = 3 - CountPatterns();
+  if (left > 0)
+    out.push_back("start button: waits for three knots, " + std::to_string(left) + " more to choose");
+  else
+    out.push_back("start button: ready, it ties the three knots chosen; all in the pattern mend this stage, "
+                  "a wrong one undoes the choice");
   return out;
 }
 

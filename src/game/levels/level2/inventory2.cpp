@@ -112,6 +112,8 @@ void inventory2::RegisterOps() {
   op("use_spiderleg", [this] { use_spiderleg(); });
   op("use_mermaidmedallion", [this] { use_mermaidmedallion(); });
   op("use_graplinghook", [this] { use_graplinghook(); });
+  // The items with no use in this chapter still answer a drop, as a wrong use.
+  op("refuse_drop", [this] { HubsOf(plat_)->cmn.WrongApply(); });
   for (const TakeDef& t : kTakes) op(std::string(t.step), [this, step = t.step] { Take(step); });
   numbered("clk_installlegs", &inventory2::clk_installlegs);
   numbered("clk_eategg", &inventory2::clk_eategg);

@@ -11,6 +11,7 @@ int_dialog::int_dialog(plat::Platform& p) : WidgetCore(p) {
                       const plat::Value& extended) { Show(text, x.value_or(512), y.value_or(384), extended); });
   Bind("Hide", [this](const plat::Value& extended) { Hide(extended); });
   Bind("MouseDown", &int_dialog::MouseDown);
+  Bind("HoldLevel", &int_dialog::HoldLevel);
 }
 
 void int_dialog::Init(int pos_z) {
@@ -19,6 +20,19 @@ void int_dialog::Init(int pos_z) {
   AttachRoot(pos_z);
   event_anim_end.clear();
   size_ = {};
+  ReleaseLevel();
+}
+
+void int_dialog::HoldLevel() {
+  if (holds_level_ || plat_.LevelPaused()) return;
+  plat_.SetLevelPause(true);
+  holds_level_ = true;
+}
+
+void int_dialog::ReleaseLevel() {
+  if (!holds_level_) return;
+  holds_level_ = false;
+  plat_.SetLevelPause(false);
 }
 
 void int_dialog::Show(std::string_view text, double x, double y, plat::Value extended) {
@@ -46,6 +60,7 @@ void int_dialog::Show(std::string_view text, double x, double y, plat::Value ext
 
 void int_dialog::Hide(plat::Value extended) {
   plat_.scene().SetInput(Root(), false);
+  ReleaseLevel();
   event_anim_end["hide"] = std::move(extended);
   if (WidgetImpl* impl = Impl()) impl->HideAnim("hide");
 }

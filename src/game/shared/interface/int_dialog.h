@@ -26,12 +26,18 @@ class int_dialog : public WidgetCore {
   void Show(std::string_view text, double x = 512, double y = 384, plat::Value extended = plat::Value());
   void Hide(plat::Value extended);
   void MouseDown() { Hide(plat::Value()); }
+  // The level stands still until the dialog closes (a minigame's rules are
+  // read with its clock stopped); a level paused already is left to its owner.
+  void HoldLevel();
 
   // The dialog's size from the last Show (the frame may be drawn larger).
   Size2 DialogSize() const { return size_; }
 
  private:
+  void ReleaseLevel();
+
   Size2 size_;
+  bool holds_level_ = false;
 };
 
 }  // namespace game

@@ -161,6 +161,8 @@ class interface : public plat::Module, public ShellUi {
   void DialogShow(std::string_view dlg_text, double dlg_pos_x = 512, double dlg_pos_y = 384,
                   plat::Value params_extended = plat::Value());
   void DialogHide(plat::Value extended = plat::Value());
+  // The plain dialog on screen holds the level still until it closes.
+  void DialogHoldLevel();
   void DialogHoShow();
   void DialogVideoShow(std::string_view object_name, bool block_input = false, plat::Value skip_func = plat::Value(),
                        double skip_time = 0);

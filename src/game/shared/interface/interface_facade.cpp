@@ -300,6 +300,7 @@ void interface::DialogShow(std::string_view dlg_text, double dlg_pos_x, double d
 }
 
 void interface::DialogHide(Value extended) { CallWidget(InterfaceWidget_Dialog, "Hide", Args(std::move(extended))); }
+void interface::DialogHoldLevel() { CallWidget(InterfaceWidget_Dialog, "HoldLevel"); }
 
 void interface::DialogHoShow() { CallWidget(InterfaceWidget_DialogHo, "Show", Args("spr_" + SceneShortName() + "_win")); }
 

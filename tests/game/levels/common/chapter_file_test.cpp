@@ -11,6 +11,8 @@
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/progress.h"
+#include "platform/device.h"
 #include "game/testchapter/testchapter.h"
 #include "harness/harness.h"
 
@@ -263,6 +265,40 @@ TEST_F(ChapterStart, TheFileFillsTheTablesAndLoadsTheChapterAtItsStartRoom) {
   EXPECT_TRUE(Has(seams, "chapter testchapter: no module at assets/levels/nowhere/rm_gone/mod_gone")) << All(seams);
   EXPECT_TRUE(
       Has(f_.P().trace().Lines(), "[chapter] assets/levels/testchapter/chapter.json: unknown field \"colour\""));
+}
+
+// Notes, for each run of the hall's key step, whether a level load was under way.
+class LoadWatch : public plat::Module {
+ public:
+  explicit LoadWatch(plat::Platform& p) : Module(p) {
+    Bind("Init", [this] {
+      testchapter::Shell(plat_).AddSubscriber("get_key", [this] { loading.push_back(plat_.device().level_loading); });
+    });
+  }
+  static inline std::vector<bool> loading;
+};
+
+// What a load puts back of the done steps runs as part of a level load, also
+// when the game starts straight into the chapter, so nothing of it flies; the
+// flag is off again for the first room's play.
+TEST_F(ChapterStart, TheLoadRebuildsTheDoneStepsAsALevelLoad) {
+  testchapter::Add<LoadWatch>(f_.P().modules(), "assets/test/loadwatch", "loadwatch");
+  Value file = GoodFile();
+  file["widgets"] = Value::array({Value{{"widget", "Inventory"}, {"z", 2}}});
+  file["modules"] = Value::array({Value{{"load", "assets/test/loadwatch"}, {"init", "loadwatch:Init"}}});
+  f_.H().WriteAsset("levels/testchapter/chapter.json", file);
+  f_.H().Start("filechapter");
+  f_.H().Advance(2);
+  ASSERT_TRUE(FileChapter::started);
+  ASSERT_FALSE(f_.P().device().level_loading);
+  game::progress::Record(f_.P(), "get_key")["done"] = 1;
+  ASSERT_TRUE(f_.P().profiles().Save());
+
+  LoadWatch::loading.clear();
+  f_.H().Start("filechapter");
+  EXPECT_EQ(LoadWatch::loading, std::vector<bool>{true});
+  f_.H().Advance(2);
+  EXPECT_FALSE(f_.P().device().level_loading);
 }
 
 TEST_F(ChapterStart, AChapterWithoutItsFileLoadsNothingAndSaysSo) {

@@ -55,7 +55,7 @@ class Chapter : public testchapter::Chapter {
   void Start(const Value& param) override {
     plat_.LoadModule(kMapPath);
     testchapter::Chapter::Start(param);
-    game::HubsOf(plat_)->cmn.RemoveCollectable();
+    game::HubsOf(plat_)->cmn.RemoveCollectable({"rm_hall", "rm_attic", "zz_box"});
   }
 };
 
@@ -191,7 +191,7 @@ TEST_F(Collectables, TheProfileKeepsThemThroughARestartAndAProgressReset) {
 }
 
 TEST_F(Collectables, RemovingWithNothingTakenDeletesNothing) {
-  f_.Run([&] { Cmn().RemoveCollectable(); });
+  f_.Run([&] { Cmn().RemoveCollectable({"rm_hall"}); });
   EXPECT_TRUE(S().Exists("obj_col_3"));
   EXPECT_TRUE(S().Exists("obj_col_5"));
   EXPECT_TRUE(Available(3));
@@ -199,3 +199,18 @@ TEST_F(Collectables, RemovingWithNothingTakenDeletesNothing) {
 }
 
 }  // namespace
+
+// Another chapter's collectables are in none of this chapter's places: the
+// removal looks only at what the places hold and meets no seam.
+TEST_F(Collectables, RemovalTouchesOnlyThePlacesGiven) {
+  G()["collectable"] = Value::array({{{"num", 1}, {"first_appearance", true}},
+                                     {{"num", 3}, {"first_appearance", true}},
+                                     {{"num", 5}, {"first_appearance", true}}});
+  const std::size_t seams = f_.P().trace().Seams().size();
+  f_.Run([&] { Cmn().RemoveCollectable({"rm_attic", "zz_box"}); });
+  EXPECT_TRUE(S().Exists("obj_col_3")) << "the hall is not one of the places";
+  f_.Run([&] { Cmn().RemoveCollectable({"rm_hall", "rm_cellar"}); });
+  EXPECT_FALSE(S().Exists("obj_col_3"));
+  EXPECT_FALSE(S().Exists("obj_col_5"));
+  EXPECT_EQ(f_.P().trace().Seams().size(), seams) << "collectable 1 is looked for nowhere";
+}

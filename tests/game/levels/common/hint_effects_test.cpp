@@ -467,4 +467,48 @@ TEST_F(HintEffects, ItemParticlesOutliveARoomSwitchAndNeedTheItem) {
   EXPECT_FALSE(C().show_hint.items.contains("inv_wings"));
 }
 
+// --- what the view is told ---------------------------------------------------------------------
+
+// While the effects play, the core says what they point at: the comet's
+// place, a navigation button's glow, a bar item in particles; nothing once
+// they are gone.
+TEST_F(HintEffects, TheViewIsToldWhatAHintPointsAtWhileItPlays) {
+  auto view = [&] {
+    Value out;
+    EXPECT_TRUE(P().modules().Call("common_impl", "ViewHint", Value::array(), &out));
+    return out;
+  };
+  EXPECT_EQ(view(), Value::array());
+  FillBar(2);
+  Show("obj_lab_lock");
+  Run([&] { C().HintShowAnim("inv_wings"); });
+  EXPECT_EQ(view(), (Value::array({Value::array({"obj_lab_lock", "place"}), Value::array({"inv_wings", "item"})})));
+  Advance(3.6);
+  EXPECT_EQ(view(), Value::array());
+  OpenShelf();
+  Show(kCloseButton);
+  EXPECT_EQ(view(), Value::array({Value::array({std::string(kCloseButton), "place"})}));
+  Advance(2.4);
+  EXPECT_EQ(view(), Value::array());
+}
+
+// An item used while it glows is gone from the scene with its glow: the end
+// of the glow finds nothing to delete and meets no seam.
+TEST_F(HintEffects, AnItemUsedWhileItGlowsTakesItsGlowAlong) {
+  FillBar();
+  const std::string item = kBarItems.front();
+  Run([&] { C().HintShowAnim(item); });
+  ASSERT_TRUE(S().Exists("obj_hint_" + item));
+  Advance(1);
+  Run([&] {
+    Manager(P()).InventoryItemRemove(item);
+    if (S().Exists(item)) S().Delete(item);
+  });
+  EXPECT_FALSE(S().Exists("obj_hint_" + item)) << "the glow ends with the item";
+  Advance(2.1);
+  EXPECT_FALSE(S().Exists("tmr_inv_" + item));
+  EXPECT_FALSE(C().show_hint.items.contains(item));
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
+}
+
 }  // namespace

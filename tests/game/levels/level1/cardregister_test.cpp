@@ -277,3 +277,40 @@ TEST_F(CardRegister, ASavedStateThatIsNoPositionStartsAfresh) {
 }
 
 }  // namespace
+
+// ---- the puzzle in words ---------------------------------------------------------------------------
+
+TEST_F(CardRegister, TheViewTellsTheRuleEachSlotsFigurineAndTheChoice) {
+  const State state = {4, 2, 5, 3, 1};
+  Play(&state);
+  std::vector<std::string> lines = Room().ViewState();
+  ASSERT_EQ(lines.size(), 6U);
+  EXPECT_NE(lines[0].find("change places"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1], "slot 1: figurine 4");
+  EXPECT_EQ(lines[2], "slot 2: figurine 2 (in its place)");
+  EXPECT_EQ(lines[5], "slot 5: figurine 1");
+  Choose(1);
+  EXPECT_EQ(Room().ViewState()[5], "slot 5: figurine 1 (selected)");
+  // A swap is told as it lands.
+  Choose(4);
+  H().Advance(1);
+  lines = Room().ViewState();
+  EXPECT_EQ(lines[1], "slot 1: figurine 1 (in its place)");
+  EXPECT_EQ(lines[5], "slot 5: figurine 4");
+}
+
+TEST_F(CardRegister, TheViewSaysNothingBeforeTheCypher) {
+  LoadWith({"get_cane", "use_cane", "get_hygeacup"});
+  Open("zz_cardregister");
+  EXPECT_TRUE(Room().ViewState().empty());
+}
+
+TEST_F(CardRegister, TheViewTellsTheOpenDrawerAfterTheWin) {
+  const State almost = {2, 1, 3, 4, 5};
+  Play(&almost);
+  Choose(1);
+  Choose(2);
+  H().Advance(4);
+  ASSERT_TRUE(Done("win_cardregister"));
+  EXPECT_EQ(Room().ViewState(), std::vector<std::string>{"figurines: each in its own slot, the drawer open"});
+}

@@ -11,6 +11,7 @@
 #include "castlegate_driver.h"
 #include "game/shared/hubs.h"
 #include "platform/anim.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -89,6 +90,23 @@ TEST(CastleSnakeDrops, EachDropByTheHalfInView) {
 }
 
 // A drop on the snake's gate in the room opens it and keeps the item.
+// The way to the other half, which the hint and a wrong drop light up, is
+// where a pointer reaches it: the scroll buttons clear the inventory bar.
+TEST(CastleSnakeScroll, TheWayToTheOtherHalfIsWithinReach) {
+  for (const bool upper : {false, true}) {
+    SCOPED_TRACE(upper ? "upper half in view" : "lower half in view");
+    Driver d;
+    d.LoadWith({}, kItems);
+    d.Open("zz_snake");
+    if (upper) d.ShowUpper();
+    for (const std::string_view way : upper ? std::vector<std::string_view>{castlegate::kButtonDown, castlegate::kGateBot}
+                                            : std::vector<std::string_view>{castlegate::kButtonTop, castlegate::kGateTop}) {
+      const plat::Reach r = d.P().input().VisiblePoint(way);
+      EXPECT_TRUE(r.ok()) << r.Why(way);
+    }
+  }
+}
+
 TEST_F(CastleSnake, AnItemOnTheSnakesGateOpensTheCloseUp) {
   LoadWith({}, kItems);
   for (const std::string& item : kItems) {

@@ -262,6 +262,26 @@ TEST(EntranceHall, TouchesShowTheirPlacesCaption) {
   }
 }
 
+// The tank's three places answer a click with what each waits for; they
+// have no animation of their own, so the input stays free.
+TEST(EntranceHall, TheTanksPlacesSayWhatTheyWaitFor) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"obj_aquarium_use_jug", "The fish darts about the tank, far too quick for my hands. It needs something to be caught in."},
+      {"obj_aquarium_use_scoopnet", "The fish slips away whenever I reach for it. Something could drive it into a trap."},
+      {"obj_aquarium_use_magnet", "Something glints at the bottom of the tank, too deep to reach. It looks like metal."},
+  };
+  Driver d;
+  d.LoadWith({});
+  d.Open("zz_aquarium");
+  for (const auto& [place, caption] : cases) {
+    SCOPED_TRACE(place);
+    ASSERT_TRUE(d.H().Click(place));
+    d.H().Advance(0.6);
+    EXPECT_EQ(d.Caption(), caption);
+    EXPECT_FALSE(d.Locked());
+  }
+}
+
 TEST(EntranceHall, TheLionHeadFreesTheNote) {
   Driver d;
   d.LoadWith({}, {"inv_lionhead"});

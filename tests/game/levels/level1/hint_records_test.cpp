@@ -123,6 +123,16 @@ TEST(Chapter1Hints, ThePurseAndTheStickTakeTheRoomsItems) {
   EXPECT_EQ(h.At("inv_complex_stick"), "use_laceandhookstick");
 }
 
+// The wound is cleaned before it is bound: the antiseptic is offered first,
+// the handkerchief once the antiseptic is on.
+TEST(Chapter1Hints, TheWoundedCatIsCleanedBeforeItIsBound) {
+  Hints h;
+  h.Reach("use_antiseptic", {}, {"use_cleanhanky"});
+  EXPECT_EQ(h.At("rm_apartmentlivingroom"), "use_antiseptic");
+  h.Done("use_antiseptic");
+  EXPECT_EQ(h.At("rm_apartmentlivingroom"), "use_cleanhanky");
+}
+
 // Both tools drop on one place: the first of the list is offered first, then
 // the other; the mended net waits for the knots.
 TEST(Chapter1Hints, TheBrokenScoopNetsToolsComeInListOrder) {

@@ -353,7 +353,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "diary",
                   "inv_scissors",
                   "obj_complex_diary_use_lettera"},
-        WrongCase{"PartOnTheRoom", {"get_line", "win_infridge"}, "", "inv_hook", "rm_doctorstudy"}),
+        WrongCase{"PartOnTheRoom", {"get_line", "win_infridge"}, "", "inv_hook", "rm_doctorstudy"},
+        // Items no place of the chapter takes answer a drop all the same.
+        WrongCase{"BellNoPlaceTakes", {"get_bell"}, "", "inv_bell", "rm_doctorstudy"},
+        WrongCase{"HammerNoPlaceTakes", {"get_gnomehammer"}, "", "inv_gnomehammer", "rm_doctorstudy"},
+        WrongCase{"PillsInAView", {"get_sleepingpills", "get_diary"}, "diary", "inv_sleepingpills",
+                  "obj_complex_diary_use_lettera"}),
     [](const auto& info) { return info.param.name; });
 
 // The crow's place in the street looks as if it would take the gem.

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <deque>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -575,11 +577,54 @@ TEST_F(Key, TheViewNamesTheNodeAndTheArrowsThatLeadOn) {
   EnterAt(1, 2);
   Value lines;
   F().Run([&] { ASSERT_TRUE(P().modules().CallIfDefined(kRoom, "ViewState", Value::array(), &lines)); });
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "winged key: stage 1 of 3, the key on node 2, the stage ends on node 22");
   const plat::Point at = S().ToField(Arrow(4));
   EXPECT_EQ(lines[3], "arrow 4 (steeply left and up) at (" + std::to_string(plat::ToInt(std::round(at.x), 0)) + ", " +
                           std::to_string(plat::ToInt(std::round(at.y), 0)) + ") leads to node 4");
+}
+
+// The last state line draws the stage's part of the maze in words: a player
+// who reads only it finds a way from the stage's first node to its end, and
+// each way it names is one an arrow takes.
+TEST_F(Key, TheViewDrawsTheStagesWaysThroughTheMaze) {
+  const int firsts[] = {1, 22, 49}, ends[] = {22, 49, 71};
+  for (int stage = 1; stage <= 3; ++stage) {
+    SCOPED_TRACE(stage);
+    EnterAt(stage, firsts[stage - 1]);
+    Value lines;
+    F().Run([&] { ASSERT_TRUE(P().modules().CallIfDefined(kRoom, "ViewState", Value::array(), &lines)); });
+    ASSERT_FALSE(lines.empty());
+    const std::string line = lines.back().get<std::string>();
+    const std::string head = "the stage's ways: ";
+    ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+    // "1 to 2; 2 to 1, 3, 4 and 23; ..." read back into the ways it names.
+    std::map<int, std::vector<int>> ways;
+    std::istringstream entries(line.substr(head.size()));
+    for (std::string entry; std::getline(entries, entry, ';');) {
+      std::istringstream words(entry);
+      int from = 0;
+      std::string to_word;
+      ASSERT_TRUE(words >> from >> to_word) << entry;
+      for (std::string w; words >> w;)
+        if (w != "and") ways[from].push_back(std::stoi(w));
+    }
+    for (const auto& [from, tos] : ways)
+      for (int to : tos) {
+        bool by_arrow = false;
+        for (int a = 1; a <= game::mg_key_tables::kArrows; ++a) by_arrow |= game::mg_key_tables::CheckDirection(from, a) == to;
+        EXPECT_TRUE(by_arrow) << from << " to " << to;
+      }
+    std::set<int> reached{firsts[stage - 1]};
+    std::deque<int> next{firsts[stage - 1]};
+    while (!next.empty()) {
+      const int n = next.front();
+      next.pop_front();
+      for (int to : ways[n])
+        if (reached.insert(to).second) next.push_back(to);
+    }
+    EXPECT_TRUE(reached.contains(ends[stage - 1])) << line;
+  }
 }
 
 // The win's record leads the hint to the hall's gate; the take's also to the key.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "livingroom_driver.h"
@@ -77,6 +78,22 @@ TEST(CatCures, EveryOrderEndsInTheDialogAndItsNote) {
     EXPECT_TRUE(d.S().InputOn("spr_woundedcat_clockhand2"));
     EXPECT_TRUE(Has(d.Notes(), 3));
     EXPECT_EQ(d.S().ShownText("txt_int_global_task_text"), "Follow the cat's advice and gather the pages of the magic book.");
+  }
+}
+
+// A click on a cure's place says what the cat needs there.
+TEST_F(LivingRoom, EachCuresPlaceAnswersAClickWithWords) {
+  LoadWith({}, kCures);
+  Open("zz_woundedcat");
+  for (const auto& [place, caption] : std::vector<std::pair<std::string, std::string>>{
+           {"obj_woundedcat_use_antiseptic", "The wound must be cleaned before I bind it."},
+           {"obj_woundedcat_use_cleanhanky", "The cat's paw is hurt. Once the wound is clean, it needs binding."},
+           {"obj_woundedcat_use_valeriansolution",
+            "The poor thing is worn out and trembling. Something soothing would calm it."}}) {
+    SCOPED_TRACE(place);
+    ASSERT_TRUE(H().Click(place));
+    H().Advance(0.5);
+    EXPECT_EQ(Caption(), caption);
   }
 }
 
@@ -230,6 +247,28 @@ TEST(ParcelCode, TheThirdWheelTurnsTwiceAndTheFourthTurnOpens) {
     }
     EXPECT_EQ(d.S().Exists("anm_hallway_parcel_touch"), !c.open);
   }
+}
+
+// The lock in words while the hallway is open: the rule, each wheel's turns
+// against the letter's, and the open lock.
+TEST_F(LivingRoom, TheViewTellsTheParcelLocksWheels) {
+  LoadWith({"use_hintletter"});
+  Open("zz_hallway");
+  std::vector<std::string> lines = Room().ViewState();
+  ASSERT_EQ(lines.size(), 4U);
+  EXPECT_NE(lines[0].find("a click turns a wheel one step"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1], "left wheel: 0 of 1 turn made");
+  EXPECT_EQ(lines[3], "right wheel: 0 of 2 turns made");
+  ASSERT_TRUE(H().Click("obj_hallway_clk_parcelcode3"));
+  H().Advance(1.5);
+  EXPECT_EQ(Room().ViewState()[3], "right wheel: 1 of 2 turns made");
+  for (int w : {1, 2, 3}) {
+    ASSERT_TRUE(H().Click("obj_hallway_clk_parcelcode" + std::to_string(w)));
+    H().Advance(2);
+  }
+  EXPECT_EQ(Room().ViewState(), std::vector<std::string>{"parcel lock: open"});
+  Close();
+  EXPECT_TRUE(Room().ViewState().empty()) << "told only while the hallway is open";
 }
 
 // Where the home's items wait: the number in the parcel (open only with the
@@ -408,7 +447,7 @@ TEST(Touches, TellWhatTheyWaitFor) {
     std::string zz, object, caption;
   };
   const std::vector<Case> cases = {
-      {"zz_bedroomdoor", "obj_bedroomdoor_use_bedroomkey", "The bedroom door is locked. Where did I leave the key?"},
+      {"zz_bedroomdoor", "obj_bedroomdoor_use_bedroomkey", "The bedroom door is locked. It will not open without its key."},
       {"zz_bookshelf", "obj_bookshelf_use_woodenring", "The little door has a round hollow, the size of a ring."},
       {"zz_bookshelf", "obj_bookshelf_use_wheel", "The toy carriage is missing a wheel."},
       {"zz_bookshelf", "obj_bookshelf_use_crystaltie",

@@ -204,4 +204,28 @@ TEST_F(Grounds, TheSalamanderOpensTheTreeHollow) {
   NoSeams();
 }
 
+// The places that wait for the fish and the salamander answer a click with
+// what they wait for, and leave the input free.
+TEST_F(Grounds, ThePondsWaterAndTheDarkHollowSayWhatTheyWaitFor) {
+  struct Case {
+    std::string zz, place, caption;
+  };
+  const std::vector<Case> cases = {
+      {"zz_pond", "obj_pond_use_yingyangfish", "A lone fish circles in the pond, as if it were looking for its partner."},
+      {"zz_treehollow", "obj_treehollow_use_salamander",
+       "The hollow is pitch dark inside. Something that glows would light it up."},
+  };
+  LoadWith({});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    Open(c.zz);
+    ASSERT_TRUE(H().Click(c.place));
+    H().Advance(0.6);
+    EXPECT_EQ(Caption(), c.caption);
+    EXPECT_FALSE(Locked());
+    Close();
+  }
+  NoSeams();
+}
+
 }  // namespace

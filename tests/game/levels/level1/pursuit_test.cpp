@@ -223,7 +223,7 @@ TEST_F(Pursuit, TwentyPassesWinOpenTheStreetAndRecordTheWinWithoutSkip) {
 TEST_F(Pursuit, TheViewTellsWhereToSteerAndTheChaseIsWonByIt) {
   Enter();
   const std::vector<std::string> start = Room().ViewState();
-  ASSERT_EQ(start.size(), 7u);
+  ASSERT_EQ(start.size(), 8u);
   EXPECT_EQ(start[0], "chase: waiting for Go");
   EXPECT_EQ(start[1], "car: middle lane");
   int free = 0;
@@ -231,6 +231,8 @@ TEST_F(Pursuit, TheViewTellsWhereToSteerAndTheChaseIsWonByIt) {
   EXPECT_EQ(free, 1);
   EXPECT_EQ(start[5], "lives: 3");
   EXPECT_EQ(start[6], "to pass: 20");
+  EXPECT_EQ(start[7], "rules: Get away from the pursuers. Cars and obstacles come two abreast: use the left and right "
+                      "controls to move into the free lane. Three crashes and the chase starts over.");
   Go();
   const std::vector<std::string_view> names = {"left", "middle", "right"};
   for (int i = 0; i < 6000 && Room().in_win() == 0; ++i) {
@@ -253,7 +255,7 @@ TEST_F(Pursuit, TheViewTellsWhereToSteerAndTheChaseIsWonByIt) {
   plat::Value lines;
   f_.Run([&] { ASSERT_TRUE(f_.P().modules().CallIfDefined(kRoom, "ViewState", plat::Value::array(), &lines)); });
   ASSERT_TRUE(lines.is_array());
-  EXPECT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines.size(), 8u);
 }
 
 // Each caption of the chase, by the text the player reads.

@@ -234,6 +234,9 @@ TEST_F(Scoopnet, ThreeChosenShutTheOthersOutAndAReleaseMovesTheRestUp) {
 class ScoopnetWords : public Scoopnet {
  public:
   using Lines = std::vector<std::string>;
+  static constexpr const char* kRules =
+      "rules: choose the three knots the pattern shows, in any order (a click on a chosen knot lets it go), then press "
+      "the start button";
   Lines Words(std::string_view item = "inv_complex_brokenscoopnet") {
     plat::Value out;
     EXPECT_TRUE(P().modules().Call("inventory1", "ViewItemState", Value::array({std::string(item)}), &out));
@@ -246,7 +249,8 @@ class ScoopnetWords : public Scoopnet {
 TEST_F(ScoopnetWords, MidStageAndClosed) {
   OpenAt(3);
   Pick({9, 8});
-  EXPECT_EQ(Words(), (Lines{"knots: stage 3 of 4, the pattern shows knots 9, 8 and 4", "knots chosen: 9 and 8"}));
+  EXPECT_EQ(Words(), (Lines{"knots: stage 3 of 4, the pattern shows knots 9, 8 and 4", "knots chosen: 9 and 8", kRules,
+                            "start button: waits for three knots, 1 more to choose"}));
   EXPECT_EQ(Words("inv_complex_note"), Lines{});
   Close();
   EXPECT_EQ(Words(), Lines{});
@@ -254,11 +258,15 @@ TEST_F(ScoopnetWords, MidStageAndClosed) {
 
 TEST_F(ScoopnetWords, FromTheFirstStage) {
   OpenAt();
-  EXPECT_EQ(Words(), (Lines{"knots: stage 1 of 4, the pattern shows knots 3, 1 and 5", "knots chosen: none"}));
+  EXPECT_EQ(Words(), (Lines{"knots: stage 1 of 4, the pattern shows knots 3, 1 and 5", "knots chosen: none", kRules,
+                            "start button: waits for three knots, 3 more to choose"}));
   Pick({5});
-  EXPECT_EQ(Words().back(), "knots chosen: 5");
+  EXPECT_EQ(Words()[1], "knots chosen: 5");
   Pick({3, 1});
-  EXPECT_EQ(Words().back(), "knots chosen: 5, 3 and 1");
+  EXPECT_EQ(Words()[1], "knots chosen: 5, 3 and 1");
+  EXPECT_EQ(Words().back(),
+            "start button: ready, it ties the three knots chosen; all in the pattern mend this stage, a wrong one undoes "
+            "the choice");
 }
 
 TEST_F(ScoopnetWords, NothingOnceWon) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "atshore_driver.h"
+#include "seen_place.h"
 #include "platform/anim.h"
 
 namespace {
@@ -297,6 +298,8 @@ TEST_F(Shore, TheShoeBeforeTheBridgeIsAWrongUseAfterItItStays) {
 
   LoadWith(With(kBridgeReady, {"use_selfmadebridgre"}));
   ASSERT_TRUE(TakesInput("obj_atshore_use_lvl2crystalshoe"));
+  // Her hand is a place a player sees, with its words.
+  EXPECT_TRUE(level2test::SeenAndLabelled(P(), "obj_atshore_use_lvl2crystalshoe"));
   GiveShoe();
   EXPECT_TRUE(Done("use_lvl2crystalshoe"));
   EXPECT_TRUE(InBar("inv_lvl2crystalshoe"));

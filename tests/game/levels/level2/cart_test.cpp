@@ -374,3 +374,37 @@ TEST(Cart, TheLastOfItsSixTakesClosesTheCartForGood) {
   EXPECT_EQ(c.CloseUp(), cart::kZz);
   EXPECT_TRUE(c.S().Exists(cart::kGate));
 }
+
+namespace {
+
+// Each click on the wheel's places tells what the cart lacks now: no wheel,
+// then the wheel without its screw, then the loose screw.
+TEST(Cart, TheWheelsCaptionsFollowTheMending) {
+  Cart c;
+  c.LoadWith({}, {"inv_cartwheel", "inv_screw"});
+  c.OpenCart();
+  ASSERT_TRUE(c.Settle());
+  struct Stage {
+    std::string click, caption, then_item, then_place;
+  };
+  const std::vector<Stage> stages = {
+      {"obj_medicalcart_use_cartwheel", "The cart is missing a wheel. A wheel and a screw would mend it.",
+       "inv_cartwheel", "obj_medicalcart_use_cartwheel"},
+      {"obj_medicalcart_use_screw", "The wheel is on, but nothing holds it yet. It needs a screw.", "inv_screw",
+       "obj_medicalcart_use_screw"},
+      {"obj_medicalcart_use_screwdriver", "The screw is in, but it is still loose.", "", ""},
+  };
+  for (const Stage& s : stages) {
+    SCOPED_TRACE(s.click);
+    ASSERT_TRUE(c.TakesClick(s.click));
+    ASSERT_TRUE(c.H().Click(s.click));
+    c.H().Advance(1);
+    EXPECT_EQ(c.Caption(), s.caption);
+    if (s.then_item.empty()) continue;
+    ASSERT_TRUE(c.Drop(s.then_item, s.then_place));
+    ASSERT_TRUE(c.Settle());
+  }
+  EXPECT_TRUE(c.P().trace().Seams().empty()) << c.P().trace().Seams().front();
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foresthouse_driver.h"
+#include "seen_place.h"
 #include "game/shared/profile_records.h"
 
 namespace {
@@ -274,6 +275,28 @@ TEST(BellChest, BeforeTheThirdBellTheBellsOnlyTouch) {
   EXPECT_EQ(c.Alpha(Bell(4)), 0) << "a bell not hung rings unseen";
   EXPECT_TRUE(c.Settle());
   EXPECT_EQ(c.State(), (St{1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The bells hung are seen; the state's counts agree with their number.
+TEST(BellChest, TheViewCountsInWordsThatAgree) {
+  Chest c;
+  c.Ready();
+  c.Enter();
+  // The three bells hung are seen, each with its words.
+  for (int bell : {2, 4, 5}) EXPECT_TRUE(level2test::SeenAndLabelled(c.P(), Bell(bell)));
+  std::vector<std::string> lines = c.Room().ViewState();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "chest: stage 1 of 3, 0 bells clicked back");
+  c.Ring(kStage1[0]);
+  lines = c.Room().ViewState();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "chest: stage 1 of 3, 1 bell clicked back");
+  c.Ring(kStage1[1]);
+  EXPECT_EQ(c.Room().ViewState()[0], "chest: stage 1 of 3, 2 bells clicked back");
 }
 
 }  // namespace

@@ -414,6 +414,15 @@ TEST(StoreRoom, TouchesTellWhatTheyWaitFor) {
        "The box is locked. Something thin and sharp could pick it."},
       {"zz_maidsclothes", "obj_maidsclothes_use_screwdriver", {}, "The wheel is screwed on tight."},
       {"zz_cabinetwithdrawers", "obj_cabinetwithdrawers_use_bulb", {}, "The lamp has no bulb, no switch and no wires."},
+      // Words that follow the parts already in: one plate on, one lamp part fitted.
+      {"zz_cabinet", "obj_cabinet_use_number1", {"use_number1"},
+       "The cabinet is still locked. One number plate is still missing from its door."},
+      {"zz_cabinet", "obj_cabinet_use_number1", {"use_number3"},
+       "The cabinet is still locked. One number plate is still missing from its door."},
+      {"zz_cabinetwithdrawers", "obj_cabinetwithdrawers_use_bulb", {"use_redwire"},
+       "The lamp is partly mended, but some of its parts are still missing."},
+      {"zz_cabinetwithdrawers", "obj_cabinetwithdrawers_use_bulb", {"use_bulb", "use_switch", "use_bluecable"},
+       "The lamp is partly mended, but some of its parts are still missing."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.place);

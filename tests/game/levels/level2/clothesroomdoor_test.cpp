@@ -255,7 +255,7 @@ TEST_F(DoorLock, TheCodeStaysOverClosingAndAReloadTheSelectionOnlyOverClosing) {
   const cl::Code entered{4, 2, {1, 0}};
   const std::vector<std::string> look = d_.Look();
   ASSERT_EQ(look.size(), 3u);
-  EXPECT_EQ(look[0], "door lock: place 1 symbol 4, place 2 symbol 2, place 3 symbol 1 without the locked sign");
+  EXPECT_EQ(look[0], "door lock: place 1 the digit 9, place 2 the digit 7, place 3 the digit 6 without the locked sign");
   EXPECT_EQ(look[1], "place 2 selected; the symbol row takes clicks");
   d_.Close();
   d_.Open(kZz);

@@ -770,13 +770,19 @@ TEST_F(Wolves, TheViewTellsTheOpenBoard) {
   ASSERT_NO_FATAL_FAILURE(Jump(1, 1, 4));
   Choose(1, 4);
   const std::vector<std::string> lines = View();
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "wolves: board 1 of 3, 8 wolves left, wolf 4 chosen");
-  EXPECT_EQ(lines[1],
-            "cells: wolf 1 (2, 3); wolf 3 (3, 3); wolf 4 (4, 2); wolf 5 (5, 2); wolf 6 (5, 4); wolf 7 (6, 3); "
-            "wolf 8 (7, 1); wolf 9 (7, 2)");
-  EXPECT_EQ(lines[2], "arrows: right (obj_fencegates_game_move_3)");
-  EXPECT_EQ(lines[3], "undo: 1 jumps to take back");
+  // The rule a player needs before choosing another wolf.
+  EXPECT_NE(lines[1].find("click the chosen wolf again to let it go"), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2],
+            "wolves at (column, row) from the top left: wolf 1 (2, 3); wolf 3 (3, 3); wolf 4 (4, 2); wolf 5 (5, 2); "
+            "wolf 6 (5, 4); wolf 7 (6, 3); wolf 8 (7, 1); wolf 9 (7, 2)");
+  EXPECT_EQ(lines[3],
+            "free places: (1, 1) (2, 1) (6, 1) (2, 2) (6, 2) (4, 3) (7, 3) (1, 4) (2, 4) (4, 4) (6, 4) (7, 4); the "
+            "board is 7 columns by 5 rows");
+  // Words only: the arrow's object is the look's, with its label.
+  EXPECT_EQ(lines[4], "arrows: wolf 4 can jump right");
+  EXPECT_EQ(lines[5], "undo: 1 jump to take back");
   // The info button tells the puzzle in words.
   f_.Run([&] { P().modules().Call("common_impl", "ButtonInfo_Click"); });
   H().Advance(0.5);

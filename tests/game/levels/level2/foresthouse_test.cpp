@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foresthouse_driver.h"
+#include "seen_place.h"
 #include "game/shared/progress.h"
 #include "platform/video.h"
 
@@ -323,6 +324,19 @@ TEST(ForestHouse, TheBellKnotOpensTheDoorAndShowsTheHouseGate) {
   EXPECT_TRUE(h.P().trace().Seams().empty()) << h.P().trace().Seams().front();
 }
 
+// The idol's empty hand is a place of its own, listed with its words beside
+// the staff's touch that lies over it, and the crow dropped on it is taken.
+TEST(ForestHouse, TheIdolsHandIsAPlaceBesideTheStaff) {
+  House h;
+  h.LoadWith({});
+  h.Open("zz_woodenidol");
+  EXPECT_TRUE(level2test::SeenAndLabelled(h.P(), "obj_woodenidol_use_crowfigurine"));
+  EXPECT_TRUE(level2test::SeenAndLabelled(h.P(), "anm_woodenidol_staff_touch"));
+  EXPECT_NE(h.P().strings().Get("lbl_obj_woodenidol_use_crowfigurine"),
+            h.P().strings().Get("lbl_anm_woodenidol_staff_touch"));
+  EXPECT_TRUE(h.P().trace().Seams().empty());
+}
+
 // A click on the door's bell, its roots or the idol's staff says what the
 // place needs and locks input while its animation plays; the door's bell
 // hides its idle swing meanwhile and swings again after.
@@ -335,9 +349,13 @@ TEST(ForestHouse, TheDoorAndTheIdolTellWhatTheyNeed) {
     const char* anim;
     const char* idle;  // hidden and stopped during the touch ("" none)
   };
-  const char* door = "The roots hold the door fast. Maybe the old bell can call someone.";
+  const char* door =
+      "The roots hold the door fast. The bell beside the door has no knot to ring it with; with one, it might call "
+      "whoever lives here.";
   for (const Case& c :
-       {Case{"zz_homedoor", "obj_homedoor_use_bellknot", door, "aud_xx_clk_chimes", "anm_homedoor_bell_touch",
+       {Case{"zz_homedoor", "obj_homedoor_use_bellknot",
+             "The old bell by the door has lost its knot. Without one it cannot ring.", "aud_xx_clk_chimes",
+             "anm_homedoor_bell_touch",
              "anm_homedoor_bell"},
         Case{"zz_homedoor", "obj_homedoor_touch_roots", door, "aud_xx_clk_rustle2", "anm_homedoor_tree_touch", ""},
         Case{"zz_woodenidol", "anm_woodenidol_staff_touch",

@@ -18,6 +18,7 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "level2_fixture.h"
+#include "seen_place.h"
 #include "platform/anim.h"
 #include "platform/sound.h"
 
@@ -438,6 +439,21 @@ TEST_F(Thicket, ShiningStoneOneIsTakenByTheDoorsTouchAndByTheEmblem) {
     f_.Run([&] { f_.Common().CloseSubRoom(); });
     H().Advance(1);
   }
+}
+
+// The places the skull and the shining stones go are seen with their words
+// in their close-ups, not only found by the hint's circle; the skull, once on
+// its stake, is seen too.
+TEST_F(Thicket, TheStakeAndTheStonesHollowsAreSeenPlaces) {
+  Load(Story({"opn_forestthicket", "get_scull"}));
+  Open("gzz_forestthicket_fencegates", "zz_fencegates");
+  EXPECT_TRUE(level2test::SeenAndLabelled(P(), "obj_fencegates_use_scull"));
+  Drop("inv_scull", "obj_fencegates_use_scull");
+  ASSERT_TRUE(Done("use_scull"));
+  f_.Run([&] { f_.Common().CloseSubRoom(); });
+  H().Advance(1);
+  Open("gzz_forestthicket_stoneoftales", "zz_stoneoftales");
+  EXPECT_TRUE(level2test::SeenAndLabelled(P(), "obj_stoneoftales_use_shiningstone"));
 }
 
 // Opened before the skull step, the fence gates play their loop over the

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "inventory2_fixture.h"
+#include "seen_place.h"
 
 namespace {
 
@@ -277,6 +278,25 @@ INSTANTIATE_TEST_SUITE_P(
         WrongDrop{"hook_before_the_fourth_knot", "pileofsheets", "inv_graplinghook", "spr_complex_pileofsheets_sheets_1",
                   "use_graplinghook", [](inv2test::Fixture& t) { t.GiveItem("inv_graplinghook"); }}),
     [](const ::testing::TestParamInfo<WrongDrop>& i) { return i.param.name; });
+
+// The items with no use in this chapter answer a drop anywhere as a wrong
+// use, with the caption, and stay in the bar.
+TEST_F(Inventory2, ItemsWithNoUseHereSayItDoesNotWork) {
+  // The thicket's first entry is behind us: its caption does not hold the bar.
+  LoadWith({"opn_forestthicket"});
+  for (std::string_view item : {"inv_enchantedflute", "inv_cinderellapage", "inv_lvl2mermaidpage", "inv_token",
+                                "inv_seashell", "inv_bearfigurine", "inv_stetoscope"}) {
+    SCOPED_TRACE(item);
+    GiveItem(item);
+    H().Advance(6);  // the caption before this one gone
+    ClearSounds();
+    Drop(item, "gzz_forestthicket_poinrter", 0.1);
+    EXPECT_EQ(Played(kWrongSound), 1);
+    EXPECT_EQ(Caption(), "bbt_wrongapply");
+    EXPECT_TRUE(Holds(item));
+  }
+  EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
+}
 
 // The hook over its place after three knots: still refused.
 TEST_F(Inventory2, TheHookWaitsForTheFourthKnot) {
@@ -556,9 +576,14 @@ TEST_P(BladeOrder, EitherOrderLeavesTheCleanBlade) {
   const std::string antirust = "assets/levels/level2/inv_complex/inv_rustyblade/audio/aud_use_antirust";
   const std::string scull = "assets/levels/level2/inv_complex/inv_rustyblade/audio/aud_use_scull2";
   const std::string cloth = "assets/levels/level1/inv_complex/inv_purse/audio/aud_xx_clk_cloth";
+  // Both halves of the blade are seen places with words of their own.
+  for (const char* place : {"obj_complex_rustyblade_use_acid", "obj_complex_rustyblade_use_cloth"})
+    EXPECT_TRUE(level2test::SeenAndLabelled(P(), place));
   ClearSounds();
   Drop("inv_" + first, "obj_complex_rustyblade_use_" + first);
   EXPECT_EQ(Alpha("spr_complex_rustyblade_" + first), 1);
+  // The part put down is a step a player sees.
+  EXPECT_TRUE(level2test::SeenAndLabelled(P(), "spr_complex_rustyblade_" + first));
   EXPECT_FALSE(S().InputOn("spr_complex_rustyblade_blade"));
   // Only put down: the cleaning waits for the other part.
   EXPECT_EQ(Alpha("anm_complex_rustyblade_use_acid"), 0);

@@ -213,3 +213,44 @@ TEST(Keypad, NoKeyTakesAClickBeforeTheDust) {
 }
 
 }  // namespace
+
+namespace {
+
+// What `look` reads of the keypad: the dusted keys without their order and
+// the entry as it stands, nothing before the dust or once the safe is open.
+TEST(Keypad, ItsStateLinesTellTheDustedKeysAndTheEntry) {
+  const auto look = [](Keypad& k) {
+    plat::Value lines;
+    std::vector<std::string> out;
+    k.F().Run([&] { k.P().modules().Call(cart::kRoom, "ViewState", plat::Value::array(), &lines); });
+    for (const plat::Value& l : lines) out.push_back(l.get<std::string>());
+    return out;
+  };
+  const std::string keys = "safe keypad: the powder shows fingerprints on the keys 3, 5 and 8";
+  const std::string rule = " (3 digits open the safe; a wrong digit clears the entry)";
+  {
+    Keypad before;
+    before.LoadWith({});
+    before.OpenCart();
+    ASSERT_TRUE(before.Settle());
+    EXPECT_TRUE(look(before).empty()) << "no dust, no keypad to play";
+  }
+  Keypad k;
+  k.AtTheKeypad();
+  EXPECT_EQ(look(k), (std::vector<std::string>{keys, "entered: nothing" + rule}));
+  k.Type(5);
+  k.Type(3);
+  EXPECT_EQ(look(k), (std::vector<std::string>{keys, "entered: 5 3" + rule}));
+  k.Type(4);
+  EXPECT_EQ(look(k), (std::vector<std::string>{keys, "entered: nothing" + rule})) << "the wrong 4 cleared it";
+  k.Close();
+  EXPECT_TRUE(look(k).empty()) << "the close-up is shut";
+  k.OpenCart();
+  ASSERT_TRUE(k.Settle());
+  for (int d : {5, 3, 8}) k.Type(d);
+  ASSERT_TRUE(k.Settle(3));
+  EXPECT_TRUE(k.Done(cart::kRecord));
+  EXPECT_TRUE(look(k).empty()) << "the safe is open";
+}
+
+}  // namespace

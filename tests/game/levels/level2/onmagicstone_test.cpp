@@ -427,6 +427,9 @@ TEST_F(Ring, TheViewTellsTheRing) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "magic stone: the ring out of order");
   EXPECT_EQ(lines[1], "slots 1 to 14 hold stones 1, 3, 8, 12, 7, 2, 10, 4, 14, 9, 6, 11, 5, 13");
+  // The rules and the play button, so the ring is playable from the words alone.
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[2].get<std::string>().find("the play button runs the ring"), std::string::npos) << lines[2].get<std::string>();
 }
 
 // ---- replay ----------------------------------------------------------------------------------

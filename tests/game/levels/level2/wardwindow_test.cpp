@@ -286,9 +286,13 @@ TEST_F(WardWindow, AHalfLayoutIsKeptOverClosingAndAReload) {
   d_.F().Run([&] { d_.P().modules().Call("rm_mermaidsward", "ViewState", Value::array(), &lines); });
   ASSERT_TRUE(lines.is_array());
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[1], "nuts on leaf 1: spr_wardwindow_nut_3_2 (worth 3)");
-  EXPECT_EQ(lines[2], "nuts on leaf 2: spr_wardwindow_nut_1_1 (worth 1)");
-  EXPECT_EQ(lines[3], "nuts on leaf 3: none (worth 0)");
+  EXPECT_EQ(lines[1], "nuts on leaf 1 at 148,364: 1 big nut: spr_wardwindow_nut_3_2 (worth 3)");
+  EXPECT_EQ(lines[2], "nuts on leaf 2 at 233,269: 1 small nut: spr_wardwindow_nut_1_1 (worth 1)");
+  EXPECT_EQ(lines[3], "nuts on leaf 3 at 334,226: none (worth 0)");
+  // The sill's nuts by size, each size with the names a player drags by.
+  const std::string sill = lines[0].get<std::string>();
+  EXPECT_EQ(sill.rfind("nuts on the sill: 4 small nuts: spr_wardwindow_nut_1_2 ", 0), 0u) << sill;
+  EXPECT_NE(sill.find("; 2 big nuts: spr_wardwindow_nut_3_1 spr_wardwindow_nut_3_3"), std::string::npos) << sill;
   d_.ExpectNoSeam();
 }
 

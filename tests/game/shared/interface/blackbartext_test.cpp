@@ -156,3 +156,28 @@ TEST_F(BlackBarCaption, ALongTextBesideAPortraitWrapsWithinTheBar) {
 }
 
 }  // namespace
+
+// While a caption is up, its click area leaves the corner buttons and the top
+// of a minigame's field (the clouds that rise to y 45) to the pointer, and
+// still takes a click on the middle of the text.
+TEST_F(BlackBarCaption, TheClickAreaCoversNeitherTheCornerButtonsNorAMinigamesTop) {
+  f_.Run([&] {
+    M().WidgetAdd(game::InterfaceWidget_BtnMenu, 10);
+    M().WidgetAdd(game::InterfaceWidget_BtnGuide, 6);
+  });
+  Show("bbt_wide");
+  H().Advance(0.3);
+  ASSERT_TRUE(Clickable());
+  const plat::Input& in = f_.P().input();
+  struct Spot {
+    const char* what;
+    plat::Point at;
+  };
+  for (const Spot& spot : {Spot{"the menu button", {60, 40}}, Spot{"the guide button", {965, 40}},
+                           Spot{"a cloud at the top", {150, 45}}, Spot{"a cloud's edge", {300, 60}},
+                           Spot{"the menu button's corner", {94, 12}}, Spot{"the guide button's corner", {931, 68}}})
+    EXPECT_NE(in.HitTest(spot.at), kClickZone) << spot.what;
+  EXPECT_EQ(in.HitTest({512, 40}), kClickZone) << "the text's middle";
+  EXPECT_TRUE(H().Click(kClickZone));
+  EXPECT_FALSE(core()->IsShown());
+}

@@ -250,4 +250,31 @@ TEST_F(Frame, SizedToThePictureWithTheGameBorderAndNeverSmallerThanItsCorners) {
   EXPECT_FALSE(S().InputOn(kGrid));
 }
 
+// The scroll buttons sit inside the picture, over their gates: a close-up
+// that reaches down to the inventory bar (or up to the caption) keeps them
+// where the pointer can reach them.
+TEST_F(Frame, ScrollButtonsLieInsideThePictureOverTheirGates) {
+  for (const plat::Point size : {plat::Point{512, 512}, plat::Point{700, 512}, plat::Point{512, 600}}) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    f_.Run([&] { M().ConstructFrameSubroom(size.x, size.y); });
+    const plat::Rect picture{-size.x / 2, -size.y / 2, size.x, size.y};
+    for (const char* side : {"top", "down", "left", "right"}) {
+      SCOPED_TRACE(side);
+      const std::string button = std::string("obj_int_frame_subroom_frame_button_") + side;
+      const plat::Point at = S().ToFrameOf(button, std::string(kRoot));
+      const plat::Rect r = S().GetInputRect(button).value_or(plat::Rect{});
+      EXPECT_GE(at.x + r.x, picture.x);
+      EXPECT_LE(at.x + r.x + r.w, picture.x + picture.w);
+      EXPECT_GE(at.y + r.y, picture.y);
+      EXPECT_LE(at.y + r.y + r.h, picture.y + picture.h);
+    }
+    for (const char* side : {"top", "bot", "left", "right"}) {
+      const std::string gate = std::string("obj_int_frame_subroom_frame_gate_") + side;
+      const std::string button =
+          std::string("obj_int_frame_subroom_frame_button_") + (std::string(side) == "bot" ? "down" : side);
+      EXPECT_GT(S().Get(button, plat::Prop::Z), S().Get(gate, plat::Prop::Z)) << side;
+    }
+  }
+}
+
 }  // namespace

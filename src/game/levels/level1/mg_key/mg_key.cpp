@@ -2,6 +2,7 @@
 // the reset, the skip, the hover indicators, the take and the view.
 #include "game/levels/level1/mg_key/mg_key.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -146,6 +147,32 @@ std::string Focus(int a) { return "spr_key_arrow_" + N(a) + "_focus"; }
 std::string Indicator(int a, bool right) { return "spr_key_wingedkey_arrow_" + N(a) + (right ? "_right" : "_wrong"); }
 std::string Control(int a) { return "obj_key_arrow_" + N(a); }
 const tab::Stage& StageOf(int s) { return tab::kStages[static_cast<std::size_t>(std::clamp(s, 1, 3) - 1)]; }
+
+// The stage's part of the maze as a player sees it drawn: every node the
+// stage reaches from its first node (its end node closes it) with where its
+// ways lead, so the way through can be planned from the words alone.
+std::string WaysLine(int stage) {
+  const int first = stage <= 1 ? 1 : StageOf(stage - 1).end;
+  const int end = StageOf(stage).end;
+  std::vector<int> nodes{first};
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i] == end) continue;
+    for (const tab::Exit& e : tab::At(nodes[i]).exits)
+      if (std::find(nodes.begin(), nodes.end(), e.node) == nodes.end()) nodes.push_back(e.node);
+  }
+  std::sort(nodes.begin(), nodes.end());
+  std::string line = "the stage's ways:";
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    std::vector<int> to;
+    for (const tab::Exit& e : tab::At(nodes[i]).exits) to.push_back(e.node);
+    std::sort(to.begin(), to.end());
+    line += (i == 0 ? " " : "; ") + N(nodes[i]) + " to ";
+    for (std::size_t j = 0; j < to.size(); ++j)
+      line += (j == 0 ? "" : j + 1 == to.size() ? " and " : ", ") + N(to[j]);
+  }
+  return line;
+}
+
 plat::Point Pos(int node) { return {tab::At(node).x, tab::At(node).y}; }
 
 Value StartState() { return Value::array({1, 1}); }
@@ -567,6 +594,7 @@ std::vector<std::string> mg_key::ViewState() {
                   plat::ToInt(std::round(at.x), 0), plat::ToInt(std::round(at.y), 0), to);
     out.push_back(line);
   }
+  out.push_back(WaysLine(stage));
   return out;
 }
 

@@ -88,7 +88,8 @@ class mg_key : public RoomModule {
   void win_key_loc();
   void get_wingedkey_loc();
 
-  // What a player sees: the stage, the key's node and the arrows that lead on.
+  // What a player sees: the stage, the key's node, the arrows that lead on
+  // and the ways of the stage's part of the maze.
   std::vector<std::string> ViewState();
 
   // The saved state as the module reads it.

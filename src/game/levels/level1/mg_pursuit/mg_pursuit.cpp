@@ -20,6 +20,7 @@
 #include "game/shared/progress.h"
 #include "platform/anim.h"
 #include "platform/platform.h"
+#include "platform/strings.h"
 #include "platform/sound.h"
 
 namespace game {
@@ -679,6 +680,8 @@ std::vector<std::string> mg_pursuit::ViewState() const {
   }
   out.push_back("lives: " + std::to_string(life_));
   out.push_back("to pass: " + std::to_string(std::max(0, win_car_gone_ - car_gone_)));
+  // The info button's text is the whole rule; a player reading only the view needs it too.
+  out.push_back("rules: " + plat_.strings().Get("info_pursuit"));
   return out;
 }
 

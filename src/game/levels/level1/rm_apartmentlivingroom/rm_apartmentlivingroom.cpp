@@ -12,6 +12,7 @@
 
 #include "game/interface/int_map_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/count_words.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
@@ -83,6 +84,7 @@ rm_apartmentlivingroom::rm_apartmentlivingroom(plat::Platform& p)
     : RoomModule(p), steps_(p, std::string(kRoom)), purse_(p, std::string(kPurse)), board_(p) {
   RegisterOps();
   board_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &board_, fn); });
+  Bind("ViewState", &rm_apartmentlivingroom::ViewState);
 }
 
 void rm_apartmentlivingroom::RegisterOps() {
@@ -692,6 +694,29 @@ void rm_apartmentlivingroom::clk_parcelcode(int num) {
                         [self = steps_, finish]() mutable { self.PlaySequence("parcel_open", finish); });
   else
     steps_.PlaySequence("parcel_wheel_" + std::to_string(num), finish);
+}
+
+// The code's wheels: a click turns one a step; the letter shows each wheel's turns.
+std::vector<std::string> rm_apartmentlivingroom::ViewState() const {
+  std::vector<std::string> out = board_.ViewState();
+  const Hubs* h = HubsOf(plat_);
+  if (!h || h->cmn.current_zz != "zz_hallway" || !steps_.Done("use_hintletter")) return out;
+  if (steps_.Done("clk_parcelcode4")) {
+    out.push_back("parcel lock: open");
+    return out;
+  }
+  out.push_back("parcel lock: a click turns a wheel one step; it opens when each wheel has the turns the letter shows");
+  const struct {
+    const char* name;
+    bool turned;  // the right wheel's first turn; its second opens the lock
+    int needed;
+  } wheels[] = {{"left", steps_.Done("clk_parcelcode1"), 1},
+                {"middle", steps_.Done("clk_parcelcode2"), 1},
+                {"right", steps_.Done("clk_parcelcode3"), 2}};
+  for (const auto& w : wheels)
+    out.push_back(std::string(w.name) + " wheel: " + (w.turned ? "1" : "0") + " of " + CountOf(w.needed, "turn", "turns") +
+                  " made");
+  return out;
 }
 
 void rm_apartmentlivingroom::parcel_look() {

@@ -8,6 +8,7 @@
 // bookshelf's fable board is a part of this room (bookshelf.h).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level1/rm_apartmentlivingroom/bookshelf.h"
@@ -66,6 +67,8 @@ class rm_apartmentlivingroom : public RoomModule {
   void group_look(std::string_view what);
   void cure_look(std::string_view step);
   void parcel_look();
+  // The fable board's lines, then the parcel's lock while the hallway is open.
+  std::vector<std::string> ViewState() const;
   // The cat dialog.
   void DialogPhase(int n);
   void skip_dlg_cat();

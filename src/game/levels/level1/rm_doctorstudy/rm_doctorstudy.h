@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/levels/common/story_steps.h"
 #include "game/module_base.h"
@@ -73,6 +74,8 @@ class rm_doctorstudy : public RoomModule {
   // The figurine standing in each slot, slot 1 first, as the record holds it.
   std::array<int, 5> CardRegisterState();
   int SelectedFigurine() const { return cr_selected_; }
+  // The puzzle in words while its close-up is open: the rule and each slot.
+  std::vector<std::string> ViewState();
 
  private:
   StorySteps steps_;

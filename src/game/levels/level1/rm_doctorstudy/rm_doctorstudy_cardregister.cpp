@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level1/rm_doctorstudy/rm_doctorstudy.h"
@@ -96,6 +97,7 @@ void rm_doctorstudy::InitCardRegister() {
   Bind("zz_cardregister.FocusFigurine", &rm_doctorstudy::FocusFigurine);
   Bind("zz_cardregister.Reset", &rm_doctorstudy::Reset);
   Bind("zz_cardregister.Skip", &rm_doctorstudy::Skip);
+  Bind("ViewState", &rm_doctorstudy::ViewState);
 
   // The minigame buttons find Reset and Skip in the close-up's table.
   if (auto* sr = plat_.modules().Get<subroom>("subroom")) {
@@ -157,6 +159,22 @@ void rm_doctorstudy::CardDraw() {
     s.Set(Glow(n), plat::Prop::Alpha, n == i ? 1 : 0);
   }
   for (int n = 1; n <= 5; ++n) s.Set(Mark(n), plat::Prop::Alpha, n == cr_selected_ ? 1 : 0);
+}
+
+std::vector<std::string> rm_doctorstudy::ViewState() {
+  const Hubs* h = HubsOf(plat_);
+  if (!h || h->cmn.current_zz != "zz_cardregister" || !steps_.Done("use_cardregistercypher")) return {};
+  if (steps_.Done(kRecord)) return {"figurines: each in its own slot, the drawer open"};
+  std::vector<std::string> out = {"figurines: click one, then another, and the two change places; each belongs in the slot of its number"};
+  const State state = CardRegisterState();
+  for (int i = 1; i <= 5; ++i) {
+    const int n = At1(state, i);
+    std::string line = "slot " + std::to_string(i) + ": figurine " + std::to_string(n);
+    if (n == i) line += " (in its place)";
+    if (n == cr_selected_) line += " (selected)";
+    out.push_back(std::move(line));
+  }
+  return out;
 }
 
 // ---- hover and choice ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/levels/common/count_words.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level1/rm_kitchen/rm_kitchen.h"
 #include "game/levels/room_context.h"
@@ -219,8 +220,9 @@ std::vector<std::string> rm_kitchen::ViewState() {
       std::snprintf(buf, sizeof buf, "ice %d: melted", i);
     } else {
       const plat::Point c = s.ToField(Piece(i));
-      std::snprintf(buf, sizeof buf, "ice %d: strength %.2f (%d ticks to go), at %.0f,%.0f", i, ice.strength[k],
-                    static_cast<int>(std::ceil(ice.strength[k] / kStep - 1e-6)), c.x, c.y);
+      const int ticks = static_cast<int>(std::ceil(ice.strength[k] / kStep - 1e-6));
+      std::snprintf(buf, sizeof buf, "ice %d: strength %.2f (%s to go), at %.0f,%.0f", i, ice.strength[k],
+                    CountOf(ticks, "tick", "ticks").c_str(), c.x, c.y);
     }
     out.emplace_back(buf);
   }

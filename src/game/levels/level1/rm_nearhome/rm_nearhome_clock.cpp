@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "game/levels/common/count_words.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/port.h"
 #include "game/levels/level1/rm_nearhome/rm_nearhome.h"
@@ -168,7 +169,7 @@ std::vector<std::string> rm_nearhome::ViewState() {
     if (off < 0) off += 2 * kPi;
     const int deg = static_cast<int>(std::lround(off * 180 / kPi)) % 360;
     out.push_back("hand " + std::to_string(i) + ": " +
-                  (HandRight(s, w) ? std::string("at its mark") : std::to_string(deg) + " degrees short of its mark"));
+                  (HandRight(s, w) ? std::string("at its mark") : CountOf(deg, "degree", "degrees") + " short of its mark"));
   }
   return out;
 }

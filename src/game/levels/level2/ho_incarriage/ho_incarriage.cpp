@@ -599,10 +599,24 @@ std::vector<std::string> ho_incarriage::ViewState() {
     return std::to_string(static_cast<int>(std::lround(p.x))) + "," +
            std::to_string(static_cast<int>(std::lround(p.y)));
   };
+  // In words only: where a thing is, or why a pointer cannot reach it now.
   auto where = [&](std::string_view object) -> std::string {
     const plat::Reach r = in.VisiblePoint(object);
-    if (!r.ok()) return r.Why(object);
-    return point(r.at);
+    using St = plat::Reach::Status;
+    switch (r.status) {
+      case St::Reachable:
+        return " at " + point(r.at);
+      case St::Covered:
+        return ", out of reach: something lies over it";
+      case St::OffScreen:
+        return ", out of reach: off the screen";
+      case St::NoInput:
+        return ", out of reach: it takes nothing now";
+      case St::Hidden:
+      case St::Missing:
+        break;
+    }
+    return ", out of sight";
   };
   std::vector<std::string> out;
   if (progress::IsDone(ho_.Rec())) {
@@ -625,7 +639,7 @@ std::vector<std::string> ho_incarriage::ViewState() {
     } else if (state == 1) {
       line += "open, its three objects to find";
     } else if (!steps_.Done(kTools[i].step) && s.Exists(DoorTool(d))) {
-      line += "the " + std::string(kTools[i].name) + " to take at " + where(DoorTool(d));
+      line += "the " + std::string(kTools[i].name) + " to take" + where(DoorTool(d));
     } else {
       line += "its " + std::string(kTools[i].name) + " used";
     }
@@ -633,11 +647,11 @@ std::vector<std::string> ho_incarriage::ViewState() {
   }
   for (const Task& t : kTasks) {
     if (!s.Exists(t.object) || !in.TakesInput(t.object)) continue;
-    out.push_back(plat_.strings().Get(Cat("tsk_incarriage_", t.name)) + " at " + where(t.object));
+    out.push_back(plat_.strings().Get(Cat("tsk_incarriage_", t.name)) + where(t.object));
   }
   for (const Key& k : kKeys)
     if (s.Exists(k.object) && !steps_.Done(k.step))
-      out.push_back("the " + std::string(k.name) + " at " + where(k.object));
+      out.push_back("the " + std::string(k.name) + where(k.object));
   for (int d = 1; d <= kDoors; ++d) {
     const auto i = static_cast<std::size_t>(d - 1);
     if (steps_.Done(kTools[i].step) || !s.Exists(ToolPlace(d))) continue;

@@ -2,12 +2,12 @@
 // pairs, the key's stage, the win's reward and the replay's restore.
 #include "game/levels/level2/ho_medical/ho_medical.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/screen_point.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -499,13 +499,7 @@ std::vector<std::string> ho_medical::ViewState() {
   const plat::Input& in = plat_.input();
   const plat::Scene& s = plat_.scene();
   const plat::Strings& text = plat_.strings();
-  auto where = [&](std::string_view object) -> std::string {
-    const plat::Reach r = in.VisiblePoint(object);
-    if (!r.ok()) return r.Why(object);
-    const plat::Point p = s.FieldToScreen(r.at);
-    return std::to_string(static_cast<int>(std::lround(p.x))) + "," +
-           std::to_string(static_cast<int>(std::lround(p.y)));
-  };
+  auto where = [&](std::string_view object) { return ScreenPointOf(plat_, object); };
   std::vector<std::string> out;
   if (progress::IsDone(Rec())) {
     out.push_back("medical: won");

@@ -500,7 +500,9 @@ std::vector<std::string> mg_onmagicstone::ViewState() {
   std::string ring = "slots 1 to 14 hold stones";
   for (int slot = 1; slot <= tab::kSlots; ++slot) ring += (slot == 1 ? " " : ", ") + N(StoneOn(slot));
   out.push_back(ring);
-  out.push_back("a stone dragged onto another slot swaps with its stone; stone 1 stays; in order means slot n holds stone n");
+  out.push_back(
+      "a stone dragged onto another swaps places with it; stone 1 stays at the top; in order means slot n holds stone "
+      "n, clockwise from the top; the play button runs the ring, and a ring in order opens the stone");
   return out;
 }
 

@@ -467,8 +467,9 @@ std::vector<std::string> mg_onposter::ViewState() {
   for (int i = 1; i <= pb::kPieces; ++i) {
     const pb::Look l = pb::Draw(b, i);
     const int place = pb::PlaceOf(b, i);
-    std::string line = "piece " + N(i) + " at (" + N(l.at.x) + ", " + N(l.at.y) + ") turned " +
-                       N(b.steps[static_cast<std::size_t>(i - 1)]) + " eighths";
+    const int turned = b.steps[static_cast<std::size_t>(i - 1)];
+    std::string line = "piece " + N(i) + " at (" + N(l.at.x) + ", " + N(l.at.y) + ") turned " + N(turned) +
+                       (turned == 1 ? " eighth" : " eighths");
     line += place == i ? (l.locked_in ? ", right" : ", on its place") : place ? ", on place " + N(place) : ", loose";
     out.push_back(line);
   }

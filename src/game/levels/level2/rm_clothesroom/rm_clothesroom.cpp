@@ -47,6 +47,7 @@ void rm_clothesroom::RegisterOps() {
   Bind("use_mermaidfigurine", &rm_clothesroom::use_mermaidfigurine);
   Bind("get_sharphairpin", &rm_clothesroom::get_sharphairpin);
   Bind("touch_cabinet_doors", &rm_clothesroom::touch_cabinet_doors);
+  Bind("touch_lamp", &rm_clothesroom::touch_lamp);
   Bind("show_note", &rm_clothesroom::show_note);
   Bind("hide_note", &rm_clothesroom::hide_note);
 }
@@ -160,9 +161,20 @@ void rm_clothesroom::get_sharphairpin() {
 void rm_clothesroom::touch_cabinet_doors() {
   const StorySteps::Row* row = steps_.FindRow("touch_cabinet_doors");
   if (!row) return;
-  steps_.Touch(row->caption, row->sound.value_or(""), row->anim);
+  // With one plate on the door, the other is the one missing.
+  const bool one = steps_.Done(kPlate1) != steps_.Done(kPlate3);
+  steps_.Touch(one ? "cabinet_one_number_missing" : row->caption, row->sound.value_or(""), row->anim);
   if (plat_.scene().Exists(kNumbers))
     plat_.anim().Start(kNumbers, plat::Channel::Y, {{0, 0, {0.0}}, {0.3, 0, {-1.0}}, {0.6, 0, {0.0}}});
+}
+
+// Once a part is in, the lamp no longer lacks all of them.
+void rm_clothesroom::touch_lamp() {
+  const StorySteps::Row* row = steps_.FindRow("touch_lamp");
+  if (!row) return;
+  bool begun = false;
+  for (std::string_view part : LampParts()) begun = begun || steps_.Done(part);
+  steps_.Touch(begun ? "cabinetwithdrawers_lamp_unfinished" : row->caption, row->sound.value_or(""), row->anim);
 }
 
 void rm_clothesroom::show_note(const std::string& note) {

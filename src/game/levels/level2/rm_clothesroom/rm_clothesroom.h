@@ -42,6 +42,7 @@ class rm_clothesroom : public RoomModule {
   void use_mermaidfigurine();
   void get_sharphairpin();
   void touch_cabinet_doors();
+  void touch_lamp();
   void show_note(const std::string& note);
   void hide_note();
 

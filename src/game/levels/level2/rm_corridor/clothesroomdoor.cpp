@@ -1,6 +1,7 @@
 // The store-room door's symbol lock in its close-up (see clothesroomdoor.h).
 #include "game/levels/level2/rm_corridor/clothesroomdoor.h"
 
+#include <array>
 #include <cctype>
 #include <cstddef>
 #include <optional>
@@ -33,9 +34,18 @@ constexpr std::string_view kHoverSound = "assets/levels/level1/mg_memories/audio
 constexpr double kSelect = 0.2;  // a highlight's fade, a picture's fade out or in
 constexpr double kWait = 0.4;    // a restore's or a skip's end
 
+// What each symbol shows, in the order of the symbol row; the state lines name
+// symbols by these words, not by their pictures.
+constexpr std::array<std::string_view, cl::kSymbols> kSymbolWords = {
+    "the digit 6", "the digit 7",     "the word \"room\"",   "the digit 9", "the locked sign",
+    "the word \"open\"", "the digit 2", "the word \"things\"", "the digit 4", "the digit 5"};
+
+std::string Word(int symbol) {
+  return symbol >= 1 && symbol <= cl::kSymbols ? std::string(kSymbolWords[static_cast<std::size_t>(symbol - 1)]) : "empty";
+}
+
 std::string Slots(const cl::Code& c) {
-  const auto sym = [](int s) { return s == 0 ? std::string("empty") : "symbol " + std::to_string(s); };
-  std::string out = "place 1 " + sym(c.place1) + ", place 2 " + sym(c.place2) + ", place 3 " + sym(c.place3[0]);
+  std::string out = "place 1 " + Word(c.place1) + ", place 2 " + Word(c.place2) + ", place 3 " + Word(c.place3[0]);
   return out + (c.place3[1] == cl::kLockedSign ? " with the locked sign" : " without the locked sign");
 }
 
@@ -305,8 +315,7 @@ std::vector<std::string> clothesroomdoor_view::ViewState() const {
                     : "place " + std::to_string(lock_.current_place) + " selected; the symbol row takes clicks");
   std::string row = "symbols:";
   for (int k = 1; k <= cl::kSymbols; ++k)
-    row += std::string(k == 1 ? " " : ", ") + std::to_string(k) + " " +
-           std::string(cl::symbol_names[static_cast<std::size_t>(k - 1)]);
+    row += std::string(k == 1 ? " " : ", ") + std::to_string(k) + " " + Word(k);
   out.push_back(row);
   return out;
 }

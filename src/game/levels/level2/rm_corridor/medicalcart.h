@@ -77,6 +77,8 @@ class medicalcart_view {
 
   // The powder and the brush used and the safe still shut.
   bool Playable() const;
+  // The keypad in words while it can be played: the fingerprints, the entry.
+  std::vector<std::string> ViewState() const;
   const medicalcart_keypad::State& Entry() const { return st_; }
   // The store room's table, where the screwdriver's second use is done.
   StorySteps& StoreSteps() { return store_; }

@@ -1,9 +1,13 @@
 // The medical cart's keypad in its close-up: the digits typed and shown, the
 // hint's key, the blink of a wrong digit, the saved entry and the safe's
 // opening, on the rules of medicalcart_keypad.h.
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/levels/level2/rm_corridor/medicalcart.h"
 #include "game/levels/room_context.h"
@@ -177,6 +181,24 @@ void medicalcart_view::WonLook() {
   s.Show(kSafeDrawer, true);
   s.Show(kSafeOpen);
   s.Show("spr_corridor_medcart_safe_door_2");
+}
+
+std::vector<std::string> medicalcart_view::ViewState() const {
+  std::vector<std::string> out;
+  const Hubs* h = HubsOf(plat_);
+  if (!h || h->cmn.current_zz != kZz || !Playable()) return out;
+  // The powder shows the pressed keys, not their order.
+  std::array<int, mk::kDigits> keys = mk::right_code;
+  std::sort(keys.begin(), keys.end());
+  std::string line = "safe keypad: the powder shows fingerprints on the keys";
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    line += (i == 0 ? " " : i + 1 == keys.size() ? " and " : ", ") + std::to_string(keys[i]);
+  out.push_back(line);
+  std::string entered;
+  for (int i = 1; i < st_.cursor; ++i) entered += " " + std::to_string(st_.digits[static_cast<std::size_t>(i - 1)]);
+  out.push_back("entered:" + (entered.empty() ? std::string(" nothing") : entered) + " (" +
+                std::to_string(mk::kDigits) + " digits open the safe; a wrong digit clears the entry)");
+  return out;
 }
 
 }  // namespace game

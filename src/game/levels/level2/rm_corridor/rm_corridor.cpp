@@ -210,6 +210,7 @@ void rm_corridor::StartLiftPanel() { lift_.Start(); }
 std::vector<std::string> rm_corridor::ViewState() const {
   std::vector<std::string> out = lift_.ViewState();
   for (std::string& line : lock_.ViewState()) out.push_back(std::move(line));
+  for (std::string& line : cart_.ViewState()) out.push_back(std::move(line));
   return out;
 }
 

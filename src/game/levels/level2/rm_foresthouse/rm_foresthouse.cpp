@@ -321,7 +321,8 @@ void rm_foresthouse::touch_chest_bells() {
 void rm_foresthouse::touch_bell() {
   CmnHub* cmn = Cmn(plat_);
   if (!cmn) return;
-  cmn->ShowBbt("obj_homedoor_use_bellknot");
+  // The bell's own words, so a click on it after the roots says something new.
+  cmn->ShowBbt("homedoor_bell_touch");
   steps_.Lock(true);
   steps_.Sound(Audio("aud_xx_clk_chimes"));
   constexpr std::string_view kIdle = "anm_homedoor_bell";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/count_words.h"
 #include "game/levels/level2/rm_foresthouse/rm_foresthouse.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
@@ -273,9 +274,9 @@ std::vector<std::string> rm_foresthouse::ViewState() const {
     out.push_back("chest: solved, opening");
     return out;
   }
-  out.push_back("chest: stage " + std::to_string(s.stage) + " of 3, " + std::to_string(s.clicks) +
-                " bells clicked back");
-  std::string rang = "the chest rang bells";
+  out.push_back("chest: stage " + std::to_string(s.stage) + " of 3, " + CountOf(s.clicks, "bell", "bells") +
+                " clicked back");
+  std::string rang = rung_.size() == 1 ? "the chest rang bell" : "the chest rang bells";
   for (std::size_t i = 0; i < rung_.size(); ++i) rang += (i == 0 ? " " : ", ") + std::to_string(rung_[i]);
   if (rung_.empty()) rang += " none since the entry";
   out.push_back(rang);

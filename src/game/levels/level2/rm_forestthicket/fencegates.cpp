@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "game/levels/common/count_words.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
@@ -530,23 +531,37 @@ std::vector<std::string> fencegates_view::ViewState() const {
   if (!h || h->cmn.current_zz != kTable || !active_ || !Playable()) return out;
   const int s = Board();
   const fb::Wolves& w = st_.wolves[Ix(s)];
-  out.push_back("wolves: board " + std::to_string(s) + " of 3, " + std::to_string(fb::Present(w)) + " wolves left" +
+  out.push_back("wolves: board " + std::to_string(s) + " of 3, " + CountOf(fb::Present(w), "wolf", "wolves") + " left" +
                 (cur_wolf_ ? ", wolf " + std::to_string(cur_wolf_) + " chosen" : ", no wolf chosen"));
-  std::string cells = "cells:";
+  out.push_back(
+      "rules: a wolf jumps over the wolf beside it into the free place just behind, and eats it; leave one wolf on the "
+      "board. Click a wolf to choose it, then an arrow to jump; click the chosen wolf again to let it go before "
+      "choosing another");
+  std::string cells = "wolves at (column, row) from the top left:";
   for (int i = 1; i <= static_cast<int>(w.size()); ++i)
     if (w[Ix(i)]) cells += " wolf " + std::to_string(i) + " " + CellText(*w[Ix(i)]) + ";";
   if (cells.back() == ';') cells.pop_back();
   out.push_back(cells);
+  // The places a wolf could land on: in the grid, no hole, no wolf.
+  std::string free = "free places:";
+  for (int row = 1; row <= fb::grid_max.row; ++row)
+    for (int col = 1; col <= fb::grid_max.col; ++col)
+      if (!fb::CheckForTaken(st_, s, {col, row})) free += " " + CellText({col, row});
+  if (free.back() == ':') free += " none";
+  out.push_back(free + "; the board is " + std::to_string(fb::grid_max.col) + " columns by " +
+                std::to_string(fb::grid_max.row) + " rows");
   if (cur_wolf_ != 0) {
-    std::string arrows = "arrows:";
+    std::string arrows = "arrows: wolf " + std::to_string(cur_wolf_) + " can jump";
     const auto legal = fb::CheckAvailibleNow(st_, cur_wolf_);
+    bool any = false;
     for (int d = 1; d <= fb::kDirections; ++d)
-      if (legal[Ix(d)]) arrows += std::string(" ") + DirWord(d) + " (" + Arrow(d) + ")";
-    if (arrows == "arrows:") arrows += " none";
+      if (legal[Ix(d)]) arrows += std::string(any ? ", " : " ") + DirWord(d), any = true;
+    if (!any) arrows += " nowhere";
     out.push_back(arrows);
   }
   out.push_back("undo: " + (st_.moves_made.empty() ? std::string("nothing to take back")
-                                                   : std::to_string(st_.moves_made.size()) + " jumps to take back"));
+                                                   : CountOf(static_cast<int>(st_.moves_made.size()), "jump", "jumps") +
+                                                         " to take back"));
   return out;
 }
 

@@ -4,8 +4,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "game/levels/common/count_words.h"
+#include "game/levels/common/screen_point.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
@@ -334,21 +337,39 @@ void wardwindow_view::Win() {
 
 // ---- the view ------------------------------------------------------------------------------------
 
+// Each place's nuts in words by size, with the names a player drags them by,
+// and where each leaf lies to drop them on.
 std::vector<std::string> wardwindow_view::ViewState() const {
+  static constexpr std::array<std::string_view, wn::kKinds> kSize = {"small", "middle-sized", "big"};
   std::vector<std::string> out;
   const Hubs* h = HubsOf(plat_);
   if (!h || h->cmn.current_zz != kTable || !active_ || !Playable()) return out;
   const std::array<int, wn::kLeaves> sums = wn::Totals(saved_.state);
   for (int place = 0; place <= wn::kLeaves; ++place) {
-    std::string line = place == 0 ? "nuts on the sill:" : "nuts on leaf " + std::to_string(place) + ":";
-    std::string names;
-    for (const auto& [k, n] : wn::AllNuts())
-      if (wn::PlaceOf(saved_.state, k, n) == place) names += " " + Nut(k, n);
-    line += names.empty() ? " none" : names;
+    std::string line = place == 0 ? "nuts on the sill:"
+                                  : "nuts on leaf " + std::to_string(place) + " at " +
+                                        ScreenPointOf(plat_, Leaf(place)) + ":";
+    std::string groups;
+    for (int k = 1; k <= wn::kKinds; ++k) {
+      std::string names;
+      int n_here = 0;
+      for (const auto& [kind, n] : wn::AllNuts())
+        if (kind == k && wn::PlaceOf(saved_.state, kind, n) == place) {
+          names += " " + Nut(kind, n);
+          ++n_here;
+        }
+      if (n_here == 0) continue;
+      groups += std::string(groups.empty() ? " " : "; ") +
+                CountOf(n_here, std::string(kSize[Ix(k)]) + " nut", std::string(kSize[Ix(k)]) + " nuts") + ":" +
+                names;
+    }
+    line += groups.empty() ? " none" : groups;
     if (place > 0) line += " (worth " + std::to_string(sums[Ix(place)]) + ")";
     out.push_back(line);
   }
-  out.push_back("a nut of kind k is worth k; the squirrels want the same worth on every leaf");
+  out.push_back(
+      "a small nut is worth 1, a middle-sized 2, a big 3; drag nuts onto the leaves (or back onto the sill) until "
+      "every leaf holds the same worth");
   return out;
 }
 
