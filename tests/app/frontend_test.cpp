@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -712,6 +713,25 @@ TEST_F(FrontEnd, AFaultInTheGameFailsTheCommand) {
 
 // Each bad argument ends the run before the game starts, saying why, and
 // echoes what was typed safely.
+// What the platform's set-up finds damaged is logged before --trace is
+// read; the echo still shows it, naming the file and what was wrong.
+TEST_F(FrontEnd, TraceEchoesTheDamageFoundWhileThePlatformIsSetUp) {
+  hoatest::TempDir assets{"hoa-fe-assets"};
+  std::filesystem::copy(kAssets, assets.path(), std::filesystem::copy_options::recursive);
+  std::ofstream(assets.path() / "config.json") << R"({"inventory_size": )";
+  std::ofstream(profiles_.path() / "settings.json") << "[1, 2";
+  ::testing::internal::CaptureStderr();
+  const Outcome o = Run({"--trace"}, "quit\n", demo::RegisterAll, assets.path().string());
+  const std::string echoed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(o.code, 0);
+  EXPECT_THAT(echoed, HasSubstr("[platform] config " + (assets.path() / "config.json").string() + " is malformed"));
+  EXPECT_THAT(echoed, HasSubstr("[profiles] settings file is damaged, the settings are reset to their defaults: " +
+                                (profiles_.path() / "settings.json").string()));
+  // Each once: the lines kept so far, then the echo from there on.
+  EXPECT_EQ(echoed.find("settings file is damaged"), echoed.rfind("settings file is damaged"));
+  EXPECT_THAT(echoed, HasSubstr("damaged file kept aside as settings.json.damaged-1"));
+}
+
 TEST_F(FrontEnd, BadArgumentsEndWithAClearError) {
   ASSERT_EQ(RunScript("save\n", {"--profile", "Anna"}).code, 0);
   hoatest::TempDir empty{"hoa-fe-empty"};

@@ -807,7 +807,7 @@ void common::ProfileCheck() {
   LogTrace("ProfileCheck: " + current + " loaded");
   UpdateGameMode(rec::Get(g, rec::gamemode, 0));
   // After the first check the timer is gone and this starts nothing.
-  plat_.scene().TimerStart(kFpsTimer, fps_.time, [this] { FpsCheck(true); });
+  if (plat_.scene().Exists(kFpsTimer)) plat_.scene().TimerStart(kFpsTimer, fps_.time, [this] { FpsCheck(true); });
 }
 
 // --- failed saves and profiles that do not load --------------------------------------------

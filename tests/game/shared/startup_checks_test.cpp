@@ -115,6 +115,11 @@ TEST_F(StartUpChecks, APlainLaunchShowsNoDialogAndLoadsTheProfile) {
   f_->H().Advance(1);
   EXPECT_THAT(Log(), Contains("menu.Open *"));
   EXPECT_THAT(Windows(), IsEmpty());
+
+  // Choosing a profile after the frame-rate check asks for no timer.
+  f_->Run([&] { C().ProfileSet("player", false); });
+  EXPECT_THAT(f_->P().trace().Seams(), IsEmpty());
+  EXPECT_FALSE(S().Exists(game::common::kFpsTimer));
 }
 
 TEST_F(StartUpChecks, NoProfileOpensTheNewProfileDialogWhenTheMenuFirstOpens) {

@@ -3,6 +3,7 @@
 // the main menu makes for every "secret" name.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -43,6 +44,27 @@ TEST(MenuChapter, BringsTheReplaysWidgetsButNoStoryControls) {
   for (const std::string& room : game::chapter::Find(f.P(), "menu")->rooms) {
     if (!f.P().modules().IsLoaded(room)) continue;
     EXPECT_TRUE(f.Hubs().game.relations->contains(room)) << room;
+  }
+}
+
+TEST(MenuChapter, ADamagedChapterListIsLoggedAtEachStart) {
+  Fixture f;
+  const auto list = f.H().Assets() / "levels" / "chapters.json";
+  struct Case {
+    const char* text;
+    const char* line;
+  };
+  const Case cases[] = {
+      {R"({"chapters": ["menu", )", "[chapter] assets/levels/chapters.json is damaged: "},
+      {R"(["menu"])", "[chapter] assets/levels/chapters.json is damaged: not an object; no chapter is listed"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(list) << c.text;
+    for (int start = 0; start < 2; ++start) {
+      f.P().trace().Clear();
+      f.FromGame();
+      EXPECT_TRUE(f.P().trace().Contains(c.line)) << c.text << " start " << start;
+    }
   }
 }
 
