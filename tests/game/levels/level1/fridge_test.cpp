@@ -14,6 +14,7 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/progress.h"
 #include "inventory_fixture.h"
+#include "platform/mobile.h"
 #include "platform/trace.h"
 
 namespace {
@@ -173,6 +174,10 @@ TEST_F(Fridge, TheWinGivesTheHookLightsTheLinesStarAndTakesTheGate) {
   EXPECT_TRUE(Holds("inv_hook"));
   EXPECT_DOUBLE_EQ(S().Get("inv_line_star_light", plat::Prop::Alpha), 1);
   EXPECT_FALSE(S().Exists(ho_infridge::kGate));
+  // The win is reported once, by the scene's end and the dialog alike.
+  int closes = 0;
+  for (const plat::AnalyticsEvent& e : P().mobile().AnalyticsEvents()) closes += e.number == 13 && e.text == "ho_infridge";
+  EXPECT_EQ(closes, 1);
 
   F().Reload();
   H().Advance(1);
