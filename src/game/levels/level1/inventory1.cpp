@@ -264,10 +264,12 @@ void inventory1::InitGet(std::string_view step) {
             arrived = [pp = &plat_, multi = p.multi, pieces = p.pieces] {
               if (Hubs* h = HubsOf(*pp)) h->cmn.GetMultyObject(multi, pieces);
             };
-          if (ui) ui->InventoryItemAdd(p.item, p.from, std::move(arrived));
+          // The sparkle and the shadows go first: the bar may take the
+          // product's object, and them with it, at once.
           s.Delete(Cat("gfx_complex_", p.x, Cat("_", p.step.substr(4))));
           for (std::string_view sh : p.shadows)
             if (!sh.empty()) s.Delete(sh);
+          if (ui) ui->InventoryItemAdd(p.item, p.from, std::move(arrived));
           if (!p.lights.empty()) Alpha(p.lights, 1);
           if (p.step == "get_scoopnet") {
             s.Delete("obj_complex_brokenscoopnet_scoopnet");

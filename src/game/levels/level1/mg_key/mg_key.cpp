@@ -290,14 +290,18 @@ void mg_key::DrawScene() {
   const plat::Point at = Pos(Node());
   an.Stop(kBack, Channel::X);
   s.Set(kBack, plat::Prop::X, StageOf(stage).back_x);
+  // The key is gone once taken: the bar may have taken it at a load.
   for (std::string_view o : {kKey, kArrowsRing}) {
+    if (!s.Exists(o)) continue;
     an.Stop(o, Channel::Pos);
     s.SetPos(o, at.x, at.y);
   }
   // The key's fade is left alone: a reset in stage 1 draws the scene while
   // the key still fades in.
-  an.Stop(kKey, Channel::Angle);
-  s.Set(kKey, plat::Prop::Angle, 0);
+  if (s.Exists(kKey)) {
+    an.Stop(kKey, Channel::Angle);
+    s.Set(kKey, plat::Prop::Angle, 0);
+  }
   if (stage == 1) {
     SetMagnetLook(4, true);
     SetMagnetLook(2, true);
