@@ -592,6 +592,7 @@ bool Start(plat::Platform& p, std::string_view name, const plat::Value& param) {
     const bool loading = device.level_loading;
     device.level_loading = true;
     shell->LevelLoad(f->name, f->type, f->start, key);
+    if (in) in->InventoryEndLoad();
     if (!loading) device.level_loading = false;
   }
   return true;

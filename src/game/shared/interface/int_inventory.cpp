@@ -28,6 +28,7 @@ void int_inventory::RegisterOps() {
   using plat::Value;
   Bind("AddObject", [this](std::string_view item, std::string_view object) { AddObject(item, object); });
   Bind("DeleteObject", &int_inventory::DeleteObject);
+  Bind("EndLoad", &int_inventory::EndLoad);
   Bind("ShowObject", &int_inventory::ShowObject);
   Bind("ArrowClick", &int_inventory::ArrowClick);
   Bind("GetInvObjects", [this] { return GetInvObjects(); });
@@ -132,9 +133,12 @@ void int_inventory::AddObject(std::string_view item_name, std::string_view item_
   std::string game_name(item_game_name);
   if (!game_name.empty()) {
     s.SetInput(game_name, false);
-    // While a level loads nothing flies: the chapter is putting its items back.
+    // While a level loads nothing flies: the chapter is putting its items
+    // back. The picture leaves the screen at once and is deleted at the
+    // load's end, for the rest of the step's parts may still address it.
     if (plat_.device().level_loading) {
-      s.Delete(game_name);
+      s.Detach(game_name);
+      put_back_.push_back(game_name);
       game_name.clear();
     }
   }
@@ -188,6 +192,12 @@ void int_inventory::AddObject(std::string_view item_name, std::string_view item_
   }
   Show();
   MoveObjects();
+}
+
+void int_inventory::EndLoad() {
+  plat::Scene& s = plat_.scene();
+  for (const std::string& picture : std::exchange(put_back_, {}))
+    if (s.Exists(picture) && !s.IsAttached(s.IndexOf(picture))) s.Delete(picture);
 }
 
 void int_inventory::DeleteObject(std::string_view item_name) {

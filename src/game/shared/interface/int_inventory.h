@@ -79,6 +79,8 @@ class int_inventory : public WidgetCore {
   // --- items ----------------------------------------------------------------------------
   // One copy more of item_name; item_game_name is the scene object that flies
   // in ("" for none); func runs when this copy has arrived.
+  // The end of a level load: the pictures of the items it put back go.
+  void EndLoad();
   void AddObject(std::string_view item_name, std::string_view item_game_name = {},
                  std::function<void()> func = nullptr);
   // Takes the whole entry out, whatever its count.
@@ -195,6 +197,7 @@ class int_inventory : public WidgetCore {
   StringMap<OwnHandlers> m_objects_params;
   StringMap<FlyRecord> fly_records_;
   std::uint64_t next_serial_ = 1;
+  std::vector<std::string> put_back_;  // pictures a level load took off the screen
 };
 
 }  // namespace game

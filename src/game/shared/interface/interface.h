@@ -103,6 +103,8 @@ class interface : public plat::Module, public ShellUi {
   bool InventoryAutoHideGet() const override;
   void InventoryAutoHideSave() override;
   void InventoryAutoHideLoad();
+  // A level load has put the bar back: what it took off the screen goes.
+  void InventoryEndLoad();
   // object_name "": no flight. func_end runs when the item has arrived.
   void InventoryItemAdd(std::string_view item_name, std::string_view object_name = {},
                         std::function<void()> func_end = nullptr);

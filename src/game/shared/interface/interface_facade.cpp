@@ -79,6 +79,8 @@ bool interface::InventoryAutoHideGet() const {
 
 void interface::InventoryAutoHideSave() { rec::Set(plat_.profile_global(), rec::inventory_autohide, InventoryAutoHideGet()); }
 
+void interface::InventoryEndLoad() { CallWidget(InterfaceWidget_Inventory, "EndLoad"); }
+
 void interface::InventoryAutoHideLoad() {
   InventoryAutoHideSet(rec::Get(plat_.profile_global(), rec::inventory_autohide), true);
 }

@@ -249,7 +249,10 @@ TEST_F(Bar, AnAddWhileTheLevelLoadsFliesNothingAndArrivesAtOnce) {
   int arrived = 0;
   Add("folder", folder, [&] { ++arrived; });
   f_.P().device().level_loading = false;
-  EXPECT_FALSE(S().Exists(folder));
+  // Off the screen at once; the rest of the load's parts may still address it.
+  EXPECT_FALSE(S().IsAttached(S().IndexOf(folder)));
+  Run([&] { bar()->EndLoad(); });
+  EXPECT_FALSE(S().Exists(folder)) << "gone at the load's end";
   EXPECT_EQ(arrived, 1);
   EXPECT_THAT(f_.P().flights().Active(), IsEmpty());
   EXPECT_FALSE(S().Exists("fly_int_inventory_folder_1"));
