@@ -151,6 +151,18 @@ TEST_F(Extras, TheRoomPlaysSoundtrackThreeAndThePlayerSwitchesAndPauses) {
   EXPECT_EQ(r_.G().num_track, 5) << "the paused track is the one to save";
 }
 
+// A row's buttons are told apart in words by the track their row shows.
+TEST_F(Extras, EachMusicRowsButtonsNameTheTrackOfTheirRow) {
+  r_.Section("music");
+  for (int n = 1; n <= 5; ++n) {
+    const std::string i = std::to_string(n);
+    const std::string track = r_.S().ShownText("txt_extra_music_track_" + i);
+    ASSERT_FALSE(track.empty()) << n;
+    EXPECT_EQ(r_.P().strings().Get("lbl_spr_extra_music_play_" + i), "play " + track);
+    EXPECT_EQ(r_.P().strings().Get("lbl_spr_extra_music_pause_" + i), "pause " + track);
+  }
+}
+
 TEST_F(Extras, TheAchievementsRoomKeepsTheTrackTheCollectablesRoomStopsIt) {
   r_.Section("music");
   ASSERT_TRUE(r_.H().Click("spr_extra_music_play_2"));
