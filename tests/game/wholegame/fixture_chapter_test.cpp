@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,6 +115,15 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
                                             "obj_wgfixture_hall_socket", "obj_wgfixture_hall_use_key",
                                             "rm_wgfixture_hall",         "spr_wgfixture_hall_cup"};
   EXPECT_EQ(check.unlabelled["rm_wgfixture_hall"], unlabelled);
+}
+
+// A string table that gives one id twice loses the first text without a
+// word; only the top level's ids count, not a key inside a text's table.
+TEST(WholeGameFixture, AnIdGivenTwiceInAStringTableIsNamed) {
+  hoatest::TempDir dir("hoa-wholegame-strings");
+  const fs::path file = dir.path() / "strings.json";
+  std::ofstream(file) << R"({"lbl_a": "one", "lbl_b": {"lbl_a": 1}, "lbl_a": "two", "lbl_c": "", "lbl_c": ""})";
+  EXPECT_EQ(wholegame::TwiceGivenKeys(file), (std::vector<std::string>{"lbl_a", "lbl_c"}));
 }
 
 }  // namespace

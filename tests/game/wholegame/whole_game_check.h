@@ -93,6 +93,35 @@ inline Value ReadJson(const fs::path& file, std::vector<std::string>& findings) 
   }
 }
 
+// The keys a string table gives twice: a reader keeps only the last text,
+// so the first is silently lost.
+inline std::vector<std::string> TwiceGivenKeys(const fs::path& file) {
+  struct Keys : nlohmann::json_sax<Value> {
+    int depth = 0;
+    std::set<std::string> seen;
+    std::vector<std::string> twice;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return ++depth, true; }
+    bool end_object() override { return --depth, true; }
+    bool start_array(std::size_t) override { return ++depth, true; }
+    bool end_array() override { return --depth, true; }
+    bool key(string_t& k) override {
+      if (depth == 1 && !seen.insert(k).second) twice.push_back(k);
+      return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  } keys;
+  std::ifstream in(file);
+  if (in) Value::sax_parse(in, &keys);
+  return keys.twice;
+}
+
 class Checker {
  public:
   explicit Checker(Game g) : g_(std::move(g)) {
@@ -102,6 +131,8 @@ class Checker {
         findings_.push_back("string table " + std::string(name) + " is not an object of texts");
         return;
       }
+      for (const std::string& id : TwiceGivenKeys(g_.assets / name))
+        findings_.push_back("string table " + std::string(name) + ": " + id + " is given twice");
       for (const auto& [id, text] : t.items()) {
         if (!text.is_string()) findings_.push_back("string table " + std::string(name) + ": " + id + " is not a text");
         texts_.insert(id);
