@@ -189,6 +189,7 @@ TEST_F(AchievementsRoom, ThePopupIsHeldBackForTheFirstThreeSeconds) {
     }
     EXPECT_EQ(H().Text("txt_int_popup_achievements_header_1"), "Eagle Eye");
     EXPECT_EQ(H().Text("txt_int_popup_achievements_description_1"), "Complete 5 hidden-object scenes without a hint.");
+    EXPECT_TRUE(P().trace().Seams().empty()) << "the popup's frame has all its points";
     ASSERT_TRUE(H().Leave(Area(3)));
     H().Advance(0.3);
     EXPECT_FALSE(PopupUp());

@@ -101,6 +101,7 @@ TEST_F(CollectablesRoom, NoneTakenShowsEmptySlotsAndAfterTheFirstSecondTheHeader
   EXPECT_TRUE(PopupUp());
   EXPECT_EQ(H().Text("txt_int_popup_achievements_header_1"), "Collectable 4");
   EXPECT_EQ(H().Text("txt_int_popup_achievements_description_1"), "") << "no description before it is taken";
+  EXPECT_TRUE(P().trace().Seams().empty()) << "the popup's frame has all its points";
   EXPECT_NEAR(Alpha(Mirror(4)), 0.25, 0.02) << "half-way to its faint 0.5";
   H().Advance(0.7);
   EXPECT_DOUBLE_EQ(Alpha(Mirror(4)), 0.5);
