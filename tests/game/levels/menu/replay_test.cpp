@@ -226,6 +226,27 @@ TEST_F(Replay, ALockedSceneOnlySaysSo) {
   }
 }
 
+// In words, a replay page says which scene its card shows and whether Go plays it.
+TEST_F(Replay, TheCardOfAReplayPageIsSaidInWords) {
+  auto state = [&] {
+    Value out;
+    EXPECT_TRUE(P().modules().Call("rm_extra", "ViewState", Value::array(), &out));
+    std::vector<std::string> lines;
+    for (const Value& l : out) lines.push_back(plat::Str(l));
+    return lines;
+  };
+  EXPECT_THAT(state(), testing::IsEmpty()) << "the bonus chapter's page has no card";
+  r_.Section("minigame");
+  EXPECT_THAT(state(), testing::ElementsAre("puzzle 1 of 13, Chase: not won in the story yet"));
+  Unlock("playedhops", "win_debris");
+  Reenter();
+  r_.Section("hop");
+  EXPECT_THAT(state(), testing::ElementsAre("hidden-object scene 1 of 15, Debris: won in the story, Go plays it"));
+  // A scene of a chapter not built has no name to give; its place in the list still says which card it is.
+  for (int n = 0; n < 7; ++n) ASSERT_TRUE(H().Click("spr_extra_arr_hop_right"));
+  EXPECT_THAT(state(), testing::ElementsAre("hidden-object scene 8 of 15: not won in the story yet"));
+}
+
 TEST_F(Replay, AWonReplayEndsInTheResultsWindowAndBackInTheExtrasRoom) {
   Unlock("playedhops", "win_debris");
   Reenter();

@@ -80,6 +80,9 @@ class rm_extra : public RoomModule {
   bool MiniGameShow(std::optional<std::string_view> minigame_name = std::nullopt);
   bool MiniGameHide(std::optional<std::string_view> minigame_name = std::nullopt);
   void ResetChallengeTimer();
+  // In words, on the pages of the replays: which scene the card shows and
+  // whether it can be played.
+  std::vector<std::string> ViewState();
 
   // Whole minutes of the running replay.
   int count_timer = 0;

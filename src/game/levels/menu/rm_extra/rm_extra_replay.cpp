@@ -72,6 +72,7 @@ void rm_extra::RegisterReplayOps() {
   Bind("ClickPlay_minigame", &rm_extra::ClickPlay_minigame);
   Bind("GoToSecretroom", &rm_extra::GoToSecretroom);
   Bind("GoToSecretroom_end", &rm_extra::GoToSecretroom_end);
+  Bind("ViewState", &rm_extra::ViewState);
   Bind("GateMouseEnter", &rm_extra::GateMouseEnter);
   Bind("MiniGameShow", [this](std::string_view name) { return MiniGameShow(OptText(name)); });
   Bind("MiniGameHide", [this](std::string_view name) { return MiniGameHide(OptText(name)); });
@@ -106,6 +107,28 @@ void rm_extra::SetTimeReplay(std::string_view name, std::string_view typ) {
   s.Set(line, plat::Prop::Alpha, 1);
   s.SetText("txt_extra_" + std::string(typ) + "_time",
             plat_.strings().Resolve(kBestTime) + " " + int_dialog_secretroom::FormatTime(t));
+}
+
+std::vector<std::string> rm_extra::ViewState() {
+  std::vector<std::string> out;
+  const Hubs* h = HubsOf(plat_);
+  if (!h) return out;
+  const plat::Scene& s = plat_.scene();
+  for (const bool hop : {true, false}) {
+    const std::string_view section = hop ? "hop" : "minigame";
+    if (!s.Seen("obj_extra_" + std::string(section))) continue;
+    const int pos = hop ? h->game.hop_scr : h->game.minigame_scr;
+    const ReplayScene* sc = SceneAt(hop, pos);
+    if (!sc) continue;
+    // The card shows the scene in a picture; the name its popup gives says it in words.
+    const std::string caption = "pop_" + std::string(sc->name);
+    std::string line = std::string(hop ? "hidden-object scene " : "puzzle ") + std::to_string(pos) + " of " +
+                       std::to_string(List(hop).size());
+    if (plat_.strings().Has(caption)) line += ", " + plat_.strings().Get(caption);
+    line += Unlocked(plat_, hop, sc->name) ? ": won in the story, Go plays it" : ": not won in the story yet";
+    out.push_back(line);
+  }
+  return out;
 }
 
 // --- the start -----------------------------------------------------------------------------
