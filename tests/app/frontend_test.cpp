@@ -455,7 +455,8 @@ TEST_F(FrontEnd, LookListsWhatAPlayerCanReachTopmostFirst) {
 
 // A study in words: labels (one through another string, numbered pieces
 // through their family's), a place drawn over a statuette that takes no input
-// itself, parts placed and a close-up.
+// itself, parts placed and a close-up; a place and a thing that a note of the
+// interface lies over are out of reach and not listed.
 class StudyShell : public plat::Module {
  public:
   explicit StudyShell(plat::Platform& p) : Module(p) {
@@ -470,7 +471,9 @@ class StudyShell : public plat::Module {
                {"lbl_zz_drawer", "the desk's drawer"},
                {"lbl_spr_zz_drawer_letter", "a letter"},
                {"lbl_inv_snake", "a bronze snake"},
-               {"lbl_spr_study_curtain", "a heavy curtain"}})
+               {"lbl_spr_study_curtain", "a heavy curtain"},
+               {"lbl_obj_shelf_use_book", "a gap on the shelf"},
+               {"lbl_spr_shelf_vase", "a vase"}})
         plat_.strings().Set(id, text);
       plat_.LoadModule("assets/levels/demo/rm_study/mod_rm_study");
       plat_.LoadModule("assets/levels/demo/mod_hints");
