@@ -279,6 +279,23 @@ TEST_F(FrontEnd, ChosenProfileIsReusedWhenListed) {
   EXPECT_EQ(p.profiles().List(), std::vector<std::string>{"Anna"});
 }
 
+// A damaged list is repaired by the add that --profile asks for; the
+// profile found in its file is then chosen, not refused as a new name.
+TEST_F(FrontEnd, AProfileOfADamagedListIsChosenOnceTheListIsRepaired) {
+  ASSERT_EQ(RunScript("save\n", {"--profile", "Anna"}).code, 0);
+  std::ofstream(profiles_.path() / "profiles.json") << R"({"format":1,"profiles":[{"name":"An)";
+  const Outcome o = RunScript("save\n", {"--profile", "Anna"});
+  EXPECT_EQ(o.code, 0) << o.out;
+  EXPECT_THAT(o.out, EndsWith("> save\nsaved\n"));
+  hoatest::TempDir docs;
+  plat::PlatformOptions po;
+  po.assets = kAssets;
+  po.profiles = profiles_.path();
+  po.documents = docs.path();
+  plat::Platform p(po);
+  EXPECT_EQ(p.profiles().List(), std::vector<std::string>{"Anna"});
+}
+
 TEST_F(FrontEnd, SaveWithoutAProfileFails) {
   const Outcome o = RunScript("save\n");
   EXPECT_EQ(o.code, 1);
