@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,15 @@ class FrontEnd : public ::testing::Test {
     return Run(std::move(args), "");
   }
 
+  // The platform of a later start on the same profiles folder.
+  std::unique_ptr<plat::Platform> Restart() const {
+    plat::PlatformOptions po;
+    po.assets = kAssets;
+    po.profiles = profiles_.path();
+    po.documents = later_documents_.path();
+    return std::make_unique<plat::Platform>(po);
+  }
+
   static std::string LastLine(const std::string& out) {
     std::string s = out;
     if (!s.empty() && s.back() == '\n') s.pop_back();
@@ -68,6 +78,7 @@ class FrontEnd : public ::testing::Test {
 
   hoatest::TempDir profiles_{"hoa-fe-profiles"};
   hoatest::TempDir documents_{"hoa-fe-documents"};
+  hoatest::TempDir later_documents_{"hoa-fe-later-documents"};
   hoatest::TempDir scripts_{"hoa-fe-scripts"};
   int scripts_made_ = 0;
 };
@@ -222,12 +233,8 @@ TEST_F(FrontEnd, PlayingChangesStateAndTheLevelSwitchKeepsTheProgress) {
   EXPECT_THAT(o.out, HasSubstr("> flags\nflag get_key: done=1 start=0\nflag open_door: done=1 start=0\n"));
 
   // The level switch saved the profile before the garden loaded it.
-  hoatest::TempDir docs;
-  plat::PlatformOptions po;
-  po.assets = kAssets;
-  po.profiles = profiles_.path();
-  po.documents = docs.path();
-  plat::Platform p(po);
+  const std::unique_ptr<plat::Platform> later = Restart();
+  plat::Platform& p = *later;
   ASSERT_EQ(p.profiles().List(), std::vector<std::string>{"Anna"});
   ASSERT_TRUE(p.profiles().Choose("Anna"));
   ASSERT_TRUE(p.profiles().Load());
@@ -270,12 +277,8 @@ TEST_F(FrontEnd, ChosenProfileIsReusedWhenListed) {
   EXPECT_EQ(o.code, 0);
   EXPECT_THAT(o.out, EndsWith("> save\nsaved\n"));
 
-  hoatest::TempDir docs;
-  plat::PlatformOptions po;
-  po.assets = kAssets;
-  po.profiles = profiles_.path();
-  po.documents = docs.path();
-  plat::Platform p(po);
+  const std::unique_ptr<plat::Platform> later = Restart();
+  plat::Platform& p = *later;
   EXPECT_EQ(p.profiles().List(), std::vector<std::string>{"Anna"});
 }
 
@@ -287,12 +290,8 @@ TEST_F(FrontEnd, AProfileOfADamagedListIsChosenOnceTheListIsRepaired) {
   const Outcome o = RunScript("save\n", {"--profile", "Anna"});
   EXPECT_EQ(o.code, 0) << o.out;
   EXPECT_THAT(o.out, EndsWith("> save\nsaved\n"));
-  hoatest::TempDir docs;
-  plat::PlatformOptions po;
-  po.assets = kAssets;
-  po.profiles = profiles_.path();
-  po.documents = docs.path();
-  plat::Platform p(po);
+  const std::unique_ptr<plat::Platform> later = Restart();
+  plat::Platform& p = *later;
   EXPECT_EQ(p.profiles().List(), std::vector<std::string>{"Anna"});
 }
 
@@ -794,12 +793,8 @@ TEST_F(FrontEnd, BadArgumentsEndWithAClearError) {
   }
   // A name that only needs trimming is the name trimmed, as in the game's dialog.
   EXPECT_EQ(RunScript("save\n", {"--profile", " Bob "}).code, 0);
-  hoatest::TempDir docs;
-  plat::PlatformOptions po;
-  po.assets = kAssets;
-  po.profiles = profiles_.path();
-  po.documents = docs.path();
-  plat::Platform p(po);
+  const std::unique_ptr<plat::Platform> later = Restart();
+  plat::Platform& p = *later;
   EXPECT_EQ(p.profiles().List(), (std::vector<std::string>{"Anna", "Bob"}));
 }
 
