@@ -130,7 +130,13 @@ bool ChooseProfile(plat::ProfileStore& store, const std::string& typed, std::ost
         break;
     }
     name = game::common::ProfileNameTrim(typed);
-    if (store.Add(name) == 0) {
+    // An add to a damaged list first repairs it from the profile files, and
+    // the name may then stand in it already.
+    const auto listed = [&] {
+      const std::vector<std::string> now = store.List();
+      return std::find(now.begin(), now.end(), name) != now.end();
+    };
+    if (store.Add(name) == 0 && !listed()) {
       out << "--profile: " << Escaped(name)
           << " refused by the profile store (too long, control characters, bad UTF-8, or the list cannot be written)\n";
       return false;

@@ -230,7 +230,8 @@ std::string Named(plat::Platform& p, std::string_view name) { return WithText(na
 bool IsPlace(plat::Platform& p, std::string_view name) {
   // An animation or a video of a use plays it; it takes nothing.
   const plat::Object* o = p.scene().Find(name);
-  const bool plays = o && (o->kind == plat::Kind::Animation || o->kind == plat::Kind::Video);
+  const bool plays = o && (o->kind == plat::Kind::Animation || o->kind == plat::Kind::Video ||
+                           o->kind == plat::Kind::Particles);
   if (name.find("_use_") != std::string_view::npos && !plays) return true;
   const game::Hubs* h = game::HubsOf(p);
   if (!h) return false;
@@ -244,6 +245,8 @@ std::string LabelOf(plat::Platform& p, std::string_view name) {
   if (!own.empty()) return own;
   own = Label(p, name);
   if (!own.empty()) return own;
+  // A bar item is named by its item's own text.
+  if (name.starts_with("inv_") && p.strings().Has(name)) return p.strings().Get(name);
   std::string found;
   for (const auto& child : scene.FindDescendants(name, "")) {
     const plat::Object* o = scene.Find(child);
@@ -296,6 +299,18 @@ bool InDeveloperTools(const plat::Scene& scene, std::string_view name) {
   return false;
 }
 
+namespace {
+
+// The room, close-up or item view an object is drawn in: its nearest such
+// ancestor, itself included ("" for the interface's own controls).
+std::string PictureRoot(const plat::Scene& scene, std::string_view name) {
+  for (std::string at(name); !at.empty(); at = scene.ParentName(at))
+    if (IsRoomName(at) || at.starts_with("zz_") || at.starts_with("inv_complex_")) return at;
+  return {};
+}
+
+}  // namespace
+
 Picture SeenPicture(plat::Platform& p) {
   const plat::Scene& scene = p.scene();
   const plat::ObjIndex level = scene.LayerIndex(plat::Layer::Level);
@@ -327,6 +342,20 @@ Picture SeenPicture(plat::Platform& p) {
     const bool root = IsRoomName(o.name) || o.name.starts_with("zz_");
     if (me.in_picture && !answers && !root && !LabelId(p.strings(), o.name).empty()) out.seen.push_back(o.name);
   });
+  // What lies under an open close-up's frame, a window or another picture is
+  // out of reach: the hit test at its middle finds a seen thing of another
+  // picture there (an unseen cover, such as the input lock, hides nothing).
+  auto hidden = [&](const std::string& name) {
+    const std::string root = PictureRoot(scene, name);
+    const std::optional<plat::Rect> area = scene.FieldRect(name);
+    const plat::Rect field = scene.FieldBounds();
+    const double x0 = std::max(area->x, field.x), x1 = std::min(area->x + area->w, field.x + field.w);
+    const double y0 = std::max(area->y, field.y), y1 = std::min(area->y + area->h, field.y + field.h);
+    const std::string over = p.input().HitTest({(x0 + x1) / 2, (y0 + y1) / 2});
+    return !over.empty() && over != name && scene.Seen(over) && PictureRoot(scene, over) != root;
+  };
+  std::erase_if(out.places, hidden);
+  std::erase_if(out.seen, hidden);
   std::reverse(out.places.begin(), out.places.end());
   std::reverse(out.seen.begin(), out.seen.end());
   return out;

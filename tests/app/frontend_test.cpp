@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,15 @@ class FrontEnd : public ::testing::Test {
     return Run(std::move(args), "");
   }
 
+  // The platform of a later start on the same profiles folder.
+  std::unique_ptr<plat::Platform> Restart() const {
+    plat::PlatformOptions po;
+    po.assets = kAssets;
+    po.profiles = profiles_.path();
+    po.documents = later_documents_.path();
+    return std::make_unique<plat::Platform>(po);
+  }
+
   static std::string LastLine(const std::string& out) {
     std::string s = out;
     if (!s.empty() && s.back() == '\n') s.pop_back();
@@ -68,6 +78,7 @@ class FrontEnd : public ::testing::Test {
 
   hoatest::TempDir profiles_{"hoa-fe-profiles"};
   hoatest::TempDir documents_{"hoa-fe-documents"};
+  hoatest::TempDir later_documents_{"hoa-fe-later-documents"};
   hoatest::TempDir scripts_{"hoa-fe-scripts"};
   int scripts_made_ = 0;
 };
@@ -222,12 +233,8 @@ TEST_F(FrontEnd, PlayingChangesStateAndTheLevelSwitchKeepsTheProgress) {
   EXPECT_THAT(o.out, HasSubstr("> flags\nflag get_key: done=1 start=0\nflag open_door: done=1 start=0\n"));
 
   // The level switch saved the profile before the garden loaded it.
-  hoatest::TempDir docs;
-  plat::PlatformOptions po;
-  po.assets = kAssets;
-  po.profiles = profiles_.path();
-  po.documents = docs.path();
-  plat::Platform p(po);
+  const std::unique_ptr<plat::Platform> later = Restart();
+  plat::Platform& p = *later;
   ASSERT_EQ(p.profiles().List(), std::vector<std::string>{"Anna"});
   ASSERT_TRUE(p.profiles().Choose("Anna"));
   ASSERT_TRUE(p.profiles().Load());
@@ -270,12 +277,21 @@ TEST_F(FrontEnd, ChosenProfileIsReusedWhenListed) {
   EXPECT_EQ(o.code, 0);
   EXPECT_THAT(o.out, EndsWith("> save\nsaved\n"));
 
-  hoatest::TempDir docs;
-  plat::PlatformOptions po;
-  po.assets = kAssets;
-  po.profiles = profiles_.path();
-  po.documents = docs.path();
-  plat::Platform p(po);
+  const std::unique_ptr<plat::Platform> later = Restart();
+  plat::Platform& p = *later;
+  EXPECT_EQ(p.profiles().List(), std::vector<std::string>{"Anna"});
+}
+
+// A damaged list is repaired by the add that --profile asks for; the
+// profile found in its file is then chosen, not refused as a new name.
+TEST_F(FrontEnd, AProfileOfADamagedListIsChosenOnceTheListIsRepaired) {
+  ASSERT_EQ(RunScript("save\n", {"--profile", "Anna"}).code, 0);
+  std::ofstream(profiles_.path() / "profiles.json") << R"({"format":1,"profiles":[{"name":"An)";
+  const Outcome o = RunScript("save\n", {"--profile", "Anna"});
+  EXPECT_EQ(o.code, 0) << o.out;
+  EXPECT_THAT(o.out, EndsWith("> save\nsaved\n"));
+  const std::unique_ptr<plat::Platform> later = Restart();
+  plat::Platform& p = *later;
   EXPECT_EQ(p.profiles().List(), std::vector<std::string>{"Anna"});
 }
 
@@ -455,7 +471,8 @@ TEST_F(FrontEnd, LookListsWhatAPlayerCanReachTopmostFirst) {
 
 // A study in words: labels (one through another string, numbered pieces
 // through their family's), a place drawn over a statuette that takes no input
-// itself, parts placed and a close-up.
+// itself, parts placed and a close-up; a place and a thing that a note of the
+// interface lies over are out of reach and not listed.
 class StudyShell : public plat::Module {
  public:
   explicit StudyShell(plat::Platform& p) : Module(p) {
@@ -470,7 +487,9 @@ class StudyShell : public plat::Module {
                {"lbl_zz_drawer", "the desk's drawer"},
                {"lbl_spr_zz_drawer_letter", "a letter"},
                {"lbl_inv_snake", "a bronze snake"},
-               {"lbl_spr_study_curtain", "a heavy curtain"}})
+               {"lbl_spr_study_curtain", "a heavy curtain"},
+               {"lbl_obj_shelf_use_book", "a gap on the shelf"},
+               {"lbl_spr_shelf_vase", "a vase"}})
         plat_.strings().Set(id, text);
       plat_.LoadModule("assets/levels/demo/rm_study/mod_rm_study");
       plat_.LoadModule("assets/levels/demo/mod_hints");
@@ -774,12 +793,8 @@ TEST_F(FrontEnd, BadArgumentsEndWithAClearError) {
   }
   // A name that only needs trimming is the name trimmed, as in the game's dialog.
   EXPECT_EQ(RunScript("save\n", {"--profile", " Bob "}).code, 0);
-  hoatest::TempDir docs;
-  plat::PlatformOptions po;
-  po.assets = kAssets;
-  po.profiles = profiles_.path();
-  po.documents = docs.path();
-  plat::Platform p(po);
+  const std::unique_ptr<plat::Platform> later = Restart();
+  plat::Platform& p = *later;
   EXPECT_EQ(p.profiles().List(), (std::vector<std::string>{"Anna", "Bob"}));
 }
 

@@ -6,31 +6,27 @@
 // falls back to the name without its number).
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/view.h"
 #include "game/shared/hubs.h"
 #include "harness/harness.h"
+#include "platform/strings.h"
+#include "platform/trace.h"
 #include "platform/value.h"
 
 namespace hoatest {
 
 class Labels {
  public:
-  Labels() : strings_(Read(RepoAssets() / "strings.json")) {}
+  Labels() : strings_(trace_) { strings_.LoadFile((RepoAssets() / "strings.json").string(), "strings"); }
 
   // The label's text, "" when there is none.
-  std::string Of(std::string name) const {
-    static const std::regex numbered("(.*)_[0-9]+");
-    for (;;) {
-      const std::string id = "lbl_" + name;
-      if (strings_.contains(id)) return plat::Str(strings_[id]);
-      std::smatch m;
-      if (!std::regex_match(name, m, numbered)) return {};
-      name = m[1];
-    }
+  std::string Of(std::string_view name) const {
+    const std::string id = app::LabelId(strings_, name);
+    return id.empty() ? std::string() : strings_.Get(id);
   }
 
   // "file: object" for each thing of the rooms' scene data (under
@@ -73,7 +69,8 @@ class Labels {
     return plat::Value::parse(in);
   }
 
-  plat::Value strings_;
+  plat::Trace trace_;
+  plat::Strings strings_;
 };
 
 }  // namespace hoatest

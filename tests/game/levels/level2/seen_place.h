@@ -4,10 +4,10 @@
 // family in the strings.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <string_view>
 
+#include "app/view.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/strings.h"
@@ -20,13 +20,7 @@ inline ::testing::AssertionResult SeenAndLabelled(plat::Platform& p, std::string
   for (std::string o(name); !o.empty() && s.Exists(o); o = s.ParentName(o))
     if (!s.Visible(o) || s.Get(o, plat::Prop::Alpha) <= 0) return ::testing::AssertionFailure() << name << " is unseen: " << o;
   // A name ending in _<digits> takes its family's label when it has none.
-  static const std::regex kNumbered("(.*)_[0-9]+$");
-  std::string family(name);
-  while (!p.strings().Has("lbl_" + family)) {
-    std::smatch m;
-    if (!std::regex_match(family, m, kNumbered)) return ::testing::AssertionFailure() << name << " has no label";
-    family = m[1];
-  }
+  if (app::LabelId(p.strings(), name).empty()) return ::testing::AssertionFailure() << name << " has no label";
   return ::testing::AssertionSuccess();
 }
 
