@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,24 +177,43 @@ std::string_view Trimmed(std::string_view s) {
 
 }  // namespace
 
-int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, std::istream& in,
-                std::ostream& out, Ending ending) {
+struct Run::Parts {
   Options options;
-  if (auto code = ParseOptions(argc, argv, out, options)) return *code;
+  std::optional<plat::Platform> platform;
+  std::optional<Session> session;
+};
 
-  std::ifstream script_file;
-  std::istream* source = &in;
-  const bool script = !options.script.empty();
-  if (script) {
-    script_file.open(options.script);
-    if (!script_file) {
-      out << "cannot read script " << Escaped(options.script) << '\n';
-      return 2;
-    }
-    source = &script_file;
+Run::Run() : parts_(std::make_unique<Parts>()) {}
+Run::~Run() = default;
+
+std::unique_ptr<Run> Run::Start(const std::vector<std::string>& args, const RegisterModules& register_modules,
+                                std::ostream& out, int* exit_code) {
+  std::vector<std::string> all;
+  all.reserve(args.size() + 1);
+  all.emplace_back("hoa");
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return Start(static_cast<int>(all.size()), argv.data(), register_modules, out, exit_code);
+}
+
+std::unique_ptr<Run> Run::Start(int argc, char** argv, const RegisterModules& register_modules, std::ostream& out,
+                                int* exit_code) {
+  auto fail = [&](int code) -> std::unique_ptr<Run> {
+    if (exit_code) *exit_code = code;
+    return nullptr;
+  };
+  std::unique_ptr<Run> run(new Run());
+  Options& options = run->parts_->options;
+  if (auto code = ParseOptions(argc, argv, out, options)) return fail(*code);
+  // A script that cannot be read stops the run before the game starts.
+  if (!options.script.empty() && !std::ifstream(options.script)) {
+    out << "cannot read script " << Escaped(options.script) << '\n';
+    return fail(2);
   }
 
-  plat::Platform p(options.platform);
+  plat::Platform& p = run->parts_->platform.emplace(options.platform);
   if (options.trace) {
     // The set-up has logged what it found damaged (the configuration, the
     // settings) before echoing could be asked for: those lines go first.
@@ -210,11 +230,11 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
     const std::string path = "assets/levels/" + chapter + "/mod_" + chapter;
     if (chapter.empty() || chapter.find('/') != std::string::npos || !p.modules().IsRegistered(path)) {
       out << "--start: there is no chapter " << Escaped(chapter) << '\n';
-      return 2;
+      return fail(2);
     }
   }
   // The game loads the profile at its start, where a damaged profile is told.
-  if (options.profile && !ChooseProfile(p.profiles(), *options.profile, out)) return 2;
+  if (options.profile && !ChooseProfile(p.profiles(), *options.profile, out)) return fail(2);
 
   if (!p.modules().IsRegistered(kShellPath)) {
     out << "no shell module registered at " << kShellPath << ": nothing to start\n";
@@ -229,11 +249,64 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
       }
     } catch (const std::exception& e) {
       out << "the game failed to start: " << e.what() << '\n';
-      return 1;
+      return fail(1);
     }
   }
+  run->parts_->session.emplace(p, out);
+  if (exit_code) *exit_code = 0;
+  return run;
+}
 
-  Session session(p, out);
+plat::Platform& Run::platform() { return *parts_->platform; }
+Session& Run::session() { return *parts_->session; }
+const std::string& Run::script() const { return parts_->options.script; }
+
+Session::Result Run::Command(std::string_view command, bool script, std::string& error) {
+  Session& session = *parts_->session;
+  Session::Result result;
+  try {
+    result = session.Execute(command, script);
+    error = session.Error();
+  } catch (const std::exception& e) {
+    // A fault in the game's logic: report it like any failed command.
+    result = Session::Result::Failed;
+    error = std::string("the game failed: ") + e.what();
+  }
+  if (result == Session::Result::Quit) return result;
+  // A seam is a fault of the game even when the command itself went through.
+  if (script && result != Session::Result::Failed) {
+    if (const auto seams = session.TakeSeams(); !seams.empty()) {
+      result = Session::Result::Failed;
+      error = seams.front();
+    }
+  }
+  return result;
+}
+
+bool Run::GameQuit() {
+  plat::Platform& p = *parts_->platform;
+  return p.desktop().QuitRequested() || p.mobile().ExitRequested();
+}
+
+int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, std::istream& in,
+                std::ostream& out, Ending ending) {
+  int code = 0;
+  std::unique_ptr<Run> run = Run::Start(argc, argv, register_modules, out, &code);
+  if (!run) return code;
+
+  std::ifstream script_file;
+  std::istream* source = &in;
+  const bool script = !run->script().empty();
+  if (script) {
+    script_file.open(run->script());
+    if (!script_file) {
+      out << "cannot read script " << Escaped(run->script()) << '\n';
+      return 2;
+    }
+    source = &script_file;
+  }
+
+  Session& session = run->session();
   session.ShowView();
   if (script) {
     if (const auto seams = session.TakeSeams(); !seams.empty()) {
@@ -250,24 +323,9 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
     const std::string_view command = Trimmed(line);
     if (command.empty() || command.front() == '#') continue;
     if (script) out << "> " << command << '\n';
-    Session::Result result;
     std::string error;
-    try {
-      result = session.Execute(command, script);
-      error = session.Error();
-    } catch (const std::exception& e) {
-      // A fault in the game's logic: report it like any failed command.
-      result = Session::Result::Failed;
-      error = std::string("the game failed: ") + e.what();
-    }
+    Session::Result result = run->Command(command, script, error);
     if (result == Session::Result::Quit) return End(ending, out);
-    // A seam is a fault of the game even when the command itself went through.
-    if (script && result != Session::Result::Failed) {
-      if (const auto seams = session.TakeSeams(); !seams.empty()) {
-        result = Session::Result::Failed;
-        error = seams.front();
-      }
-    }
     if (result == Session::Result::Failed) {
       if (script) {
         out << "script:" << number << ": " << error << '\n';
@@ -277,7 +335,7 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
     }
     session.ShowChanges();
     // The player quit through the game (its quit dialog).
-    if (p.desktop().QuitRequested() || p.mobile().ExitRequested()) {
+    if (run->GameQuit()) {
       out << "the game has quit\n";
       return End(ending, out);
     }

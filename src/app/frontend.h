@@ -4,10 +4,17 @@
 // player runs.
 #include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/session.h"
 
 namespace plat {
 class Modules;
+class Platform;
 }
 
 namespace app {
@@ -26,6 +33,40 @@ using RegisterModules = std::function<void(plat::Modules&)>;
 // is made, so the teardown has nothing left to keep; the program `hoa` ends
 // at once, tests and benchmarks return.
 enum class Ending { kReturn, kExitProcess };
+// One run of the game as `hoa` makes it: the command line parsed, the
+// platform built with the modules, the profile chosen, the logic started and
+// a session of commands on it. The automatic players in tests drive the game
+// through it, so they play the very code `hoa` runs.
+class Run {
+ public:
+  // Nullptr when the run cannot start; `exit_code` then says why as
+  // RunFrontEnd would end (2: a bad command line, 1: the game failed to
+  // start). `args` leave out the program's name.
+  static std::unique_ptr<Run> Start(const std::vector<std::string>& args, const RegisterModules& register_modules,
+                                    std::ostream& out, int* exit_code = nullptr);
+  static std::unique_ptr<Run> Start(int argc, char** argv, const RegisterModules& register_modules,
+                                    std::ostream& out, int* exit_code = nullptr);
+  ~Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  plat::Platform& platform();
+  Session& session();
+  // The --script option, "" without it.
+  const std::string& script() const;
+
+  // One command as a script line runs: a fault of the game's logic and, in a
+  // script, a seam the command met are failures with their message in `error`.
+  Session::Result Command(std::string_view command, bool script, std::string& error);
+  // The player quit through the game (its quit dialog).
+  bool GameQuit();
+
+ private:
+  Run();
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
 int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, std::istream& in,
                 std::ostream& out, Ending ending = Ending::kReturn);
 
