@@ -421,6 +421,8 @@ class common_impl : public plat::Module, public ShellCore, public InterfaceCore 
   // scene entered twice earns no timed achievement.
   static constexpr double kTimePassingSeconds = 600;
   void StartTimePassing(std::string_view room_name);
+  // Whether `start_room` still holds the scene's entries: entered, not yet won.
+  bool InTimePassing(std::string_view room_name) const;
   // At the win, right after PauseAchiev(1): the analytics "close", then the
   // under-one-minute, over-ten-minutes and quick-scene streak rules.
   void EndTimePassing(std::string_view room_name);

@@ -45,6 +45,13 @@ Value& StartRoom(plat::Platform& p) {
   return list;
 }
 
+// The index of `room_name`'s pair {scene, entries} in `list`; list.size() when none.
+std::size_t EntryOf(const Value& list, std::string_view room_name) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].is_array() && list[i].size() >= 2 && plat::Str(list[i][0]) == room_name) return i;
+  return list.size();
+}
+
 // Stopped and at 0: a count-up restarted and stopped at once.
 void StopAndZero(plat::Scene& s, std::string_view timer) {
   s.TimerStartCountUp(timer);
@@ -77,14 +84,18 @@ void common_impl::StartTimePassing(std::string_view room_name) {
   plat::Scene& s = plat_.scene();
   s.Attach(kTimer, room_name);
   Value& list = StartRoom(plat_);
-  for (Value& pair : list) {
-    if (!pair.is_array() || pair.size() < 2 || plat::Str(pair[0]) != room_name) continue;
-    pair[1] = plat::ToInt(pair[1]) + 1;
+  if (const std::size_t at = EntryOf(list, room_name); at < list.size()) {
+    list[at][1] = plat::ToInt(list[at][1]) + 1;
     return;
   }
   list.push_back(Value::array({std::string(room_name), 1}));
   // Its end only stops it: the remaining time then reads 0.
   s.TimerStart(kTimer, kTimePassingSeconds);
+}
+
+bool common_impl::InTimePassing(std::string_view room_name) const {
+  const Value& list = rec::Raw(plat_.profile_global(), rec::start_room);
+  return list.is_array() && EntryOf(list, room_name) < list.size();
 }
 
 void common_impl::EndTimePassing(std::string_view room_name_in) {
@@ -95,12 +106,7 @@ void common_impl::EndTimePassing(std::string_view room_name_in) {
   if (port* hub = port::Of(plat_)) hub->LogEvent("win_" + short_name, "close", 1);
 
   Value& list = StartRoom(plat_);
-  std::size_t at = list.size();
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].is_array() && list[i].size() >= 2 && plat::Str(list[i][0]) == room_name) {
-      at = i;
-      break;
-    }
+  const std::size_t at = EntryOf(list, room_name);
   if (at == list.size()) return;
   const int entries = plat::ToInt(list[at][1]);
 

@@ -27,7 +27,8 @@ void Enter(plat::Platform& p, std::string_view env, bool story, std::string_view
   BindReplayExit(p, exit);
 }
 
-bool Show(plat::Platform& p, std::string_view music, std::string_view record, std::string_view room, bool story) {
+bool Show(plat::Platform& p, std::string_view music, std::string_view record, std::string_view room, bool story,
+          bool wins_at_once) {
   CmnHub* cmn = CmnOf(p);
   if (!cmn) return false;
   cmn->PlayAudio("mus", music, 1);
@@ -37,7 +38,8 @@ bool Show(plat::Platform& p, std::string_view music, std::string_view record, st
   }
   if (cmn->IsEventDone(record)) return false;
   cmn->MiniGameShow();
-  cmn->StartTimePassing(room);
+  const common_impl* core = common_impl::Of(p);
+  if (!wins_at_once || (core && core->InTimePassing(room))) cmn->StartTimePassing(room);
   return true;
 }
 

@@ -21,8 +21,13 @@ void Enter(plat::Platform& p, std::string_view env, bool story, std::string_view
 
 // The minigame on screen: its music, and in a replay the extras room's
 // buttons. In the story, until `record` is won, the minigame's buttons and the
-// time passing in `room`; true then, for the game goes on.
-bool Show(plat::Platform& p, std::string_view music, std::string_view record, std::string_view room, bool story);
+// time passing in `room`; true then, for the game goes on and its win test
+// follows. `wins_at_once`: the saved state is already solved (a win cut
+// short by the main menu, whose timing ended at its start). That entry
+// starts no measurement of its own; a timing entry the profile still holds
+// counts it as entered again, so it earns no timed achievement either way.
+bool Show(plat::Platform& p, std::string_view music, std::string_view record, std::string_view room, bool story,
+          bool wins_at_once);
 
 // The minigame's leaving: its music stops; in the story the background music
 // comes back; while `record` is not won the minigame's buttons go (the

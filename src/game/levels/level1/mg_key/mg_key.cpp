@@ -252,20 +252,12 @@ void mg_key::PreOpen() {
 void mg_key::Open() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
-  cmn->PlayAudio("mus", kMusic, 1);
   const bool won = cmn->IsEventDone(kRecord);
-  if (Story()) {
-    if (!won) {
-      cmn->MiniGameShow();
-      cmn->StartTimePassing(kRoom);
-    }
-    if (!cmn->IsEventDone(kOpened)) {
-      cmn->SetEventDone(kOpened);
-      IntroZoom();
-      return;
-    }
-  } else {
-    plat_.modules().Call("rm_extra", "MiniGameShow");
+  minigame::Show(plat_, kMusic, kRecord, kRoom, Story(), Stage() == 3 && Node() == StageOf(3).end);
+  if (Story() && !cmn->IsEventDone(kOpened)) {
+    cmn->SetEventDone(kOpened);
+    IntroZoom();
+    return;
   }
   if (!won) CheckWin();
 }

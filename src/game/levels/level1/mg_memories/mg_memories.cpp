@@ -232,8 +232,7 @@ void mg_memories::PreOpen() {
 void mg_memories::Open() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
-  // The count starts before the test, so that a state won at once ends it.
-  if (!minigame::Show(plat_, kMusic, kRecord, kRoom, Story())) return;
+  if (!minigame::Show(plat_, kMusic, kRecord, kRoom, Story(), Stage() == 3 && Solved(3, StoredFractions()))) return;
   CheckWin();
 }
 

@@ -109,7 +109,7 @@ void mg_invendingmachine::PreOpen() {
 void mg_invendingmachine::Open() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
-  if (!minigame::Show(plat_, kMusic, kRecord, kRoom, Story())) return;
+  if (!minigame::Show(plat_, kMusic, kRecord, kRoom, Story(), vb::Solved(Board().cells))) return;
   cmn->Lock(1);
   CheckWin();
 }

@@ -175,7 +175,7 @@ void mg_onmagicstone::PreOpen() {
 void mg_onmagicstone::Open() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
-  if (!minigame::Show(plat_, kMusic, kRecord, kRoom, Story())) return;
+  if (!minigame::Show(plat_, kMusic, kRecord, kRoom, Story(), Solved())) return;
   // Solved by hand and left before the run: the run wins now.
   if (Solved()) PlayAnim();
 }

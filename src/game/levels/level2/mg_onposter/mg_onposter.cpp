@@ -137,16 +137,12 @@ void mg_onposter::PreOpen() {
 void mg_onposter::Open() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
-  cmn->PlayAudio("mus", kMusic, 1);
   if (!Torn()) {
+    cmn->PlayAudio("mus", kMusic, 1);
     AnimStartGame();
     return;
   }
-  if (Story() && !cmn->IsEventDone(kRecord)) {
-    cmn->MiniGameShow();
-    CheckWin();
-    cmn->StartTimePassing(kRoom);
-  }
+  if (minigame::Show(plat_, kMusic, kRecord, kRoom, Story(), pb::CheckWin(Board()))) CheckWin();
 }
 
 void mg_onposter::PreClose() { minigame::Leave(plat_, kRecord, Story()); }
