@@ -1,0 +1,328 @@
+#include "autoplay/hint_player.h"
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "app/view.h"
+#include "game/register.h"
+#include "platform/platform.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr std::string_view kHintButton = "obj_int_button_hint_button";
+constexpr std::string_view kSkipButton = "obj_int_button_skip_button";
+constexpr std::string_view kVideoSkip = "obj_int_dialog_video_skip";
+constexpr std::string_view kTeleport = "obj_int_dialog_hint_teleport";
+// Hints pressed in a row with nothing changed on screen before the player gives up.
+constexpr int kStallHints = 6;
+// Game time with nothing changed on screen, hints or no hints, before the player gives up.
+constexpr int kStillSeconds = 600;
+// Actions remembered for a failure's message.
+constexpr std::size_t kRecent = 12;
+
+bool Has(const std::vector<std::string>& list, std::string_view name) {
+  for (const auto& n : list)
+    if (n == name) return true;
+  return false;
+}
+
+}  // namespace
+
+const std::vector<Chapter>& Chapters() {
+  static const std::vector<Chapter> chapters = {
+      {"level1", "level2"},
+      {"level2", "level3", /*next_built=*/false},
+  };
+  return chapters;
+}
+
+std::string_view ModeName(Mode mode) {
+  switch (mode) {
+    case Mode::kCasual: return "casual";
+    case Mode::kAdvanced: return "advanced";
+    case Mode::kCustomWithHints: return "custom with hints";
+  }
+  return "?";
+}
+
+// The groups of the `look` command's output: name -> the names listed under it.
+struct HintPlayer::Look {
+  std::map<std::string, std::vector<std::string>, std::less<>> groups;
+  const std::vector<std::string>& Group(std::string_view g) const {
+    static const std::vector<std::string> none;
+    auto it = groups.find(g);
+    return it == groups.end() ? none : it->second;
+  }
+  bool Reachable(std::string_view name) const { return Has(Group("controls"), name) || Has(Group("in the room"), name); }
+};
+
+HintPlayer::HintPlayer(const std::string& assets, const std::string& profiles) {
+  int code = 0;
+  run_ = app::Run::Start({"--assets", assets, "--profiles", profiles}, game::RegisterAll, out_, &code);
+  if (!run_) failure_ = "the game did not start (exit code " + std::to_string(code) + "): " + out_.str();
+}
+
+HintPlayer::~HintPlayer() = default;
+
+bool HintPlayer::Fail(std::string message) {
+  failure_ = std::move(message) + "\n  in " + Where() + "\n  last actions:";
+  for (const auto& r : recent_) failure_ += "\n    " + r;
+  if (run_) {
+    std::ostringstream view;
+    app::PrintView(app::Capture(run_->platform()), view);
+    failure_ += "\n  the view:\n" + view.str();
+  }
+  return false;
+}
+
+std::string HintPlayer::Room() { return app::CurrentRoom(run_->platform()); }
+
+// The room and the close-ups on screen, in the view's words.
+std::string HintPlayer::Where() {
+  if (!run_) return "no game";
+  std::string where = "room " + ViewLine("room");
+  const std::string closeup = ViewLine("closeup");
+  if (!closeup.empty() && closeup != "none") where += ", close-up " + closeup;
+  const std::string windows = ViewLine("windows");
+  if (!windows.empty() && windows != "none") where += ", windows " + windows;
+  return where;
+}
+
+std::string HintPlayer::ViewLine(std::string_view key) {
+  const app::View view = app::Capture(run_->platform());
+  const app::ViewLine* line = view.Find(key);
+  return line ? line->value : std::string();
+}
+
+bool HintPlayer::Do(std::string_view command) {
+  if (!run_) return false;
+  recent_.push_back(std::string(command) + "  (" + Where() + ")");
+  if (recent_.size() > kRecent) recent_.erase(recent_.begin());
+  out_.str({});
+  std::string error;
+  const app::Session::Result r = run_->Command(command, /*script=*/true, error);
+  if (r == app::Session::Result::Failed) return Fail("\"" + std::string(command) + "\" refused: " + error);
+  if (r == app::Session::Result::Quit) return Fail("the game quit at \"" + std::string(command) + "\"");
+  if (out_.str().find("[no text:") != std::string::npos)
+    return Fail("\"" + std::string(command) + "\" showed a string id without text");
+  return true;
+}
+
+HintPlayer::Look HintPlayer::ReadLook() {
+  Look look;
+  if (!Do("look")) return look;
+  std::istringstream in(out_.str());
+  std::string line;
+  std::string group;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    if (line[0] != ' ') {
+      // "controls:" or "controls: none"
+      const auto colon = line.find(':');
+      group = colon == std::string::npos ? std::string() : line.substr(0, colon);
+      if (!group.empty()) look.groups[group];
+      continue;
+    }
+    const auto start = line.find_first_not_of(' ');
+    const auto end = line.find(' ', start);
+    if (!group.empty() && start != std::string::npos) look.groups[group].push_back(line.substr(start, end - start));
+  }
+  return look;
+}
+
+bool HintPlayer::NewGame(Mode mode) {
+  if (!run_) return false;
+  // The logos (a tap ends the first one's hold), the intro video skipped.
+  for (const char* c : {"wait 1.5", "click obj_intro_logo", "wait 5", "click obj_int_dialog_video_skip", "wait 2"})
+    if (!Do(c)) return false;
+  if (Room() != "rm_menu") return Fail("the main menu did not come after the intro");
+  // The first start asks for a name: typed on the on-screen keyboard.
+  for (const char* c : {"click wnd_dialog_addprofile_a", "click wnd_dialog_addprofile_n", "click wnd_dialog_addprofile_n",
+                        "click dialog_addprofile_button_center", "wait 1", "click menu_but_play", "wait 1"})
+    if (!Do(c)) return false;
+  switch (mode) {
+    case Mode::kCasual:
+      if (!Do("click dialog_gamemode_casual_check")) return false;
+      break;
+    case Mode::kAdvanced:
+      if (!Do("click dialog_gamemode_advanced_check")) return false;
+      break;
+    case Mode::kCustomWithHints:
+      // The custom mode's own dialog, with its defaults: hints and skips on.
+      for (const char* c : {"click dialog_gamemode_custom_check", "click dialog_gamemode_button_custom", "wait 1",
+                            "click dialog_custom_button_center", "wait 1"})
+        if (!Do(c)) return false;
+      break;
+  }
+  for (const char* c : {"click dialog_gamemode_button_center", "wait 2"})
+    if (!Do(c)) return false;
+  return true;
+}
+
+// What stands between the player and the hint: a video, a tutorial bubble,
+// the teleport dialog, a window asking for an answer.
+bool HintPlayer::PassInterruptions(bool& acted) {
+  const Look look = ReadLook();
+  if (!failure_.empty()) return false;
+  if (look.Reachable(kVideoSkip)) {
+    acted = true;
+    return Do("click " + std::string(kVideoSkip)) && Do("wait 1");
+  }
+  if (look.Reachable(kTeleport)) {
+    acted = true;
+    return Do("click " + std::string(kTeleport)) && Do("wait 2");
+  }
+  // A character's talk goes on line by line; a won scene hands over its reward.
+  for (const char* text : {"Continue", "Take it"}) {
+    if (const std::string button = Answer(look, text); !button.empty()) {
+      acted = true;
+      return Do("click " + button) && Do("wait 1");
+    }
+  }
+  for (const char* b : {"obj_int_tutorial_buttons_center", "obj_int_tutorial_buttons_left"}) {
+    if (look.Reachable(b)) {
+      acted = true;
+      return Do(std::string("click ") + b) && Do("wait 1");
+    }
+  }
+  return true;
+}
+
+// The button of a window that shows `text` on it, as the view's text line
+// "txt_<button>" says; "" when none can be reached.
+std::string HintPlayer::Answer(const Look& look, std::string_view text) {
+  const app::View view = app::Capture(run_->platform());
+  const std::string quoted = "\"" + std::string(text) + "\"";
+  for (const auto& group : {"controls", "in the room"}) {
+    for (const std::string& control : look.Group(group)) {
+      std::string_view bare = control;
+      for (std::string_view head : {"obj_", "btn_", "spr_"})
+        if (bare.starts_with(head)) bare.remove_prefix(head.size());
+      const app::ViewLine* line = view.Find("text txt_" + std::string(bare));
+      if (line && line->value == quoted) return control;
+    }
+  }
+  return {};
+}
+
+bool HintPlayer::PlayMinigame(bool& acted) {
+  const std::string skip = ViewLine("skip");
+  if (skip.empty()) return true;
+  acted = true;
+  if (skip.starts_with("charging")) {
+    const int seconds = std::atoi(skip.c_str() + std::string_view("charging, ").size());
+    return Do("wait " + std::to_string(seconds + 1));
+  }
+  if (!Do("click " + std::string(kSkipButton)) || !Do("wait 1")) return false;
+  // The skip asks to confirm.
+  const std::string yes = Answer(ReadLook(), "Yes");
+  if (yes.empty()) return Fail("the minigame's skip asked nothing to answer with Yes");
+  return Do("click " + yes) && Do("wait 3");
+}
+
+bool HintPlayer::FollowHint(bool& acted) {
+  const std::string hint = ViewLine("hint");
+  if (hint.empty()) return true;
+  acted = true;
+  if (hint.starts_with("charging")) {
+    const int seconds = std::atoi(hint.c_str() + std::string_view("charging, ").size());
+    return Do("wait " + std::to_string(seconds + 1));
+  }
+  // What an earlier hint still shows would mix with this one's.
+  if (!Pointed().empty() || !ReadLook().Reachable(kHintButton)) return Do("wait 1");
+  if (!Do("click " + std::string(kHintButton))) return false;
+  ++hints_;
+  const plat::Value pointed = Pointed();
+  if (pointed.empty()) return Do("wait 1");
+  std::vector<std::string> items;
+  std::vector<std::string> places;
+  for (const plat::Value& e : pointed) {
+    const std::string name = plat::Str(plat::At(e, 0));
+    (plat::Str(plat::At(e, 1)) == "item" ? items : places).push_back(name);
+  }
+  // Let the comet land.
+  if (!Do("wait 1")) return false;
+  if (!items.empty()) {
+    if (places.empty()) return Fail("the hint showed " + items.front() + " glowing but no place for it");
+    const std::string item = items.front();
+    for (const auto& place : places)
+      if (place != item) return Do("drag " + item + " " + place) && Do("wait 1");
+    // The comet onto the glowing item itself: a compound item to open.
+    return Do("click " + item) && Do("wait 1");
+  }
+  // A scene's panel item or task picture with the place it goes to (the pair pointer).
+  for (const auto& piece : places) {
+    if (!piece.starts_with("itm_") && !piece.ends_with("_task_img")) continue;
+    // A picture's half that the pointer takes lies over it.
+    const std::string half = piece + "_2";
+    const std::string taken = ReadLook().Reachable(half) ? half : piece;
+    for (const auto& place : places)
+      if (place != piece) return Do("drag " + taken + " " + place) && Do("wait 1");
+  }
+  return Do("click " + places.front()) && Do("wait 1");
+}
+
+// What the hint playing points at, as the view's hint line names it:
+// [[object, "place"|"item"], ...].
+plat::Value HintPlayer::Pointed() {
+  plat::Value pointed;
+  if (!run_->platform().modules().CallIfDefined("common_impl", "ViewHint", plat::Value::array(), &pointed) ||
+      !pointed.is_array())
+    return plat::Value::array();
+  return pointed;
+}
+
+std::string HintPlayer::Signature() {
+  const app::View view = app::Capture(run_->platform());
+  std::string sig;
+  for (const auto& l : view.lines) {
+    if (l.key == "hint" || l.key == "skip" || l.key == "video") continue;
+    sig += l.key + "=" + l.value + "\n";
+  }
+  return sig;
+}
+
+bool HintPlayer::Switched(const Chapter& chapter) {
+  return run_->platform().trace().Contains("level switch: common.Start('" + chapter.next + "'");
+}
+
+bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) {
+  if (!run_) return false;
+  plat::Platform& p = run_->platform();
+  const double start = p.Now();
+  const auto wall = std::chrono::steady_clock::now();
+  const int hints_before = hints_;
+  std::string last_sig;
+  int still = 0;
+  int last_hints = hints_;
+  double changed_at = start;
+  while (!Switched(chapter)) {
+    if (p.Now() - start > game_seconds_limit)
+      return Fail(chapter.name + " took more than " + std::to_string(game_seconds_limit) + " s of game time");
+    bool acted = false;
+    if (!PassInterruptions(acted)) return false;
+    if (!acted && !PlayMinigame(acted)) return false;
+    if (!acted && !FollowHint(acted)) return false;
+    if (!acted && !Do("wait 1")) return false;
+    const std::string sig = Signature();
+    if (sig != last_sig) {
+      last_sig = sig;
+      still = 0;
+      changed_at = p.Now();
+    } else if (hints_ != last_hints) {
+      if (++still >= kStallHints) return Fail(std::to_string(still) + " hints in a row changed nothing");
+    }
+    if (p.Now() - changed_at > kStillSeconds)
+      return Fail("nothing changed on screen for " + std::to_string(kStillSeconds) + " s of game time");
+    last_hints = hints_;
+  }
+  times_.push_back({chapter.name, p.Now() - start,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(), hints_ - hints_before});
+  return true;
+}
+
+}  // namespace autoplay
