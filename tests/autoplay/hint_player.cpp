@@ -98,10 +98,14 @@ std::string HintPlayer::ViewLine(std::string_view key) {
   return line ? line->value : std::string();
 }
 
+void HintPlayer::Note(std::string line) {
+  recent_.push_back(std::move(line));
+  if (recent_.size() > kRecent) recent_.erase(recent_.begin());
+}
+
 bool HintPlayer::Do(std::string_view command) {
   if (!run_) return false;
-  recent_.push_back(std::string(command) + "  (" + Where() + ")");
-  if (recent_.size() > kRecent) recent_.erase(recent_.begin());
+  if (command != "look") Note(std::string(command) + "  (" + Where() + ")");
   out_.str({});
   std::string error;
   const app::Session::Result r = run_->Command(command, /*script=*/true, error);
@@ -244,6 +248,10 @@ bool HintPlayer::FollowHint(bool& acted) {
     const std::string name = plat::Str(plat::At(e, 0));
     (plat::Str(plat::At(e, 1)) == "item" ? items : places).push_back(name);
   }
+  std::string shown = "hint:";
+  for (const auto& i : items) shown += " " + i + " (glowing)";
+  for (const auto& pl : places) shown += " " + pl;
+  Note(shown);
   // Let the comet land.
   if (!Do("wait 1")) return false;
   if (!items.empty()) {
@@ -254,14 +262,35 @@ bool HintPlayer::FollowHint(bool& acted) {
     // The comet onto the glowing item itself: a compound item to open.
     return Do("click " + item) && Do("wait 1");
   }
-  // A scene's panel item or task picture with the place it goes to (the pair pointer).
-  for (const auto& piece : places) {
-    if (!piece.starts_with("itm_") && !piece.ends_with("_task_img")) continue;
-    // A picture's half that the pointer takes lies over it.
-    const std::string half = piece + "_2";
-    const std::string taken = ReadLook().Reachable(half) ? half : piece;
-    for (const auto& place : places)
-      if (place != piece) return Do("drag " + taken + " " + place) && Do("wait 1");
+  // The pair pointer: the main one at the place, the second at what goes
+  // there (a scene's panel item or tool, a task picture, whose half that the
+  // pointer takes may lie over it).
+  if (places.size() == 2) {
+    const Look look = ReadLook();
+    // Two halves of a pair in the scene: each is found by its click.
+    if (Has(look.Group("in the room"), places[0]) && Has(look.Group("in the room"), places[1]))
+      return Do("click " + places[0]) && Do("wait 1") && Do("click " + places[1]) && Do("wait 1");
+    for (const std::string& piece : {places[1] + "_2", places[1]})
+      if (look.Reachable(piece)) return Do("drag " + piece + " " + places[0]) && Do("wait 1");
+  }
+  // A place that answers no pointer of its own (a scene's task holder, a
+  // mark on a puzzle): the click goes where the hint lands, as a player's
+  // would. With a second pointer at the thing that hangs off the pointer,
+  // a second move corrects by the gap the first one showed.
+  const std::string& place = places.front();
+  if (!ReadLook().Reachable(place)) {
+    const plat::Scene& scene = run_->platform().scene();
+    plat::Point at = scene.ToField(place);
+    const bool follower = places.size() == 2;
+    for (int move = 0; move < (follower ? 2 : 1); ++move) {
+      if (!Do("click " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y))) || !Do("wait 0.1"))
+        return false;
+      if (!follower || !scene.Exists(place) || !scene.Exists(places[1])) break;
+      const plat::Point target = scene.ToField(place);
+      const plat::Point hanging = scene.ToField(places[1]);
+      at = {at.x + target.x - hanging.x, at.y + target.y - hanging.y};
+    }
+    return Do(follower ? "wait 3" : "wait 1");
   }
   return Do("click " + places.front()) && Do("wait 1");
 }

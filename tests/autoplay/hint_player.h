@@ -55,6 +55,7 @@ class HintPlayer {
  private:
   struct Look;
   bool Do(std::string_view command);
+  void Note(std::string line);
   bool Fail(std::string message);
   Look ReadLook();
   std::string Room();

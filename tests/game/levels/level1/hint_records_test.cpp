@@ -162,3 +162,15 @@ TEST(Chapter1Hints, TheHeartMedallionTakesTheWingsOnlyAfterTheRubyHeart) {
 }
 
 }  // namespace
+
+// The grounds' gates are bound only once the man on the bridge has spoken:
+// the hint used to lead to the gnomes' gate, which answered nothing, and a
+// player following it was stuck.
+TEST(Chapter1Hints, TheGroundsOfferTheManOnTheBridgeBeforeTheirGates) {
+  Hints h;
+  ASSERT_TRUE(h.HasRecord("clk_nearcastlefirst"));
+  h.Reach("clk_nearcastlefirst");
+  EXPECT_EQ(h.At("rm_nearcastle"), "clk_nearcastlefirst");
+  h.Done("clk_nearcastlefirst");
+  EXPECT_NE(h.At("rm_nearcastle"), "clk_nearcastlefirst");
+}
