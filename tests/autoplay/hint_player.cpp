@@ -1,6 +1,8 @@
 #include "autoplay/hint_player.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <cmath>
 #include <map>
 #include <string>
@@ -21,8 +23,10 @@ constexpr std::string_view kTeleport = "obj_int_dialog_hint_teleport";
 constexpr int kStallHints = 6;
 // Game time with nothing changed on screen, hints or no hints, before the player gives up.
 constexpr int kStillSeconds = 600;
+// Game seconds the player waits for a cover over a hinted spot to go.
+constexpr int kCoverWait = 20;
 // Actions remembered for a failure's message.
-constexpr std::size_t kRecent = 12;
+constexpr std::size_t kRecent = 16;
 
 bool Has(const std::vector<std::string>& list, std::string_view name) {
   for (const auto& n : list)
@@ -105,10 +109,15 @@ void HintPlayer::Note(std::string line) {
 
 bool HintPlayer::Do(std::string_view command) {
   if (!run_) return false;
-  if (command != "look") Note(std::string(command) + "  (" + Where() + ")");
+  if (command != "look" && !(command == "wait 1" && !recent_.empty() && recent_.back().starts_with("wait 1  (")))
+    Note(std::string(command) + "  (" + Where() + ")");
   out_.str({});
   std::string error;
   const app::Session::Result r = run_->Command(command, /*script=*/true, error);
+  if (const char* log = std::getenv("HINTPLAYER_LOG")) {
+    static std::ofstream file(log);
+    file << "> " << command << "\n" << out_.str();
+  }
   if (r == app::Session::Result::Failed) return Fail("\"" + std::string(command) + "\" refused: " + error);
   if (r == app::Session::Result::Quit) return Fail("the game quit at \"" + std::string(command) + "\"");
   if (out_.str().find("[no text:") != std::string::npos)
@@ -267,9 +276,14 @@ bool HintPlayer::FollowHint(bool& acted) {
   // pointer takes may lie over it).
   if (places.size() == 2) {
     const Look look = ReadLook();
-    // Two halves of a pair in the scene: each is found by its click.
-    if (Has(look.Group("in the room"), places[0]) && Has(look.Group("in the room"), places[1]))
-      return Do("click " + places[0]) && Do("wait 1") && Do("click " + places[1]) && Do("wait 1");
+    // Two things of a pair in the scene (two halves, a box and what goes
+    // with what it holds): each is clicked, the second while the first
+    // click left it there (a box opened may shut the others).
+    if (Has(look.Group("in the room"), places[0]) && Has(look.Group("in the room"), places[1])) {
+      if (!Do("click " + places[0]) || !Do("wait 1")) return false;
+      if (!ReadLook().Reachable(places[1])) return true;
+      return Do("click " + places[1]) && Do("wait 1");
+    }
     for (const std::string& piece : {places[1] + "_2", places[1]})
       if (look.Reachable(piece)) return Do("drag " + piece + " " + places[0]) && Do("wait 1");
   }
@@ -281,6 +295,13 @@ bool HintPlayer::FollowHint(bool& acted) {
   if (!ReadLook().Reachable(place)) {
     const plat::Scene& scene = run_->platform().scene();
     plat::Point at = scene.ToField(place);
+    // What lies over the spot for a while (an achievement's notice) is
+    // waited out, never clicked.
+    for (int waited = 0; !OnThePicture(at); ++waited) {
+      if (waited == kCoverWait)
+        return Fail("the hint points at " + place + ", under " + run_->platform().input().HitTest(at));
+      if (!Do("wait 1")) return false;
+    }
     const bool follower = places.size() == 2;
     for (int move = 0; move < (follower ? 2 : 1); ++move) {
       if (!Do("click " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y))) || !Do("wait 0.1"))
@@ -305,6 +326,20 @@ plat::Value HintPlayer::Pointed() {
   return pointed;
 }
 
+// The pointer at a field point reaches the room or a close-up on screen, or
+// nothing at all, not the interface over it.
+bool HintPlayer::OnThePicture(plat::Point at) {
+  plat::Platform& p = run_->platform();
+  if (p.input().HitTest(at).empty()) return true;
+  std::vector<std::string> picture = {Room()};
+  std::istringstream closeups(ViewLine("closeup"));
+  for (std::string word; closeups >> word;)
+    if (word.starts_with("zz_")) picture.push_back(word);
+  for (std::string up = p.input().HitTest(at); !up.empty(); up = p.scene().ParentName(up))
+    if (Has(picture, up)) return true;
+  return false;
+}
+
 std::string HintPlayer::Signature() {
   const app::View view = app::Capture(run_->platform());
   std::string sig;
@@ -319,6 +354,28 @@ bool HintPlayer::Switched(const Chapter& chapter) {
   return run_->platform().trace().Contains("level switch: common.Start('" + chapter.next + "'");
 }
 
+// The switch runs on into the next chapter. One not built yet loads nothing:
+// its missing module is the one seam allowed, and the screen stays empty.
+bool HintPlayer::Arrive(const Chapter& chapter) {
+  const std::string missing = "assets/levels/" + chapter.next + "/mod_" + chapter.next;
+  std::string error;
+  for (int i = 0; i < 30; ++i) {
+    out_.str({});
+    const app::Session::Result r = run_->Command("wait 1", /*script=*/true, error);
+    if (r == app::Session::Result::Ok) continue;
+    const bool allowed = !chapter.next_built && error.starts_with("seam:") && error.find(missing) != std::string::npos;
+    if (!allowed) return Fail("the switch into " + chapter.next + " failed: " + error);
+  }
+  if (!chapter.next_built) {
+    if (!run_->platform().trace().Contains("no module registered at " + missing))
+      return Fail("the switch into " + chapter.next + ", not built yet, did not look for its module " + missing);
+    return true;
+  }
+  const std::string room = Room();
+  if (room.empty()) return Fail("the switch into " + chapter.next + " showed no room");
+  return true;
+}
+
 bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) {
   if (!run_) return false;
   plat::Platform& p = run_->platform();
@@ -329,6 +386,7 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
   int still = 0;
   int last_hints = hints_;
   double changed_at = start;
+  std::string last_room = Room();
   while (!Switched(chapter)) {
     if (p.Now() - start > game_seconds_limit)
       return Fail(chapter.name + " took more than " + std::to_string(game_seconds_limit) + " s of game time");
@@ -338,6 +396,10 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
     if (!acted && !FollowHint(acted)) return false;
     if (!acted && !Do("wait 1")) return false;
     const std::string sig = Signature();
+    if (const std::string room = Room(); room != last_room) {
+      Note("now in " + Where());
+      last_room = room;
+    }
     if (sig != last_sig) {
       last_sig = sig;
       still = 0;
@@ -349,6 +411,7 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
       return Fail("nothing changed on screen for " + std::to_string(kStillSeconds) + " s of game time");
     last_hints = hints_;
   }
+  if (!Arrive(chapter)) return false;
   times_.push_back({chapter.name, p.Now() - start,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(), hints_ - hints_before});
   return true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/frontend.h"
+#include "platform/scene.h"
 #include "platform/value.h"
 
 namespace autoplay {
@@ -67,8 +68,10 @@ class HintPlayer {
   bool FollowHint(bool& acted);
   bool FollowSceneHint(bool& acted);
   plat::Value Pointed();
+  bool OnThePicture(plat::Point at);
   std::string Signature();
   bool Switched(const Chapter& chapter);
+  bool Arrive(const Chapter& chapter);
 
   std::ostringstream out_;
   std::unique_ptr<app::Run> run_;

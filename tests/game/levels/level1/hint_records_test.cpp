@@ -174,3 +174,13 @@ TEST(Chapter1Hints, TheGroundsOfferTheManOnTheBridgeBeforeTheirGates) {
   h.Done("clk_nearcastlefirst");
   EXPECT_NE(h.At("rm_nearcastle"), "clk_nearcastlefirst");
 }
+
+// Before Go the chase still shows the hint button: with no record of its own
+// the hint offered the street's next step, and its travel left the chase
+// unwon with the street not yet open.
+TEST(Chapter1Hints, TheChaseOffersItsOwnStartNotTheStreetsNextStep) {
+  Hints h;
+  ASSERT_TRUE(h.HasRecord("win_pursuit"));
+  h.Reach("win_pursuit");
+  EXPECT_EQ(h.At("mg_pursuit"), "win_pursuit");
+}
