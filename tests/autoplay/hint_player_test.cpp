@@ -9,8 +9,9 @@
 
 namespace {
 
-// Game time a chapter may take: a recharge is a wait, cheap in game time.
-constexpr double kChapterGameSeconds = 6 * 3600;
+// Game time a chapter may take: a recharge is a wait, cheap in game time;
+// some 400 hints at the custom mode's 90 s charge fit with room to spare.
+constexpr double kChapterGameSeconds = 16 * 3600;
 
 class HintPlayerTest : public ::testing::TestWithParam<autoplay::Mode> {};
 
