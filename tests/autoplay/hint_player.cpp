@@ -1,5 +1,6 @@
 #include "autoplay/hint_player.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +20,11 @@ constexpr std::string_view kHintButton = "obj_int_button_hint_button";
 constexpr std::string_view kSkipButton = "obj_int_button_skip_button";
 constexpr std::string_view kVideoSkip = "obj_int_dialog_video_skip";
 constexpr std::string_view kTeleport = "obj_int_dialog_hint_teleport";
+// What the game plays when an item is used where it does not go.
+constexpr std::string_view kWrongUseSound = "audio/aud_wrong_apply";
+// The longest wait in one go: what comes meanwhile (a dialog, a notice) is
+// met as it comes.
+constexpr int kLongestWait = 5;
 // Hints pressed in a row with nothing changed on screen before the player gives up.
 constexpr int kStallHints = 6;
 // Game time with nothing changed on screen, hints or no hints, before the player gives up.
@@ -120,6 +126,8 @@ bool HintPlayer::Do(std::string_view command) {
   }
   if (r == app::Session::Result::Failed) return Fail("\"" + std::string(command) + "\" refused: " + error);
   if (r == app::Session::Result::Quit) return Fail("the game quit at \"" + std::string(command) + "\"");
+  if (out_.str().find(kWrongUseSound) != std::string::npos)
+    return Fail("the game refused \"" + std::string(command) + "\" (its wrong-use sound played)");
   if (out_.str().find("[no text:") != std::string::npos)
     return Fail("\"" + std::string(command) + "\" showed a string id without text");
   return true;
@@ -173,6 +181,9 @@ bool HintPlayer::NewGame(Mode mode) {
   }
   for (const char* c : {"click dialog_gamemode_button_center", "wait 2"})
     if (!Do(c)) return false;
+  // The mode chosen is the one the profile keeps.
+  if (!Do("expect saved gamemode " + std::to_string(static_cast<int>(mode)))) return false;
+  if (mode == Mode::kCustomWithHints && !Do("expect saved custom_gamemode.use_hint 1")) return false;
   return true;
 }
 
@@ -205,6 +216,12 @@ bool HintPlayer::PassInterruptions(bool& acted) {
   return true;
 }
 
+// A charge line "charging, N s to go": a wait toward its end.
+bool HintPlayer::WaitCharge(const std::string& line) {
+  const int seconds = std::atoi(line.c_str() + std::string_view("charging, ").size());
+  return Do("wait " + std::to_string(std::min(seconds + 1, kLongestWait)));
+}
+
 // The button of a window that shows `text` on it, as the view's text line
 // "txt_<button>" says; "" when none can be reached.
 std::string HintPlayer::Answer(const Look& look, std::string_view text) {
@@ -226,10 +243,7 @@ bool HintPlayer::PlayMinigame(bool& acted) {
   const std::string skip = ViewLine("skip");
   if (skip.empty()) return true;
   acted = true;
-  if (skip.starts_with("charging")) {
-    const int seconds = std::atoi(skip.c_str() + std::string_view("charging, ").size());
-    return Do("wait " + std::to_string(seconds + 1));
-  }
+  if (skip.starts_with("charging")) return WaitCharge(skip);
   if (!Do("click " + std::string(kSkipButton)) || !Do("wait 1")) return false;
   // The skip asks to confirm.
   const std::string yes = Answer(ReadLook(), "Yes");
@@ -241,10 +255,7 @@ bool HintPlayer::FollowHint(bool& acted) {
   const std::string hint = ViewLine("hint");
   if (hint.empty()) return true;
   acted = true;
-  if (hint.starts_with("charging")) {
-    const int seconds = std::atoi(hint.c_str() + std::string_view("charging, ").size());
-    return Do("wait " + std::to_string(seconds + 1));
-  }
+  if (hint.starts_with("charging")) return WaitCharge(hint);
   // What an earlier hint still shows would mix with this one's.
   if (!Pointed().empty() || !ReadLook().Reachable(kHintButton)) return Do("wait 1");
   if (!Do("click " + std::string(kHintButton))) return false;

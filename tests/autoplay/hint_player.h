@@ -27,7 +27,8 @@ struct Chapter {
 // The chapters in story order; a chapter joins by one line.
 const std::vector<Chapter>& Chapters();
 
-enum class Mode { kCasual, kAdvanced, kCustomWithHints };
+// The game modes that show hints, numbered as the profile keeps them.
+enum class Mode { kCasual = 0, kAdvanced = 1, kCustomWithHints = 3 };
 std::string_view ModeName(Mode mode);
 
 struct ChapterTime {
@@ -63,6 +64,7 @@ class HintPlayer {
   std::string Where();
   std::string ViewLine(std::string_view key);
   bool PassInterruptions(bool& acted);
+  bool WaitCharge(const std::string& line);
   std::string Answer(const Look& look, std::string_view text);
   bool PlayMinigame(bool& acted);
   bool FollowHint(bool& acted);
