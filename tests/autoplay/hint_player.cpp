@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <cmath>
 #include <map>
 #include <string>
 
@@ -400,12 +400,15 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
   std::string last_room = Room();
   while (!Switched(chapter)) {
     if (p.Now() - start > game_seconds_limit)
-      return Fail(chapter.name + " took more than " + std::to_string(game_seconds_limit) + " s of game time");
+      return Fail(chapter.name + " took more than " + std::to_string(std::lround(game_seconds_limit)) +
+                  " s of game time");
     bool acted = false;
     if (!PassInterruptions(acted)) return false;
     if (!acted && !PlayMinigame(acted)) return false;
     if (!acted && !FollowHint(acted)) return false;
     if (!acted && !Do("wait 1")) return false;
+    // A look that met a seam says so only here.
+    if (!failure_.empty()) return false;
     const std::string sig = Signature();
     if (const std::string room = Room(); room != last_room) {
       Note("now in " + Where());
