@@ -24,7 +24,7 @@ constexpr std::string_view kTeleport = "obj_int_dialog_hint_teleport";
 constexpr std::string_view kWrongUseSound = "audio/aud_wrong_apply";
 // The longest wait in one go: what comes meanwhile (a dialog, a notice) is
 // met as it comes.
-constexpr int kLongestWait = 5;
+constexpr int kLongestWait = 10;
 // Hints pressed in a row with nothing changed on screen before the player gives up.
 constexpr int kStallHints = 6;
 // Game time with nothing changed on screen, hints or no hints, before the player gives up.
@@ -94,10 +94,15 @@ std::string HintPlayer::Room() { return app::CurrentRoom(run_->platform()); }
 // The room and the close-ups on screen, in the view's words.
 std::string HintPlayer::Where() {
   if (!run_) return "no game";
-  std::string where = "room " + ViewLine("room");
-  const std::string closeup = ViewLine("closeup");
+  const app::View view = app::Capture(run_->platform());
+  auto value = [&view](std::string_view key) {
+    const app::ViewLine* line = view.Find(key);
+    return line ? line->value : std::string();
+  };
+  std::string where = "room " + value("room");
+  const std::string closeup = value("closeup");
   if (!closeup.empty() && closeup != "none") where += ", close-up " + closeup;
-  const std::string windows = ViewLine("windows");
+  const std::string windows = value("windows");
   if (!windows.empty() && windows != "none") where += ", windows " + windows;
   return where;
 }
