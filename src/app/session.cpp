@@ -334,6 +334,17 @@ std::optional<plat::Point> Session::DropPoint(std::string_view place, std::strin
     }
   }
   if (r.ok()) return r.at;
+  // A part of the place lying over it is the place to the drop test: the
+  // drop goes to the middle of the place, where the part takes the pointer.
+  if (r.status == plat::Reach::Status::Covered) {
+    bool part = false;
+    for (std::string up = scene.ParentName(r.cover); !up.empty() && !part; up = scene.ParentName(up)) part = up == place;
+    const std::optional<plat::Rect> area = scene.FieldRect(place);
+    if (part && area) {
+      const plat::Point middle{area->x + area->w / 2, area->y + area->h / 2};
+      if (scene.FieldBounds().Contains(middle.x, middle.y)) return middle;
+    }
+  }
   error_ = WhyNot(place, r);
   return std::nullopt;
 }

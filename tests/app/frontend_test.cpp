@@ -476,7 +476,12 @@ TEST_F(FrontEnd, LookListsWhatAPlayerCanReachTopmostFirst) {
 class StudyShell : public plat::Module {
  public:
   explicit StudyShell(plat::Platform& p) : Module(p) {
-    Bind("Start", [this] {
+    Bind("Start", [this] { StartStudy(); });
+  }
+
+ protected:
+  void StartStudy() {
+    {
       for (const auto& [id, text] : std::initializer_list<std::pair<const char*, const char*>>{
                {"str_study", "the study"},
                {"lbl_rm_study", "{str_study}"},
@@ -493,7 +498,7 @@ class StudyShell : public plat::Module {
         plat_.strings().Set(id, text);
       plat_.LoadModule("assets/levels/demo/rm_study/mod_rm_study");
       plat_.LoadModule("assets/levels/demo/mod_hints");
-    });
+    }
   }
 };
 
@@ -556,6 +561,40 @@ TEST_F(FrontEnd, LookNamesPlacesAndPartsPlacedByTheirLabels) {
   // The safe behind the curtain is not reached, and the curtain is named by its label.
   EXPECT_EQ(LastLine(Run({}, "click obj_study_safe\n", modules).out),
             "error: obj_study_safe is covered by spr_study_curtain \"a heavy curtain\"");
+}
+
+// The slot, in a free spot of the study, with a part of its own lying over
+// it and taking the pointer there.
+class PartOverSlotShell : public StudyShell {
+ public:
+  explicit PartOverSlotShell(plat::Platform& p) : StudyShell(p) {
+    Bind("Start", [this] {
+      StartStudy();
+      plat::Scene& s = plat_.scene();
+      constexpr std::string_view slot = "obj_statuette_use_snake", rim = "spr_statuette_use_snake_rim";
+      s.SetInput(slot, true);
+      s.Create(rim, plat::Kind::Sprite, slot);
+      s.Set(rim, plat::Prop::Width, 40);
+      s.Set(rim, plat::Prop::Height, 40);
+      s.Set(rim, plat::Prop::Z, 1);
+      for (std::string_view o : {slot, rim}) plat_.input().SetHandler(o, plat::Event::Click, {"rm_study", "clk_statuette"});
+      s.SetPos(slot, 450, 150);
+    });
+  }
+};
+
+// hoa's drag used to refuse a place covered by its own part, which the
+// game's drop test counts as the place.
+TEST_F(FrontEnd, DragReachesAPlaceThroughAPartOfItLyingOverIt) {
+  const auto modules = [](plat::Modules& m) {
+    demo::Add<PartOverSlotShell>(m, "assets/shared/mod_common", "common");
+    demo::Add<Study>(m, "assets/levels/demo/rm_study/mod_rm_study", "rm_study");
+    demo::Add<StudyHints>(m, "assets/levels/demo/mod_hints", "common_impl");
+  };
+  const Outcome o = Run({}, "drag inv_snake obj_statuette_use_snake\nlook\nquit\n", modules);
+  EXPECT_EQ(o.code, 0) << o.out;
+  EXPECT_THAT(o.out, Not(HasSubstr("error:"))) << o.out;
+  EXPECT_THAT(o.out, HasSubstr("  spr_snake_2 \"a bronze snake, in its place\"\n")) << "the snake went in";
 }
 
 // A developer tool on screen is a group of its own, above the game's controls.

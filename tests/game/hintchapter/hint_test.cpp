@@ -262,6 +262,31 @@ TEST(HintButton, AnAutoHidingBarOpenedByTheHintClosesAgainAfterTheParticles) {
   }
 }
 
+// The close button's glow used to end with its own fade, which froze when the
+// click it asked for hid the close-up's frame: the glow stayed for good, the
+// view said the hint pointed at a button no longer on screen, and the next
+// hint at that button drew nothing.
+TEST(HintButton, TheCloseButtonsGlowEndsWhenItsClickClosesTheCloseUp) {
+  Fixture f;
+  f.Done({"get_key", "get_letter"});
+  f.OpenCloseUp("zz_desk");
+  f.Charge();
+  f.Press();
+  ASSERT_TRUE(f.Glow("obj_int_frame_subroom_button"));
+  ASSERT_TRUE(f.H().Click("obj_int_frame_subroom_button"));
+  f.H().Advance(3);
+  ASSERT_EQ(game::GetCurrentRoom(f.P()), "rm_hall");
+  EXPECT_FALSE(f.Glow("obj_int_frame_subroom_button"));
+  plat::Value pointed;
+  ASSERT_TRUE(f.P().modules().Call("common_impl", "ViewHint", plat::Value::array(), &pointed));
+  EXPECT_TRUE(pointed.empty());
+
+  f.OpenCloseUp("zz_desk");
+  f.Charge();
+  f.Press();
+  EXPECT_TRUE(f.Glow("obj_int_frame_subroom_button")) << "the next hint at the button glows again";
+}
+
 TEST(HintButton, TheTeleportDialogOpensOnceAndTakesThePlayerToTheStep) {
   Fixture f;
   f.DoneBefore("get_lens", kHallHeldBack);

@@ -149,8 +149,18 @@ void Hints::HintShowPlace(std::string_view place, std::string_view prg_name, boo
     plat_.particles().Create(glow, kGlowEffect, holder);
     if (!no_sound) core_.PlayAudio("snd", kHintSound);
     a.Start(glow, plat::Channel::Scale, {{0, 0, {0.0, 0.0}}, {kGlowGrow, 0, {1.0, 1.0}}});
-    a.Start(holder, plat::Channel::Alpha, {{0, 0, {1.0}}, {kGlowGrow, 0, {1.0}}, {kGlowGone, 0, {0.0}}},
-            [p, holder] { p->scene().Delete(holder); });
+    a.Start(holder, plat::Channel::Alpha, {{0, 0, {1.0}}, {kGlowGrow, 0, {1.0}}, {kGlowGone, 0, {0.0}}});
+    // The button's frame freezes when it hides (the close-up closed by the
+    // very click the glow asked for): the glow's end is timed on the shell's
+    // holder, else it would stay for good and block the next glow there.
+    const std::string timer = Cat("tmr_hint_place_", place);
+    if (s.Exists(timer)) s.Delete(timer);
+    s.CreateTimer(timer, common::kTimers);
+    s.TimerStart(timer, kGlowGone, [p, timer, holder] {
+      plat::Scene& sc = p->scene();
+      sc.Delete(timer);
+      if (sc.Exists(holder)) sc.Delete(holder);
+    });
     return;
   }
 

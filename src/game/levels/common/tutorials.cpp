@@ -121,6 +121,8 @@ void Tutorials::LeaveRoom() {
   }
   bubble->ForceShowEnd();
   bubble->Hide();
+  // The notice held for the bubble would stay for good: no answer lets go of it now.
+  if (chapter::IsNoticeTutor(plat_, current)) LeaveBusyPanels(plat_.modules());
   if (chapter::IsBarTutor(plat_, current))
     if (auto* m = plat_.modules().Get<interface>("interface")) {
       m->InventoryAutoHideLoad();

@@ -488,6 +488,20 @@ TEST_F(Tutorials, NoticeTutorialsLetGoOfTheirPanels) {
   }
 }
 
+// A room switch closes the bubble unanswered: the notice it held used to stay
+// on screen for good, over whatever the player was to click there.
+TEST_F(Tutorials, ARoomSwitchUnderANoticeTutorialLetsGoOfItsPanels) {
+  SetChapter("level2");
+  PanelShows(1, "qz_ach_collector");
+  Show("tutor_22");
+  ASSERT_TRUE(Bubble().IsShown());
+  Log().clear();
+  Run([&] { C().GotoRoom("rm_study", 0, false); });
+  EXPECT_FALSE(Bubble().IsShown());
+  EXPECT_EQ(Log(), std::vector<std::string>{"AchMouseLeave 1"});
+  EXPECT_FALSE(Done("tutor_22")) << "unanswered: its room asks again";
+}
+
 TEST_F(Tutorials, FlowerTutorialChainsToTheAchievementTutorialBesideANotice) {
   struct Case {
     std::string label;

@@ -197,10 +197,13 @@ void CheckHint(const std::string& name) {
     EXPECT_TRUE(r.use_place.has_value());
   }
 
-  // Where the teleport goes: a room of the chapter, or inside a compound item.
+  // Where the teleport goes: a room of the chapter, or inside a compound item;
+  // a minigame the story enters by itself, with no gate, holds its own win.
   const auto& rooms = G().room_names;
   if (r.room != "int_complex_inv") {
-    EXPECT_TRUE(StartsWith(r.room, "rm_") && std::find(rooms.begin(), rooms.end(), r.room) != rooms.end())
+    const bool gateless_minigame = StartsWith(r.room, "mg_") && StartsWith(name, "win_") && !r.zz;
+    EXPECT_TRUE((StartsWith(r.room, "rm_") || gateless_minigame) &&
+                std::find(rooms.begin(), rooms.end(), r.room) != rooms.end())
         << "room " << r.room;
   }
   ASSERT_EQ(r.zz.has_value(), r.zz_gate.has_value()) << "zz and zz_gate come together";

@@ -162,3 +162,25 @@ TEST(Chapter1Hints, TheHeartMedallionTakesTheWingsOnlyAfterTheRubyHeart) {
 }
 
 }  // namespace
+
+// The grounds' gates are bound only once the man on the bridge has spoken:
+// the hint used to lead to the gnomes' gate, which answered nothing, and a
+// player following it was stuck.
+TEST(Chapter1Hints, TheGroundsOfferTheManOnTheBridgeBeforeTheirGates) {
+  Hints h;
+  ASSERT_TRUE(h.HasRecord("clk_nearcastlefirst"));
+  h.Reach("clk_nearcastlefirst");
+  EXPECT_EQ(h.At("rm_nearcastle"), "clk_nearcastlefirst");
+  h.Done("clk_nearcastlefirst");
+  EXPECT_NE(h.At("rm_nearcastle"), "clk_nearcastlefirst");
+}
+
+// Before Go the chase still shows the hint button: with no record of its own
+// the hint offered the street's next step, and its travel left the chase
+// unwon with the street not yet open.
+TEST(Chapter1Hints, TheChaseOffersItsOwnStartNotTheStreetsNextStep) {
+  Hints h;
+  ASSERT_TRUE(h.HasRecord("win_pursuit"));
+  h.Reach("win_pursuit");
+  EXPECT_EQ(h.At("mg_pursuit"), "win_pursuit");
+}

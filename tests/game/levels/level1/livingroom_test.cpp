@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "livingroom_driver.h"
 #include "platform/video.h"
 
@@ -247,6 +248,21 @@ TEST(ParcelCode, TheThirdWheelTurnsTwiceAndTheFourthTurnOpens) {
     }
     EXPECT_EQ(d.S().Exists("anm_hallway_parcel_touch"), !c.open);
   }
+}
+
+// The right wheel's second turn is taken by the wheel itself; the hint used
+// to point at an inputless object under it, which no pointer reaches.
+TEST_F(LivingRoom, TheHintAtTheLastTurnPointsAtTheWheelThatTakesIt) {
+  LoadWith({"use_hintletter", "clk_parcelcode1", "clk_parcelcode2", "clk_parcelcode3"});
+  Open("zz_hallway");
+  const game::Hubs* h = game::HubsOf(P());
+  ASSERT_NE(h, nullptr);
+  const auto record = h->game.hint.find("clk_parcelcode4");
+  ASSERT_NE(record, h->game.hint.end());
+  ASSERT_TRUE(record->second.use_place);
+  ASSERT_TRUE(H().Click(*record->second.use_place)) << *record->second.use_place;
+  H().Advance(2);
+  EXPECT_TRUE(Done("clk_parcelcode4"));
 }
 
 // The lock in words while the hallway is open: the rule, each wheel's turns

@@ -121,6 +121,10 @@ void mg_pursuit::Init() {
   car_speed_.fill(tune::kStartSpeed);
   navigator_anim_tme_ = tune::kNavigatorTime;
   RoadStartState();
+  // Before Go the hint button is still up: without a record of its own the
+  // hint offered the street's next step and its travel left the chase unwon.
+  HubsOf(plat_)->game.hint[std::string(kRecord)] =
+      HintRecord{.type = "win", .use_place = std::string(kStartLabel), .room = std::string(kRoom)};
   CmnHub& cmn = HubsOf(plat_)->cmn;
   // Runs at the win and at the first entry after each chapter load.
   cmn.shell().AddSubscriber(kRecord, [this] {

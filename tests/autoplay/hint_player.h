@@ -1,0 +1,86 @@
+#pragma once
+// An automatic player that plays the game by the hint button alone, through
+// the front end's commands as `hoa` runs them: it waits for the charge,
+// presses the hint and does what the hint shows. It sets no state; it reads
+// the view and the `look` lists and acts as a player would.
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/frontend.h"
+#include "platform/scene.h"
+#include "platform/value.h"
+
+namespace autoplay {
+
+// A chapter the player plays from its fresh start to the switch into the next.
+struct Chapter {
+  std::string name;  // "level1"
+  std::string next;  // the chapter its end switches to
+  // The next chapter is not built yet: the one seam line allowed is the
+  // missing module of the next chapter at the switch.
+  bool next_built = true;
+};
+
+// The chapters in story order; a chapter joins by one line.
+const std::vector<Chapter>& Chapters();
+
+// The game modes that show hints, numbered as the profile keeps them.
+enum class Mode { kCasual = 0, kAdvanced = 1, kCustomWithHints = 3 };
+std::string_view ModeName(Mode mode);
+
+struct ChapterTime {
+  std::string chapter;
+  double game_seconds = 0;
+  double wall_seconds = 0;
+  int hints = 0;
+};
+
+class HintPlayer {
+ public:
+  // Starts the game as `hoa --assets ASSETS --profiles PROFILES` does.
+  HintPlayer(const std::string& assets, const std::string& profiles);
+  ~HintPlayer();
+
+  // The intro and the main menu: a new profile typed on the keyboard, Play,
+  // and the game mode chosen in its dialog. Ends with chapter 1 on screen.
+  bool NewGame(Mode mode);
+  // Plays `chapter` by hints until its switch into the next one.
+  bool PlayChapter(const Chapter& chapter, double game_seconds_limit);
+
+  // Why the last step failed: the step, the room and the last actions.
+  const std::string& failure() const { return failure_; }
+  const std::vector<ChapterTime>& times() const { return times_; }
+
+ private:
+  struct Look;
+  bool Do(std::string_view command);
+  void Note(std::string line);
+  bool Fail(std::string message);
+  Look ReadLook();
+  std::string Room();
+  std::string Where();
+  std::string ViewLine(std::string_view key);
+  bool PassInterruptions(bool& acted);
+  bool WaitCharge(const std::string& line);
+  std::string Answer(const Look& look, std::string_view text);
+  bool PlayMinigame(bool& acted);
+  bool FollowHint(bool& acted);
+  bool FollowSceneHint(bool& acted);
+  plat::Value Pointed();
+  bool OnThePicture(plat::Point at);
+  std::string Signature();
+  bool Switched(const Chapter& chapter);
+  bool Arrive(const Chapter& chapter);
+
+  std::ostringstream out_;
+  std::unique_ptr<app::Run> run_;
+  std::string failure_;
+  std::vector<std::string> recent_;
+  std::vector<ChapterTime> times_;
+  int hints_ = 0;
+};
+
+}  // namespace autoplay
