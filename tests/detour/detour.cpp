@@ -208,24 +208,55 @@ std::vector<std::string> ReloadOptions(const std::vector<std::string>& options) 
   return kept;
 }
 
-// The first place where two saved records differ, "" when they are the same.
-std::string Difference(const plat::Value& a, const plat::Value& b, const std::string& path = "") {
-  if (a == b) return "";
+// Where two saved records differ, the first few places; "" when they are the same.
+void Differences(const plat::Value& a, const plat::Value& b, const std::string& path, std::vector<std::string>& out) {
+  if (a == b || out.size() >= 4) return;
   if (a.is_object() && b.is_object()) {
     std::set<std::string> keys;
     for (auto it = a.begin(); it != a.end(); ++it) keys.insert(it.key());
     for (auto it = b.begin(); it != b.end(); ++it) keys.insert(it.key());
     for (const auto& k : keys) {
       const std::string at = path.empty() ? k : path + "." + k;
-      if (!a.contains(k)) return at + ": absent before the reload, " + b[k].dump() + " after";
-      if (!b.contains(k)) return at + ": " + a[k].dump() + " before the reload, absent after";
-      if (std::string d = Difference(a[k], b[k], at); !d.empty()) return d;
+      if (!a.contains(k))
+        out.push_back(at + ": absent before the reload, " + b[k].dump() + " after");
+      else if (!b.contains(k))
+        out.push_back(at + ": " + a[k].dump() + " before the reload, absent after");
+      else
+        Differences(a[k], b[k], at, out);
+      if (out.size() >= 4) return;
     }
+    return;
   }
   std::string before = a.dump(), after = b.dump();
   if (before.size() > 200) before = before.substr(0, 200) + "...";
   if (after.size() > 200) after = after.substr(0, 200) + "...";
-  return (path.empty() ? std::string("the record") : path) + ": " + before + " before the reload, " + after + " after";
+  out.push_back((path.empty() ? std::string("the record") : path) + ": " + before + " before the reload, " + after +
+                " after");
+}
+
+std::string Difference(const plat::Value& a, const plat::Value& b) {
+  std::vector<std::string> all;
+  Differences(a, b, "", all);
+  std::string text;
+  for (const auto& d : all) text += (text.empty() ? "" : "; ") + d;
+  return text;
+}
+
+// What the reload may change on its own: `start_room` counts the entries of
+// a timed scene (one entry more spoils its timed achievement), and the reload
+// enters the room on screen once more, as a player's return would. Nothing
+// else may differ.
+plat::Value Allowed(const plat::Value& before, plat::Value after) {
+  const plat::Value* was = before.is_object() && before.contains("start_room") ? &before["start_room"] : nullptr;
+  if (!was || !was->is_array() || !after.is_object() || !after.contains("start_room")) return after;
+  plat::Value& now = after["start_room"];
+  if (!now.is_array()) return after;
+  for (plat::Value& entry : now)
+    for (const plat::Value& old : *was)
+      if (entry.is_array() && old.is_array() && entry.size() == 2 && old.size() == 2 && entry[0] == old[0] &&
+          entry[1].is_number() && old[1].is_number() && entry[1].get<double>() == old[1].get<double>() + 1)
+        entry[1] = old[1];
+  return after;
 }
 
 struct Step {
@@ -252,7 +283,13 @@ struct Child {
     if (current.empty() || current.front() == '\x01') return "";  // no profile yet: nothing to save
     auto t = Clock::now();
     std::string error;
-    if (g.Do("save", error) == app::Session::Result::Failed) return "save: " + error;
+    if (g.Do("save", error) == app::Session::Result::Failed) {
+      // The store takes no save before the start has loaded or chosen a
+      // profile (a damaged list waits for the player's choice): a refusal by
+      // its rule, not a fault.
+      if (!store.SaveAllowed()) return "";
+      return "save: " + error;
+    }
     const std::optional<plat::Value> before = store.Stored();
     fig.save += Since(t);
     if (!before) return "the profile just saved cannot be read back";
@@ -281,7 +318,7 @@ struct Child {
       finding = "the reload: save: " + error;
     } else if (const auto after = again->p().profiles().Stored(); !after) {
       finding = "the reload: the profile saved again cannot be read back";
-    } else if (std::string d = Difference(*before, *after); !d.empty()) {
+    } else if (std::string d = Difference(*before, Allowed(*before, *after)); !d.empty()) {
       finding = "the profile does not reload to the same state: " + d;
     }
     if (again) fig.game += again->p().Now();
@@ -294,6 +331,10 @@ struct Child {
 
   Step Take(Game& g, const std::string& action) {
     Step step;
+    if (action.empty()) {  // the checkpoint itself
+      step.finding = SaveAndReload(g);
+      return step;
+    }
     std::string error;
     const double game_start = g.p().Now();
     auto t = Clock::now();
@@ -503,13 +544,25 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
       fig.view += Since(tv);
       for (const auto& text : screen.shown)
         if (LooksLikeId(text)) fail(replay + ": the view shows a string id: \"" + text + "\"");
-      const std::vector<std::string> actions = Actions(screen);
+      std::vector<std::string> actions = Actions(screen);
+      actions.insert(actions.begin(), "");
 
       // The actions that take a second step.
       Random walk{Mix(settings.seed, route.name, s * 100000 + done)};
       std::set<std::size_t> twice;
-      for (int i = 0; i < settings.second_steps && twice.size() < actions.size(); ++i)
-        twice.insert(walk.Below(actions.size()));
+      for (int i = 0; i < settings.second_steps && twice.size() + 1 < actions.size(); ++i)
+        twice.insert(1 + walk.Below(actions.size() - 1));
+      // A fault met after several actions of one checkpoint is told once, with
+      // the actions that met it; one the checkpoint itself has is not repeated.
+      std::vector<std::pair<std::string, std::vector<std::string>>> met;
+      auto note = [&](const std::string& finding, const std::string& after) {
+        for (auto& [f, afters] : met)
+          if (f == finding) {
+            if (!afters.empty() && !after.empty()) afters.push_back(after);
+            return;
+          }
+        met.push_back({finding, after.empty() ? std::vector<std::string>{} : std::vector<std::string>{after}});
+      };
 
       fs::remove_all(snap_profiles);
       fs::remove_all(snap_documents);
@@ -558,13 +611,13 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
         ::close(pipe_fds[0]);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        ++fig.actions;
-        const std::string where = replay + ", then: " + actions[a];
+        if (a > 0) ++fig.actions;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-          fail(where + ": the game crashed (" +
-               (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
-                                    : "exit " + std::to_string(WEXITSTATUS(status))) +
-               ")");
+          note(std::string("the game crashed (") +
+                   (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                        : "exit " + std::to_string(WEXITSTATUS(status))) +
+                   ")",
+               actions[a]);
         } else {
           std::istringstream in(text);
           int refused = 0, seconds = 0;
@@ -579,12 +632,24 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
           fig.act += f.act, fig.frames += f.frames, fig.view += f.view, fig.save += f.save;
           fig.reload += f.reload, fig.game += f.game;
           fig.fork += Since(tf) - (f.act + f.frames + f.view + f.save + f.reload);
-          if (!finding.empty()) fail(where + (then.empty() ? "" : ", then: " + then) + ": " + finding);
+          if (!finding.empty()) note(finding, actions[a] + (then.empty() ? "" : ", then: " + then));
         }
         const auto tr = Clock::now();
         Restore(snap_profiles, profiles);
         Restore(snap_documents, documents);
         fig.fork += Since(tr);
+      }
+      for (const auto& [finding, afters] : met) {
+        std::string where = replay;
+        if (!afters.empty()) {
+          where += ", then: " + afters.front();
+          if (afters.size() > 1) {
+            where += " (and " + std::to_string(afters.size() - 1) + " more actions:";
+            for (std::size_t i = 1; i < afters.size() && i <= 5; ++i) where += (i > 1 ? "; " : " ") + afters[i];
+            where += afters.size() > 6 ? "; ...)" : ")";
+          }
+        }
+        fail(where + ": " + finding);
       }
       t = Clock::now();
     }
