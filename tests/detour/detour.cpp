@@ -259,6 +259,10 @@ plat::Value Allowed(const plat::Value& before, plat::Value after) {
   return after;
 }
 
+// Game seconds the live game gets to catch up with a reload (the longest
+// conversation or cut-scene of a step).
+constexpr double kCatchUp = 60;
+
 struct Step {
   std::string finding;
   bool refused = false;
@@ -319,7 +323,20 @@ struct Child {
     } else if (const auto after = again->p().profiles().Stored(); !after) {
       finding = "the reload: the profile saved again cannot be read back";
     } else if (std::string d = Difference(*before, Allowed(*before, *after)); !d.empty()) {
-      finding = "the profile does not reload to the same state: " + d;
+      // A load runs the parts of the steps done again, so it may be ahead of
+      // a live scene that gives them at its end (a conversation's goal, a
+      // diary page): the live game must get there once its scenes have played.
+      const auto tc = Clock::now();
+      const double from = g.p().Now();
+      std::optional<plat::Value> later;
+      if (g.Do("wait " + std::to_string(static_cast<int>(kCatchUp)), error) != app::Session::Result::Failed &&
+          !g.run->GameQuit() && g.Do("save", error) != app::Session::Result::Failed)
+        later = store.Stored();
+      fig.frames += Since(tc);
+      fig.game += g.p().Now() - from;
+      if (!later || !Difference(*later, Allowed(*later, *after)).empty())
+        finding = "the profile does not reload to the same state (nor once " + std::to_string(static_cast<int>(kCatchUp)) +
+                  " s more have played): " + d;
     }
     if (again) fig.game += again->p().Now();
     // The child ends with _exit: the reloaded game is left as it is.

@@ -8,6 +8,11 @@
 #include "detour/detour.h"
 #include "harness/harness.h"
 
+namespace detour {
+// The case list shows a route by its name.
+void PrintTo(const Route& route, std::ostream* os) { *os << route.name; }
+}  // namespace detour
+
 namespace {
 
 const std::filesystem::path kSource = HOA_SOURCE_DIR;
