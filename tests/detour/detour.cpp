@@ -242,20 +242,61 @@ std::string Difference(const plat::Value& a, const plat::Value& b) {
   return text;
 }
 
-// What the reload may change on its own: `start_room` counts the entries of
-// a timed scene (one entry more spoils its timed achievement), and the reload
-// enters the room on screen once more, as a player's return would. Nothing
-// else may differ.
-plat::Value Allowed(const plat::Value& before, plat::Value after) {
-  const plat::Value* was = before.is_object() && before.contains("start_room") ? &before["start_room"] : nullptr;
-  if (!was || !was->is_array() || !after.is_object() || !after.contains("start_room")) return after;
-  plat::Value& now = after["start_room"];
-  if (!now.is_array()) return after;
-  for (plat::Value& entry : now)
-    for (const plat::Value& old : *was)
-      if (entry.is_array() && old.is_array() && entry.size() == 2 && old.size() == 2 && entry[0] == old[0] &&
-          entry[1].is_number() && old[1].is_number() && entry[1].get<double>() == old[1].get<double>() + 1)
-        entry[1] = old[1];
+// What the reload may change on its own, each a rule of the game:
+// - `start_room` counts the entries of a timed scene (one entry more spoils
+//   its timed achievement): the reload enters the room on screen once more,
+//   as a player's return would, one entry more or a first one.
+// - The record of the scene the reload enters may be started by that entry
+//   (start 1 and its empty lists) where the live game's entry is still held
+//   (a panel opened over the way in).
+// - The bell chest keeps its stage and drops the clicks into it at a load,
+//   so the stage rings again from its start.
+// Nothing else may differ.
+plat::Value Allowed(const plat::Value& before, plat::Value after, const std::string& room) {
+  if (!before.is_object() || !after.is_object()) return after;
+  if (after.contains("start_room") && after["start_room"].is_array()) {
+    const plat::Value was = before.contains("start_room") && before["start_room"].is_array() ? before["start_room"]
+                                                                                             : plat::Value::array();
+    plat::Value kept = plat::Value::array();
+    for (const plat::Value& entry : after["start_room"]) {
+      const bool pair = entry.is_array() && entry.size() == 2 && entry[1].is_number();
+      const plat::Value* old = nullptr;
+      for (const plat::Value& o : was)
+        if (pair && o.is_array() && o.size() == 2 && o[0] == entry[0]) old = &o;
+      if (pair && entry[0] == room && !old && entry[1] == 1) continue;
+      if (pair && old && (*old)[1].is_number() && entry[1].get<double>() == (*old)[1].get<double>() + 1) {
+        kept.push_back(*old);
+        continue;
+      }
+      kept.push_back(entry);
+    }
+    if (kept.empty() && !before.contains("start_room"))
+      after.erase("start_room");
+    else
+      after["start_room"] = kept;
+  }
+  const std::size_t cut = room.find('_');
+  const std::string scene = cut == std::string::npos ? "" : "win" + room.substr(cut);
+  if (!after.contains("progress") || !after["progress"].is_object() || !before.contains("progress")) return after;
+  for (auto type = after["progress"].begin(); type != after["progress"].end(); ++type) {
+    const plat::Value* old_type = before["progress"].contains(type.key()) ? &before["progress"][type.key()] : nullptr;
+    if (!old_type || !type->is_object()) continue;
+    if ((room.starts_with("ho_") || room.starts_with("mg_")) && type->contains(scene)) {
+      plat::Value& now = (*type)[scene];
+      const plat::Value* old = old_type->contains(scene) ? &(*old_type)[scene] : nullptr;
+      const bool started_now = now.is_object() && now.contains("start") && now["start"] == 1;
+      const bool started_before = old && old->is_object() && old->contains("start") && (*old)["start"] == 1;
+      if (started_now && !started_before && old) now = *old;
+    }
+    if (type->contains("win_chest") && old_type->contains("win_chest")) {
+      plat::Value& now = (*type)["win_chest"];
+      const plat::Value& old = (*old_type)["win_chest"];
+      if (now.is_object() && old.is_object() && now.contains("state") && old.contains("state") &&
+          now["state"].is_array() && old["state"].is_array() && now["state"].size() == 2 &&
+          old["state"].size() == 2 && now["state"][0] == old["state"][0] && now["state"][1] == 0)
+        now["state"] = old["state"];
+    }
+  }
   return after;
 }
 
@@ -322,19 +363,30 @@ struct Child {
       finding = "the reload: save: " + error;
     } else if (const auto after = again->p().profiles().Stored(); !after) {
       finding = "the reload: the profile saved again cannot be read back";
-    } else if (std::string d = Difference(*before, Allowed(*before, *after)); !d.empty()) {
+    } else if (std::string d = ReloadDifference(*before, *after, app::CurrentRoom(again->p())); !d.empty()) {
       // A load runs the parts of the steps done again, so it may be ahead of
       // a live scene that gives them at its end (a conversation's goal, a
       // diary page): the live game must get there once its scenes have played.
       const auto tc = Clock::now();
       const double from = g.p().Now();
+      // A talk goes on only by the player's clicks on its continue.
       std::optional<plat::Value> later;
-      if (g.Do("wait " + std::to_string(static_cast<int>(kCatchUp)), error) != app::Session::Result::Failed &&
-          !g.run->GameQuit() && g.Do("save", error) != app::Session::Result::Failed)
-        later = store.Stored();
+      bool going = true;
+      std::string fault;  // a seam or failure met meanwhile is a finding of its own
+      for (int s = 0; s < static_cast<int>(kCatchUp) && going; ++s) {
+        if (g.Do("wait 1", error) == app::Session::Result::Failed) fault = error;
+        going = fault.empty() && !g.run->GameQuit();
+        if (going && g.Do("click spr_character_dialog_continue", error) == app::Session::Result::Failed &&
+            (error.starts_with(plat::Trace::kSeamPrefix) || error.starts_with("the game failed")))
+          fault = error;
+        going = going && fault.empty();
+      }
+      if (going && g.Do("save", error) != app::Session::Result::Failed) later = store.Stored();
       fig.frames += Since(tc);
       fig.game += g.p().Now() - from;
-      if (!later || !Difference(*later, Allowed(*later, *after)).empty())
+      if (!fault.empty())
+        finding = "while the live game caught up with the reload: " + fault;
+      else if (!later || !ReloadDifference(*later, *after, app::CurrentRoom(again->p())).empty())
         finding = "the profile does not reload to the same state (nor once " + std::to_string(static_cast<int>(kCatchUp)) +
                   " s more have played): " + d;
     }
@@ -421,6 +473,10 @@ std::string Replay(const Route& route, std::size_t sitting, const std::vector<Li
 }
 
 }  // namespace
+
+std::string ReloadDifference(const plat::Value& before, const plat::Value& after, const std::string& room) {
+  return Difference(before, Allowed(before, after, room));
+}
 
 bool LooksLikeId(const std::string& shown) {
   if (shown.find("[no text:") != std::string::npos) return true;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/value.h"
+
 namespace detour {
 
 // One run of `hoa` in a chain on one profile folder.
@@ -63,6 +65,10 @@ struct Result {
 std::vector<Route> GameRoutes(const std::filesystem::path& source);
 
 Result Check(const Route& route, const Settings& settings, const std::filesystem::path& source);
+
+// Where a saved record and the one a reload into `room` saved at once differ,
+// beyond what a reload may change on its own; "" when nothing else does.
+std::string ReloadDifference(const plat::Value& before, const plat::Value& after, const std::string& room);
 
 // A shown text that is a string id: "[no text: ...]" or a lowercase word with an underscore.
 bool LooksLikeId(const std::string& shown);

@@ -57,3 +57,37 @@ TEST(DetourIds, AShownTextThatIsAStringIdIsFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a reload may change on its own, and what it may not.
+TEST(DetourReload, OnlyTheGamesOwnReloadChangesPass) {
+  using plat::Value;
+  const Value base = Value::parse(R"({"global_task_first": 3, "start_room": [["ho_x", 1]],
+      "progress": {"std": {"win_x": {"start": 0}, "win_chest": {"state": [2, 3]}, "get_a": {"done": 1}}}})");
+  struct Case {
+    const char* name;
+    const char* patch;  // JSON merge patch onto the record before the reload
+    const char* room;
+    bool same;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"unchanged", "{}", "rm_y", true},
+           {"one entry more of a scene", R"({"start_room": [["ho_x", 2]]})", "ho_x", true},
+           {"two entries more", R"({"start_room": [["ho_x", 3]]})", "ho_x", false},
+           {"a first entry of the room entered", R"({"start_room": [["ho_x", 1], ["ho_z", 1]]})", "ho_z", true},
+           {"a first entry of another room", R"({"start_room": [["ho_x", 1], ["ho_z", 1]]})", "rm_y", false},
+           {"the scene entered started", R"({"progress": {"std": {"win_x": {"start": 1, "found": []}}}})", "ho_x",
+            true},
+           {"another scene started", R"({"progress": {"std": {"win_x": {"start": 1}}}})", "ho_q", false},
+           {"the chest's clicks dropped", R"({"progress": {"std": {"win_chest": {"state": [2, 0]}}}})", "rm_y", true},
+           {"the chest's stage lost", R"({"progress": {"std": {"win_chest": {"state": [1, 0]}}}})", "rm_y", false},
+           {"a step lost", R"({"progress": {"std": {"get_a": {"done": 0}}}})", "rm_y", false},
+           {"the goal changed", R"({"global_task_first": 4})", "rm_y", false}}) {
+    Value after = base;
+    after.merge_patch(Value::parse(c.patch));
+    EXPECT_EQ(detour::ReloadDifference(base, after, c.room).empty(), c.same) << c.name;
+  }
+}
+
+}  // namespace
