@@ -369,17 +369,19 @@ struct Child {
       // diary page): the live game must get there once its scenes have played.
       const auto tc = Clock::now();
       const double from = g.p().Now();
-      // A talk goes on only by the player's clicks on its continue.
+      // The live game goes on as a player lets it: the options resumed, the
+      // map closed, a talk clicked on (it waits for the continue).
       std::optional<plat::Value> later;
       bool going = true;
       std::string fault;  // a seam or failure met meanwhile is a finding of its own
       for (int s = 0; s < static_cast<int>(kCatchUp) && going; ++s) {
         if (g.Do("wait 1", error) == app::Session::Result::Failed) fault = error;
         going = fault.empty() && !g.run->GameQuit();
-        if (going && g.Do("click spr_character_dialog_continue", error) == app::Session::Result::Failed &&
-            (error.starts_with(plat::Trace::kSeamPrefix) || error.starts_with("the game failed")))
-          fault = error;
-        going = going && fault.empty();
+        for (const char* on : {"dialog_options_button_right", "obj_int_map_impl_close", "spr_character_dialog_continue"})
+          if (going && g.Do(std::string("click ") + on, error) == app::Session::Result::Failed &&
+              (error.starts_with(plat::Trace::kSeamPrefix) || error.starts_with("the game failed")))
+            fault = error;
+        going = going && fault.empty() && !g.run->GameQuit();
       }
       if (going && g.Do("save", error) != app::Session::Result::Failed) later = store.Stored();
       fig.frames += Since(tc);
