@@ -370,14 +370,16 @@ struct Child {
       const auto tc = Clock::now();
       const double from = g.p().Now();
       // The live game goes on as a player lets it: the options resumed, the
-      // map closed, a talk clicked on (it waits for the continue).
+      // map and the achievements left, a talk clicked on (it waits for the
+      // continue).
       std::optional<plat::Value> later;
       bool going = true;
       std::string fault;  // a seam or failure met meanwhile is a finding of its own
       for (int s = 0; s < static_cast<int>(kCatchUp) && going; ++s) {
         if (g.Do("wait 1", error) == app::Session::Result::Failed) fault = error;
         going = fault.empty() && !g.run->GameQuit();
-        for (const char* on : {"dialog_options_button_right", "obj_int_map_impl_close", "spr_character_dialog_continue"})
+        for (const char* on : {"dialog_options_button_right", "obj_int_map_impl_close", "obj_achievements_exit",
+                               "spr_character_dialog_continue"})
           if (going && g.Do(std::string("click ") + on, error) == app::Session::Result::Failed &&
               (error.starts_with(plat::Trace::kSeamPrefix) || error.starts_with("the game failed")))
             fault = error;
@@ -389,8 +391,9 @@ struct Child {
       if (!fault.empty())
         finding = "while the live game caught up with the reload: " + fault;
       else if (!later || !ReloadDifference(*later, *after, app::CurrentRoom(again->p())).empty())
-        finding = "the profile does not reload to the same state (nor once " + std::to_string(static_cast<int>(kCatchUp)) +
-                  " s more have played): " + d;
+        finding = "the profile does not reload to the same state: " + d + "; nor once " +
+                  std::to_string(static_cast<int>(kCatchUp)) + " s more have played: " +
+                  (later ? ReloadDifference(*later, *after, app::CurrentRoom(again->p())) : std::string("no save then"));
     }
     if (again) fig.game += again->p().Now();
     // The child ends with _exit: the reloaded game is left as it is.
@@ -402,14 +405,11 @@ struct Child {
 
   Step Take(Game& g, const std::string& action) {
     Step step;
-    if (action.empty()) {  // the checkpoint itself
-      step.finding = SaveAndReload(g);
-      return step;
-    }
     std::string error;
     const double game_start = g.p().Now();
     auto t = Clock::now();
-    const app::Session::Result r = g.Do(action, error);
+    // "" is the checkpoint itself: no action, the same settling and checks.
+    const app::Session::Result r = action.empty() ? app::Session::Result::Ok : g.Do(action, error);
     fig.act += Since(t);
     if (r == app::Session::Result::Failed) {
       if (error.starts_with(plat::Trace::kSeamPrefix) || error.starts_with("the game failed"))
