@@ -227,16 +227,22 @@ void interface_impl::ItemPanelItemAdd(Value& ho_items, std::string_view item_nam
   std::string name = "itm_" + scene + "_";
   name.append(item_name);
   int marked = item_marked;
+  // Found and not yet used (a load in between): the panel holds it, and its
+  // object in the scene is gone.
+  bool taken = false;
   if (const Value* record = progress::FindInUse(plat_, RecordName(scene))) {
     const Value& found = plat::Member(*record, "found");
     if (found.is_array())
       for (const Value& f : found)
         if (plat::Str(plat::Member(f, "item")) == name) return;
+    const Value& for_use = plat::Member(*record, "found_items_for_use");
+    if (for_use.is_array())
+      for (const Value& f : for_use) taken = taken || plat::Str(plat::Member(f, "item")) == name;
     if (marked == 1 && UnmarkDone(*record, item_name)) marked = 0;
   }
   if (!ho_items.is_array()) ho_items = Value::array();
   ho_items.push_back(Value{{"name", std::move(name)}, {"marked", marked}, {"hint", std::string(ho_hint)}});
-  plat_.scene().SetInput(ho_hint, Size(ho_items) <= kItemWindow && marked == 0);
+  if (!taken) plat_.scene().SetInput(ho_hint, Size(ho_items) <= kItemWindow && marked == 0);
 }
 
 void interface_impl::ItemPanelShow(const Value& ho_items) {

@@ -141,9 +141,13 @@ void common::SoundDeviceCheck() {
 }
 
 void common::FpsCheck(bool /*show_again*/) {
+  // The timer goes with the first check; later calls (the options' switch,
+  // a screen change) find nothing left to stop.
   plat::Scene& s = plat_.scene();
-  s.TimerStop(kFpsTimer);
-  s.Delete(kFpsTimer);
+  if (s.Exists(kFpsTimer)) {
+    s.TimerStop(kFpsTimer);
+    s.Delete(kFpsTimer);
+  }
   fps_.is_checkdone = true;
 }
 

@@ -349,6 +349,26 @@ TEST_F(Debris, AChapterLoadMidChainRestoresTheUsesDone) {
   EXPECT_EQ(f_.OnScreen(), "rm_doctorstudy");
 }
 
+// An item found and left on the panel unused when the game is saved: the
+// load puts it back on the panel, and the scene's object it came from is
+// gone without a seam.
+TEST_F(Debris, AnItemFoundButNotUsedIsOnThePanelAfterALoad) {
+  Enter();
+  AllPairs();
+  for (std::string_view item : {"glove", "knife", "amulet", "bandage"}) UseItem(std::string(item));
+  ASSERT_TRUE(H().Click("spr_debris_zip"));
+  H().Advance(2);
+  f_.Reload();
+  H().Advance(1);
+  Go(kScene);
+  EXPECT_FALSE(S().Exists("spr_debris_zip"));
+  EXPECT_FALSE(H().TraceHas("seam:"));
+  H().Advance(3);
+  ASSERT_TRUE(H().Drag("itm_debris_zip", "obj_debris_use_zip"));
+  H().Advance(3);
+  EXPECT_TRUE(Done("use_hozip"));
+}
+
 // The replay from the extras room: a fresh secret record each time, the
 // whole scene back, the results window at the end, the story untouched.
 TEST(DebrisReplay, RunsOnTheSecretRecordAndEndsInTheResultsWindow) {

@@ -429,3 +429,31 @@ TEST(PursuitReplay, EndsInTheResultsWindowAndASecondReplayStartsAfresh) {
 }
 
 }  // namespace
+
+// The skip button refused says why in words: still charging in the casual
+// mode, no skips at all in the hard one.
+TEST_F(Pursuit, ARefusedSkipSaysWhyInWords) {
+  struct Case {
+    int mode;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "The skip is not ready yet."}, Case{2, "There are no skips in this game mode."}}) {
+    SCOPED_TRACE(c.mode);
+    level1test::Fixture f;
+    f.Start();
+    f.H().Advance(1);
+    f.Run([&] {
+      f.P().modules().Get<game::common_impl>("common_impl")->SetEventDone("opn_pursuit");
+      f.P().profile_global()["gamemode"] = c.mode;
+      f.Common().UpdateGameMode(c.mode);
+      f.Common().GotoRoom(kRoom);
+    });
+    f.H().Advance(2);
+    ASSERT_TRUE(f.H().Click(kGo));
+    f.H().Advance(0.5);
+    ASSERT_TRUE(f.H().Click("obj_int_button_skip_button"));
+    f.H().Advance(0.5);
+    EXPECT_EQ(f.H().Text("txt_int_dialog"), c.text);
+    EXPECT_FALSE(f.H().TraceHas("seam:"));
+  }
+}

@@ -109,6 +109,20 @@ TEST_F(ShoreLeftMidway, DuringTheSplashPageFiveIsKept) {
   EXPECT_TRUE(S().Visible("anm_atshore_veronica"));
 }
 
+// A save from the ward's switch to the shore, loaded: the entry that marks
+// the return gives its goal, map and page at once, as the ward's video does,
+// not only at the chapter load after.
+TEST_F(Shore, AReturnLoadedFromTheSwitchsSaveGivesItsGoalMapAndPage) {
+  LoadWith(Returned());
+  ASSERT_TRUE(Done("opn_atshoremagicpage"));
+  EXPECT_EQ(GlobalTask(), 13);
+  for (const char* room : {"rm_nearhospital", "rm_corridor", "rm_clothesroom", "rm_mermaidsward"})
+    EXPECT_TRUE(Blocked(room)) << room;
+  EXPECT_FALSE(Blocked("rm_foresthouse"));
+  EXPECT_TRUE(InBar("inv_lvl2mermaidpage"));
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
 TEST_F(ShoreLeftMidway, DuringConversationThreePageSevenIsKept) {
   LoadWith(Returned());
   ASSERT_GE(Until([&] { return Talking(); }, 3), 0);

@@ -219,8 +219,12 @@ void rm_atshore::EntryBranch() {
                              MediaPath(kAudio, "aud_backtoreality"));
     return;
   }
+  // The return, whether the ward's video has just played or a save from
+  // before it was loaded: the map and the goal go with the step, so a game
+  // closed during conversation 3 does not keep the hospital's goal.
   if (steps_.Done("use_magicpage") && !steps_.Done("opn_atshoremagicpage")) {
     steps_.SetDone("opn_atshoremagicpage");
+    steps_.Call("opn_atshoremagicpage_task");
     dialog_veronica_open(3);
   }
 }

@@ -320,8 +320,8 @@ void rm_mermaidsward::ReturnToShore(bool raise_end) {
   if (plat_.scene().Exists(kRoom)) plat_.scene().SetColor(kRoom, 0, 0, 0);
   CmnHub* cmn = Cmn(plat_);
   if (!cmn) return;
+  // The shore's entry marks the return and runs its map and goal part.
   cmn->GotoRoom("rm_atshore");
-  steps_.Call("opn_atshoremagicpage_task");
 }
 
 }  // namespace game
