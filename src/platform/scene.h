@@ -414,6 +414,10 @@ class Scene {
   // Called by the clock: advance running live timers by dt; due end actions
   // go to `due` via the callback (time within the frame, start seq, action).
   void StepTimers(double dt, const std::function<void(double at, std::uint64_t seq, Action)>& due);
+  // How many of the next frames of dt (at most `limit`) surely bring no timer
+  // due, and a jump over n of them that leaves what n StepTimers would.
+  std::uint64_t QuietTimerFrames(double dt, std::uint64_t limit) const;
+  void SkipQuietTimers(double dt, std::uint64_t n);
   void SetSeqSource(std::function<std::uint64_t()> f) { next_seq_ = std::move(f); }
 
   // Every object under the application object in draw order (parents before
