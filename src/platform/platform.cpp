@@ -185,6 +185,7 @@ void Platform::SkipQuiet(std::uint64_t n) {
   for (Service* s : services_) s->SkipQuiet(dt, n);
   for (std::uint64_t i = 0; i < n; ++i) now_ += dt;
   frames_ += n;
+  jumped_ += n;
 }
 
 namespace {

@@ -123,6 +123,8 @@ class Platform {
   void SetFrameTime(double seconds);
   void SetSkipQuietFrames(bool on) { skip_quiet_ = on; }
   bool SkipsQuietFrames() const { return skip_quiet_; }
+  // Frames of FrameCount that were jumped over rather than stepped.
+  std::uint64_t FramesJumped() const { return jumped_; }
   std::uint64_t NextSeq() { return ++seq_; }
   void SetLevelPause(bool on) { scene_.SetLevelPause(on); }
   bool LevelPaused() const { return scene_.LevelPaused(); }
@@ -234,6 +236,7 @@ class Platform {
   double carry_ = 0;
   bool skip_quiet_;
   std::uint64_t frames_ = 0;
+  std::uint64_t jumped_ = 0;
   std::uint64_t seq_ = 0;
   std::uint64_t run_ = 0;
   int dispatch_depth_ = 0;
