@@ -338,13 +338,14 @@ void Animator::RunPending(TrackId id) {
 void Animator::Step(double dt, const std::function<void(double, std::uint64_t, Action)>& due) {
   if (!(dt >= 0)) return;
   due_.clear();
+  scene_.BeginLiveWalk();  // the walk only writes values
   double values[kMaxWidth];
   std::size_t keep = 0;
   for (std::size_t r = 0; r < tracks_.size(); ++r) {
     Track& tr = tracks_[r];
     Object* o = scene_.At(tr.obj);
     if (o != tr.ptr) continue;  // the delete observer should have dropped it already
-    if (!scene_.IsLive(tr.obj)) {
+    if (!scene_.IsLiveInWalk(tr.obj)) {
       if (keep != r) tracks_[keep] = std::move(tr);
       ++keep;
       continue;
@@ -374,9 +375,10 @@ void Animator::Step(double dt, const std::function<void(double, std::uint64_t, A
 
 std::uint64_t Animator::QuietFrames(double dt, std::uint64_t limit) const {
   if (!(dt >= 0)) return 0;
+  scene_.BeginLiveWalk();
   std::uint64_t quiet = limit;
   for (const Track& tr : tracks_) {
-    if (tr.loop || scene_.At(tr.obj) != tr.ptr || !scene_.IsLive(tr.obj)) continue;
+    if (tr.loop || scene_.At(tr.obj) != tr.ptr || !scene_.IsLiveInWalk(tr.obj)) continue;
     // Step's own sum, frame by frame, so that float rounding agrees.
     double t = tr.t;
     std::uint64_t m = 0;
@@ -388,13 +390,14 @@ std::uint64_t Animator::QuietFrames(double dt, std::uint64_t limit) const {
 
 void Animator::SkipQuiet(double dt, std::uint64_t n) {
   if (n == 0 || !(dt >= 0)) return;
+  scene_.BeginLiveWalk();
   double values[kMaxWidth];
   std::size_t keep = 0;
   for (std::size_t r = 0; r < tracks_.size(); ++r) {
     Track& tr = tracks_[r];
     Object* o = scene_.At(tr.obj);
     if (o != tr.ptr) continue;  // dropped, as Step drops it
-    if (scene_.IsLive(tr.obj)) {
+    if (scene_.IsLiveInWalk(tr.obj)) {
       for (std::uint64_t k = 0; k < n; ++k) tr.Tick(dt);
       tr.Sample(tr.t, values);
       tr.Write(*o, values);

@@ -983,11 +983,12 @@ bool TickTimer(bool count_up, double duration, double& remaining, double& elapse
 
 void Scene::StepTimers(double dt, const std::function<void(double, std::uint64_t, Action)>& due) {
   due_.clear();
+  BeginLiveWalk();  // the walk only moves timers on
   std::size_t keep = 0;
   for (std::size_t r = 0; r < running_timers_.size(); ++r) {
     ObjIndex i = running_timers_[r];
     Object& o = *slots_[i];
-    if (IsLive(i) && TickTimer(o.count_up, o.duration, o.remaining, o.elapsed, dt)) {
+    if (IsLiveInWalk(i) && TickTimer(o.count_up, o.duration, o.remaining, o.elapsed, dt)) {
       double at = std::clamp(dt + o.remaining, 0.0, dt);
       o.remaining = 0;
       o.elapsed = o.duration;
@@ -1016,9 +1017,10 @@ void Scene::StepTimers(double dt, const std::function<void(double, std::uint64_t
 
 std::uint64_t Scene::QuietTimerFrames(double dt, std::uint64_t limit) const {
   std::uint64_t quiet = limit;
+  BeginLiveWalk();
   for (ObjIndex i : running_timers_) {
     const Object& o = *slots_[i];
-    if (o.count_up || !IsLive(i)) continue;
+    if (o.count_up || !IsLiveInWalk(i)) continue;
     double remaining = o.remaining, elapsed = o.elapsed;
     std::uint64_t m = 0;
     while (m < quiet && !TickTimer(false, o.duration, remaining, elapsed, dt)) ++m;
@@ -1028,8 +1030,9 @@ std::uint64_t Scene::QuietTimerFrames(double dt, std::uint64_t limit) const {
 }
 
 void Scene::SkipQuietTimers(double dt, std::uint64_t n) {
+  BeginLiveWalk();
   for (ObjIndex i : running_timers_) {
-    if (!IsLive(i)) continue;
+    if (!IsLiveInWalk(i)) continue;
     Object& o = *slots_[i];
     for (std::uint64_t k = 0; k < n; ++k) TickTimer(o.count_up, o.duration, o.remaining, o.elapsed, dt);
   }
@@ -1047,6 +1050,50 @@ bool Scene::IsLive(ObjIndex i) const {
     if (j == app) return true;
   }
   return false;
+}
+
+void Scene::BeginLiveWalk() const {
+  if (++walk_ == 0) {  // the stamps wrapped: forget them all
+    std::fill(walk_stamp_.begin(), walk_stamp_.end(), 0);
+    walk_ = 1;
+  }
+  if (walk_stamp_.size() < slots_.size()) {
+    walk_stamp_.resize(slots_.size(), 0);
+    live_.resize(slots_.size(), 0);
+  }
+}
+
+bool Scene::IsLiveInWalk(ObjIndex i) const {
+  if (!At(i) || i >= walk_stamp_.size()) return IsLive(i);
+  const ObjIndex app = LayerIndex(Layer::Application), level = LayerIndex(Layer::Level);
+  // Up to the first ancestor whose answer is known or settles it, then the
+  // answer down the path: every object on it shares it.
+  walk_path_.clear();
+  bool live = false;
+  for (ObjIndex j = i;;) {
+    if (j == kNoObject) break;  // detached
+    if (j >= walk_stamp_.size()) return IsLive(i);  // made since the walk began
+    if (walk_stamp_[j] == walk_) {
+      live = live_[j] != 0;
+      break;
+    }
+    walk_path_.push_back(j);
+    const Object& o = *slots_[j];
+    if (!o.active || (j == level && level_pause_)) break;
+    if (j == app) {
+      live = true;
+      break;
+    }
+    j = o.parent;
+  }
+  // The path ends at what settled it (an inactive object, the paused level,
+  // the application object, a detached root, a known answer): it holds for
+  // every object on the path.
+  for (ObjIndex j : walk_path_) {
+    walk_stamp_[j] = walk_;
+    live_[j] = live;
+  }
+  return live;
 }
 
 // --- drawing ------------------------------------------------------------------------
