@@ -16,6 +16,7 @@ constexpr int kMeshValues = 32;
 constexpr int kMaxWidth = kMeshValues;
 // Float error over many frames must not leave a track a hair short of its end.
 constexpr double kEndEpsilon = 1e-9;
+bool Reached(double t, double end) { return t + kEndEpsilon >= end; }
 
 // Properties a channel writes, as bits; channels overlap when they share one.
 enum : std::uint32_t {
@@ -125,6 +126,18 @@ struct Animator::Track {
   bool frame_up = false;
   double frame_lo = -std::numeric_limits<double>::infinity();
   double frame_hi = std::numeric_limits<double>::infinity();
+
+  // One frame of the track's time; true when a track that does not loop
+  // ends in it (a loop starts over instead).
+  bool Tick(double dt) {
+    t += dt;
+    if (!Reached(t, end)) return false;
+    if (!loop) return true;
+    const double first = keys.front().t;
+    t = first + std::fmod(std::max(0.0, t - first), end - first);
+    seg = 1;
+    return false;
+  }
 
   // Interpolated values at time t into out.
   void Sample(double at, double* out) {
@@ -325,32 +338,26 @@ void Animator::RunPending(TrackId id) {
 void Animator::Step(double dt, const std::function<void(double, std::uint64_t, Action)>& due) {
   if (!(dt >= 0)) return;
   due_.clear();
+  scene_.BeginLiveWalk();  // the walk only writes values
   double values[kMaxWidth];
   std::size_t keep = 0;
   for (std::size_t r = 0; r < tracks_.size(); ++r) {
     Track& tr = tracks_[r];
     Object* o = scene_.At(tr.obj);
     if (o != tr.ptr) continue;  // the delete observer should have dropped it already
-    if (!scene_.IsLive(tr.obj)) {
+    if (!scene_.IsLiveInWalk(tr.obj)) {
       if (keep != r) tracks_[keep] = std::move(tr);
       ++keep;
       continue;
     }
     const double before = tr.t;
-    tr.t += dt;
-    if (tr.t + kEndEpsilon >= tr.end) {
-      if (tr.loop) {
-        const double first = tr.keys.front().t;
-        tr.t = first + std::fmod(std::max(0.0, tr.t - first), tr.end - first);
-        tr.seg = 1;
-      } else {
-        tr.Write(*o, tr.keys.back().v.data());
-        if (tr.on_end) {
-          due_.push_back(Due{std::clamp(tr.end - before, 0.0, dt), tr.seq, tr.id});
-          pending_.push_back(PendingEnd{tr.id, tr.obj, tr.props, std::move(tr.on_end)});
-        }
-        continue;
+    if (tr.Tick(dt)) {
+      tr.Write(*o, tr.keys.back().v.data());
+      if (tr.on_end) {
+        due_.push_back(Due{std::clamp(tr.end - before, 0.0, dt), tr.seq, tr.id});
+        pending_.push_back(PendingEnd{tr.id, tr.obj, tr.props, std::move(tr.on_end)});
       }
+      continue;
     }
     tr.Sample(tr.t, values);
     tr.Write(*o, values);
@@ -364,6 +371,41 @@ void Animator::Step(double dt, const std::function<void(double, std::uint64_t, A
     due(d.at, d.seq, [this, id] { RunPending(id); });
   }
   due_.clear();
+}
+
+std::uint64_t Animator::QuietFrames(double dt, std::uint64_t limit) const {
+  if (!(dt >= 0)) return 0;
+  scene_.BeginLiveWalk();
+  std::uint64_t quiet = limit;
+  for (const Track& tr : tracks_) {
+    if (tr.loop || scene_.At(tr.obj) != tr.ptr || !scene_.IsLiveInWalk(tr.obj)) continue;
+    // Step's own sum, frame by frame, so that float rounding agrees.
+    double t = tr.t;
+    std::uint64_t m = 0;
+    while (m < quiet && !Reached(t += dt, tr.end)) ++m;
+    quiet = m;
+  }
+  return quiet;
+}
+
+void Animator::SkipQuiet(double dt, std::uint64_t n) {
+  if (n == 0 || !(dt >= 0)) return;
+  scene_.BeginLiveWalk();
+  double values[kMaxWidth];
+  std::size_t keep = 0;
+  for (std::size_t r = 0; r < tracks_.size(); ++r) {
+    Track& tr = tracks_[r];
+    Object* o = scene_.At(tr.obj);
+    if (o != tr.ptr) continue;  // dropped, as Step drops it
+    if (scene_.IsLiveInWalk(tr.obj)) {
+      for (std::uint64_t k = 0; k < n; ++k) tr.Tick(dt);
+      tr.Sample(tr.t, values);
+      tr.Write(*o, values);
+    }
+    if (keep != r) tracks_[keep] = std::move(tr);
+    ++keep;
+  }
+  tracks_.resize(keep);
 }
 
 }  // namespace plat

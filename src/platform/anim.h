@@ -79,6 +79,12 @@ class Animator {
   // Called by the clock: advances live tracks by dt; finished tracks hand
   // their end action to `due` with the time within the frame and their start seq.
   void Step(double dt, const std::function<void(double at, std::uint64_t seq, Action)>& due);
+  // How many of the next frames of dt (at most `limit`) surely end no track:
+  // looping tracks and those not live never do.
+  std::uint64_t QuietFrames(double dt, std::uint64_t limit) const;
+  // Leaves the state n Steps would (each track's time as n steps add it up,
+  // its property as the last of them writes it); only for n quiet frames.
+  void SkipQuiet(double dt, std::uint64_t n);
   void SetSeqSource(std::function<std::uint64_t()> f) { next_seq_ = std::move(f); }
 
  private:

@@ -29,6 +29,8 @@ struct CursorInfo {
 
 class Cursors : public Service {
  public:
+  // Nothing of it steps with the clock.
+  std::uint64_t QuietFrames(double, std::uint64_t limit) const override { return limit; }
   explicit Cursors(Platform& p);
 
   // Registers a cursor and returns its number (0, 1, ...). A name given

@@ -27,6 +27,8 @@ class Platform;
 
 class Desktop : public Service {
  public:
+  // Nothing of it steps with the clock.
+  std::uint64_t QuietFrames(double, std::uint64_t limit) const override { return limit; }
   explicit Desktop(Platform& p);
 
   bool InstallScreensaver(std::string_view asset_path);

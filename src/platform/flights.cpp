@@ -182,6 +182,9 @@ void Flights::Step(double dt, const DueFn& due) {
   flights_.erase(flights_.begin() + static_cast<std::ptrdiff_t>(keep), flights_.end());
 }
 
+// A flight moves its object every step (and lasts a moment): not quiet.
+std::uint64_t Flights::QuietFrames(double /*dt*/, std::uint64_t limit) const { return flights_.empty() ? limit : 0; }
+
 void Flights::Reset() {
   if (!flights_.empty()) Note("[flight] level switch: " + std::to_string(flights_.size()) + " flights dropped");
   flights_.clear();

@@ -88,6 +88,7 @@ class Flights : public Service {
 
 
   void Step(double dt, const DueFn& due) override;
+  std::uint64_t QuietFrames(double dt, std::uint64_t limit) const override;
   void Reset() override;
 
  private:

@@ -38,6 +38,8 @@ class Platform;
 
 class GuideReader : public Service {
  public:
+  // Nothing of it steps with the clock.
+  std::uint64_t QuietFrames(double, std::uint64_t limit) const override { return limit; }
   static constexpr std::size_t kLayoutPictures = 6;
 
   explicit GuideReader(Platform& p);

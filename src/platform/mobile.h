@@ -39,6 +39,8 @@ struct AnalyticsEvent {
 
 class Mobile : public Service {
  public:
+  // Nothing of it steps with the clock.
+  std::uint64_t QuietFrames(double, std::uint64_t limit) const override { return limit; }
   explicit Mobile(Platform& p);
 
   // --- expansion file --------------------------------------------------------------

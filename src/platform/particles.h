@@ -24,6 +24,8 @@ class Platform;
 
 class Particles : public Service {
  public:
+  // Nothing of it steps with the clock.
+  std::uint64_t QuietFrames(double, std::uint64_t limit) const override { return limit; }
   explicit Particles(Platform& p);
 
   // Creates the particle system `name` with the effect `effect` under

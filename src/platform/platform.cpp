@@ -36,6 +36,8 @@ PlatformOptions Completed(PlatformOptions o) {
   return o;
 }
 
+bool default_skip_quiet = true;
+
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // Reads "'name'" at pos; advances pos past the closing quote.
@@ -50,6 +52,9 @@ std::optional<std::string> QuotedName(std::string_view s, std::size_t& pos) {
 }
 
 }  // namespace
+
+bool DefaultSkipQuietFrames() { return default_skip_quiet; }
+void SetDefaultSkipQuietFrames(bool on) { default_skip_quiet = on; }
 
 std::optional<StartTrigger> ParseStartTrigger(std::string_view t) {
   constexpr std::string_view kHead = "common.Start(";
@@ -79,7 +84,8 @@ Platform::Platform(PlatformOptions options)
       strings_(trace_),
       profiles_(options_.profiles, trace_),
       settings_(profiles_, trace_),
-      frame_time_(options_.frame_time) {
+      frame_time_(options_.frame_time),
+      skip_quiet_(options_.skip_quiet_frames) {
   scene_.SetSeqSource([this] { return NextSeq(); });
   anim_.SetSeqSource([this] { return NextSeq(); });
   scene_.SetSeamSink([this](std::string_view what) { trace_.Seam(what); });
@@ -128,11 +134,58 @@ void Platform::Advance(double seconds) {
   carry_ += seconds;
   // A small tolerance so that Advance(0.5) is exactly 30 frames at 60 Hz.
   const double eps = frame_time_ * 1e-6;
+  // The frames this call still steps, counted down as the loop below does
+  // (again should an end action change the frame time).
+  double counted_for = 0;
+  std::uint64_t left = 0;
   while (carry_ + eps >= frame_time_) {
+    if (skip_quiet_) {
+      if (counted_for != frame_time_) {
+        counted_for = frame_time_;
+        left = 0;
+        for (double c = carry_; c + eps >= frame_time_; c -= frame_time_) ++left;
+      }
+      // Of k quiet frames, the last is stepped as usual: a margin before
+      // whatever falls due after them.
+      const std::uint64_t k = QuietFrames(left);
+      if (k >= 2) {
+        for (std::uint64_t i = 1; i < k; ++i) carry_ -= frame_time_;
+        SkipQuiet(k - 1);
+        left -= k - 1;
+        continue;
+      }
+    }
     carry_ -= frame_time_;
     StepFrame();
+    if (left > 0) --left;
   }
   if (carry_ < 0) carry_ = 0;
+}
+
+// Frames in which the clock would only move time on: no screenshot, message
+// or level switch waiting, and nothing falling due in any stepping part.
+std::uint64_t Platform::QuietFrames(std::uint64_t limit) const {
+  if (screenshot_at_ || pending_switch_ || bus_.QueuedCount() > 0) return 0;
+  const double dt = frame_time_;
+  // Fewer than two is not worth a jump: stop asking.
+  limit = anim_.QuietFrames(dt, limit);
+  if (limit < 2) return 0;
+  limit = scene_.QuietTimerFrames(dt, limit);
+  for (const Service* s : services_) {
+    if (limit < 2) return 0;
+    limit = s->QuietFrames(dt, limit);
+  }
+  return limit;
+}
+
+void Platform::SkipQuiet(std::uint64_t n) {
+  const double dt = frame_time_;
+  anim_.SkipQuiet(dt, n);
+  scene_.SkipQuietTimers(dt, n);
+  for (Service* s : services_) s->SkipQuiet(dt, n);
+  for (std::uint64_t i = 0; i < n; ++i) now_ += dt;
+  frames_ += n;
+  jumped_ += n;
 }
 
 namespace {

@@ -44,6 +44,11 @@ class Desktop;
 class Mobile;
 class GuideReader;
 
+// Whether new platforms jump over quiet frames (PlatformOptions); tests and
+// benchmarks that compare with stepping every frame turn it off.
+bool DefaultSkipQuietFrames();
+void SetDefaultSkipQuietFrames(bool on);
+
 struct PlatformOptions {
   std::filesystem::path assets = "assets";  // the folder that "assets/..." paths name
   std::filesystem::path profiles;           // profile folder (default: user data folder)
@@ -51,6 +56,9 @@ struct PlatformOptions {
   double frame_time = 1.0 / 60.0;
   std::uint64_t seed = 1;
   Device device;
+  // Advance jumps over frames in which nothing falls due, with the state
+  // stepping them one by one would leave.
+  bool skip_quiet_frames = DefaultSkipQuietFrames();
 };
 
 // The start trigger of a level switch: exactly "common.Start('x');" or
@@ -113,6 +121,10 @@ class Platform {
   std::uint64_t FrameCount() const { return frames_; }
   double FrameTime() const { return frame_time_; }
   void SetFrameTime(double seconds);
+  void SetSkipQuietFrames(bool on) { skip_quiet_ = on; }
+  bool SkipsQuietFrames() const { return skip_quiet_; }
+  // Frames of FrameCount that were jumped over rather than stepped.
+  std::uint64_t FramesJumped() const { return jumped_; }
   std::uint64_t NextSeq() { return ++seq_; }
   void SetLevelPause(bool on) { scene_.SetLevelPause(on); }
   bool LevelPaused() const { return scene_.LevelPaused(); }
@@ -190,6 +202,8 @@ class Platform {
   void RunPendingSwitch();
   void TearDownRun();
   void Frame();
+  std::uint64_t QuietFrames(std::uint64_t limit) const;
+  void SkipQuiet(std::uint64_t n);
   void Start(const std::optional<std::string>& point, const std::optional<std::string>& param);
   void ShowLoadingScreen();
 
@@ -220,7 +234,9 @@ class Platform {
   double now_ = 0;
   double frame_time_;
   double carry_ = 0;
+  bool skip_quiet_;
   std::uint64_t frames_ = 0;
+  std::uint64_t jumped_ = 0;
   std::uint64_t seq_ = 0;
   std::uint64_t run_ = 0;
   int dispatch_depth_ = 0;

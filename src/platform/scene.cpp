@@ -968,38 +968,44 @@ double Scene::TimerElapsed(std::string_view name) const {
   return o && o->kind == Kind::Timer ? o->elapsed : 0.0;
 }
 
+namespace {
+// One frame of a running timer's time; true when a count-down falls due in it.
+bool TickTimer(bool count_up, double duration, double& remaining, double& elapsed, double dt) {
+  if (count_up) {
+    elapsed += dt;
+    return false;
+  }
+  remaining -= dt;
+  elapsed = duration - remaining;
+  return remaining <= kDueEpsilon;
+}
+}  // namespace
+
 void Scene::StepTimers(double dt, const std::function<void(double, std::uint64_t, Action)>& due) {
   due_.clear();
+  BeginLiveWalk();  // the walk only moves timers on
   std::size_t keep = 0;
   for (std::size_t r = 0; r < running_timers_.size(); ++r) {
     ObjIndex i = running_timers_[r];
     Object& o = *slots_[i];
-    if (IsLive(i)) {
-      if (o.count_up) {
-        o.elapsed += dt;
-      } else {
-        o.remaining -= dt;
-        o.elapsed = o.duration - o.remaining;
-        if (o.remaining <= kDueEpsilon) {
-          double at = std::clamp(dt + o.remaining, 0.0, dt);
-          o.remaining = 0;
-          o.elapsed = o.duration;
-          o.running = false;
-          o.end_due = true;
-          std::uint64_t seq = o.timer_seq;
-          // Runs the end action only if the timer was not restarted,
-          // stopped or deleted since it fell due.
-          Action act = [this, name = o.name, seq] {
-            Object* t = Find(name);
-            if (!t || t->kind != Kind::Timer || !t->end_due || t->timer_seq != seq) return;
-            t->end_due = false;
-            Action end = t->on_end;  // the end action may restart or delete its timer
-            if (end) end();
-          };
-          due_.push_back({at, seq, std::move(act)});
-          continue;
-        }
-      }
+    if (IsLiveInWalk(i) && TickTimer(o.count_up, o.duration, o.remaining, o.elapsed, dt)) {
+      double at = std::clamp(dt + o.remaining, 0.0, dt);
+      o.remaining = 0;
+      o.elapsed = o.duration;
+      o.running = false;
+      o.end_due = true;
+      std::uint64_t seq = o.timer_seq;
+      // Runs the end action only if the timer was not restarted,
+      // stopped or deleted since it fell due.
+      Action act = [this, name = o.name, seq] {
+        Object* t = Find(name);
+        if (!t || t->kind != Kind::Timer || !t->end_due || t->timer_seq != seq) return;
+        t->end_due = false;
+        Action end = t->on_end;  // the end action may restart or delete its timer
+        if (end) end();
+      };
+      due_.push_back({at, seq, std::move(act)});
+      continue;
     }
     running_timers_[keep++] = i;
   }
@@ -1007,6 +1013,29 @@ void Scene::StepTimers(double dt, const std::function<void(double, std::uint64_t
   // Handed out after the walk: `due` may run them at once and change the list.
   for (auto& d : due_) due(d.at, d.seq, std::move(d.action));
   due_.clear();
+}
+
+std::uint64_t Scene::QuietTimerFrames(double dt, std::uint64_t limit) const {
+  std::uint64_t quiet = limit;
+  BeginLiveWalk();
+  for (ObjIndex i : running_timers_) {
+    const Object& o = *slots_[i];
+    if (o.count_up || !IsLiveInWalk(i)) continue;
+    double remaining = o.remaining, elapsed = o.elapsed;
+    std::uint64_t m = 0;
+    while (m < quiet && !TickTimer(false, o.duration, remaining, elapsed, dt)) ++m;
+    quiet = m;
+  }
+  return quiet;
+}
+
+void Scene::SkipQuietTimers(double dt, std::uint64_t n) {
+  BeginLiveWalk();
+  for (ObjIndex i : running_timers_) {
+    if (!IsLiveInWalk(i)) continue;
+    Object& o = *slots_[i];
+    for (std::uint64_t k = 0; k < n; ++k) TickTimer(o.count_up, o.duration, o.remaining, o.elapsed, dt);
+  }
 }
 
 // --- liveness -----------------------------------------------------------------------
@@ -1021,6 +1050,50 @@ bool Scene::IsLive(ObjIndex i) const {
     if (j == app) return true;
   }
   return false;
+}
+
+void Scene::BeginLiveWalk() const {
+  if (++walk_ == 0) {  // the stamps wrapped: forget them all
+    std::fill(walk_stamp_.begin(), walk_stamp_.end(), 0);
+    walk_ = 1;
+  }
+  if (walk_stamp_.size() < slots_.size()) {
+    walk_stamp_.resize(slots_.size(), 0);
+    live_.resize(slots_.size(), 0);
+  }
+}
+
+bool Scene::IsLiveInWalk(ObjIndex i) const {
+  if (!At(i) || i >= walk_stamp_.size()) return IsLive(i);
+  const ObjIndex app = LayerIndex(Layer::Application), level = LayerIndex(Layer::Level);
+  // Up to the first ancestor whose answer is known or settles it, then the
+  // answer down the path: every object on it shares it.
+  walk_path_.clear();
+  bool live = false;
+  for (ObjIndex j = i;;) {
+    if (j == kNoObject) break;  // detached
+    if (j >= walk_stamp_.size()) return IsLive(i);  // made since the walk began
+    if (walk_stamp_[j] == walk_) {
+      live = live_[j] != 0;
+      break;
+    }
+    walk_path_.push_back(j);
+    const Object& o = *slots_[j];
+    if (!o.active || (j == level && level_pause_)) break;
+    if (j == app) {
+      live = true;
+      break;
+    }
+    j = o.parent;
+  }
+  // The path ends at what settled it (an inactive object, the paused level,
+  // the application object, a detached root, a known answer): it holds for
+  // every object on the path.
+  for (ObjIndex j : walk_path_) {
+    walk_stamp_[j] = walk_;
+    live_[j] = live;
+  }
+  return live;
 }
 
 // --- drawing ------------------------------------------------------------------------

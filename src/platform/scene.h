@@ -391,6 +391,11 @@ class Scene {
   // ancestor are active, it is attached under the application object, and
   // (under the level layer) the level pause is off. Visibility does not matter.
   bool IsLive(ObjIndex i) const;
+  // The same answer for many objects in a walk that changes no liveness (the
+  // clock's steps run no logic until their walks are done): each ancestor is
+  // looked at once per walk. BeginLiveWalk starts a walk.
+  void BeginLiveWalk() const;
+  bool IsLiveInWalk(ObjIndex i) const;
   void SetLevelPause(bool on) { level_pause_ = on; }
   bool LevelPaused() const { return level_pause_; }
 
@@ -414,6 +419,10 @@ class Scene {
   // Called by the clock: advance running live timers by dt; due end actions
   // go to `due` via the callback (time within the frame, start seq, action).
   void StepTimers(double dt, const std::function<void(double at, std::uint64_t seq, Action)>& due);
+  // How many of the next frames of dt (at most `limit`) surely bring no timer
+  // due, and a jump over n of them that leaves what n StepTimers would.
+  std::uint64_t QuietTimerFrames(double dt, std::uint64_t limit) const;
+  void SkipQuietTimers(double dt, std::uint64_t n);
   void SetSeqSource(std::function<std::uint64_t()> f) { next_seq_ = std::move(f); }
 
   // Every object under the application object in draw order (parents before
@@ -469,6 +478,11 @@ class Scene {
     Action action;
   };
   std::vector<DueTimer> due_;  // StepTimers' scratch, kept to avoid reallocation
+  // Liveness known in the current walk: live_[i] holds for walk_stamp_[i] == walk_.
+  mutable std::vector<std::uint32_t> walk_stamp_;
+  mutable std::vector<std::uint8_t> live_;
+  mutable std::vector<ObjIndex> walk_path_;
+  mutable std::uint32_t walk_ = 0;
 };
 
 }  // namespace plat

@@ -31,6 +31,12 @@ class Service {
 
   // Advance by dt (only what is live); hand due end actions to `due`.
   virtual void Step(double /*dt*/, const DueFn& /*due*/) {}
+  // How many of the next frames of dt (at most `limit`) surely hand nothing
+  // to the clock, so that it may jump over them with SkipQuiet. 0, "do not
+  // jump", is the safe answer for a service that steps anything.
+  virtual std::uint64_t QuietFrames(double /*dt*/, std::uint64_t /*limit*/) const { return 0; }
+  // Leaves the state n Steps would; only for n frames QuietFrames promised.
+  virtual void SkipQuiet(double /*dt*/, std::uint64_t /*n*/) {}
   // Level switch: drop what belongs to the old run (no end actions run).
   virtual void Reset() {}
 

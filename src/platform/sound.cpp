@@ -196,30 +196,52 @@ std::vector<const SoundInfo*> Sound::OnChannel(SoundChannel channel) const {
   return out;
 }
 
+namespace {
+// One frame of a playing sound's time; true when it ends in it.
+bool Tick(SoundInfo& info, double dt) {
+  if (info.paused) return false;
+  info.elapsed += dt;
+  if (info.loop) {
+    if (info.duration > 0 && info.elapsed >= info.duration) info.elapsed = std::fmod(info.elapsed, info.duration);
+    return false;
+  }
+  return info.elapsed + kEps >= info.duration;
+}
+}  // namespace
+
 void Sound::Step(double dt, const DueFn& due) {
   std::size_t keep = 0;
   for (std::size_t i = 0; i < playing_.size(); ++i) {
     Entry& e = playing_[i];
-    bool ended = false;
-    if (!e.info.paused) {
-      e.info.elapsed += dt;
-      if (e.info.loop) {
-        if (e.info.duration > 0 && e.info.elapsed >= e.info.duration)
-          e.info.elapsed = std::fmod(e.info.elapsed, e.info.duration);
-      } else if (e.info.elapsed + kEps >= e.info.duration) {
-        ended = true;
-        double at = dt - (e.info.elapsed - e.info.duration);
-        at = at < 0 ? 0 : (at > dt ? dt : at);
-        Note("[sound] end " + e.info.path + " on " + std::string(SoundChannelName(e.info.channel)));
-        if (e.on_end) due(at, e.seq, std::move(e.on_end));
-      }
-    }
-    if (!ended) {
+    const bool ended = Tick(e.info, dt);
+    if (ended) {
+      double at = dt - (e.info.elapsed - e.info.duration);
+      at = at < 0 ? 0 : (at > dt ? dt : at);
+      Note("[sound] end " + e.info.path + " on " + std::string(SoundChannelName(e.info.channel)));
+      if (e.on_end) due(at, e.seq, std::move(e.on_end));
+    } else {
       if (keep != i) playing_[keep] = std::move(e);
       ++keep;
     }
   }
   playing_.erase(playing_.begin() + static_cast<std::ptrdiff_t>(keep), playing_.end());
+}
+
+std::uint64_t Sound::QuietFrames(double dt, std::uint64_t limit) const {
+  std::uint64_t quiet = limit;
+  for (const Entry& e : playing_) {
+    if (e.info.paused || e.info.loop) continue;
+    SoundInfo info = e.info;
+    std::uint64_t m = 0;
+    while (m < quiet && !Tick(info, dt)) ++m;
+    quiet = m;
+  }
+  return quiet;
+}
+
+void Sound::SkipQuiet(double dt, std::uint64_t n) {
+  for (Entry& e : playing_)
+    for (std::uint64_t k = 0; k < n && !e.info.paused; ++k) Tick(e.info, dt);
 }
 
 void Sound::Reset() {

@@ -95,6 +95,8 @@ class Sound : public Service {
   // front end prints and clears it. Each line also goes to the trace.
 
   void Step(double dt, const DueFn& due) override;
+  std::uint64_t QuietFrames(double dt, std::uint64_t limit) const override;
+  void SkipQuiet(double dt, std::uint64_t n) override;
   void Reset() override;
 
  private:

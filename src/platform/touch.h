@@ -34,6 +34,8 @@ struct ObjectTouch {
 
 class Touch : public Service {
  public:
+  // Nothing of it steps with the clock.
+  std::uint64_t QuietFrames(double, std::uint64_t limit) const override { return limit; }
   explicit Touch(Platform& p);
 
   void SetPinchZoom(bool on);

@@ -297,6 +297,44 @@ void Video::SendSubtitles(Entry& e, double upto, double offset, double from, con
   }
 }
 
+bool Video::Tick(Entry& e, double dt, const DueFn& due) {
+  bool ended = false;
+  double pos = e.info.position;
+  double remaining = dt;
+  double offset = 0;
+  const double len = e.info.seconds;
+  for (int wraps = 0;; ++wraps) {
+    const double end = pos + remaining;
+    if (!e.info.loop) {
+      if (end + kEps >= len) {
+        SendSubtitles(e, len, offset, pos, due);
+        const double at = Clamp(offset + (len - pos), 0, dt);
+        e.info.position = len;
+        Note("[video] end " + e.info.name);
+        if (e.on_end) due(at, e.seq, std::move(e.on_end));
+        e.on_end = nullptr;
+        ended = true;
+      } else {
+        SendSubtitles(e, end, offset, pos, due);
+        e.info.position = end;
+      }
+      break;
+    }
+    if (len <= 0 || end < len || wraps >= kMaxWrapsPerFrame) {
+      SendSubtitles(e, end, offset, pos, due);
+      e.info.position = len > 0 ? std::fmod(end, len) : 0;
+      break;
+    }
+    SendSubtitles(e, len, offset, pos, due);
+    offset += len - pos;
+    remaining -= len - pos;
+    pos = 0;
+    e.next_sub = 0;
+  }
+  ShowFrame(e);
+  return ended;
+}
+
 void Video::Step(double dt, const DueFn& due) {
   // No logic runs inside Step (end actions go to the clock), so running_
   // only changes here, after the walk.
@@ -306,44 +344,45 @@ void Video::Step(double dt, const DueFn& due) {
   for (std::size_t i = 0; i < n; ++i) {
     Entry& e = *running_[i];
     if (e.info.paused || !plat_.scene().IsLive(e.index)) continue;
-    double pos = e.info.position;
-    double remaining = dt;
-    double offset = 0;
-    const double len = e.info.seconds;
-    for (int wraps = 0;; ++wraps) {
-      const double end = pos + remaining;
-      if (!e.info.loop) {
-        if (end + kEps >= len) {
-          SendSubtitles(e, len, offset, pos, due);
-          const double at = Clamp(offset + (len - pos), 0, dt);
-          e.info.position = len;
-          Note("[video] end " + e.info.name);
-          if (e.on_end) due(at, e.seq, std::move(e.on_end));
-          e.on_end = nullptr;
-          ended.push_back(&e);
-        } else {
-          SendSubtitles(e, end, offset, pos, due);
-          e.info.position = end;
-        }
-        break;
-      }
-      if (len <= 0 || end < len || wraps >= kMaxWrapsPerFrame) {
-        SendSubtitles(e, end, offset, pos, due);
-        e.info.position = len > 0 ? std::fmod(end, len) : 0;
-        break;
-      }
-      SendSubtitles(e, len, offset, pos, due);
-      offset += len - pos;
-      remaining -= len - pos;
-      pos = 0;
-      e.next_sub = 0;
-    }
-    ShowFrame(e);
+    if (Tick(e, dt, due)) ended.push_back(&e);
   }
   for (Entry* e : ended) {
     e->info.playing = false;
     auto it = std::find(running_.begin(), running_.end(), e);
     if (it != running_.end()) running_.erase(it);
+  }
+}
+
+// A looping video without subtitles never hands the clock anything; one
+// that does not loop, until its end or its next subtitle.
+std::uint64_t Video::QuietFrames(double dt, std::uint64_t limit) const {
+  std::uint64_t quiet = limit;
+  for (const Entry* e : running_) {
+    if (e->info.paused || !plat_.scene().IsLive(e->index)) continue;
+    const auto& subs = e->info.subtitles;
+    if (e->info.loop) {
+      if (!subs.empty()) return 0;
+      continue;
+    }
+    const double next_sub = e->next_sub < subs.size() ? subs[e->next_sub].time : HUGE_VAL;
+    double pos = e->info.position;
+    std::uint64_t m = 0;
+    while (m < quiet) {
+      pos += dt;  // as Tick sums it
+      if (pos + kEps >= e->info.seconds || next_sub <= pos + kEps) break;
+      ++m;
+    }
+    quiet = m;
+  }
+  return quiet;
+}
+
+void Video::SkipQuiet(double dt, std::uint64_t n) {
+  // Quiet frames hand nothing out; should one, it is dropped loudly rather than lost quietly.
+  const DueFn none = [this](double, std::uint64_t, Action) { plat_.trace().Seam("a video handed out an end action in a frame jumped over"); };
+  for (Entry* e : running_) {
+    if (e->info.paused || !plat_.scene().IsLive(e->index)) continue;
+    for (std::uint64_t k = 0; k < n; ++k) Tick(*e, dt, none);
   }
 }
 

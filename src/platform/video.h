@@ -95,6 +95,8 @@ class Video : public Service {
 
 
   void Step(double dt, const DueFn& due) override;
+  std::uint64_t QuietFrames(double dt, std::uint64_t limit) const override;
+  void SkipQuiet(double dt, std::uint64_t n) override;
   void Reset() override;
 
  private:
@@ -116,6 +118,8 @@ class Video : public Service {
   void Halt(Entry& e);
   void ApplyMedia(Entry& e, std::string_view resource);
   void ShowFrame(Entry& e);
+  // One frame of a playing video; true when it ends in it.
+  bool Tick(Entry& e, double dt, const DueFn& due);
   void SendSubtitles(Entry& e, double upto, double offset, double from, const DueFn& due);
   void Forget(std::string_view name);
   const Media& MediaOf(std::string_view resource);
