@@ -4,6 +4,7 @@
 #include "game/levels/common/register_levels_common.h"
 #include "game/levels/level1/register_levels_level1.h"
 #include "game/levels/level2/register_levels_level2.h"
+#include "game/levels/level3/register_levels_level3.h"
 #include "game/levels/menu/register_levels_menu.h"
 #include "game/shared/interface/register_interface_core.h"
 #include "game/shared/register_shared.h"
@@ -19,6 +20,7 @@ void RegisterAll(plat::Modules& modules) {
   RegisterLevelsMenu(modules);
   RegisterLevelsLevel1(modules);
   RegisterLevelsLevel2(modules);
+  RegisterLevelsLevel3(modules);
 }
 
 }  // namespace game

@@ -10,7 +10,21 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 0> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 13> kNotBuiltRooms = {
+    // chapter 3
+    "rm_housegarden",
+    "rm_street",
+    "rm_nearpolicedepartment",
+    "rm_policedepartment",
+    "rm_castlehall",
+    "rm_relicstorage",
+    "mg_darkroom",
+    "ho_fishermans",
+    "ho_charmonlock",
+    "ho_onbasrelief",
+    "mg_onscroll",
+    "mg_safe",
+    "mg_fightingqueen",
 };
 
 inline bool IsNotBuilt(std::string_view room) {
