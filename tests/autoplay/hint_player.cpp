@@ -10,6 +10,7 @@
 
 #include "app/view.h"
 #include "game/register.h"
+#include "game/shared/hubs.h"
 #include "platform/platform.h"
 
 namespace autoplay {
@@ -45,7 +46,8 @@ bool Has(const std::vector<std::string>& list, std::string_view name) {
 const std::vector<Chapter>& Chapters() {
   static const std::vector<Chapter> chapters = {
       {"level1", "level2"},
-      {"level2", "level3", /*next_built=*/false},
+      {"level2", "level3"},
+      {"level3", "", true, /*stretch_end=*/"win_gardendoor"},
   };
   return chapters;
 }
@@ -367,7 +369,14 @@ std::string HintPlayer::Signature() {
 }
 
 bool HintPlayer::Switched(const Chapter& chapter) {
+  if (!chapter.stretch_end.empty()) return StretchDone(chapter);
   return run_->platform().trace().Contains("level switch: common.Start('" + chapter.next + "'");
+}
+
+// Where the chapter is built to: the step done in the running progress.
+bool HintPlayer::StretchDone(const Chapter& chapter) {
+  const game::CmnHub* cmn = game::CmnOf(run_->platform());
+  return cmn && cmn->IsEventDone(chapter.stretch_end);
 }
 
 // The switch runs on into the next chapter. One not built yet loads nothing:
@@ -430,7 +439,7 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
       return Fail("nothing changed on screen for " + std::to_string(kStillSeconds) + " s of game time");
     last_hints = hints_;
   }
-  if (!Arrive(chapter)) return false;
+  if (chapter.stretch_end.empty() && !Arrive(chapter)) return false;
   times_.push_back({chapter.name, p.Now() - start,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(), hints_ - hints_before});
   return true;

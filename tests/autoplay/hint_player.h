@@ -22,6 +22,9 @@ struct Chapter {
   // The next chapter is not built yet: the one seam line allowed is the
   // missing module of the next chapter at the switch.
   bool next_built = true;
+  // A chapter built as far as a step: played until the player's profile
+  // holds that step done (`next` is then empty).
+  std::string stretch_end = {};
 };
 
 // The chapters in story order; a chapter joins by one line.
@@ -73,6 +76,7 @@ class HintPlayer {
   bool OnThePicture(plat::Point at);
   std::string Signature();
   bool Switched(const Chapter& chapter);
+  bool StretchDone(const Chapter& chapter);
   bool Arrive(const Chapter& chapter);
 
   std::ostringstream out_;
