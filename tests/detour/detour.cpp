@@ -516,27 +516,31 @@ std::vector<Route> GameRoutes(const fs::path& source) {
   single("main_menu", {}, false);
   single("level1_study", {"--start", "level1"}, false);
 
-  // Chapter 2's sittings, in parts that start where a part of the chapter does.
-  std::vector<Sitting> sittings;
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(source / plays / "level2"))
-    if (e.path().extension() == ".hoa") files.push_back(e.path().filename());
-  std::sort(files.begin(), files.end());
-  for (const auto& f : files) {
-    std::ifstream in(source / plays / "level2" / f);
-    std::string first;
-    std::getline(in, first);
-    sittings.push_back({plays / "level2" / f, first.starts_with("#: ") ? Words(first.substr(3)) : Words("")});
-  }
-  const std::pair<const char*, const char*> parts[] = {{"level2_forest", "40"}, {"level2_hospital_ward", "50"},
-                                                       {"level2_return_shore", "70"}, {"level2_extras", ""}};
-  std::size_t from = 0;
-  for (const auto& [name, until] : parts) {
-    Route r{name, {}, sittings, from, from};
-    while (r.last < sittings.size() && (*until == 0 || sittings[r.last].script.filename().string() < until)) ++r.last;
-    from = r.last;
-    if (r.first < r.last) routes.push_back(std::move(r));
-  }
+  // A chapter's sittings, in parts that start where a part of the chapter
+  // does: each part runs up to the first script named `until` or later.
+  auto chapter = [&](const std::string& dir, std::vector<std::pair<std::string, std::string>> parts) {
+    std::vector<Sitting> sittings;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(source / plays / dir))
+      if (e.path().extension() == ".hoa") files.push_back(e.path().filename());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+      std::ifstream in(source / plays / dir / f);
+      std::string first;
+      std::getline(in, first);
+      sittings.push_back({plays / dir / f, first.starts_with("#: ") ? Words(first.substr(3)) : Words("")});
+    }
+    std::size_t from = 0;
+    for (const auto& [name, until] : parts) {
+      Route r{name, {}, sittings, from, from};
+      while (r.last < sittings.size() && (until.empty() || sittings[r.last].script.filename().string() < until))
+        ++r.last;
+      from = r.last;
+      if (r.first < r.last) routes.push_back(std::move(r));
+    }
+  };
+  chapter("level2", {{"level2_forest", "40"}, {"level2_hospital_ward", "50"}, {"level2_return_shore", "70"},
+                     {"level2_extras", ""}});
   for (const char* name : {"level2_return", "level2_hospital", "mg_key_replay", "damaged_profile_list",
                            "damaged_settings"})
     single(name, {}, true);
