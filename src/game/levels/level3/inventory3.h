@@ -1,8 +1,20 @@
 #pragma once
-// Chapter 3's inventory: the bar items of the chapter and its compound items'
-// views.
+// Chapter 3's inventory: the bar items of the chapter and its compound
+// items' views (the broken bugle, the wire, the casket, the juicy apple, the
+// old pruners, the police badge base and Themis's broken face).
+//
+// The module keeps no state: the story flags and the views' objects tell
+// where each item stands. The steps inside the views are rows of the scene
+// data's table, each done in the view its `zz` names; C++ holds the drop
+// tests, the parts that branch on the item's other part (the pruners, the
+// badge, the face), the takes, which close the view with the item's last
+// product, and the close functions, which hand out what is finished but was
+// left in the view.
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/levels/common/compound_views.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -11,9 +23,53 @@ class inventory3 : public plat::Module {
  public:
   static constexpr std::string_view kPath = "assets/levels/level3/mod_inventory3";
   static constexpr std::string_view kName = "inventory3";
+  static constexpr std::string_view kRoom = kName;
   static constexpr std::string_view kHub = "inventory3_hub";
   explicit inventory3(plat::Platform& p);
   void Init();
+
+  // ---- the drops of the parts ----
+  void use_leavewithstickydew();
+  void use_amuletknot();
+  void use_applecutter();
+  void use_bluntblade();
+  void use_sharpeningstone();
+  void use_lvl3star();
+  void use_eagle();
+  void use_facepart();
+  void use_glue();
+
+  // ---- presses in the views ----
+  // A product's take "get_<p>".
+  void Take(std::string_view step);
+  void clk_makelockpick(int num);
+  // A press on one of the pruners' places, "bluntblade" or "sharpeningstone".
+  void touch_prunerss(std::string_view name);
+
+  // The close function of view "inv_complex_<x>", called as the view begins to close.
+  void Close(std::string_view x);
+
+  // The view a step table's row is done in (nullptr: no such row).
+  StorySteps* StepsOf(std::string_view step) { return views_.StepsOf(step); }
+  StorySteps& Steps(std::string_view x) { return views_.Steps(x); }
+
+  // The open view's state in words, for the player's look: what is in it so far.
+  std::vector<std::string> ViewItemState(std::string_view item) const;
+
+ private:
+  void RegisterOps();
+  void RegisterParts();
+  // A part dropped on its place in its open view with `condition` true plays
+  // `run` (nullptr: its row); else the wrong use.
+  void Drop(std::string_view x, std::string_view step, bool condition, StorySteps::Part run = nullptr);
+  // Whether the player has found the part that goes into a two-part item.
+  bool Found(std::string_view get) const;
+  void Finished(std::string_view x);
+  void Sharpening(bool stone_fades, StorySteps::Part done);
+  void Joining(StorySteps::Part done);
+  void Alpha(std::string_view object, double a);
+
+  mutable CompoundViews views_;
 };
 
 }  // namespace game

@@ -1,0 +1,117 @@
+// Every row of every built room's step table of chapter 3, played live as
+// the player does, then saved, reloaded and entered again
+// (harness/step_rows.h tells the check).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/levels/common/common_impl.h"
+#include "game/levels/level3/inventory3.h"
+#include "game/shared/interface/int_inventory.h"
+#include "game/shared/interface/interface.h"
+#include "harness/step_rows.h"
+
+namespace {
+
+using hoatest::steprows::RowCase;
+using hoatest::steprows::Table;
+
+// The built rooms with a step table. A new room adds its line here.
+const std::vector<Table>& Rooms() {
+  static const std::vector<Table> rooms = {
+      {"levels/level3/mod_inventory3.json", "inventory3",
+       [](plat::Platform& p, const std::string& row) {
+         auto* m = p.modules().Get<game::inventory3>("inventory3");
+         return m ? m->StepsOf(row) : nullptr;
+       },
+       false, true},
+  };
+  return rooms;
+}
+
+// The compound items and the takes that finish them.
+struct Compound {
+  std::string_view x;
+  std::array<std::string_view, 2> last;
+};
+constexpr std::array<Compound, 7> kCompounds = {{
+    {"brokenbugle", {"get_enchantedhorn"}},
+    {"lvl3wire", {"get_lockpick"}},
+    {"casket", {"get_copperfeather2", "get_mirrorshard3"}},
+    {"juicyapple", {"get_poisonedseeds"}},
+    {"oldpruners", {"get_pruners"}},
+    {"policebadgebase", {"get_policebadge"}},
+    {"themisbrokenface", {"get_themisface"}},
+}};
+
+// The parts that go into them: their takes (pieces for the face parts) and their use.
+struct PartItem {
+  std::string_view item, multi;
+  int pieces;
+  std::string_view use;
+};
+constexpr std::array<PartItem, 9> kParts = {{
+    {"inv_leavewithstickydew", "", 0, "use_leavewithstickydew"},
+    {"inv_amuletknot", "", 0, "use_amuletknot"},
+    {"inv_applecutter", "", 0, "use_applecutter"},
+    {"inv_bluntblade", "", 0, "use_bluntblade"},
+    {"inv_sharpeningstone", "", 0, "use_sharpeningstone"},
+    {"inv_lvl3star", "", 0, "use_lvl3star"},
+    {"inv_eagle", "", 0, "use_eagle"},
+    {"inv_glue", "", 0, "use_glue"},
+    {"inv_facepart", "facepart", 2, "use_facepart"},
+}};
+
+// The rooms that hand out the compound items and their parts are not built
+// yet: each item not finished and each part not used goes into the bar as
+// their takes will put it.
+void HandOuts(hoatest::ChapterGame& g) {
+  auto* core = g.P().modules().Get<game::common_impl>("common_impl");
+  auto* ui = g.P().modules().Get<game::interface>("interface");
+  auto* bar = g.P().modules().Get<game::int_inventory>("int_inventory");
+  if (!core || !ui || !bar) return;
+  g.Run([&] {
+    for (const Compound& c : kCompounds) {
+      bool finished = true;
+      for (std::string_view step : c.last)
+        if (!step.empty() && !core->IsEventDone(step)) finished = false;
+      const std::string item = "inv_" + std::string(c.x);
+      if (!finished && bar->Count(item) == 0) core->InventoryComplexItemAdd(item, "", nullptr);
+    }
+    for (const PartItem& p : kParts) {
+      if (core->IsEventDone(p.use) || bar->Count(p.item) > 0) continue;
+      if (p.multi.empty()) {
+        ui->InventoryItemAdd(p.item, "", nullptr);
+        continue;
+      }
+      for (int k = 1; k <= p.pieces; ++k) {
+        core->SetEventDone("get_" + std::string(p.multi) + std::to_string(k));
+        ui->InventoryItemAdd(p.item, "", [&g, m = std::string(p.multi), n = p.pieces] {
+          game::HubsOf(g.P())->cmn.GetMultyObject(m, n);
+        });
+      }
+    }
+  });
+}
+
+class Chapter3StepRows : public ::testing::TestWithParam<RowCase> {
+ protected:
+  hoatest::ChapterGame f_{"level3"};
+};
+
+TEST_P(Chapter3StepRows, PlayedLiveLooksTheSameAfterAReload) {
+  hoatest::steprows::Runner(f_, Rooms(), GetParam(), {}, {.after_load = HandOuts}).Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, Chapter3StepRows, ::testing::ValuesIn(hoatest::steprows::AllRows(Rooms())),
+                         [](const ::testing::TestParamInfo<RowCase>& i) { return i.param.name; });
+
+// No room of the chapter with a step table is left out of the list above.
+TEST(Chapter3StepRowsList, EveryTableOfTheScenesIsPlayed) {
+  EXPECT_EQ(hoatest::steprows::Unlisted(Rooms(), "levels/level3"), std::vector<std::string>{});
+}
+
+}  // namespace
