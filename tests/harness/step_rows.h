@@ -16,6 +16,10 @@
 // closed (its close function hands out what is left) and opened again, as
 // it is after the reload.
 //
+// A row's parts in other rooms ("loc", "preloc") are looked at there: each
+// built room they change is entered after the live run and again after the
+// reload, and the objects they name there compare the same way.
+//
 // Each chapter's test lists its tables and instantiates the cases; the
 // header is included by one file per test program.
 #include <gtest/gtest.h>
@@ -159,6 +163,8 @@ class Runner {
     }
     H().Advance(2);
     auto live = Look();
+    const auto live_there = LookElsewhere(row);
+    if (::testing::Test::HasFatalFailure()) return;
     Reload();
     if (!row.zz.empty() && !row.zz.starts_with("zz_")) Enter(row);
     if (::testing::Test::HasFatalFailure()) return;
@@ -169,6 +175,10 @@ class Runner {
       rebuilt.erase(row.anim);
     }
     EXPECT_EQ(Differences(live, rebuilt), std::vector<std::string>{});
+    if (!live_there.empty()) {
+      const auto rebuilt_there = LookElsewhere(row);
+      EXPECT_EQ(Differences(live_there, rebuilt_there), std::vector<std::string>{}) << "in the rooms it changes";
+    }
     const std::vector<std::string>& now = P().trace().Seams();
     EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<long>(seams), now.end()), std::vector<std::string>{});
   }
@@ -283,20 +293,45 @@ class Runner {
             if (v.is_string() && verb != "call" && verb != "play") live_only.insert(v.get<std::string>());
     }
     std::map<std::string, std::string> look;
-    for (const std::string& o : watched) {
-      if (!S().Exists(o) || live_only.contains(o)) {
-        look[o] = S().Exists(o) ? "there" : "gone";
-        continue;
-      }
-      char buf[96];
-      // A looping animation's frame is only the time.
-      const double frame = P().anim().Running(o, plat::Channel::Frame) ? -1 : S().Get(o, plat::Prop::Frame);
-      std::snprintf(buf, sizeof buf, "v%d a%d i%d alpha %.2f frame %.0f", S().Visible(o) ? 1 : 0,
-                    S().Active(o) ? 1 : 0, S().InputOn(o) ? 1 : 0, S().Get(o, plat::Prop::Alpha), frame);
-      look[o] = buf;
-    }
+    for (const std::string& o : watched) look[o] = live_only.contains(o) ? (S().Exists(o) ? "there" : "gone") : Flags(o);
     if (auto* bar = P().modules().Get<game::int_inventory>("int_inventory"))
       for (const auto& e : bar->Objects()) look["bar " + e.name] = "in";
+    return look;
+  }
+
+  std::string Flags(const std::string& o) {
+    if (!S().Exists(o)) return "gone";
+    char buf[96];
+    // A looping animation's frame is only the time.
+    const double frame = P().anim().Running(o, plat::Channel::Frame) ? -1 : S().Get(o, plat::Prop::Frame);
+    std::snprintf(buf, sizeof buf, "v%d a%d i%d alpha %.2f frame %.0f", S().Visible(o) ? 1 : 0, S().Active(o) ? 1 : 0,
+                  S().InputOn(o) ? 1 : 0, S().Get(o, plat::Prop::Alpha), frame);
+    return buf;
+  }
+
+  // What the row's parts in other rooms name there, each built room entered
+  // (a room not built yet is the whole-game check's), then back.
+  std::map<std::string, std::string> LookElsewhere(const game::StorySteps::Row& row) {
+    std::map<std::string, std::vector<std::string>> named;
+    for (const auto* list : {&row.loc, &row.preloc})
+      for (const game::StorySteps::Elsewhere& e : *list)
+        if (P().modules().IsLoaded(e.room))
+          for (const std::string& o : game::StorySteps::NamedIn(e.actions)) named[e.room].push_back(o);
+    std::map<std::string, std::string> look;
+    if (named.empty()) return look;
+    const std::string back = f_.OnScreen();
+    auto go = [&](const std::string& room) {
+      if (f_.OnScreen() == room) return;
+      f_.Run([&] { f_.Common().GotoRoom(room); });
+      H().Advance(2);
+      ASSERT_EQ(f_.OnScreen(), room);
+    };
+    for (const auto& [room, objects] : named) {
+      go(room);
+      if (::testing::Test::HasFatalFailure()) return look;
+      for (const std::string& o : objects) look[room + ": " + o] = Flags(o);
+    }
+    go(back);
     return look;
   }
 

@@ -2,7 +2,7 @@
 // to an operation its module lacks, a text with no string, a video and a
 // sound with no media entry, and a room its table names that has no module
 // and is not listed as not built (nor has its popup text), and step rows
-// naming what is not there; a note without its caption, a hint that would
+// naming what is not there (in their own room or in the one a part changes); a note without its caption, a hint that would
 // glow on an item the chapter does not have, a sound named in an item's view
 // that is never loaded; and a room with things a player uses unlabelled. The
 // check names each, the binding both in the file and on the live object, and
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/levels/not_built.h"
@@ -62,7 +63,8 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
                               game::RegisterModule<wgfixture>(m, "assets/levels/wgfixture/mod_wgfixture", "wgfixture");
                               game::RegisterModule<wgfixture_hall>(m, kHall, "rm_wgfixture_hall");
                             },
-                            game::IsNotBuilt,
+                            // A loft a later build brings: a part may change it.
+                            [](std::string_view room) { return room == "rm_wgfixture_loft" || game::IsNotBuilt(room); },
                             {}});
   const std::vector<std::string> findings = check.Run();
   EXPECT_NE(std::find(check.chapters.begin(), check.chapters.end(), "wgfixture"), check.chapters.end());
@@ -83,6 +85,12 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
       "step use_wgfixture_door: wgfixture has no operation use_wgfixture_door",
       "step clk_wgfixture_door: gzz_wgfixture_door has no clip shake",
       "step 'clk_wgfixture_bad': kind must be get, use, click, touch or on (left out)",
+      // parts in other rooms: an object that room lacks, a room with no
+      // module that is not listed, a call to nothing
+      "step opn_wgfixture_hall names spr_wgfixture_nomid: not in the room's scene data",
+      "step opn_wgfixture_hall names spr_wgfixture_hall_gone: not in the scene data of rm_wgfixture_hall",
+      "step opn_wgfixture_hall changes rm_wgfixture_attic: no module, not listed as not built",
+      "step opn_wgfixture_hall call binds wgfixture:NoSuchPreloc: wgfixture has no NoSuchPreloc",
       // its chapter file
       "assets/levels/wgfixture/chapter.json: unknown field \"colour\"",
       "assets/levels/wgfixture/chapter.json call binds wgfixture:NoSuchStart: wgfixture has no NoSuchStart",

@@ -12,7 +12,8 @@
 //     that has no module and is not in the list of rooms not built yet, or
 //     one in that list that has a module;
 //   - every row of a room's step table: the objects it names are in the
-//     room's scene data, its item is an item of the chapter's inventory, its
+//     room's scene data (a part in another room: in that room's, the room
+//     built or listed as not built yet), its item is an item of the chapter's inventory, its
 //     handler (or its own name) an operation of the room, its sounds have
 //     media entries and its clips are clips of their animations; a row or
 //     sequence the room could not read ("[steps]" lines);
@@ -325,7 +326,13 @@ class Checker {
             if (!t.objects.contains(tr.object))
               findings_.push_back(where + " plays " + tr.object + ": not in the room's scene data");
           }
-        for (const Value* part : {&row.room, &row.beg, &row.inv, &row.end, &row.instant, &row.before, &row.then}) {
+        std::vector<const Value*> parts = row.Parts();
+        for (const auto* list : {&row.loc, &row.preloc})
+          for (const game::StorySteps::Elsewhere& e : *list) {
+            Elsewhere(p, e, where);
+            parts.push_back(&e.actions);
+          }
+        for (const Value* part : parts) {
           if (!part->is_array()) continue;
           for (const Value& a : *part) {
             if (!a.is_object()) continue;
@@ -349,6 +356,24 @@ class Checker {
             findings_.push_back(chapter + ": " + t.rel + ": closes " + c.zz + " names " + *o +
                                 ": in no scene data of the chapter");
     }
+  }
+
+  // A part played in another room: the room is built (or listed as not built
+  // yet) and holds every object the part names.
+  void Elsewhere(plat::Platform& p, const game::StorySteps::Elsewhere& e, const std::string& where) {
+    const Table* there = nullptr;
+    for (const auto& [root, t] : tables_)
+      if (t.module == e.room) there = &t;
+    if (!there) {
+      if (!p.modules().IsLoaded(e.room) && !g_.not_built(e.room))
+        findings_.push_back(where + " changes " + e.room + ": no module, not listed as not built");
+      else if (p.modules().IsLoaded(e.room) && g_.not_built(e.room))
+        findings_.push_back(e.room + " has a module but is listed as not built");
+      return;
+    }
+    for (const std::string& o : game::StorySteps::NamedIn(e.actions))
+      if (!there->objects.contains(o))
+        findings_.push_back(where + " names " + o + ": not in the scene data of " + e.room);
   }
 
   struct Shown {

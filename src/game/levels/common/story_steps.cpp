@@ -70,9 +70,16 @@ void StorySteps::On(std::string_view event, Part fn, bool room_part) {
     cmn->AddSubscriber(event, std::move(fn));
 }
 
+void StorySteps::OnIn(std::string_view event, Part fn, std::string_view room) {
+  CmnHub* cmn = Cmn(plat_);
+  if (cmn && fn) cmn->AddSubscriber(event, std::move(fn), room);
+}
+
 void StorySteps::Get(std::string_view step, GetStep get) {
   On(step, [self = *this, get]() mutable { self.AddItem(get); }, false);
+  if (get.mid) On(step, get.mid, true);
   if (get.room) On(step, get.room, true);
+  On(Sub(step, "_mid"), get.mid, true);
 }
 
 void StorySteps::Use(std::string_view step, UseStep use) {
@@ -85,16 +92,20 @@ void StorySteps::Use(std::string_view step, UseStep use) {
     };
   On(step, use.beg, true);
   On(step, inv, false);
+  On(step, use.mid, true);
   On(step, use.end, true);
   On(Sub(step, "_beg"), use.beg, true);
   On(Sub(step, "_inv"), inv, false);
+  On(Sub(step, "_mid"), use.mid, true);
   On(Sub(step, "_end"), use.end, true);
 }
 
-void StorySteps::Click(std::string_view step, Part beg, Part end) {
+void StorySteps::Click(std::string_view step, Part beg, Part end, Part mid) {
   On(step, beg, true);
+  On(step, mid, true);
   On(step, end, true);
   On(Sub(step, "_beg"), beg, true);
+  On(Sub(step, "_mid"), mid, true);
   On(Sub(step, "_end"), end, true);
 }
 
@@ -135,7 +146,7 @@ void StorySteps::RunUse(std::string_view step, std::string_view sound, Play play
   Part finish = [self = *this, name, after]() mutable {
     self.Lock(false);
     self.SetDone(name);
-    self.Call(self.Sub(name, "_end"));
+    self.EndParts(name);
     if (after) after();
   };
   if (play)
@@ -151,7 +162,7 @@ void StorySteps::RunClick(std::string_view step, std::string_view sound, Play pl
   if (!sound.empty()) Sound(sound);
   Part finish = [self = *this, name, after]() mutable {
     self.SetDone(name);
-    self.Call(self.Sub(name, "_end"));
+    self.EndParts(name);
     self.Lock(false);
     if (after) after();
   };
@@ -159,6 +170,31 @@ void StorySteps::RunClick(std::string_view step, std::string_view sound, Play pl
     play(std::move(finish));
   else
     finish();
+}
+
+// Only what the row has is raised: a C++ step raises the parts it registered
+// itself at its own moment.
+void StorySteps::EndParts(const std::string& name) {
+  const Row* row = FindRow(name);
+  if (row && row->mid.is_array()) Call(Sub(name, "_mid"));
+  Call(Sub(name, "_end"));
+  RaiseAfterEnd(name);
+}
+
+void StorySteps::Raise(std::string_view step, std::string_view part) { Call(Sub(step, part)); }
+
+void StorySteps::RaiseAfterEnd(std::string_view step) {
+  const Row* row = FindRow(step);
+  if (!row) return;
+  const std::string name(step);
+  // Read first: a part may load the table again, and the row goes with it.
+  const bool task = row->task.is_array(), map = row->map.is_array(), clues = row->clues.is_array();
+  const bool loc = !row->loc.empty(), preloc = !row->preloc.empty();
+  if (task) Raise(name, "_task");
+  if (map) Raise(name, "_map");
+  if (clues) Raise(name, "_clues");
+  if (loc) Raise(name, "_loc");
+  if (preloc) Raise(name, "_preloc");
 }
 
 void StorySteps::Touch(std::string_view bbt_key, std::string_view sound, std::string_view anim) {
@@ -361,6 +397,26 @@ std::string ReadHint(const Value& v, HintRecord& r) {
   return {};
 }
 
+// A part in another room: {"room": r, "actions": [...]}, or a list of those.
+std::string ReadElsewhere(const Value& v, std::vector<StorySteps::Elsewhere>& out) {
+  const bool many = v.is_array();
+  if (many && v.empty()) return "an empty list";
+  for (std::size_t i = 0; i < (many ? v.size() : 1); ++i) {
+    const Value& e = many ? v[i] : v;
+    const std::string who = many ? "#" + std::to_string(i) + ": " : std::string();
+    if (!e.is_object()) return who + "must be {\"room\": ..., \"actions\": [...]}";
+    const std::string* room = Text(Member(e, "room"));
+    if (!room || room->empty()) return who + "needs the room it changes";
+    const Value& actions = Member(e, "actions");
+    if (!actions.is_array() || actions.empty()) return who + "needs a list of actions";
+    for (auto it = e.begin(); it != e.end(); ++it)
+      if (it.key() != "room" && it.key() != "actions") return who + "'" + it.key() + "' is not a field of it";
+    if (std::string why = StorySteps::CheckActions(actions); !why.empty()) return who + why;
+    out.push_back({*room, actions});
+  }
+  return {};
+}
+
 std::string ReadTrack(const Value& v, StorySteps::Track& t) {
   if (!v.is_object()) return "a track must be an object";
   for (auto it = v.begin(); it != v.end(); ++it) {
@@ -460,7 +516,8 @@ void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registe
   static const std::set<std::string, std::less<>> kTexts = {"name", "kind", "handler", "item", "from",
                                                              "sound", "sequence", "anim", "caption",
                                                              "place", "gate", "zz", "parts", "multi"};
-  static const std::set<std::string, std::less<>> kParts = {"room", "beg", "inv", "end", "instant", "before", "then"};
+  static const std::set<std::string, std::less<>> kParts = {"room",   "beg",  "inv", "mid",  "end",  "instant",
+                                                             "before", "then", "task", "map", "clues"};
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Value& v = steps[i];
     const std::string* name = Text(Member(v, "name"));
@@ -498,8 +555,12 @@ void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registe
         why = CheckActions(*it);
         if (!why.empty()) why = k + ": " + why;
         Value& part = k == "room" ? row.room : k == "beg" ? row.beg : k == "inv" ? row.inv : k == "end" ? row.end
-                    : k == "instant" ? row.instant : k == "before" ? row.before : row.then;
+                    : k == "instant" ? row.instant : k == "before" ? row.before : k == "mid" ? row.mid
+                    : k == "task" ? row.task : k == "map" ? row.map : k == "clues" ? row.clues : row.then;
         part = *it;
+      } else if (k == "loc" || k == "preloc") {
+        why = ReadElsewhere(*it, k == "loc" ? row.loc : row.preloc);
+        if (!why.empty()) why = k + ": " + why;
       } else if (k == "complex" && it->is_boolean()) {
         row.complex = it->get<bool>();
       } else if (k == "keep" && it->is_boolean()) {
@@ -516,6 +577,11 @@ void StorySteps::LoadValue(const Value& doc, std::string_view file, bool registe
     }
     if (why.empty() && std::find(kKinds.begin(), kKinds.end(), row.kind) == kKinds.end())
       why = "kind must be get, use, click, touch or on";
+    // A touch is never done, so nothing would raise these.
+    if (why.empty() && row.kind == "touch" &&
+        (!row.mid.is_null() || !row.task.is_null() || !row.map.is_null() || !row.clues.is_null() ||
+         !row.loc.empty() || !row.preloc.empty()))
+      why = "a touch has no mid, task, map, clues, loc or preloc part";
     if (why.empty() && !row.sequence.empty() && !table_->sequences.contains(row.sequence))
       why = "no sequence '" + row.sequence + "'";
     // The hint record: what the row says of its place, then the row's own fields.
@@ -609,17 +675,34 @@ void StorySteps::Register(const Row& row) {
         if (CmnHub* cmn = Cmn(*pp)) cmn->GetMultyObject(multi, pieces);
       };
     Get(row.name, {.item = row.item, .from = row.from, .complex = row.complex, .arrived = std::move(arrived),
-                   .room = Actions(row.room)});
+                   .mid = Actions(row.mid), .room = Actions(row.room)});
   } else if (row.kind == "use") {
     // A use that keeps its item has no inventory part.
     Use(row.name, {.item = row.keep ? std::string() : row.item, .beg = Actions(row.beg),
-                   .inv = row.keep ? nullptr : Actions(row.inv), .end = Actions(row.end)});
+                   .inv = row.keep ? nullptr : Actions(row.inv), .mid = Actions(row.mid), .end = Actions(row.end)});
   } else if (row.kind == "click") {
-    Click(row.name, Actions(row.beg), Actions(row.end));
+    Click(row.name, Actions(row.beg), Actions(row.end), Actions(row.mid));
+  } else if (const Part mid = Actions(row.mid)) {
+    // A step played by C++: its middle part comes first, its room part is its end.
+    On(row.name, mid, true);
+    On(Sub(row.name, "_mid"), mid, true);
   }
   // Beside the kind's own parts: a room part and an instant part of the step.
   if (row.kind != "get") On(row.name, Actions(row.room), true);
   On(row.name, Actions(row.instant), false);
+  // Then the map, the global task and the clues (instant), and the looks of
+  // other rooms, each waiting for its room.
+  for (const auto& [part, actions] : {std::pair{"_task", &row.task}, {"_map", &row.map}, {"_clues", &row.clues}}) {
+    const Part fn = Actions(*actions);
+    On(row.name, fn, false);
+    On(Sub(row.name, part), fn, false);
+  }
+  for (const auto& [part, list] : {std::pair{"_loc", &row.loc}, {"_preloc", &row.preloc}})
+    for (const Elsewhere& e : *list) {
+      const Part fn = Actions(e.actions);
+      OnIn(row.name, fn, e.room);
+      OnIn(Sub(row.name, part), fn, e.room);
+    }
 }
 
 const StorySteps::Row* StorySteps::FindRow(std::string_view step) const {
@@ -782,19 +865,24 @@ void StorySteps::RunActions(const Value& actions) {
   }
 }
 
+std::vector<std::string> StorySteps::NamedIn(const Value& actions) {
+  std::vector<std::string> out;
+  if (!actions.is_array()) return out;
+  for (const Value& a : actions) {
+    const std::string_view verb = VerbOf(a);
+    if (verb == "call" || verb == "play") continue;
+    if (const std::string* n = Text(Member(a, std::string(verb)))) out.push_back(*n);
+  }
+  return out;
+}
+
 std::vector<std::string> StorySteps::ObjectsOf(const Row& row) const {
   std::vector<std::string> out;
   auto add = [&out](const std::string& o) {
     if (!o.empty() && std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
   };
-  for (const Value* part : {&row.room, &row.beg, &row.inv, &row.end, &row.instant, &row.before, &row.then}) {
-    if (!part->is_array()) continue;
-    for (const Value& a : *part) {
-      const std::string_view verb = VerbOf(a);
-      if (verb == "call" || verb == "play") continue;
-      if (const std::string* n = Text(Member(a, std::string(verb)))) add(*n);
-    }
-  }
+  for (const Value* part : row.Parts())
+    for (const std::string& o : NamedIn(*part)) add(o);
   for (const std::string* o : {&row.from, &row.place, &row.anim}) add(*o);
   if (row.hint) {
     if (row.hint->get_obj) add(*row.hint->get_obj);

@@ -66,6 +66,13 @@ class StorySteps {
     std::vector<Track> tracks;
   };
 
+  // A part that changes the look of another room: bound to `room`, it waits
+  // in the event queue until that room is entered.
+  struct Elsewhere {
+    std::string room;
+    plat::Value actions;
+  };
+
   // A row of the table. The parts are lists of plain actions (RunActions).
   struct Row {
     std::string name;
@@ -91,6 +98,14 @@ class StorySteps {
     int pieces = 0;
     std::optional<HintRecord> hint;
     plat::Value room, beg, inv, end, instant, before, then;  // lists of actions
+    // Registered under X and X + "_mid" (room), "_task", "_map", "_clues"
+    // (instant), "_loc", "_preloc" (each bound to its own room).
+    plat::Value mid, task, map, clues;
+    std::vector<Elsewhere> loc, preloc;
+    // The parts played in the step's own place or instantly, in no order.
+    std::vector<const plat::Value*> Parts() const {
+      return {&room, &beg, &inv, &mid, &end, &instant, &before, &then, &task, &map, &clues};
+    }
   };
 
   // Reads "steps" and "sequences" from the scene data file `module_path`
@@ -134,8 +149,11 @@ class StorySteps {
   // whole-game check.
   static std::string CheckActions(const plat::Value& actions);
   // Every scene object a row names (its parts, its places, its sequence);
-  // not the close-up or scene it is done in, nor their gate.
+  // not the close-up or scene it is done in, nor their gate, nor what its
+  // parts in other rooms name (NamedIn).
   std::vector<std::string> ObjectsOf(const Row& row) const;
+  // The scene objects a list of actions names (not calls nor sequences).
+  static std::vector<std::string> NamedIn(const plat::Value& actions);
 
   // ---- registration --------------------------------------------------------------
 
@@ -144,25 +162,28 @@ class StorySteps {
     std::string from;         // the scene object it flies from ("" no flight)
     bool complex = false;     // a compound item: undraggable, a press opens it
     Part arrived = nullptr;   // when the item has landed in the bar
+    Part mid = nullptr;       // a room part before `room`, also under X_mid
     Part room = nullptr;      // tidies the place (sparkle "gfx_", shadow "_sh", ...)
   };
-  // A pick-up "get_X": the instant part adds the item, then the room part.
+  // A pick-up "get_X": the instant part adds the item, then the room parts.
   void Get(std::string_view step, GetStep get);
 
   struct UseStep {
     std::string item;       // the item that leaves the bar ("" none)
     Part beg = nullptr;     // the place before the animation (room part)
     Part inv = nullptr;     // more of the instant part, after the item left
+    Part mid = nullptr;     // the place between the start and the end (room part)
     Part end = nullptr;     // the place after the animation (room part)
   };
-  // A use step "use_X": subscribers of X in the order start, inventory, end,
-  // and one each under X_beg, X_inv and X_end.
+  // A use step "use_X": subscribers of X in the order start, inventory,
+  // middle, end, and one each under X_beg, X_inv, X_mid and X_end.
   void Use(std::string_view step, UseStep use);
 
   // A step with a start and an end part, both room parts ("clk_X" and the
-  // like): subscribers of X in that order, and one each under X_beg and X_end.
-  // A row's numbered parts (Row::parts) take those names instead.
-  void Click(std::string_view step, Part beg, Part end);
+  // like): subscribers of X in that order (a middle part between them), and
+  // one each under X_beg, X_mid and X_end. A row's numbered parts
+  // (Row::parts) take those names instead.
+  void Click(std::string_view step, Part beg, Part end, Part mid = nullptr);
 
   // One subscriber of `event`: bound to the place when `room_part`, else instant.
   void On(std::string_view event, Part fn, bool room_part);
@@ -176,12 +197,20 @@ class StorySteps {
   void Take(std::string_view step, bool sound = true);
 
   // A use: X_inv and X_beg, lock, sound, the animation; at its end unlock,
-  // mark X done, X_end, then `after`.
+  // mark X done, X_end (X_mid first when its row has one; then the row's
+  // parts after the end, RaiseAfterEnd), then `after`.
   void RunUse(std::string_view step, std::string_view sound, Play play, Part after = nullptr);
 
   // A click with parts: X_beg, lock, sound, the animation; at its end mark X
-  // done, X_end, unlock, then `after`.
+  // done, X_end (as a use's), unlock, then `after`.
   void RunClick(std::string_view step, std::string_view sound, Play play, Part after = nullptr);
+
+  // One named part of a step, live: Raise("opn_x", "_task") runs the
+  // subscribers of "opn_x_task" (a numbered row's own name for it).
+  void Raise(std::string_view step, std::string_view part);
+  // The parts a row has that follow its end, in this order: _task, _map,
+  // _clues, _loc, _preloc (what a C++ handler raises after its own end).
+  void RaiseAfterEnd(std::string_view step);
 
   // A touch reaction: the caption "bbt_" + key, lock, sound and the touch
   // animation; unlocked at its end, or at once when the animation is gone.
@@ -242,6 +271,10 @@ class StorySteps {
  private:
   // The name of a step's part: X + part, or a numbered row's own name.
   std::string Sub(std::string_view step, std::string_view part) const;
+  // One subscriber of `event` bound to another room.
+  void OnIn(std::string_view event, Part fn, std::string_view room);
+  // A use's or a click's parts at the end of its animation.
+  void EndParts(const std::string& name);
   void AddItem(const GetStep& get);
   void RemoveItem(std::string_view item);
 

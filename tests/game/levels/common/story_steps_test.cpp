@@ -1,6 +1,7 @@
 // The shared step helper on a small room of its own: the order of a step's
 // parts, the lock around a live step, the item into and out of the bar, a
-// chapter load rebuilding the room's look, and animations that are missing.
+// chapter load rebuilding the room's look, animations that are missing, and
+// parts that change a second room and wait until it is entered.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ using plat::Value;
 constexpr std::string_view kChapter = "stepchapter";
 constexpr std::string_view kChapterPath = "assets/levels/stepchapter/mod_stepchapter";
 constexpr std::string_view kDenPath = "assets/levels/stepchapter/rm_den/mod_den";
+constexpr std::string_view kYardPath = "assets/levels/stepchapter/rm_yard/mod_yard";
 constexpr std::string_view kLock = game::interface_impl::kLock;
 
 std::vector<std::string>& Log() {
@@ -45,14 +47,16 @@ class Chapter : public game::ChapterModule {
   void Start(const Value&) override {
     game::common& shell = *plat_.modules().Get<game::common>("common");
     game::GameHub& g = shell.game();
-    g.room_names = {"rm_den"};
+    g.room_names = {"rm_den", "rm_yard"};
     // The key is taken before it is used: the load adds it, then takes it away.
-    g.progress_names = {"get_key", "use_key", "clk_lamp", "get_coin", "get_ring"};
+    g.progress_names = {"get_key", "use_key", "clk_lamp", "get_coin", "get_ring", "get_bell", "clk_bell", "opn_den"};
     g.zz_end_pos["zz_box"] = {512, 384};
     auto& in = *plat_.modules().Get<game::interface>("interface");
     in.WidgetAdd(game::InterfaceWidget_FrameSubroom, 0);
     in.WidgetAdd(game::InterfaceWidget_Inventory, 2);
     in.WidgetAdd(game::InterfaceWidget_BlackBarText, 1500);
+    // Every chapter has the pause overlay: an unlock moves it.
+    in.WidgetAdd(game::InterfaceWidget_Pause, 1800);
     shell.LevelLoad(kChapter, "std", "rm_den");
   }
 };
@@ -77,18 +81,43 @@ class Den : public game::RoomModule {
       });
     });
     Bind("touch_door", [this] { steps_.Touch("obj_den_use_key", "", "anm_den_door_touch"); });
-    for (std::string step : {"get_coin", "get_ring"}) Bind(step, [this, step] { steps_.Live(step); });
+    for (std::string step : {"get_coin", "get_ring", "get_bell", "clk_bell", "opn_den"})
+      Bind(step, [this, step] { steps_.Live(step); });
+    Bind("Note", [](const std::string& what) { Log().push_back(what); });
   }
+
+  game::StorySteps& Steps() { return steps_; }
 
   void Init() override {
     plat_.modules().Get<game::subroom>("subroom")->Define("zz_box");
-    // The box holds two takes; it closes after whichever comes last.
+    // The box holds two takes; it closes after whichever comes last. The
+    // bell's steps have every other part, two of them changing the yard.
     Value table;
     plat::ParseValue(R"({"steps": [
       {"name": "get_coin", "kind": "get", "item": "inv_coin", "from": "spr_box_coin", "zz": "zz_box", "gate": "gzz_den_box",
        "sound": ""},
       {"name": "get_ring", "kind": "get", "item": "inv_ring", "from": "spr_box_ring", "zz": "zz_box", "gate": "gzz_den_box",
-       "sound": ""}],
+       "sound": ""},
+      {"name": "get_bell", "kind": "get", "item": "inv_bell", "from": "spr_den_bell", "sound": "",
+       "mid": [{"delete": "gfx_den_bell"}, {"call": "rm_den:Note", "args": ["get_bell mid"]}],
+       "room": [{"call": "rm_den:Note", "args": ["get_bell end"]}],
+       "task": [{"call": "rm_den:Note", "args": ["get_bell task"]}],
+       "loc": {"room": "rm_yard", "actions": [{"show": "spr_yard_bell"}, {"call": "rm_den:Note", "args": ["get_bell loc"]}]}},
+      {"name": "clk_bell", "kind": "click", "place": "obj_den_clk_bell", "sequence": "ring",
+       "beg": [{"call": "rm_den:Note", "args": ["clk_bell beg"]}],
+       "mid": [{"call": "rm_den:Note", "args": ["clk_bell mid"]}],
+       "end": [{"show": "spr_den_bell_rung"}, {"call": "rm_den:Note", "args": ["clk_bell end"]}],
+       "map": [{"call": "rm_den:Note", "args": ["clk_bell map"]}],
+       "clues": [{"call": "rm_den:Note", "args": ["clk_bell clues"]}],
+       "preloc": [{"room": "rm_yard", "actions": [{"delete": "spr_yard_rope"}, {"call": "rm_den:Note", "args": ["clk_bell preloc"]}]}],
+       "then": [{"call": "rm_den:Note", "args": ["clk_bell then"]}]},
+      {"name": "opn_den", "kind": "on", "hint": false,
+       "mid": [{"call": "rm_den:Note", "args": ["opn_den mid"]}],
+       "room": [{"call": "rm_den:Note", "args": ["opn_den end"]}],
+       "task": [{"call": "rm_den:Note", "args": ["opn_den task"]}],
+       "loc": [{"room": "rm_den", "actions": [{"call": "rm_den:Note", "args": ["opn_den loc here"]}]},
+               {"room": "rm_yard", "actions": [{"call": "rm_den:Note", "args": ["opn_den loc yard"]}]}]}],
+      "sequences": {"ring": [{"object": "obj_den_clk_bell", "duration": 1}]},
       "closes": [{"zz": "zz_box", "gate": "gzz_den_box", "takes": ["get_coin", "get_ring"]}]})",
                      table);
     steps_.LoadValue(table, "den.json");
@@ -170,6 +199,26 @@ Value DenScene() {
   objects.push_back(Sprite("inv_key", "", {{"events", {{"drop", "rm_den:use_key"}}}}));
   objects.push_back(Sprite("inv_coin", ""));
   objects.push_back(Sprite("inv_ring", ""));
+  objects.push_back(Sprite("spr_den_bell", "rm_den", {{"x", 100}, {"y", 600}, {"events", {{"click", "rm_den:get_bell"}}}}));
+  objects.push_back(Sprite("gfx_den_bell", "rm_den", {{"x", 100}, {"y", 600}, {"input", false}}));
+  objects.push_back(Sprite("obj_den_clk_bell", "rm_den", {{"x", 300}, {"y", 600}, {"events", {{"click", "rm_den:clk_bell"}}}}));
+  objects.push_back(Sprite("spr_den_bell_rung", "rm_den", {{"x", 300}, {"y", 600}, {"alpha", 0}, {"input", false}}));
+  objects.push_back(Sprite("inv_bell", ""));
+  return {{"objects", objects}};
+}
+
+// The room the bell's steps change from the den.
+class Yard : public game::RoomModule {
+ public:
+  using RoomModule::RoomModule;
+  void Init() override {}
+};
+
+Value YardScene() {
+  Value objects = Value::array();
+  objects.push_back({{"name", "rm_yard"}, {"kind", "object"}});
+  objects.push_back(Sprite("spr_yard_bell", "rm_yard", {{"alpha", 0}, {"input", false}}));
+  objects.push_back(Sprite("spr_yard_rope", "rm_yard", {{"input", false}}));
   return {{"objects", objects}};
 }
 
@@ -178,7 +227,9 @@ class Fixture {
   Fixture() {
     h_.Register<Chapter>(std::string(kChapterPath), std::string(kChapter));
     h_.Register<Den>(std::string(kDenPath), "rm_den");
+    h_.Register<Yard>(std::string(kYardPath), "rm_yard");
     h_.WriteAsset("levels/stepchapter/rm_den/mod_den.json", DenScene());
+    h_.WriteAsset("levels/stepchapter/rm_yard/mod_yard.json", YardScene());
     Log().clear();
     Start();
   }
@@ -202,6 +253,11 @@ class Fixture {
   }
   bool Locked() { return S().InputOn(kLock); }
   bool IsDone(std::string_view step) { return game::progress::IsDone(h_.Progress(step)); }
+  void Goto(std::string_view room) {
+    h_.P().Run([&] { h_.P().modules().Get<game::common>("common")->GotoRoom(room); });
+    h_.Advance(2);
+  }
+  std::string OnScreen() { return game::GetCurrentRoom(h_.P()); }
   // Opens the bar and drags the key onto `target`.
   bool DragKey(std::string_view target) {
     h_.Enter("spr_int_inventory");
@@ -385,6 +441,142 @@ TEST(StorySteps, ACloseUpClosesAfterItsLastTakeInEitherOrder) {
     f.Reload();
     EXPECT_FALSE(f.S().Exists("gzz_den_box"));
     EXPECT_THAT(p.trace().Seams(), ::testing::IsEmpty());
+  }
+}
+
+// The bell's steps, each played live: the parts of the den run in their
+// order (a click's after its animation), the yard's wait until it is entered.
+TEST(StorySteps, PartsInAnotherRoomWaitUntilItIsEntered) {
+  struct Case {
+    std::string step;
+    std::string trigger;  // "" the generic live handler
+    std::vector<std::string> during, after, yard;
+    std::function<bool(plat::Scene&)> yard_changed;
+  };
+  const std::vector<Case> cases = {
+      {"get_bell", "spr_den_bell",
+       {"get_bell mid", "get_bell end", "get_bell task"},
+       {"get_bell mid", "get_bell end", "get_bell task"},
+       {"get_bell loc"},
+       [](plat::Scene& s) { return s.Get("spr_yard_bell", plat::Prop::Alpha) == 1; }},
+      {"clk_bell", "obj_den_clk_bell",
+       {"clk_bell beg"},
+       {"clk_bell beg", "clk_bell mid", "clk_bell end", "clk_bell map", "clk_bell clues", "clk_bell then"},
+       {"clk_bell preloc"},
+       [](plat::Scene& s) { return !s.Exists("spr_yard_rope"); }},
+      // A loc part bound to the step's own room runs at once there.
+      {"opn_den", "",
+       {"opn_den mid", "opn_den end", "opn_den task", "opn_den loc here"},
+       {"opn_den mid", "opn_den end", "opn_den task", "opn_den loc here"},
+       {"opn_den loc yard"},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    Fixture f;
+    plat::Platform& p = f.H().P();
+    Log().clear();
+    if (c.trigger.empty())
+      p.Run([&] { p.modules().Get<Den>("rm_den")->Steps().Live(c.step); });
+    else
+      ASSERT_TRUE(f.H().Click(c.trigger));
+    f.H().Advance(0.5);
+    EXPECT_EQ(Log(), c.during);
+    EXPECT_EQ(f.Locked(), c.during != c.after) << "locked while the animation plays";
+    f.H().Advance(1.5);
+    EXPECT_EQ(Log(), c.after);
+    EXPECT_TRUE(f.IsDone(c.step));
+    EXPECT_FALSE(f.Locked());
+    if (c.yard_changed) {
+      EXPECT_FALSE(c.yard_changed(f.S())) << "the yard is not entered yet";
+    }
+
+    Log().clear();
+    f.Goto("rm_yard");
+    ASSERT_EQ(f.OnScreen(), "rm_yard");
+    EXPECT_EQ(Log(), c.yard);
+    if (c.yard_changed) {
+      EXPECT_TRUE(c.yard_changed(f.S()));
+    }
+    Log().clear();
+    f.Goto("rm_den");
+    f.Goto("rm_yard");
+    EXPECT_THAT(Log(), ::testing::IsEmpty()) << "a part runs once";
+    EXPECT_THAT(p.trace().Seams(), ::testing::IsEmpty());
+  }
+}
+
+// A load replays every part under the bare names in registration order
+// (the instant ones too); the yard's parts wait for the yard again.
+TEST(StorySteps, AChapterLoadReplaysThePartsOfBothRooms) {
+  Fixture f;
+  plat::Platform& p = f.H().P();
+  ASSERT_TRUE(f.H().Click("spr_den_bell"));
+  ASSERT_TRUE(f.H().Click("obj_den_clk_bell"));
+  f.H().Advance(1.5);
+  p.Run([&] { p.modules().Get<Den>("rm_den")->Steps().Live("opn_den"); });
+  ASSERT_TRUE(f.IsDone("get_bell") && f.IsDone("clk_bell") && f.IsDone("opn_den"));
+
+  f.Reload();
+  ASSERT_EQ(f.OnScreen(), "rm_den");
+  EXPECT_THAT(Log(), ElementsAre("get_bell mid", "get_bell end", "get_bell task", "clk_bell beg", "clk_bell mid",
+                                 "clk_bell end", "clk_bell map", "clk_bell clues", "opn_den mid", "opn_den end",
+                                 "opn_den task", "opn_den loc here"));
+  EXPECT_FALSE(f.S().Exists("gfx_den_bell"));
+  EXPECT_EQ(f.S().Get("spr_den_bell_rung", plat::Prop::Alpha), 1);
+  EXPECT_EQ(f.Bar().Count("inv_bell"), 1);
+
+  Log().clear();
+  f.Goto("rm_yard");
+  EXPECT_THAT(Log(), ElementsAre("get_bell loc", "clk_bell preloc", "opn_den loc yard"));
+  EXPECT_EQ(f.S().Get("spr_yard_bell", plat::Prop::Alpha), 1);
+  EXPECT_FALSE(f.S().Exists("spr_yard_rope"));
+  EXPECT_THAT(p.trace().Seams(), ::testing::IsEmpty());
+}
+
+// A step played by C++ raises a part of its row alone, by its ending.
+TEST(StorySteps, AHandlerRaisesOnePartAlone) {
+  Fixture f;
+  plat::Platform& p = f.H().P();
+  game::StorySteps& steps = p.modules().Get<Den>("rm_den")->Steps();
+  Log().clear();
+  p.Run([&] { steps.Raise("clk_bell", "_map"); });
+  EXPECT_THAT(Log(), ElementsAre("clk_bell map"));
+  Log().clear();
+  p.Run([&] { steps.RaiseAfterEnd("opn_den"); });
+  EXPECT_THAT(Log(), ElementsAre("opn_den task", "opn_den loc here"));
+  EXPECT_FALSE(f.IsDone("clk_bell")) << "only the bare name is ever marked";
+  Log().clear();
+  f.Goto("rm_yard");
+  EXPECT_THAT(Log(), ElementsAre("opn_den loc yard"));
+}
+
+// A row whose other parts cannot be read is left out with a line.
+TEST(StorySteps, BadPartsLeaveTheRowOut) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"name": "t", "kind": "touch", "mid": [{"delete": "a"}]})", "a touch has no mid"},
+      {R"({"name": "t", "kind": "on", "task": {"delete": "a"}})", "task: a part must be a list of actions"},
+      {R"({"name": "t", "kind": "on", "loc": {"actions": [{"delete": "a"}]}})", "loc: needs the room it changes"},
+      {R"({"name": "t", "kind": "on", "loc": {"room": "rm_yard", "actions": []}})", "loc: needs a list of actions"},
+      {R"({"name": "t", "kind": "on", "preloc": []})", "preloc: an empty list"},
+      {R"({"name": "t", "kind": "on", "preloc": [{"room": "rm_yard", "actions": [{"hide": "a"}], "when": 1}]})",
+       "preloc: #0: 'when' is not a field of it"},
+      {R"({"name": "t", "kind": "on", "loc": [{"room": "rm_yard", "actions": [{"jump": "a"}]}]})",
+       "loc: #0: action #0: no known verb"},
+      {R"({"name": "t", "kind": "on", "loc": "rm_yard"})", "loc: must be"},
+  };
+  Fixture f;
+  plat::Platform& p = f.H().P();
+  for (const auto& [row, why] : cases) {
+    SCOPED_TRACE(row);
+    game::StorySteps steps(p, "rm_den");
+    Value doc;
+    ASSERT_TRUE(plat::ParseValue(R"({"steps": [)" + row + "]}", doc));
+    const std::size_t lines = p.trace().Lines().size();
+    p.Run([&] { steps.LoadValue(doc, "bad.json"); });
+    EXPECT_EQ(steps.FindRow("t"), nullptr);
+    ASSERT_EQ(p.trace().Lines().size(), lines + 1);
+    EXPECT_THAT(p.trace().Lines().back(), ::testing::HasSubstr(why));
   }
 }
 
