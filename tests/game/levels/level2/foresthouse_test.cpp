@@ -24,7 +24,7 @@ using plat::Value;
 constexpr std::string_view kVideoSkip = "obj_int_dialog_video_skip";
 constexpr std::string_view kOutro = "assets/levels/level2/rm_foresthouse/vid_inspection";
 constexpr std::string_view kPicture = "spr_forestthicket_zz_homedoor";
-constexpr std::string_view kMissing = "[modules] no module registered at assets/levels/level3/mod_level3";
+constexpr std::string_view kSwitch = "[platform] level switch: common.Start('level3','2');";
 
 class House : public house::Driver {
  public:
@@ -417,8 +417,8 @@ TEST(ForestHouse, TheOpenDoorShowsInTheThicketOnlyAtItsNextEntry) {
 // ---- the end ------------------------------------------------------------------------------------------
 
 // One click: the outro once, then the switch to chapter 3 with the chapter
-// and its start room stored and saved. Chapter 3 is not built: the restart
-// names its missing module in one line and writes nothing.
+// and its start room stored and saved; the restart begins chapter 3 in the
+// witch's house, and what it saves still names it there.
 TEST(ForestHouse, TheHouseGatePlaysTheOutroAndSwitchesToChapter3) {
   for (const bool skip : {false, true}) {
     SCOPED_TRACE(skip ? "outro skipped" : "outro to its end");
@@ -444,12 +444,11 @@ TEST(ForestHouse, TheHouseGatePlaysTheOutroAndSwitchesToChapter3) {
     EXPECT_EQ(h.Count(start), 1);
     EXPECT_EQ(h.Stored(), kChapter3);
     EXPECT_EQ(h.Saved(), kChapter3);
-    EXPECT_EQ(h.Count(kMissing), 1);
+    EXPECT_EQ(h.Count(kSwitch), 1);
     EXPECT_EQ(h.P().modules().Get<game::rm_foresthouse>("rm_foresthouse"), nullptr);
-    // Nothing written after the switch: the saved file stays as it was.
-    const auto before = h.Saved();
+    EXPECT_EQ(h.F().OnScreen(), "rm_witchhouse");
     h.H().Advance(5);
-    EXPECT_EQ(h.Saved(), before);
+    EXPECT_EQ(h.Saved(), kChapter3);
     EXPECT_TRUE(h.P().trace().Seams().empty()) << h.P().trace().Seams().front();
   }
 }
@@ -479,7 +478,8 @@ TEST(ForestHouse, AnEntryWithTheEndDonePlaysTheOutroAgainAndSwitches) {
   h.SkipVideo();
   EXPECT_EQ(h.Stored(), kChapter3);
   EXPECT_EQ(h.Saved(), kChapter3);
-  EXPECT_EQ(h.Count(kMissing), 1);
+  EXPECT_EQ(h.Count(kSwitch), 1);
+  EXPECT_EQ(h.F().OnScreen(), "rm_witchhouse");
 }
 
 // ---- a load with everything done ----------------------------------------------------------------------
