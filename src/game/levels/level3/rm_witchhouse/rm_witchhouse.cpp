@@ -91,7 +91,12 @@ std::size_t Pick(int num) { return num == 1 ? 0 : 1; }
 
 }  // namespace
 
-rm_witchhouse::rm_witchhouse(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) { RegisterOps(); }
+rm_witchhouse::rm_witchhouse(plat::Platform& p)
+    : RoomModule(p), steps_(p, std::string(kRoom)), table_(p), door_(p) {
+  RegisterOps();
+  table_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &table_, fn); });
+  door_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &door_, fn); });
+}
 
 void rm_witchhouse::RegisterOps() {
   Bind("use_petal", &rm_witchhouse::use_petal);
@@ -117,19 +122,30 @@ void rm_witchhouse::RegisterOps() {
 void rm_witchhouse::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
+  table_.Init_Table();
+  door_.Init_Gardendoor();
   InitSteps();
 }
 
-void rm_witchhouse::Load() {}
+void rm_witchhouse::Load() {
+  table_.Load();
+  door_.Load();
+}
 
 void rm_witchhouse::InitSubroom() {
   auto* sr = plat_.modules().Get<subroom>("subroom");
   if (!sr) return;
   CloseUp& table = sr->Define(kTable);
+  table.PreOpen = [this] { table_.PreOpen(); };
+  table.PreClose = [this] { table_.PreClose(); };
   table.Close = [this] {
     if (CmnHub* cmn = Cmn(plat_)) cmn->HideNote(0);
+    table_.Close();
   };
-  sr->Define(kGardenDoor);
+  CloseUp& door = sr->Define(kGardenDoor);
+  door.PreOpen = [this] { door_.PreOpen(); };
+  door.Open = [this] { door_.Open(); };
+  door.PreClose = [this] { door_.PreClose(); };
   CloseUp& shelves = sr->Define(kShelves);
   shelves.Close = [this] {
     if (CmnHub* cmn = Cmn(plat_)) cmn->HideNote(0);
@@ -175,6 +191,7 @@ void rm_witchhouse::PreOpen() {
   if (!cmn) return;
   cmn->StopAllEnv(kEnv);
   cmn->PlayAudio("env", kEnv);
+  if (table_view::IngredientsIn(plat_) && !steps_.Done(table_view::kRecord)) table_.RoomLook();
   if (!steps_.Done(kFirstEntry)) steps_.Call(kFirstEntry);
   if (cmn->IsCollectableAvailible(kCollectable)) steps_.Morph("spr_col_7_1", "spr_col_7_2");
 }
@@ -223,9 +240,7 @@ void rm_witchhouse::use_petal() {
                     });
                   };
                   steps_.RunUse("use_petal", sound, std::move(play),
-                                ctx::Again<rm_witchhouse>(plat_, [](rm_witchhouse& r) {
-                                  if (CmnHub* c = Cmn(r.plat_)) c->MiniGameShow();
-                                }));
+                                ctx::Again<rm_witchhouse>(plat_, [](rm_witchhouse& r) { r.DoorOpened(); }));
                 });
 }
 
@@ -301,10 +316,10 @@ void rm_witchhouse::LockEnd(std::string_view step) {
 // ---- the table ------------------------------------------------------------------------------
 
 void rm_witchhouse::IngredientIn() {
-  for (std::string_view step : {"use_crystalwater", "use_moonblossomhoney", "use_magicamuletrecipe", "use_fernflower"})
-    if (!steps_.Done(step)) return;
-  if (CmnHub* cmn = Cmn(plat_)) cmn->MiniGameShow();
+  if (table_view::IngredientsIn(plat_)) table_.Start();
 }
+
+void rm_witchhouse::DoorOpened() { door_.Start(); }
 
 // ---- touches --------------------------------------------------------------------------------
 
@@ -338,6 +353,10 @@ void rm_witchhouse::touch_bowler(int num) {
   if (!plat_.scene().Exists(kBowler) || plat_.anim().PlayClip(kBowler, t.track, rest) == 0) rest();
 }
 
-std::vector<std::string> rm_witchhouse::ViewState() const { return {}; }
+std::vector<std::string> rm_witchhouse::ViewState() const {
+  std::vector<std::string> out = table_.ViewState();
+  for (std::string& line : door_.ViewState()) out.push_back(std::move(line));
+  return out;
+}
 
 }  // namespace game

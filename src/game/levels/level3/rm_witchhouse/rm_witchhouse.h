@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level3/rm_witchhouse/zz_gardendoor.h"
+#include "game/levels/level3/rm_witchhouse/zz_table.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -39,6 +41,10 @@ class rm_witchhouse : public RoomModule {
   void PreOpen() override;
   void Open() override;
   StorySteps& Steps() { return steps_; }
+  // The two puzzles: the potion on the table and the light rays behind the
+  // garden door (zz_table.h, zz_gardendoor.h).
+  table_view& Table() { return table_; }
+  gardendoor_view& Door() { return door_; }
   std::vector<std::string> ViewState() const;
 
   // Bound by scene data: the drops whose live part computes.
@@ -58,6 +64,8 @@ class rm_witchhouse : public RoomModule {
   // An ingredient just went onto the table: with the fourth the potion
   // begins at once, inside the open close-up.
   void IngredientIn();
+  // The petals' door sequence is over: the light rays begin.
+  void DoorOpened();
 
  private:
   void RegisterOps();
@@ -74,6 +82,8 @@ class rm_witchhouse : public RoomModule {
   void SlideDoor(StorySteps::Part done);
 
   StorySteps steps_;
+  table_view table_;
+  gardendoor_view door_;
 };
 
 }  // namespace game
