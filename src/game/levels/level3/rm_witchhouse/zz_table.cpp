@@ -11,6 +11,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
 #include "game/shared/subroom.h"
+#include "platform/input.h"
 #include "platform/modules.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -64,7 +65,8 @@ const std::array<Move, table_view::kMoves>& Moves() {
       {"spr_table_spoon", "spr_table_saucepan", "", "aud_table_spoon",
        {"spr_table_spoon", "spr_table_mill_honey", "spr_table_mix_1"}, {"spr_table_mix_2", "spr_table_spoon_used"},
        "stir the mill's paste into the saucepan with the spoon"},
-      {"spr_table_funnel", "obj_table_use_funnel", "", "aud_table_funnel", {"spr_table_funnel", "", ""},
+      {"spr_table_funnel", "obj_table_use_funnel", "", "aud_table_funnel",
+       {"spr_table_funnel", "obj_table_use_funnel", ""},
        {"spr_table_amulet_funnel", ""}, "set the funnel on the amulet"},
       {"spr_table_saucepan", "spr_table_amulet_funnel", "", "aud_table_pour",
        {"spr_table_saucepan", "spr_table_mix_2", "spr_table_amulet_funnel"},
@@ -188,6 +190,7 @@ void table_view::Init_Table() {
           steps.Show(o);
       },
       true);
+  BindIngredients();
   auto* sr = plat_.modules().Get<subroom>("subroom");
   CloseUp* zz = sr ? sr->Find(kTable) : nullptr;
   if (!zz) {
@@ -195,6 +198,30 @@ void table_view::Init_Table() {
     return;
   }
   zz->PuzzleButtons(Later([](table_view& v) { v.Reset(); }), Later([](table_view& v) { v.Skip(); }));
+}
+
+// The ingredients' pictures are the room's (its steps put them on the
+// table); their parts in the moves are bound here.
+void table_view::BindIngredients() {
+  plat::Scene& s = plat_.scene();
+  const std::string room(kRoom), table(kTable);
+  for (int move = 1; move <= kMoves; ++move) {
+    const std::string thing(MoveOf(move).thing);
+    if (!s.Exists(thing)) {
+      s.Seam("no scene object " + thing);
+      continue;
+    }
+    if (!plat_.input().GetHandler(thing, plat::Event::Drop).empty() ||
+        !plat_.input().GetHandler(thing, plat::Event::Click).empty())
+      continue;
+    if (MoveOf(move).place.empty()) {
+      plat_.input().SetHandler(thing, plat::Event::Click, {room, table + ".ClickJar"});
+      continue;
+    }
+    s.SetDraggable(thing, true);
+    plat_.input().SetHandler(thing, plat::Event::DragStart, {room, table + ".StartDrag", Value::array({move})});
+    plat_.input().SetHandler(thing, plat::Event::Drop, {room, table + ".Drop", Value::array({move})});
+  }
 }
 
 void table_view::PreOpen() {
