@@ -80,7 +80,7 @@ bool CheckWin(const Gems& gems);
 
 // The board's geometry in the game object's own units: point (1, 1) at
 // kLeft, kTop, kCell between points.
-inline constexpr double kLeft = -180, kTop = -150, kCell = 60;
+inline constexpr double kLeft = -150, kTop = -125, kCell = 50;
 struct Spot {
   double x = 0, y = 0;
 };

@@ -51,6 +51,8 @@ class gardendoor_view : private BoardView<gardendoor_view> {
   static std::string GemLight(int n) { return Gem(n) + "_light"; }
   static std::string Bar(int n) { return "spr_gardendoor_lock_" + std::to_string(n); }
   static std::string Ray(int n) { return "spr_gardendoor_ray_" + std::to_string(n); }
+  // A mirror's two sides can each turn the ray once: at most 21 stretches.
+  static constexpr int kRaySegments = 2 * gardendoor_board::kMirrors + 1;
 
   explicit gardendoor_view(plat::Platform& p);
   gardendoor_view(const gardendoor_view&) = delete;

@@ -18,6 +18,7 @@
 // The ten flags live in `state.events` of "win_table", looked up at each
 // use, so every move is in the profile at once.
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,7 @@
 
 #include "game/levels/common/board_view.h"
 #include "game/levels/common/story_steps.h"
+#include "platform/scene.h"
 #include "platform/value.h"
 
 namespace plat {
@@ -72,11 +74,15 @@ class table_view : private BoardView<table_view> {
   static bool IngredientsIn(plat::Platform& p);
 
   // ---- the operations scene data and the buttons call ----
-  // The drag of move `move`'s thing (1 to 10) ended where the pointer is.
+  // The drag of move `move`'s thing (1 to 10) began, and ended where the
+  // pointer is: the next move is made, anything else is a wrong use and the
+  // thing goes back where it lay.
+  void StartDrag(int move);
   void Drop(int move);
   // The honey jar clicked (move 3).
   void ClickJar();
   void OpenPaper();
+  void ClosePaper();
   void Reset();
   void Skip();
 
@@ -94,9 +100,11 @@ class table_view : private BoardView<table_view> {
   template <class Binder>
   void BindTo(Binder&& bind) {
     const auto op = [](std::string_view name) { return std::string(kTable) + "." + std::string(name); };
+    bind(op("StartDrag"), &table_view::StartDrag);
     bind(op("Drop"), &table_view::Drop);
     bind(op("ClickJar"), &table_view::ClickJar);
     bind(op("OpenPaper"), &table_view::OpenPaper);
+    bind(op("ClosePaper"), &table_view::ClosePaper);
     bind(op("Reset"), &table_view::Reset);
     bind(op("Skip"), &table_view::Skip);
     bind(op("Start"), &table_view::Start);
@@ -105,13 +113,20 @@ class table_view : private BoardView<table_view> {
  private:
   plat::Value& State() const;
   void StartConditions();
+  void BindIngredients();
   void DrawScene();
+  // A move taken: its flag at once, then its look under the lock.
+  void Make(int move);
+  // Its look over: the table and the room view from the flags, the win after the last.
   void Made(int move);
+  void Home(int move);
   void Win();
   void Notes();
 
   plat::Platform& plat_;
   StorySteps steps_;
+  // Where each dragged thing lay when its drag began.
+  std::map<int, plat::Point> home_;
   // Held from the tweezers' move to the honey's.
   bool get_honey_ = false;
   // Set while the minigame is shown: only then do the moves and buttons act.
