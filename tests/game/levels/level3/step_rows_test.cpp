@@ -10,6 +10,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level3/inventory3.h"
+#include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
 #include "harness/step_rows.h"
@@ -22,6 +23,11 @@ using hoatest::steprows::Table;
 // The built rooms with a step table. A new room adds its line here.
 const std::vector<Table>& Rooms() {
   static const std::vector<Table> rooms = {
+      {"levels/level3/rm_witchhouse/mod_witchhouse.json", "rm_witchhouse",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_witchhouse>("rm_witchhouse");
+         return r ? &r->Steps() : nullptr;
+       }},
       {"levels/level3/mod_inventory3.json", "inventory3",
        [](plat::Platform& p, const std::string& row) {
          auto* m = p.modules().Get<game::inventory3>("inventory3");
@@ -108,6 +114,22 @@ TEST_P(Chapter3StepRows, PlayedLiveLooksTheSameAfterAReload) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Chapter3StepRows, ::testing::ValuesIn(hoatest::steprows::AllRows(Rooms())),
                          [](const ::testing::TestParamInfo<RowCase>& i) { return i.param.name; });
+
+// Every close-up of a "closes" list, each of its takes as the last one.
+class Chapter3Closes : public ::testing::TestWithParam<hoatest::steprows::CloseCase> {
+ protected:
+  hoatest::ChapterGame f_{"level3"};
+};
+
+TEST_P(Chapter3Closes, TheLastTakeClosesTheCloseUpAndItsGateGoes) {
+  hoatest::steprows::ClosesRunner(f_, Rooms(), GetParam()).RunCloses();
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chapter3Closes);
+INSTANTIATE_TEST_SUITE_P(Rooms, Chapter3Closes, ::testing::ValuesIn(hoatest::steprows::AllCloses(Rooms())),
+                         [](const ::testing::TestParamInfo<hoatest::steprows::CloseCase>& i) {
+                           return i.param.zz + "_" + i.param.take;
+                         });
 
 // No room of the chapter with a step table is left out of the list above.
 TEST(Chapter3StepRowsList, EveryTableOfTheScenesIsPlayed) {
