@@ -177,6 +177,8 @@ void table_view::Init_Table() {
   steps_.On(
       kRecord,
       [steps = steps_, &p = plat_]() mutable {
+        // A load queues it for a started record too.
+        if (!steps.Done(kRecord)) return;
         for (std::string_view o : {"spr_witchhouse_table_mill_open", "spr_witchhouse_table_mix_1",
                                    "spr_witchhouse_table_mix_2", "spr_witchhouse_table_amulet_funnel",
                                    "spr_witchhouse_table_honey", "spr_witchhouse_table_honey_jar_closed",
@@ -257,6 +259,8 @@ void table_view::DrawScene() {
   plat::Scene& s = plat_.scene();
   for (std::string_view o : {kPaper, kMill})
     if (s.Exists(o)) s.SetInput(o, true);
+  // Once won, nothing on the table is moved any more.
+  const bool playable = Playable();
   // Each object as the last move made that touches it leaves it; one no
   // made move touches, as the first move still to come finds it.
   std::map<std::string_view, bool> look;
@@ -282,7 +286,7 @@ void table_view::DrawScene() {
     plat_.anim().StopAll(o);
     s.SetVisible(o, on);
     Alpha(o, on ? 1 : 0);
-    if (TakesInput(o)) s.SetInput(o, on);
+    if (TakesInput(o)) s.SetInput(o, on && playable);
   }
   Notes();
 }
@@ -292,6 +296,8 @@ void table_view::Notes() {
 }
 
 void table_view::RoomLook() {
+  // The close-up follows the flags too, so it is ready whenever it opens.
+  if (IngredientsIn(plat_)) DrawScene();
   const auto f = [this](int k) { return MoveDone(k); };
   const bool won = steps_.Done(kRecord);
   const std::vector<std::pair<std::string_view, bool>> looks = {
@@ -379,7 +385,6 @@ void table_view::Make(int move) {
 
 void table_view::Made(int move) {
   // The look kept: the scene as a fresh draw has it, input included.
-  DrawScene();
   RoomLook();
   if (move == kMoves) {
     Win();
@@ -419,7 +424,6 @@ void table_view::Reset() {
   if (!active_ || !Playable()) return;
   StartConditions();
   get_honey_ = false;
-  DrawScene();
   RoomLook();
 }
 
@@ -432,7 +436,6 @@ void table_view::Skip() {
   Value& st = State();
   for (std::string_view flag : kProgress) st["events"][std::string(flag)] = true;
   get_honey_ = false;
-  DrawScene();
   RoomLook();
   Timer(kSkipWait, Later([](table_view& v) { v.Win(); }));
 }
