@@ -26,6 +26,7 @@ using plat::Value;
 constexpr std::string_view kWinSound = "assets/levels/common/audio/aud_win_mmg";
 constexpr double kLook = 0.3;  // a move's fades
 constexpr double kSkipWait = 0.6;
+constexpr double kDragZ = 30;  // under the note (40), over the table
 
 // One move: the thing dragged onto its place (the jar is clicked, no place),
 // what it clears from the table and what it leaves there.
@@ -322,24 +323,33 @@ void table_view::RoomLook() {
 
 void table_view::StartDrag(int move) {
   if (move < 1 || move > kMoves) return;
+  plat::Scene& s = plat_.scene();
   const std::string thing(MoveOf(move).thing);
-  if (plat_.scene().Exists(thing)) home_[move] = plat_.scene().GetPos(thing);
+  if (!s.Exists(thing)) return;
+  // Over every place while it follows the pointer, so the drop finds them.
+  home_[move] = {s.GetPos(thing), s.Get(thing, plat::Prop::Z)};
+  s.Set(thing, plat::Prop::Z, kDragZ);
 }
 
 void table_view::Home(int move) {
   auto it = home_.find(move);
   const std::string thing(MoveOf(move).thing);
-  if (it != home_.end() && plat_.scene().Exists(thing)) plat_.scene().SetPos(thing, it->second.x, it->second.y);
+  if (it == home_.end() || !plat_.scene().Exists(thing)) return;
+  plat_.scene().SetPos(thing, it->second.at.x, it->second.at.y);
+  plat_.scene().Set(thing, plat::Prop::Z, it->second.z);
+  home_.erase(it);
 }
 
 void table_view::Drop(int move) {
   if (move < 1 || move > kMoves) return;
-  Home(move);
-  if (!active_ || !Playable()) return;
   CmnHub* cmn = CmnOf(plat_);
-  if (!cmn) return;
   const Move& m = MoveOf(move);
-  if (move != NextMove() || m.place.empty() || !cmn->ApplyObj(m.thing, m.place)) {
+  // Judged where it was let go, then back where it lay (a made move hides it).
+  const bool right = active_ && Playable() && cmn && move == NextMove() && !m.place.empty() &&
+                     cmn->ApplyObj(m.thing, m.place);
+  Home(move);
+  if (!active_ || !Playable() || !cmn) return;
+  if (!right) {
     cmn->WrongApply();
     return;
   }
