@@ -101,6 +101,8 @@ void gardendoor_view::Init_Gardendoor() {
   steps_.On(
       kRecord,
       [steps = steps_, &p = plat_]() mutable {
+        // A load queues it for a started record too.
+        if (!steps.Done(kRecord)) return;
         steps.Delete(kGame);
         steps.Delete(kGate);
         steps.Delete("spr_witchhouse_door_game");
