@@ -16,6 +16,7 @@
 
 #include "app/frontend.h"
 #include "app/view.h"
+#include "game/levels/not_built.h"
 #include "game/register.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
@@ -307,7 +308,7 @@ constexpr double kCatchUp = 60;
 struct Step {
   std::string finding;
   bool refused = false;
-  bool ended = false;  // the game quit
+  bool ended = false;  // the game quit, or it left what this build holds
 };
 
 struct Child {
@@ -435,6 +436,14 @@ struct Child {
       step.ended = true;
       return step;
     }
+    // A gate shown ahead of its room switches into a room this build does
+    // not have: the screen stays empty and a load goes back to the last
+    // room built. That is the edge of the built game, with nothing to check.
+    if (game::IsNotBuilt(game::rec::Get(game::progress::CurrentCommon(g.p()), game::rec::currentroom)) &&
+        app::CurrentRoom(g.p()).empty()) {
+      step.ended = true;
+      return step;
+    }
     t = Clock::now();
     const Screen screen = Read(g);
     fig.view += Since(t);
@@ -541,6 +550,7 @@ std::vector<Route> GameRoutes(const fs::path& source) {
   };
   chapter("level2", {{"level2_forest", "40"}, {"level2_hospital_ward", "50"}, {"level2_return_shore", "70"},
                      {"level2_extras", ""}});
+  chapter("level3", {{"level3_house", ""}});
   for (const char* name : {"level2_return", "level2_hospital", "mg_key_replay", "damaged_profile_list",
                            "damaged_settings"})
     single(name, {}, true);
