@@ -66,7 +66,11 @@ gb::Board gardendoor_view::Board() const {
   return gb::Read(State()).value_or(gb::StartConditions());
 }
 
-void gardendoor_view::Store(const gb::Board& b) { progress::RecordInUse(plat_, kRecord)["state"] = gb::Write(b); }
+void gardendoor_view::Store(const gb::Board& b) {
+  // No record: the profile did not load, and nothing may be written into it.
+  if (!progress::FindInUse(plat_, kRecord)) return;
+  progress::RecordInUse(plat_, kRecord)["state"] = gb::Write(b);
+}
 
 void gardendoor_view::StartConditions() {
   Value& record = progress::RecordInUse(plat_, kRecord);
