@@ -216,6 +216,20 @@ TEST_F(GardenDoor, BeforeThePetalsTheBoardIsDrawnButNotPlayed) {
   const gb::Spot at = gb::Where(gb::win_mirrors[0]);
   EXPECT_EQ(d_.S().GetPos(gardendoor_view::Mirror(1)).x, at.x);
   EXPECT_EQ(d_.Alpha(gardendoor_view::GemLight(1)), 1);
+  for (int i = 1; i <= gb::kMirrors; ++i) EXPECT_FALSE(d_.S().InputOn(gardendoor_view::Mirror(i))) << i;
+}
+
+TEST_F(GardenDoor, ThePetalsInsideTheOpenCloseUpStartTheBoard) {
+  Enter(nullptr, {"use_petal"});
+  ASSERT_FALSE(d_.MinigameShown());
+  ASSERT_TRUE(d_.Drop("inv_petal", "obj_gardendoor_use_petal", 0.1));
+  d_.Settle(6);
+  d_.H().Advance(0.5);
+  EXPECT_TRUE(d_.Done("use_petal"));
+  EXPECT_TRUE(d_.MinigameShown());
+  EXPECT_FALSE(d_.Locked());
+  ASSERT_NO_FATAL_FAILURE(DragTo(10, {1, 1}));
+  EXPECT_EQ(Now().mirrors[9], (gb::Point{1, 1}));
 }
 
 }  // namespace

@@ -238,3 +238,37 @@ TEST_F(Table, ThreeIngredientsShowNoPuzzle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Table, TheRecipeShowsItsTicksAndClosesWithTheTable) {
+  Enter([](Value& r) { r["state"]["events"] = Events(5); });
+  ASSERT_NO_FATAL_FAILURE(d_.Tap(table_view::kPaper));
+  d_.H().Advance(1);
+  EXPECT_EQ(d_.Alpha(table_view::kNote), 1);
+  EXPECT_NE(d_.Caption().find("Potion for the teleport amulet"), std::string::npos) << d_.Caption();
+  for (int line = 1; line <= 5; ++line) EXPECT_EQ(d_.Alpha(table_view::Line(line)), line <= 2 ? 1 : 0) << line;
+  d_.Close();
+  EXPECT_EQ(d_.Alpha(table_view::kNote), 0) << "the closing hides the note at once";
+  d_.ExpectNoSeam();
+}
+
+TEST(TablePuzzles, BothPuzzlesHaveTheirWinHints) {
+  puzzlestest::Driver d{"win_table"};
+  d.Load();
+  struct Case {
+    std::string_view record, zz, gate;
+  };
+  for (const Case& c : {Case{"win_table", "zz_table", "gzz_witchhouse_table"},
+                        Case{"win_gardendoor", "zz_gardendoor", "gzz_witchhouse_gardendoor"}}) {
+    const auto& hints = d.F().Hubs().game.hint;
+    auto it = hints.find(c.record);
+    ASSERT_NE(it, hints.end()) << c.record;
+    EXPECT_EQ(it->second.type, "win") << c.record;
+    EXPECT_EQ(it->second.room, "rm_witchhouse") << c.record;
+    EXPECT_EQ(it->second.zz, std::string(c.zz)) << c.record;
+    EXPECT_EQ(it->second.zz_gate, std::string(c.gate)) << c.record;
+  }
+}
+
+}  // namespace
