@@ -140,6 +140,41 @@ class CompoundFixture : public ::testing::Test {
   }
   std::vector<std::string> Seams() { return P().trace().Seams(); }
 
+  // The view of `x`, its item gone from the bar, opened by the core and
+  // closed again: no take sound, the bar as it was.
+  void ExpectReopenedViewGivesNothing(std::string_view x) {
+    const std::vector<std::string> bar = InBar();
+    f_.Run([&] { Core().ShowComplexItem(x); });
+    H().Advance(1);
+    ClearSounds();
+    Close();
+    H().Advance(2);
+    EXPECT_EQ(Played(kGetSound), 0);
+    EXPECT_EQ(InBar(), bar);
+  }
+
+  // A step of the view of `x` has its hint record: done inside the holder,
+  // in the item's view, opened by the item in the bar; a take points at
+  // `target` as the object to take, a use or a click at it as the place,
+  // with `item` the part in the bar.
+  struct HintRow {
+    std::string step, x, type, target, item;
+  };
+  void ExpectHintRecord(const HintRow& r) {
+    SCOPED_TRACE(r.step);
+    const auto& hints = game::HubsOf(P())->game.hint;
+    const auto it = hints.find(r.step);
+    ASSERT_NE(it, hints.end());
+    const game::HintRecord& h = it->second;
+    EXPECT_EQ(h.type, r.type);
+    EXPECT_EQ(h.room, "int_complex_inv");
+    EXPECT_EQ(h.zz.value_or(""), "inv_complex_" + r.x);
+    EXPECT_EQ(h.zz_gate.value_or(""), "inv_" + r.x);
+    EXPECT_EQ(r.type == "get" ? h.get_obj.value_or("") : h.use_place.value_or(""), r.target);
+    EXPECT_EQ(h.inv_obj.value_or(""), r.item);
+    EXPECT_TRUE(S().Exists(r.target));
+  }
+
  protected:
   // `drop_wait`: how long a drop is left to play out when the test names no wait.
   template <class... GameArgs>
@@ -151,5 +186,21 @@ class CompoundFixture : public ::testing::Test {
   std::string module_;
   double drop_wait_;
 };
+
+// A view test's rows: each of `views` cases with its products pressed and
+// with them handed out by closing the view.
+struct ViewRow {
+  std::size_t view;
+  bool by_press;
+};
+inline std::vector<ViewRow> ViewRows(std::size_t views) {
+  std::vector<ViewRow> out;
+  for (std::size_t i = 0; i < views; ++i)
+    for (bool press : {true, false}) out.push_back({i, press});
+  return out;
+}
+inline std::string ViewRowName(const std::string& x, const ViewRow& row) {
+  return x + (row.by_press ? "_pressed" : "_closed");
+}
 
 }  // namespace hoatest
