@@ -140,6 +140,35 @@ class CompoundFixture : public ::testing::Test {
   }
   std::vector<std::string> Seams() { return P().trace().Seams(); }
 
+  // A product of a view: the step that takes it, the item it puts into the
+  // bar, the object pressed to take it, and what it leaves in the view until
+  // it is taken.
+  struct Product {
+    std::string step, item, take;
+    std::vector<std::string> gone = {};
+  };
+  // The products of the open view of `x`, pressed one by one in their order
+  // (the view closes with the last and the item leaves the bar), or handed
+  // out by closing the view; then the view is shut and the item and its star
+  // are gone.
+  void TakeProducts(const std::string& x, const std::vector<Product>& products, bool by_press) {
+    if (by_press) {
+      for (std::size_t i = 0; i < products.size(); ++i) {
+        Click(products[i].take);
+        EXPECT_TRUE(Done(products[i].step)) << products[i].step;
+        const bool last = i + 1 == products.size();
+        EXPECT_EQ(Shown().empty(), last) << products[i].step;
+        EXPECT_EQ(Holds("inv_" + x), !last) << products[i].step;
+      }
+    } else {
+      Close();
+    }
+    H().Advance(2);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(Holds("inv_" + x));
+    EXPECT_FALSE(S().Exists("inv_" + x + "_star_light")) << "the star goes with its item";
+  }
+
   // The view of `x`, its item gone from the bar, opened by the core and
   // closed again: no take sound, the bar as it was.
   void ExpectReopenedViewGivesNothing(std::string_view x) {

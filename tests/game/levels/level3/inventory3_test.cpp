@@ -70,10 +70,7 @@ void PlayFace(inv3test::Fixture& t) {
   t.Drop("inv_glue", "obj_complex_themisbrokenface_use_glue");
 }
 
-struct Product {
-  std::string step, item, take;
-  std::vector<std::string> gone = {};  // left in the view until the product is taken
-};
+using Product = inv3test::Fixture::Product;
 struct ViewCase {
   std::string x;
   std::function<void(inv3test::Fixture&)> play;
@@ -153,21 +150,7 @@ TEST_P(Views, StepsInOrderThenTheProductsOnce) {
   }
   const int offers = P().mobile().RatingOffers();
   ClearSounds();
-  if (by_press) {
-    for (std::size_t i = 0; i < v.products.size(); ++i) {
-      Click(v.products[i].take);
-      EXPECT_TRUE(Done(v.products[i].step)) << v.products[i].step;
-      const bool last = i + 1 == v.products.size();
-      EXPECT_EQ(Shown().empty(), last) << v.products[i].step;
-      EXPECT_EQ(Holds("inv_" + v.x), !last) << v.products[i].step;
-    }
-  } else {
-    Close();
-  }
-  H().Advance(2);
-  EXPECT_EQ(Shown(), "");
-  EXPECT_FALSE(Holds("inv_" + v.x));
-  EXPECT_FALSE(S().Exists("inv_" + v.x + "_star_light")) << "the star goes with its item";
+  TakeProducts(v.x, v.products, by_press);
   for (const Product& p : v.products) {
     EXPECT_TRUE(Done(p.step)) << p.step;
     EXPECT_EQ(Count(p.item), 1) << p.item;
