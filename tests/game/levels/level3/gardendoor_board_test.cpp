@@ -196,7 +196,9 @@ std::optional<int> LowerBound(const gb::Mirrors& from, const Plan& plan) {
   return moves;
 }
 
-void Paths(const std::function<void(const Plan&)>& each) {
+// `prune` cuts a path short once what it already needs is too much: the
+// bound only grows as the path goes on.
+void Paths(const std::function<void(const Plan&)>& each, const std::function<bool(const Plan&)>& prune) {
   Plan plan;
   std::set<std::tuple<int, int, int>> seen;
   std::function<void(Point, int)> walk = [&](Point p, int d) {
@@ -208,6 +210,7 @@ void Paths(const std::function<void(const Plan&)>& each) {
       each(plan);
       return;
     }
+    if (prune(plan)) return;
     if (!seen.insert({n.col, n.row, d}).second) return;
     const std::pair<int, int> key{n.col, n.row};
     // East 0, south 1, west 2, north 3: "/" swaps east with north and west with south.
@@ -291,13 +294,18 @@ std::optional<std::vector<std::pair<int, Point>>> Drags(const gb::Mirrors& from,
 TEST(GardendoorBoard, ShortestSolutionTakesAHandfulOfDrags) {
   int bound = 1000;
   std::optional<std::vector<std::pair<int, Point>>> best;
-  Paths([&](const Plan& plan) {
-    const std::optional<int> lb = LowerBound(gb::start_mirrors, plan);
-    if (!lb || *lb > bound) return;
-    bound = std::min(bound, *lb);
-    std::optional<std::vector<std::pair<int, Point>>> d = Drags(gb::start_mirrors, plan);
-    if (d && (!best || d->size() < best->size())) best = d;
-  });
+  Paths(
+      [&](const Plan& plan) {
+        const std::optional<int> lb = LowerBound(gb::start_mirrors, plan);
+        if (!lb || *lb > bound) return;
+        bound = std::min(bound, *lb);
+        std::optional<std::vector<std::pair<int, Point>>> d = Drags(gb::start_mirrors, plan);
+        if (d && (!best || d->size() < best->size())) best = d;
+      },
+      [&](const Plan& plan) {
+        const std::optional<int> lb = LowerBound(gb::start_mirrors, plan);
+        return !lb || *lb > bound;
+      });
   ASSERT_TRUE(best) << "no layout lights all four gems";
   // The drags found match the bound: nothing shorter exists.
   EXPECT_EQ(static_cast<int>(best->size()), bound);

@@ -66,7 +66,11 @@ gb::Board gardendoor_view::Board() const {
   return gb::Read(State()).value_or(gb::StartConditions());
 }
 
-void gardendoor_view::Store(const gb::Board& b) { progress::RecordInUse(plat_, kRecord)["state"] = gb::Write(b); }
+void gardendoor_view::Store(const gb::Board& b) {
+  // No record: the profile did not load, and nothing may be written into it.
+  if (!progress::FindInUse(plat_, kRecord)) return;
+  progress::RecordInUse(plat_, kRecord)["state"] = gb::Write(b);
+}
 
 void gardendoor_view::StartConditions() {
   Value& record = progress::RecordInUse(plat_, kRecord);
@@ -101,6 +105,8 @@ void gardendoor_view::Init_Gardendoor() {
   steps_.On(
       kRecord,
       [steps = steps_, &p = plat_]() mutable {
+        // A load queues it for a started record too.
+        if (!steps.Done(kRecord)) return;
         steps.Delete(kGame);
         steps.Delete(kGate);
         steps.Delete("spr_witchhouse_door_game");
@@ -129,6 +135,8 @@ void gardendoor_view::Open() {
 void gardendoor_view::Start() {
   if (!Playable() || active_) return;
   active_ = true;
+  for (int i = 1; i <= gb::kMirrors; ++i)
+    if (plat_.scene().Exists(Mirror(i))) plat_.scene().SetInput(Mirror(i), true);
   if (CmnHub* cmn = CmnOf(plat_)) cmn->MiniGameShow();
   // A board saved with every gem lit ends here; otherwise the lock goes.
   CheckWin();
@@ -145,6 +153,8 @@ void gardendoor_view::PreClose() {
 void gardendoor_view::DrawScene(bool rew) {
   plat::Scene& s = plat_.scene();
   gb::Board b = Board();
+  // Behind the closed door the mirrors stand where they were left, out of reach.
+  const bool playable = Playable();
   for (int i = 1; i <= gb::kMirrors; ++i) {
     const std::string m = Mirror(i);
     if (!s.Exists(m)) {
@@ -154,6 +164,7 @@ void gardendoor_view::DrawScene(bool rew) {
     plat_.anim().Stop(m, plat::Channel::Pos);
     const gb::Spot at = gb::Where(b.mirrors[Ix(i)]);
     s.SetPos(m, at.x, at.y);
+    s.SetInput(m, playable);
   }
   // The rays, one picture per straight stretch, from the source to the edge.
   const gb::Ray ray = gb::Trace(b.mirrors);

@@ -26,6 +26,7 @@ using plat::Value;
 constexpr std::string_view kWinSound = "assets/levels/common/audio/aud_win_mmg";
 constexpr double kLook = 0.3;  // a move's fades
 constexpr double kSkipWait = 0.6;
+constexpr double kDragZ = 30;  // under the note (40), over the table
 
 // One move: the thing dragged onto its place (the jar is clicked, no place),
 // what it clears from the table and what it leaves there.
@@ -177,6 +178,8 @@ void table_view::Init_Table() {
   steps_.On(
       kRecord,
       [steps = steps_, &p = plat_]() mutable {
+        // A load queues it for a started record too.
+        if (!steps.Done(kRecord)) return;
         for (std::string_view o : {"spr_witchhouse_table_mill_open", "spr_witchhouse_table_mix_1",
                                    "spr_witchhouse_table_mix_2", "spr_witchhouse_table_amulet_funnel",
                                    "spr_witchhouse_table_honey", "spr_witchhouse_table_honey_jar_closed",
@@ -257,6 +260,8 @@ void table_view::DrawScene() {
   plat::Scene& s = plat_.scene();
   for (std::string_view o : {kPaper, kMill})
     if (s.Exists(o)) s.SetInput(o, true);
+  // Once won, nothing on the table is moved any more.
+  const bool playable = Playable();
   // Each object as the last move made that touches it leaves it; one no
   // made move touches, as the first move still to come finds it.
   std::map<std::string_view, bool> look;
@@ -282,7 +287,7 @@ void table_view::DrawScene() {
     plat_.anim().StopAll(o);
     s.SetVisible(o, on);
     Alpha(o, on ? 1 : 0);
-    if (TakesInput(o)) s.SetInput(o, on);
+    if (TakesInput(o)) s.SetInput(o, on && playable);
   }
   Notes();
 }
@@ -292,6 +297,8 @@ void table_view::Notes() {
 }
 
 void table_view::RoomLook() {
+  // The close-up follows the flags too, so it is ready whenever it opens.
+  if (IngredientsIn(plat_)) DrawScene();
   const auto f = [this](int k) { return MoveDone(k); };
   const bool won = steps_.Done(kRecord);
   const std::vector<std::pair<std::string_view, bool>> looks = {
@@ -316,24 +323,33 @@ void table_view::RoomLook() {
 
 void table_view::StartDrag(int move) {
   if (move < 1 || move > kMoves) return;
+  plat::Scene& s = plat_.scene();
   const std::string thing(MoveOf(move).thing);
-  if (plat_.scene().Exists(thing)) home_[move] = plat_.scene().GetPos(thing);
+  if (!s.Exists(thing)) return;
+  // Over every place while it follows the pointer, so the drop finds them.
+  home_[move] = {s.GetPos(thing), s.Get(thing, plat::Prop::Z)};
+  s.Set(thing, plat::Prop::Z, kDragZ);
 }
 
 void table_view::Home(int move) {
   auto it = home_.find(move);
   const std::string thing(MoveOf(move).thing);
-  if (it != home_.end() && plat_.scene().Exists(thing)) plat_.scene().SetPos(thing, it->second.x, it->second.y);
+  if (it == home_.end() || !plat_.scene().Exists(thing)) return;
+  plat_.scene().SetPos(thing, it->second.at.x, it->second.at.y);
+  plat_.scene().Set(thing, plat::Prop::Z, it->second.z);
+  home_.erase(it);
 }
 
 void table_view::Drop(int move) {
   if (move < 1 || move > kMoves) return;
-  Home(move);
-  if (!active_ || !Playable()) return;
   CmnHub* cmn = CmnOf(plat_);
-  if (!cmn) return;
   const Move& m = MoveOf(move);
-  if (move != NextMove() || m.place.empty() || !cmn->ApplyObj(m.thing, m.place)) {
+  // Judged where it was let go, then back where it lay (a made move hides it).
+  const bool right = active_ && Playable() && cmn && move == NextMove() && !m.place.empty() &&
+                     cmn->ApplyObj(m.thing, m.place);
+  Home(move);
+  if (!active_ || !Playable() || !cmn) return;
+  if (!right) {
     cmn->WrongApply();
     return;
   }
@@ -379,7 +395,6 @@ void table_view::Make(int move) {
 
 void table_view::Made(int move) {
   // The look kept: the scene as a fresh draw has it, input included.
-  DrawScene();
   RoomLook();
   if (move == kMoves) {
     Win();
@@ -419,7 +434,6 @@ void table_view::Reset() {
   if (!active_ || !Playable()) return;
   StartConditions();
   get_honey_ = false;
-  DrawScene();
   RoomLook();
 }
 
@@ -432,7 +446,6 @@ void table_view::Skip() {
   Value& st = State();
   for (std::string_view flag : kProgress) st["events"][std::string(flag)] = true;
   get_honey_ = false;
-  DrawScene();
   RoomLook();
   Timer(kSkipWait, Later([](table_view& v) { v.Win(); }));
 }

@@ -125,8 +125,12 @@ class table_view : private BoardView<table_view> {
 
   plat::Platform& plat_;
   StorySteps steps_;
-  // Where each dragged thing lay when its drag began.
-  std::map<int, plat::Point> home_;
+  // Where each dragged thing lay when its drag began, and its depth.
+  struct Lay {
+    plat::Point at;
+    double z = 0;
+  };
+  std::map<int, Lay> home_;
   // Held from the tweezers' move to the honey's.
   bool get_honey_ = false;
   // Set while the minigame is shown: only then do the moves and buttons act.
