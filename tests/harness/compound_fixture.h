@@ -143,7 +143,7 @@ class CompoundFixture : public ::testing::Test {
   // A product of a view: the step that takes it, the item it puts into the
   // bar, the object pressed to take it, and what it leaves in the view until
   // it is taken.
-  struct Product {
+  struct ViewProduct {
     std::string step, item, take;
     std::vector<std::string> gone = {};
   };
@@ -151,7 +151,7 @@ class CompoundFixture : public ::testing::Test {
   // (the view closes with the last and the item leaves the bar), or handed
   // out by closing the view; then the view is shut and the item and its star
   // are gone.
-  void TakeProducts(const std::string& x, const std::vector<Product>& products, bool by_press) {
+  void TakeProducts(const std::string& x, const std::vector<ViewProduct>& products, bool by_press) {
     if (by_press) {
       for (std::size_t i = 0; i < products.size(); ++i) {
         Click(products[i].take);

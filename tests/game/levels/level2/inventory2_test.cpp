@@ -77,7 +77,7 @@ void GiveParts(inv2test::Fixture& t, const std::string& x) {
   }
 }
 
-using Product = inv2test::Fixture::Product;
+using Product = inv2test::Fixture::ViewProduct;
 struct ViewCase {
   std::string x;
   std::function<void(inv2test::Fixture&)> play;

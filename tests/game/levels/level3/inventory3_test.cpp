@@ -70,7 +70,7 @@ void PlayFace(inv3test::Fixture& t) {
   t.Drop("inv_glue", "obj_complex_themisbrokenface_use_glue");
 }
 
-using Product = inv3test::Fixture::Product;
+using Product = inv3test::Fixture::ViewProduct;
 struct ViewCase {
   std::string x;
   std::function<void(inv3test::Fixture&)> play;
