@@ -1,5 +1,9 @@
 #include "harness/game_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+
 namespace hoatest {
 
 namespace {
@@ -30,6 +34,44 @@ void ChapterGame::LoadWith(const std::vector<std::string>& done, std::optional<i
   });
   if (mode) P().profile_global()["gamemode"] = *mode;
   Reload();
+}
+
+void ChapterGame::StoreProfile(const plat::Value& records, std::string_view room, int mode, plat::Value fields) {
+  plat::Value g = std::move(fields);
+  g["gamemode"] = mode;
+  g["currentprogress"] = "std";
+  g["progress"]["std"] = records;
+  g["progress"]["std"]["common"] = {{"chapter", chapter_}, {"gamestart", true}, {"currentroom", std::string(room)}};
+  P().profile_global() = g;
+  ASSERT_TRUE(P().profiles().Save());
+  P().profile_global() = plat::Value();
+}
+
+void ChapterGame::StartStored(std::string_view room, const std::vector<std::string>& done,
+                              const plat::Value& records, int mode) {
+  plat::Value progress = plat::Value::object();
+  for (const std::string& step : done) progress[step] = DoneRecord();
+  for (const auto& [name, record] : records.items()) progress[name] = record;
+  StoreProfile(progress, room, mode);
+  if (::testing::Test::HasFatalFailure()) return;
+  Start();
+  H().Advance(2);
+}
+
+plat::Value DoneRecord() { return plat::Value{{"done", 1}, {"start", 1}}; }
+
+std::vector<std::string> Story(std::string_view chapter, std::string_view step, bool through) {
+  std::ifstream in(RepoAssets() / "levels" / std::string(chapter) / "chapter.json");
+  const plat::Value file = plat::Value::parse(in, nullptr, false);
+  std::vector<std::string> out;
+  for (const plat::Value& group : plat::Member(file, "progress"))
+    for (const plat::Value& name : plat::Member(group, "names")) {
+      const std::string n = plat::Str(name);
+      if (n == step && !through) return out;
+      out.push_back(n);
+      if (n == step) return out;
+    }
+  return out;
 }
 
 }  // namespace hoatest

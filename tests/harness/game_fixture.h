@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/shared/room.h"
 #include "harness/harness.h"
 #include "platform/platform.h"
+#include "platform/value.h"
 
 namespace hoatest {
 
@@ -63,8 +65,30 @@ class ChapterGame : public RealGame {
   // waits for the load to settle.
   void LoadWith(const std::vector<std::string>& done, std::optional<int> mode = std::nullopt);
 
+  // The open close-up ("" when none).
+  std::string CloseUp() { return Hubs().cmn.current_zz; }
+
+  // A profile for "player" stored with this chapter begun in game mode
+  // `mode` (1, advanced, shows no tutorials), `records` as its progress
+  // records in "std", `room` the saved room, and `fields` of the caller's
+  // choice at its top; the profile in memory is left empty.
+  void StoreProfile(const plat::Value& records, std::string_view room, int mode,
+                    plat::Value fields = plat::Value::object());
+  // A game stored in `room` with `done` done and `records` laid over the
+  // progress records, then started as the main menu's play starts it, the
+  // load left to settle for 2 s.
+  void StartStored(std::string_view room, const std::vector<std::string>& done,
+                   const plat::Value& records = plat::Value::object(), int mode = 1);
+
  private:
   std::string chapter_;
 };
+
+// A step's record as a stored profile keeps it once the step is done.
+plat::Value DoneRecord();
+
+// `chapter`'s progress names in story order up to `step`: before it, or with
+// it when `through`.
+std::vector<std::string> Story(std::string_view chapter, std::string_view step, bool through = false);
 
 }  // namespace hoatest

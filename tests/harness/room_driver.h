@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/interface/interface_impl.h"
@@ -115,6 +116,27 @@ class RoomDriver {
       H().Advance(0.05);
     }
     return -1;
+  }
+
+  // A collectable's two looks, `col` its name ("col_5"), from an entry of
+  // the room: look 1 at first, the first cross-fade to look 2 after more than
+  // 1 s; from that cross-fade on, look 2 until 5 s, look 1 from 5.3 s to
+  // 10.2 s, look 2 again by 10.6 s.
+  void ExpectTwoLooksTakeTurns(std::string_view col) {
+    const std::string look1 = "spr_" + std::string(col) + "_1", look2 = "spr_" + std::string(col) + "_2";
+    const auto alphas = [&] { return std::pair{S().Get(look1, plat::Prop::Alpha), S().Get(look2, plat::Prop::Alpha)}; };
+    EXPECT_EQ(alphas(), (std::pair{1.0, 0.0}));
+    ASSERT_GT(Until([&] { return alphas().second > 0; }, 6), 1);
+    struct At {
+      double t, look1, look2;  // seconds after the first cross-fade began
+    };
+    double now = 0;
+    for (const At& a : {At{0.3, 0, 1}, At{4.9, 0, 1}, At{5.3, 1, 0}, At{10.2, 1, 0}, At{10.6, 0, 1}}) {
+      H().Advance(a.t - now);
+      now = a.t;
+      EXPECT_NEAR(alphas().first, a.look1, 0.05) << a.t;
+      EXPECT_NEAR(alphas().second, a.look2, 0.05) << a.t;
+    }
   }
 
   bool Done(std::string_view step) { return game::progress::IsDone(H().Progress(step)); }

@@ -29,7 +29,7 @@ struct Jump {
 
 TEST(ChapterJump, ABuiltChapterStartsAfreshAndOneNotBuiltIsRefusedBeforeTheSwitch) {
   for (const Jump j : {Jump{"F1", true, 1, "", true}, Jump{"by name", false, 0, "level1", true},
-                       Jump{"F3, no module", true, 3, "", false}, Jump{"level3 by name", false, 0, "level3", false},
+                       Jump{"F4, no module", true, 4, "", false}, Jump{"level4 by name", false, 0, "level4", false},
                        Jump{"a path", false, 0, "../level1", false}, Jump{"nothing named", false, 0, "", false}}) {
     SCOPED_TRACE(j.what);
     hoatest::ChapterGame g("level1", Developer());

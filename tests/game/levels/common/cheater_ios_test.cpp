@@ -110,7 +110,7 @@ TEST(CheaterIos, AChapterJumpMakesAProfileWhenThereIsNoneAndRefusesAChapterNotBu
     bool switches;
   };
   for (const Case& c : std::vector<Case>{{"wnd_dialog_cheater_f1", true},
-                                         {"wnd_dialog_cheater_f3", false},
+                                         {"wnd_dialog_cheater_f4", false},
                                          {"wnd_dialog_cheater_f5", false}}) {
     SCOPED_TRACE(c.button);
     Panel g("menu", Touch(true, "ios", false));
@@ -130,9 +130,9 @@ TEST(CheaterIos, AChapterJumpMakesAProfileWhenThereIsNoneAndRefusesAChapterNotBu
                                          g.H().TraceLines().end());
     if (!c.switches) {
       // The chapter not built: one line; a key that starts nothing: none.
-      ASSERT_EQ(added.size(), c.button == "wnd_dialog_cheater_f3" ? 1u : 0u);
+      ASSERT_EQ(added.size(), c.button == "wnd_dialog_cheater_f4" ? 1u : 0u);
       if (!added.empty()) {
-        EXPECT_NE(added[0].find("level3: the jump is refused"), std::string::npos) << added[0];
+        EXPECT_NE(added[0].find("level4: the jump is refused"), std::string::npos) << added[0];
       }
       // Nothing made, nothing saved: the run goes on where it was.
       EXPECT_TRUE(g.P().profiles().List().empty());

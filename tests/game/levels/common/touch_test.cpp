@@ -175,7 +175,8 @@ TEST_F(Touch, EveryStartBringsAFreshHubWithItsListsAndFlags) {
   EXPECT_TRUE(hub.logevent_array.empty());
   EXPECT_EQ(hub.list_gates.at("level1").size(), 18u);
   EXPECT_EQ(hub.list_gates.at("level2").size(), 17u);
-  EXPECT_EQ(hub.list_gates.at("level3").size(), 19u);
+  // The witch's house has no gate to the forest house: no light for one.
+  EXPECT_EQ(hub.list_gates.at("level3").size(), 18u);
   EXPECT_EQ(hub.list_gates.at("level4").size(), 22u);
   ASSERT_EQ(hub.list_video_resize.size(), 7u);
   EXPECT_EQ(hub.list_video_resize[0].room, "apartmentlivingroom");

@@ -27,20 +27,7 @@ const std::vector<std::string> kMapRooms = {"rm_doctorstudy", "rm_nearhome",   "
                                             "rm_bedroom",     "rm_kitchen",    "rm_nearcastle",
                                             "rm_castlegate",  "rm_entrancehall"};
 
-// A stored profile for "player": chapter 1 begun, these records in "std",
-// the saved room, and profile fields of the caller's choice.
-void StoreProfile(level1test::Fixture& f, const Value& records, std::string_view room, Value fields = Value::object()) {
-  Value g = std::move(fields);
-  g["gamemode"] = 0;
-  g["currentprogress"] = "std";
-  g["progress"]["std"] = records;
-  g["progress"]["std"]["common"] = {{"chapter", "level1"}, {"gamestart", true}, {"currentroom", std::string(room)}};
-  f.P().profile_global() = g;
-  ASSERT_TRUE(f.P().profiles().Save());
-  f.P().profile_global() = Value();
-}
-
-Value Done() { return Value{{"done", 1}, {"start", 1}}; }
+using hoatest::DoneRecord;
 
 game::interface& Manager(level1test::Fixture& f) { return *f.P().modules().Get<game::interface>("interface"); }
 game::GameHub& G(level1test::Fixture& f) { return f.Hubs().game; }
@@ -204,7 +191,8 @@ TEST(Chapter1Start, ANewGameStartsInTheStudyWithOnlyTheStudyOpenOnTheMap) {
 TEST(Chapter1Start, AContinuedGameGoesToTheSavedRoomWithItsMapRebuilt) {
   level1test::Fixture f;
   // The won chase opens the street on the map; the street's first arrival is past.
-  StoreProfile(f, {{"beg_level1", Done()}, {"win_pursuit", Done()}, {"opn_nearhome", Done()}}, "rm_nearhome");
+  f.StoreProfile({{"beg_level1", DoneRecord()}, {"win_pursuit", DoneRecord()}, {"opn_nearhome", DoneRecord()}},
+                 "rm_nearhome", 0);
   f.Start();
   f.H().Advance(0.5);
   EXPECT_EQ(f.OnScreen(), "rm_nearhome");
@@ -220,7 +208,7 @@ TEST(Chapter1Start, TheButtonsKeepTheSecondLookOfTheProfile) {
   for (bool second : {false, true}) {
     SCOPED_TRACE(second);
     level1test::Fixture f;
-    StoreProfile(f, Value::object(), "rm_doctorstudy", Value{{"new_hint", second}});
+    f.StoreProfile(Value::object(), "rm_doctorstudy", 0, Value{{"new_hint", second}});
     f.Start();
     f.H().Advance(0.5);
     for (const char* video : {"vid_int_button_hint_static", "vid_int_button_skip_static"}) {

@@ -14,8 +14,8 @@ namespace {
 using invtest::Fixture;
 using plat::Value;
 
-constexpr std::string_view kGetSound = "assets/levels/common/audio/aud_get_inv_sfx";
-constexpr std::string_view kWrongSound = "assets/levels/common/audio/aud_wrong_apply";
+using hoatest::kGetSound;
+using hoatest::kWrongSound;
 
 // ---- each compound item, played live ------------------------------------------------------
 

@@ -1,7 +1,5 @@
 #pragma once
 // The real game for chapter 1's tests (harness/game_fixture.h).
-#include <string>
-
 #include "harness/game_fixture.h"
 
 namespace level1test {
@@ -11,9 +9,6 @@ using Options = hoatest::GameOptions;
 class Fixture : public hoatest::ChapterGame {
  public:
   explicit Fixture(Options o = {}) : ChapterGame("level1", o) {}
-
-  // The open close-up ("" when none).
-  std::string CloseUp() { return Hubs().cmn.current_zz; }
 };
 
 }  // namespace level1test

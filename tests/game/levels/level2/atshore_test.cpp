@@ -635,24 +635,10 @@ INSTANTIATE_TEST_SUITE_P(
 // from the entry on; once taken, none.
 TEST_F(Shore, TheCollectablesTwoLooksTakeTurns) {
   LoadWith({"opn_atshore"});
-  const auto alphas = [&] {
-    return std::pair{S().Get("spr_col_5_1", plat::Prop::Alpha), S().Get("spr_col_5_2", plat::Prop::Alpha)};
-  };
   Reload();
-  EXPECT_EQ(alphas(), (std::pair{1.0, 0.0}));
   // The first cross-fade comes 5 s after the entry began the cycle.
-  const double waited = Until([&] { return alphas().second > 0; }, 6);
-  ASSERT_GT(waited, 1);
-  struct At {
-    double t, look1, look2;  // seconds after the first cross-fade began
-  };
-  double now = 0;
-  for (const At& a : {At{0.3, 0, 1}, At{4.9, 0, 1}, At{5.3, 1, 0}, At{10.2, 1, 0}, At{10.6, 0, 1}}) {
-    H().Advance(a.t - now);
-    now = a.t;
-    EXPECT_NEAR(alphas().first, a.look1, 0.05) << a.t;
-    EXPECT_NEAR(alphas().second, a.look2, 0.05) << a.t;
-  }
+  ExpectTwoLooksTakeTurns("col_5");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(Click("obj_col_5", 2));
   EXPECT_FALSE(S().Exists("obj_col_5"));
   Reload();

@@ -4,10 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -20,13 +16,13 @@
 #include "game/levels/level2/rm_forestthicket/fencegates_board.h"
 #include "game/module_base.h"
 #include "game/shared/interface/interface.h"
+#include "harness/chapter_lists.h"
 #include "level2_fixture.h"
 #include "platform/value.h"
 #include "platform/video.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using plat::Value;
 
 constexpr std::string_view kRes = "assets/interface/resources/map/";
@@ -34,20 +30,7 @@ constexpr std::string_view kRes = "assets/interface/resources/map/";
 const std::vector<std::string> kMapRooms = {"rm_forestthicket", "rm_atshore",     "rm_foresthouse", "rm_nearhospital",
                                             "rm_corridor",      "rm_clothesroom", "rm_mermaidsward"};
 
-Value Done() { return Value{{"done", 1}, {"start", 1}}; }
-
-// A stored profile for "player" in chapter 2 with these records in "std" and
-// the saved room.
-void StoreProfile(level2test::Fixture& f, const Value& records, std::string_view room) {
-  Value g;
-  g["gamemode"] = 0;
-  g["currentprogress"] = "std";
-  g["progress"]["std"] = records;
-  g["progress"]["std"]["common"] = {{"chapter", "level2"}, {"gamestart", true}, {"currentroom", std::string(room)}};
-  f.P().profile_global() = g;
-  ASSERT_TRUE(f.P().profiles().Save());
-  f.P().profile_global() = Value();
-}
+using hoatest::DoneRecord;
 
 game::GameHub& G(level2test::Fixture& f) { return f.Hubs().game; }
 game::interface& Manager(level2test::Fixture& f) { return *f.P().modules().Get<game::interface>("interface"); }
@@ -70,10 +53,7 @@ const std::vector<std::string>& Names() {
   return names;
 }
 
-std::size_t At(std::string_view name) {
-  const auto& n = Names();
-  return static_cast<std::size_t>(std::find(n.begin(), n.end(), name) - n.begin());
-}
+std::size_t At(std::string_view name) { return hoatest::At(Names(), name); }
 
 TEST(Chapter2Start, WidgetsTablesAndFlags) {
   level2test::Fixture f;
@@ -161,9 +141,9 @@ TEST(Chapter2Start, WidgetsTablesAndFlags) {
 TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
   level2test::Fixture f;
   Value records = Value::object();
-  for (const std::string& name : Names()) records[name] = Done();
+  for (const std::string& name : Names()) records[name] = DoneRecord();
   records["use_lvl2hogear"]["extra"] = 7;
-  StoreProfile(f, records, "rm_corridor");
+  f.StoreProfile(records, "rm_corridor", 0);
   f.Start(std::string("2"));
   f.H().Advance(0.5);
   for (const std::string& name : Names()) {
@@ -228,7 +208,7 @@ TEST(Chapter2Start, FromTheEndOfChapter1EveryRecordStartsAgainInTheCarriage) {
 
 TEST(Chapter2Start, AContinuedGameKeepsItsRecordsAndRoom) {
   level2test::Fixture f;
-  StoreProfile(f, {{"beg_level2", Done()}, {"use_lvl2hogear", Done()}}, "ho_incarriage");
+  f.StoreProfile({{"beg_level2", DoneRecord()}, {"use_lvl2hogear", DoneRecord()}}, "ho_incarriage", 0);
   f.Start();
   f.H().Advance(0.5);
   EXPECT_EQ(f.H().Progress("use_lvl2hogear")["done"], Value(1));
@@ -257,17 +237,12 @@ TEST(Chapter2Start, OnTheMapOnlyTheThicketIsOpen) {
 TEST(Chapter2Lists, EveryNameOnceAndEveryPairInStoryOrder) {
   const auto& names = Names();
   ASSERT_EQ(names.size(), 199u);
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  hoatest::ExpectEachOnce(names);
 
   level2test::Fixture f;
   f.Start();
   const game::GameHub& g = G(f);
-  auto before = [&](std::string_view a, std::string_view b) {
-    SCOPED_TRACE(std::string(a) + " before " + std::string(b));
-    ASSERT_LT(At(a), names.size());
-    ASSERT_LT(At(b), names.size());
-    EXPECT_LT(At(a), At(b));
-  };
+  auto before = [&](std::string_view a, std::string_view b) { hoatest::ExpectBefore(names, a, b); };
   // A step after what it needs: the hint's pairs, the pieces of a stack, an
   // item's take before its use.
   for (const auto& pr : g.progress_blockeduse) before(pr.prerequisite, pr.name);
@@ -297,23 +272,8 @@ TEST(Chapter2Lists, EveryStepOfTheChaptersModulesIsListed) {
   level2test::Fixture f;
   f.Start();
   f.H().Advance(0.5);
-  for (const auto& [step, record] : G(f).hint) EXPECT_TRUE(listed.contains(step)) << step << " has a hint record";
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(HOA_SOURCE_DIR) / "assets/levels/level2")) {
-    if (entry.path().extension() != ".json" || entry.path().filename() == "chapter.json") continue;
-    std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Value v;
-    if (!plat::ParseValue(text, v) || !v.is_object()) continue;
-    for (const auto& [key, table] : v.items()) {
-      if (key != "steps" && !key.ends_with("_steps")) continue;
-      for (const Value& row : table) {
-        const std::string name = plat::Str(plat::Member(row, "name"));
-        const std::string kind = plat::Str(plat::Member(row, "kind"));
-        if (kind == "touch") continue;  // a touch is no progress step
-        EXPECT_TRUE(listed.contains(name)) << entry.path().filename() << ": " << name;
-      }
-    }
-  }
+  hoatest::ExpectModuleStepsListed(G(f), "level2",
+                                   [&](std::string_view name) { return listed.contains(std::string(name)); });
 }
 
 }  // namespace

@@ -77,10 +77,7 @@ void GiveParts(inv2test::Fixture& t, const std::string& x) {
   }
 }
 
-struct Product {
-  std::string step, item, take;
-  std::vector<std::string> gone = {};  // left in the view until the product is taken
-};
+using Product = inv2test::Fixture::ViewProduct;
 struct ViewCase {
   std::string x;
   std::function<void(inv2test::Fixture&)> play;
@@ -159,10 +156,7 @@ const std::vector<ViewCase>& ViewCases() {
   return views;
 }
 
-struct ViewRow {
-  std::size_t view;
-  bool by_press;
-};
+using hoatest::ViewRow;
 
 class Views : public inv2test::Fixture, public ::testing::WithParamInterface<ViewRow> {};
 
@@ -185,21 +179,7 @@ TEST_P(Views, StepsInOrderThenTheProductsOnce) {
   EXPECT_FALSE(Locked());
   const int offers = P().mobile().RatingOffers();
   ClearSounds();
-  if (by_press) {
-    for (std::size_t i = 0; i < v.products.size(); ++i) {
-      Click(v.products[i].take);
-      EXPECT_TRUE(Done(v.products[i].step)) << v.products[i].step;
-      const bool last = i + 1 == v.products.size();
-      EXPECT_EQ(Shown().empty(), last) << v.products[i].step;
-      EXPECT_EQ(Holds("inv_" + v.x), !last) << v.products[i].step;
-    }
-  } else {
-    Close();
-  }
-  H().Advance(2);
-  EXPECT_EQ(Shown(), "");
-  EXPECT_FALSE(Holds("inv_" + v.x));
-  EXPECT_FALSE(S().Exists("inv_" + v.x + "_star_light")) << "the star goes with its item";
+  TakeProducts(v.x, v.products, by_press);
   for (const Product& p : v.products) {
     EXPECT_TRUE(Done(p.step)) << p.step;
     EXPECT_TRUE(Holds(p.item)) << p.item;
@@ -216,27 +196,14 @@ TEST_P(Views, StepsInOrderThenTheProductsOnce) {
   EXPECT_FALSE(Locked());
 
   // The view opened again (the item is gone from the bar) and closed: nothing more.
-  const std::vector<std::string> bar = InBar();
-  F().Run([&] { Core().ShowComplexItem(v.x); });
-  H().Advance(1);
-  ClearSounds();
-  Close();
-  H().Advance(2);
-  EXPECT_EQ(Played(kGetSound), 0);
-  EXPECT_EQ(InBar(), bar);
+  ExpectReopenedViewGivesNothing(v.x);
   EXPECT_EQ(P().trace().Seams(), std::vector<std::string>{});
 }
 
-std::vector<ViewRow> ViewRows() {
-  std::vector<ViewRow> out;
-  for (std::size_t i = 0; i < ViewCases().size(); ++i)
-    for (bool press : {true, false}) out.push_back({i, press});
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Items, Views, ::testing::ValuesIn(ViewRows()), [](const ::testing::TestParamInfo<ViewRow>& i) {
-  return ViewCases()[i.param.view].x + (i.param.by_press ? "_pressed" : "_closed");
-});
+INSTANTIATE_TEST_SUITE_P(Items, Views, ::testing::ValuesIn(hoatest::ViewRows(ViewCases().size())),
+                         [](const ::testing::TestParamInfo<ViewRow>& i) {
+                           return hoatest::ViewRowName(ViewCases()[i.param.view].x, i.param);
+                         });
 
 // ---- wrong drops --------------------------------------------------------------------
 
@@ -733,9 +700,7 @@ namespace {
 
 // ---- hint records -------------------------------------------------------------------
 
-struct Record {
-  std::string step, x, type, target, item;
-};
+using Record = inv2test::Fixture::HintRow;
 
 // Every step of the views has its record: done inside the compound-item
 // holder, in the item's view, opened by the item in the bar.
@@ -778,21 +743,10 @@ TEST_F(Inventory2, EveryStepHasItsHintRecord) {
       {"clk_makelongrope4", "pileofsheets", "click", "obj_complex_pileofsheets_clk_makelongrope4", ""},
       {"clk_sheetsundone", "pileofsheets", "click", "spr_complex_pileofsheets_sheets_1", ""},
   };
-  const auto& hints = game::HubsOf(P())->game.hint;
   const std::vector<std::string>& listed = game::HubsOf(P())->game.progress_names;
   for (const Record& r : records) {
-    SCOPED_TRACE(r.step);
-    const auto it = hints.find(r.step);
-    ASSERT_NE(it, hints.end());
-    const game::HintRecord& h = it->second;
-    EXPECT_EQ(h.type, r.type);
-    EXPECT_EQ(h.room, "int_complex_inv");
-    EXPECT_EQ(h.zz.value_or(""), "inv_complex_" + r.x);
-    EXPECT_EQ(h.zz_gate.value_or(""), "inv_" + r.x);
-    EXPECT_EQ(r.type == "get" ? h.get_obj.value_or("") : h.use_place.value_or(""), r.target);
-    EXPECT_EQ(h.inv_obj.value_or(""), r.item);
-    EXPECT_TRUE(S().Exists(r.target));
-    EXPECT_NE(std::find(listed.begin(), listed.end(), r.step), listed.end()) << "not in the chapter's list";
+    ExpectHintRecord(r);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), r.step), listed.end()) << r.step << " not in the chapter's list";
   }
 }
 

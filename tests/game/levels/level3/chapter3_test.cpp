@@ -5,10 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -19,13 +15,13 @@
 #include "game/levels/common/common_impl.h"
 #include "game/module_base.h"
 #include "game/shared/interface/interface.h"
+#include "harness/chapter_lists.h"
 #include "level3_fixture.h"
 #include "platform/value.h"
 #include "platform/video.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using plat::Value;
 
 constexpr std::string_view kRes = "assets/interface/resources/map/";
@@ -34,47 +30,15 @@ const std::vector<std::string> kMapRooms = {"rm_witchhouse",       "rm_housegard
                                             "rm_nearpolicedepartment", "rm_policedepartment",
                                             "rm_castlehall",       "rm_relicstorage", "mg_darkroom"};
 
-Value Done() { return Value{{"done", 1}, {"start", 1}}; }
-
-// A stored profile for "player" in chapter 3 with these records in "std" and
-// the saved room.
-void StoreProfile(level3test::Fixture& f, const Value& records, std::string_view room) {
-  Value g;
-  g["gamemode"] = 1;
-  g["currentprogress"] = "std";
-  g["progress"]["std"] = records;
-  g["progress"]["std"]["common"] = {{"chapter", "level3"}, {"gamestart", true}, {"currentroom", std::string(room)}};
-  f.P().profile_global() = g;
-  ASSERT_TRUE(f.P().profiles().Save());
-  f.P().profile_global() = Value();
-}
+using hoatest::DoneRecord;
 
 game::GameHub& G(level3test::Fixture& f) { return f.Hubs().game; }
 game::interface& Manager(level3test::Fixture& f) { return *f.P().modules().Get<game::interface>("interface"); }
 
-// The chapter's file as the game reads it.
-const game::chapter::File& ChapterFile() {
-  static const game::chapter::File file = [] {
-    std::ifstream in(hoatest::RepoAssets() / "levels/level3/chapter.json");
-    return game::chapter::Parse("level3", "chapter.json", Value::parse(in, nullptr, false));
-  }();
-  return file;
-}
-
+const game::chapter::File& ChapterFile() { return hoatest::ChapterFile("level3"); }
 const std::vector<std::string>& Names() { return ChapterFile().progress; }
-
-std::size_t At(std::string_view name) {
-  const auto& n = Names();
-  return static_cast<std::size_t>(std::find(n.begin(), n.end(), name) - n.begin());
-}
-bool Listed(std::string_view name) { return At(name) < Names().size(); }
-
-void ExpectBefore(std::string_view a, std::string_view b) {
-  SCOPED_TRACE(std::string(a) + " before " + std::string(b));
-  ASSERT_TRUE(Listed(a));
-  ASSERT_TRUE(Listed(b));
-  EXPECT_LT(At(a), At(b));
-}
+bool Listed(std::string_view name) { return hoatest::Listed(Names(), name); }
+void ExpectBefore(std::string_view a, std::string_view b) { hoatest::ExpectBefore(Names(), a, b); }
 
 TEST(Chapter3Start, WidgetsTablesAndFlags) {
   level3test::Fixture f;
@@ -171,9 +135,9 @@ TEST(Chapter3Start, WidgetsTablesAndFlags) {
 TEST(Chapter3Start, FromTheEndOfChapter2EveryRecordStartsAgainInTheHouse) {
   level3test::Fixture f;
   Value records = Value::object();
-  for (const std::string& name : Names()) records[name] = Done();
+  for (const std::string& name : Names()) records[name] = DoneRecord();
   records["get_petal1"]["extra"] = 7;
-  StoreProfile(f, records, "rm_castlehall");
+  f.StoreProfile(records, "rm_castlehall", 1);
   f.StartFresh();
   for (const std::string& name : Names()) {
     SCOPED_TRACE(name);
@@ -190,9 +154,9 @@ TEST(Chapter3Start, FromTheEndOfChapter2EveryRecordStartsAgainInTheHouse) {
 
 TEST(Chapter3Start, AContinuedGameKeepsItsRecordsAndRoom) {
   level3test::Fixture f;
-  Value records{{"beg_level3", Done()}, {"get_petal1", Done()}};
+  Value records{{"beg_level3", DoneRecord()}, {"get_petal1", DoneRecord()}};
   records["use_lvl3scarf"] = Value{{"done", 0}, {"start", 1}};
-  StoreProfile(f, records, "rm_witchhouse");
+  f.StoreProfile(records, "rm_witchhouse", 1);
   f.Start();
   f.H().Advance(2);
   EXPECT_EQ(f.H().Progress("get_petal1")["done"], Value(1));
@@ -245,9 +209,7 @@ TEST(Chapter3Lists, EveryNameOnceTheStartFirst) {
   const auto& names = Names();
   ASSERT_FALSE(names.empty());
   EXPECT_EQ(names.front(), "beg_level3");
-  std::map<std::string, int> seen;
-  for (const std::string& n : names) ++seen[n];
-  for (const auto& [n, count] : seen) EXPECT_EQ(count, 1) << n;
+  hoatest::ExpectEachOnce(names);
   // The tutorials the chapter raises or skips have records too.
   for (const char* t : {"tutor_20", "tutor_24", "tutor_25", "tutor_26"}) EXPECT_TRUE(Listed(t)) << t;
   // The potion's moves are its puzzle's state, not steps.
@@ -392,22 +354,7 @@ TEST(Chapter3Lists, TheHouseAndTheCompoundItemsAreListed) {
 TEST(Chapter3Lists, EveryStepOfTheChaptersModulesIsListed) {
   level3test::Fixture f;
   f.StartFresh();
-  for (const auto& [step, record] : G(f).hint) EXPECT_TRUE(Listed(step)) << step << " has a hint record";
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(HOA_SOURCE_DIR) / "assets/levels/level3")) {
-    if (entry.path().extension() != ".json" || entry.path().filename() == "chapter.json") continue;
-    std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Value v;
-    if (!plat::ParseValue(text, v) || !v.is_object()) continue;
-    for (const auto& [key, table] : v.items()) {
-      if (key != "steps" && !key.ends_with("_steps")) continue;
-      for (const Value& row : table) {
-        const std::string name = plat::Str(plat::Member(row, "name"));
-        if (plat::Str(plat::Member(row, "kind")) == "touch") continue;  // a touch is no progress step
-        EXPECT_TRUE(Listed(name)) << entry.path().filename() << ": " << name;
-      }
-    }
-  }
+  hoatest::ExpectModuleStepsListed(G(f), "level3", Listed);
 }
 
 }  // namespace

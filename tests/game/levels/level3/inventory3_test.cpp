@@ -70,10 +70,7 @@ void PlayFace(inv3test::Fixture& t) {
   t.Drop("inv_glue", "obj_complex_themisbrokenface_use_glue");
 }
 
-struct Product {
-  std::string step, item, take;
-  std::vector<std::string> gone = {};  // left in the view until the product is taken
-};
+using Product = inv3test::Fixture::ViewProduct;
 struct ViewCase {
   std::string x;
   std::function<void(inv3test::Fixture&)> play;
@@ -126,10 +123,7 @@ const std::vector<ViewCase>& ViewCases() {
   return views;
 }
 
-struct ViewRow {
-  std::size_t view;
-  bool by_press;
-};
+using hoatest::ViewRow;
 
 class Views : public inv3test::Fixture, public ::testing::WithParamInterface<ViewRow> {};
 
@@ -156,21 +150,7 @@ TEST_P(Views, StepsInOrderThenTheProductsOnce) {
   }
   const int offers = P().mobile().RatingOffers();
   ClearSounds();
-  if (by_press) {
-    for (std::size_t i = 0; i < v.products.size(); ++i) {
-      Click(v.products[i].take);
-      EXPECT_TRUE(Done(v.products[i].step)) << v.products[i].step;
-      const bool last = i + 1 == v.products.size();
-      EXPECT_EQ(Shown().empty(), last) << v.products[i].step;
-      EXPECT_EQ(Holds("inv_" + v.x), !last) << v.products[i].step;
-    }
-  } else {
-    Close();
-  }
-  H().Advance(2);
-  EXPECT_EQ(Shown(), "");
-  EXPECT_FALSE(Holds("inv_" + v.x));
-  EXPECT_FALSE(S().Exists("inv_" + v.x + "_star_light")) << "the star goes with its item";
+  TakeProducts(v.x, v.products, by_press);
   for (const Product& p : v.products) {
     EXPECT_TRUE(Done(p.step)) << p.step;
     EXPECT_EQ(Count(p.item), 1) << p.item;
@@ -183,27 +163,14 @@ TEST_P(Views, StepsInOrderThenTheProductsOnce) {
   EXPECT_FALSE(Locked());
 
   // The view opened again (the item is gone from the bar) and closed: nothing more.
-  const std::vector<std::string> bar = InBar();
-  F().Run([&] { Core().ShowComplexItem(v.x); });
-  H().Advance(1);
-  ClearSounds();
-  Close();
-  H().Advance(2);
-  EXPECT_EQ(Played(kGetSound), 0);
-  EXPECT_EQ(InBar(), bar);
+  ExpectReopenedViewGivesNothing(v.x);
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
-std::vector<ViewRow> ViewRows() {
-  std::vector<ViewRow> out;
-  for (std::size_t i = 0; i < ViewCases().size(); ++i)
-    for (bool press : {true, false}) out.push_back({i, press});
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Items, Views, ::testing::ValuesIn(ViewRows()), [](const ::testing::TestParamInfo<ViewRow>& i) {
-  return ViewCases()[i.param.view].x + (i.param.by_press ? "_pressed" : "_closed");
-});
+INSTANTIATE_TEST_SUITE_P(Items, Views, ::testing::ValuesIn(hoatest::ViewRows(ViewCases().size())),
+                         [](const ::testing::TestParamInfo<ViewRow>& i) {
+                           return hoatest::ViewRowName(ViewCases()[i.param.view].x, i.param);
+                         });
 
 // Closed before its last step, a view hands out nothing and its item stays.
 TEST_F(Inventory3, AViewClosedBeforeItsLastStepGrantsNothing) {
@@ -663,9 +630,7 @@ TEST_F(Inventory3, TheBarIsRebuiltFromTheFlags) {
 
 // ---- hint records -------------------------------------------------------------------
 
-struct Record {
-  std::string step, x, type, target, item;
-};
+using Record = inv3test::Fixture::HintRow;
 
 // Every step of the seven views has its record: done inside the holder, in
 // the item's view, opened by the item in the bar.
@@ -694,19 +659,8 @@ TEST_F(Inventory3, EveryStepHasItsHintRecord) {
       {"clk_makelockpick2", "lvl3wire", "click", "obj_complex_lvl3wire_clk_makelockpick2", ""},
       {"clk_makelockpick3", "lvl3wire", "click", "obj_complex_lvl3wire_clk_makelockpick3", ""},
   };
-  const auto& hints = game::HubsOf(P())->game.hint;
   for (const Record& r : records) {
-    SCOPED_TRACE(r.step);
-    const auto it = hints.find(r.step);
-    ASSERT_NE(it, hints.end());
-    const game::HintRecord& h = it->second;
-    EXPECT_EQ(h.type, r.type);
-    EXPECT_EQ(h.room, "int_complex_inv");
-    EXPECT_EQ(h.zz.value_or(""), "inv_complex_" + r.x);
-    EXPECT_EQ(h.zz_gate.value_or(""), "inv_" + r.x);
-    EXPECT_EQ(r.type == "get" ? h.get_obj.value_or("") : h.use_place.value_or(""), r.target);
-    EXPECT_EQ(h.inv_obj.value_or(""), r.item);
-    EXPECT_TRUE(S().Exists(r.target));
+    ExpectHintRecord(r);
   }
 }
 

@@ -465,21 +465,8 @@ TEST_F(Witchhouse, TheFiresLoopPlaysOnlyWhileTheFireplaceIsOpen) {
 TEST_F(Witchhouse, TheCollectablesTwoLooksTakeTurns) {
   LoadWith({});
   Reload();
-  const auto alphas = [&] {
-    return std::pair{S().Get("spr_col_7_1", plat::Prop::Alpha), S().Get("spr_col_7_2", plat::Prop::Alpha)};
-  };
-  EXPECT_EQ(alphas(), (std::pair{1.0, 0.0}));
-  ASSERT_GT(Until([&] { return alphas().second > 0; }, 6), 1);
-  struct At {
-    double t, look1, look2;
-  };
-  double now = 0;
-  for (const At& a : {At{0.3, 0, 1}, At{4.9, 0, 1}, At{5.3, 1, 0}, At{10.2, 1, 0}, At{10.6, 0, 1}}) {
-    H().Advance(a.t - now);
-    now = a.t;
-    EXPECT_NEAR(alphas().first, a.look1, 0.05) << a.t;
-    EXPECT_NEAR(alphas().second, a.look2, 0.05) << a.t;
-  }
+  ExpectTwoLooksTakeTurns("col_7");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(Click("obj_col_7", 2));
   EXPECT_FALSE(S().Exists("obj_col_7"));
   Reload();

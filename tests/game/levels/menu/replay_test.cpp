@@ -242,9 +242,9 @@ TEST_F(Replay, TheCardOfAReplayPageIsSaidInWords) {
   Reenter();
   r_.Section("hop");
   EXPECT_THAT(state(), testing::ElementsAre("hidden-object scene 1 of 15, Debris: won in the story, Go plays it"));
-  // A scene of a chapter not built has no name to give; its place in the list still says which card it is.
+  // A scene of a chapter not built yet is named all the same, by its place in the list and its name.
   for (int n = 0; n < 7; ++n) ASSERT_TRUE(H().Click("spr_extra_arr_hop_right"));
-  EXPECT_THAT(state(), testing::ElementsAre("hidden-object scene 8 of 15: not won in the story yet"));
+  EXPECT_THAT(state(), testing::ElementsAre("hidden-object scene 8 of 15, Fisherman's hut: not won in the story yet"));
 }
 
 TEST_F(Replay, AWonReplayEndsInTheResultsWindowAndBackInTheExtrasRoom) {

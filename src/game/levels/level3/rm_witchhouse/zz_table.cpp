@@ -193,7 +193,6 @@ void table_view::Init_Table() {
           steps.Show(o);
       },
       true);
-  BindIngredients();
   auto* sr = plat_.modules().Get<subroom>("subroom");
   CloseUp* zz = sr ? sr->Find(kTable) : nullptr;
   if (!zz) {
@@ -201,30 +200,6 @@ void table_view::Init_Table() {
     return;
   }
   zz->PuzzleButtons(Later([](table_view& v) { v.Reset(); }), Later([](table_view& v) { v.Skip(); }));
-}
-
-// The ingredients' pictures are the room's (its steps put them on the
-// table); their parts in the moves are bound here.
-void table_view::BindIngredients() {
-  plat::Scene& s = plat_.scene();
-  const std::string room(kRoom), table(kTable);
-  for (int move = 1; move <= kMoves; ++move) {
-    const std::string thing(MoveOf(move).thing);
-    if (!s.Exists(thing)) {
-      s.Seam("no scene object " + thing);
-      continue;
-    }
-    if (!plat_.input().GetHandler(thing, plat::Event::Drop).empty() ||
-        !plat_.input().GetHandler(thing, plat::Event::Click).empty())
-      continue;
-    if (MoveOf(move).place.empty()) {
-      plat_.input().SetHandler(thing, plat::Event::Click, {room, table + ".ClickJar"});
-      continue;
-    }
-    s.SetDraggable(thing, true);
-    plat_.input().SetHandler(thing, plat::Event::DragStart, {room, table + ".StartDrag", Value::array({move})});
-    plat_.input().SetHandler(thing, plat::Event::Drop, {room, table + ".Drop", Value::array({move})});
-  }
 }
 
 void table_view::PreOpen() {

@@ -113,7 +113,6 @@ class table_view : private BoardView<table_view> {
  private:
   plat::Value& State() const;
   void StartConditions();
-  void BindIngredients();
   void DrawScene();
   // A move taken: its flag at once, then its look under the lock.
   void Make(int move);
