@@ -43,6 +43,12 @@ CloseUp* subroom::Find(std::string_view name) {
   return it == closeups_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> subroom::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, table] : closeups_) names.push_back(name);
+  return names;
+}
+
 void subroom::Flatten(std::string_view name, bool on) {
   plat::Scene& s = plat_.scene();
   s.Flatten(name, false);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/module_base.h"
 #include "platform/modules.h"
@@ -23,6 +24,8 @@ class subroom : public plat::Module {
   // Creates the empty close-up table named `name` (a room's Init fills it).
   CloseUp& Define(std::string_view name);
   CloseUp* Find(std::string_view name);
+  // The close-ups defined since the start, by name.
+  std::vector<std::string> Names() const;
   // Opens `name` zooming from pos_beg to pos_end; nothing while one is open.
   void Open(std::string_view name, plat::Point pos_beg, plat::Point pos_end);
   // Closes the open close-up; nothing while none is open.

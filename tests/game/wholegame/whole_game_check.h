@@ -48,6 +48,7 @@
 #include "game/levels/common/port.h"
 #include "game/levels/common/story_steps.h"
 #include "game/shared/hubs.h"
+#include "game/shared/subroom.h"
 #include "harness/harness.h"
 #include "platform/modules.h"
 #include "platform/platform.h"
@@ -210,6 +211,11 @@ class Checker {
       ReadSceneData(p, file, chapter, file.string());
       if (const auto it = tables_.find(file.string()); it != tables_.end()) it->second.module = name;
     }
+    // So does the info button of a close-up's puzzle (one with the minigame buttons' Reset and Skip).
+    if (auto* sr = p.modules().Get<game::subroom>("subroom"))
+      for (const std::string& zz : sr->Names())
+        if (const game::CloseUp* t = sr->Find(zz); t && t->Has("Reset") && t->Has("Skip") && zz.rfind("zz_", 0) == 0)
+          Id("info_" + zz.substr(3), chapter + ": " + zz + "'s info button");
     WalkScene(p, chapter);
     if (const game::Hubs* hubs = game::HubsOf(p)) CheckTables(p, *hubs, chapter);
     CheckSteps(p, chapter);
