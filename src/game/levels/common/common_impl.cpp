@@ -78,6 +78,11 @@ common_impl::common_impl(plat::Platform& p) : Module(p) {
 void common_impl::RegisterStartupOps() {
   using plat::At;
   Bind("SetEventDone", &common_impl::SetEventDone);
+  Bind("AddAvailibleMusic", &common_impl::AddAvailibleMusic);
+  // A room's take lights a compound item's star in the bar, outside the room's data.
+  Bind("StarLightOn", [this](const std::string& star) {
+    if (plat_.scene().Exists(star)) plat_.scene().Set(star, plat::Prop::Alpha, 1);
+  });
   Bind("SetEventStart", &common_impl::SetEventStart);
   Bind("IsEventDone", &common_impl::IsEventDone);
   Bind("IsEventStart", &common_impl::IsEventStart);

@@ -122,11 +122,6 @@ void rm_apartmentlivingroom::RegisterOps() {
     Value& g = rec::Game(plat_);
     if (g.is_object()) rec::Set(g, rec::new_hint, true);
   });
-  // The stars of compound items live in the bar, outside the room's data.
-  Bind("star_on", [this](const std::string& star) { plat_.scene().Set(star, plat::Prop::Alpha, 1); });
-  Bind("add_music", [this](int num) {
-    if (auto* core = ctx::Core(plat_)) core->AddAvailibleMusic(num);
-  });
   Bind("DialogPhase", &rm_apartmentlivingroom::DialogPhase);
   Bind("skip_dlg_cat", &rm_apartmentlivingroom::skip_dlg_cat);
   Bind("no_way_down", [] {});

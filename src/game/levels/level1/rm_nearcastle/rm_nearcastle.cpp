@@ -73,8 +73,6 @@ void rm_nearcastle::RegisterOps() {
     if (plat_.scene().Exists(anim)) steps_.PlayAnim(anim);
   });
   Bind("offer_rating", [this] { plat_.mobile().OfferRating(); });
-  // The stars of compound items live in the bar, outside the room's data.
-  Bind("star_on", [this](const std::string& star) { plat_.scene().Set(star, plat::Prop::Alpha, 1); });
   Bind("set_picture", [this](const std::string& object, const std::string& path) {
     if (plat_.scene().Exists(object)) plat_.scene().SetResource(object, path);
   });

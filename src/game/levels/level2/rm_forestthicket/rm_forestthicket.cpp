@@ -46,13 +46,6 @@ void rm_forestthicket::RegisterOps() {
   Bind("touch_boards", &rm_forestthicket::touch_boards);
   Bind("touch_fencedoor", &rm_forestthicket::touch_fencedoor);
   Bind("thicket_env", [this] { ThicketEnv(); });
-  // The stars of compound items live in the bar, outside the room's data.
-  Bind("star_on", [this](const std::string& star) {
-    if (plat_.scene().Exists(star)) plat_.scene().Set(star, plat::Prop::Alpha, 1);
-  });
-  Bind("add_music", [this](int num) {
-    if (auto* core = ctx::Core(plat_)) core->AddAvailibleMusic(num);
-  });
 }
 
 void rm_forestthicket::Init() {

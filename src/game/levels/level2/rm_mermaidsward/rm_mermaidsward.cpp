@@ -55,10 +55,6 @@ void rm_mermaidsward::RegisterOps() {
   Bind("touch_squirrel", &rm_mermaidsward::touch_squirrel);
   Bind("skip_dlg_mermaid", &rm_mermaidsward::skip_dlg_mermaid);
   Bind("DialogPhase", [this](int n) { DialogPhase(n); });
-  // The notebook's star: the medallion opens it.
-  Bind("star_on", [this](const std::string& star) {
-    if (plat_.scene().Exists(star)) plat_.scene().Set(star, plat::Prop::Alpha, 1);
-  });
 }
 
 void rm_mermaidsward::Init() {

@@ -110,13 +110,6 @@ void rm_witchhouse::RegisterOps() {
   Bind("touch_bowler", &rm_witchhouse::touch_bowler);
   Bind("ingredient_in", &rm_witchhouse::IngredientIn);
   Bind("ViewState", &rm_witchhouse::ViewState);
-  // The stars of compound items live in the bar, outside the room's data.
-  Bind("star_on", [this](const std::string& star) {
-    if (plat_.scene().Exists(star)) plat_.scene().Set(star, plat::Prop::Alpha, 1);
-  });
-  Bind("add_music", [this](int num) {
-    if (auto* core = ctx::Core(plat_)) core->AddAvailibleMusic(num);
-  });
 }
 
 void rm_witchhouse::Init() {
