@@ -77,7 +77,7 @@ void StorySteps::OnIn(std::string_view event, Part fn, std::string_view room) {
 
 void StorySteps::Get(std::string_view step, GetStep get) {
   On(step, [self = *this, get]() mutable { self.AddItem(get); }, false);
-  if (get.mid) On(step, get.mid, true);
+  On(step, get.mid, true);
   if (get.room) On(step, get.room, true);
   On(Sub(step, "_mid"), get.mid, true);
 }
