@@ -60,7 +60,7 @@ class Garden : public game::RoomModule {
 
 class Driver : public hoatest::RoomDriver<level3test::Fixture, Garden> {
  public:
-  Driver() : RoomDriver({}, kRoom, kAudio, {}) {
+  explicit Driver(hoatest::GameOptions o = {}) : RoomDriver(o, kRoom, kAudio, {}) {
     if (!P().modules().IsRegistered(std::string(kPath))) game::RegisterModule<Garden>(P().modules(), kPath, kRoom);
   }
 

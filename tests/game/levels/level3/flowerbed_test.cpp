@@ -136,6 +136,47 @@ TEST_F(Flowerbed, TheDisplacedPearlFliesBackFromTheMiddleUnderTheLock) {
   ExpectDrawn({5, 2, 4, 6, 3, 1}, "after the second move");
 }
 
+TEST_F(Flowerbed, AHeldPearlStaysWithin230OfTheMiddle) {
+  Enter();
+  const plat::Reach at = d_.P().input().VisiblePoint(flowerbed_view::Pearl(4));
+  ASSERT_TRUE(at.ok()) << at.Why(flowerbed_view::Pearl(4));
+  const plat::Point far = d_.Field({400, -300});
+  d_.F().Run([&] { d_.P().input().PointerMove(at.at); });
+  d_.F().Run([&] { d_.P().input().PointerDown(at.at); });
+  d_.F().Run([&] { d_.P().input().PointerMove(far); });
+  const plat::Point held = d_.S().FromField(flowerbedtest::kZz, d_.S().ToField(flowerbed_view::Pearl(4)));
+  EXPECT_EQ(held.x, 230);
+  EXPECT_EQ(held.y, -230);
+  d_.F().Run([&] { d_.P().input().PointerUp(far); });
+  d_.Settle();
+  EXPECT_EQ(Now(), fb::start_state);
+  ExpectDrawn(fb::start_state, "let go far out");
+}
+
+// Touch screens take the release up, so the pearl lands above the finger;
+// the drag itself follows the finger.
+TEST(FlowerbedTouch, TheReleaseIsLiftedOnTouchPlatforms) {
+  struct Case {
+    const char* platform;
+    bool tablet;
+    double lift;
+  } cases[] = {{"android", false, 100}, {"ios", false, 75}, {"ios", true, 50}, {"pc", false, 0}};
+  for (const Case& c : cases) {
+    hoatest::GameOptions o;
+    o.device.platform = c.platform;
+    o.device.tablet = c.tablet;
+    flowerbedtest::Driver d(o);
+    d.Load();
+    ASSERT_NO_FATAL_FAILURE(d.OpenBed());
+    d.Settle();
+    // Pearl 2 let go `lift` below place 2: it lands on place 2.
+    const Spot p2 = fb::PlaceAt(2);
+    ASSERT_NO_FATAL_FAILURE(d.DragTo(flowerbed_view::Pearl(2), d.Field({p2.x, p2.y + c.lift})));
+    d.Settle();
+    EXPECT_EQ(fb::Read(plat::Member(d.Record(), "state")), (Arrangement{5, 2, 4, 6, 3, 1})) << c.platform;
+  }
+}
+
 TEST_F(Flowerbed, TheShortestSolutionPlayedFromTheWordsWinsAndCountsOnce) {
   Enter();
   ASSERT_TRUE(d_.MinigameShown());
