@@ -98,14 +98,15 @@ void flowerbed_view::Init_Flowerbed() {
   // the garden is entered.
   steps_.On(
       kRecord,
-      [steps = steps_]() mutable {
+      [steps = steps_, &p = plat_]() mutable {
         // A load queues it for a started record too.
         if (!steps.Done(kRecord)) return;
         steps.Delete(kGame);
         steps.Delete(kPicture);
-        steps.Input("spr_flowerbed_fernflower");
-        steps.Input("spr_flowerbed_pearl");
-        steps.Input("obj_flowerbed_use_runescoop");
+        for (std::string_view freed : {"spr_flowerbed_fernflower", "spr_flowerbed_pearl", "obj_flowerbed_use_runescoop"}) {
+          if (!p.scene().Exists(freed)) p.scene().Seam("no scene object " + std::string(freed));
+          steps.Input(freed);
+        }
       },
       true);
   auto* sr = plat_.modules().Get<subroom>("subroom");
@@ -258,6 +259,11 @@ void flowerbed_view::DropPearl(int pearl) {
 
 void flowerbed_view::Drop(bool second) {
   plat::Scene& s = plat_.scene();
+  // The second move's timer outlived its move (a load in between): nothing is held.
+  if (current_ == 0 || vacant_ == 0) {
+    steps_.Lock(false);
+    return;
+  }
   steps_.Lock(true);
   fb::Spot at{0, 0};
   if (!second && s.Exists(kTable)) {
