@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/levels/level3/rm_housegarden/flowerbed_board.h"
+#include "game/levels/level3/rm_housegarden/rm_housegarden.h"
 #include "game/levels/level3/rm_housegarden/zz_flowerbed.h"
 #include "game/module_base.h"
 #include "game/register.h"
@@ -30,39 +31,13 @@ namespace flowerbedtest {
 inline constexpr std::string_view kRoom = "rm_housegarden";
 inline constexpr std::string_view kZz = "zz_flowerbed";
 inline constexpr std::string_view kAudio = "assets/levels/level3/rm_housegarden/audio/";
-inline constexpr std::string_view kPath = "assets/levels/level3/rm_housegarden/mod_housegarden";
 
-// The garden as far as the pearls need it, wired as the garden wires its
-// view: the operations, the close-up's calls, Init, Load and ViewState.
-class Garden : public game::RoomModule {
- public:
-  explicit Garden(plat::Platform& p) : RoomModule(p), view_(p) {
-    view_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &view_, fn); });
-    Bind("ViewState", &Garden::ViewState);
-  }
-  void Init() override {
-    if (auto* r = plat_.modules().Get<game::room>("room")) r->Define(kRoom);
-    if (auto* sr = plat_.modules().Get<game::subroom>("subroom")) {
-      game::CloseUp& bed = sr->Define(kZz);
-      bed.PreOpen = [this] { view_.PreOpen(); };
-      bed.Open = [this] { view_.Open(); };
-      bed.PreClose = [this] { view_.PreClose(); };
-    }
-    view_.Init_Flowerbed();
-  }
-  void Load() override { view_.Load(); }
-  std::vector<std::string> ViewState() const { return view_.ViewState(); }
-  game::flowerbed_view& View() { return view_; }
-
- private:
-  game::flowerbed_view view_;
-};
+// The real garden, which owns and wires the view.
+using Garden = game::rm_housegarden;
 
 class Driver : public hoatest::RoomDriver<level3test::Fixture, Garden> {
  public:
-  explicit Driver(hoatest::GameOptions o = {}) : RoomDriver(o, kRoom, kAudio, {}) {
-    if (!P().modules().IsRegistered(std::string(kPath))) game::RegisterModule<Garden>(P().modules(), kPath, kRoom);
-  }
+  explicit Driver(hoatest::GameOptions o = {}) : RoomDriver(o, kRoom, kAudio, {}) {}
 
   // A saved game with the story before the puzzle (less `undone`) and
   // `record` (when given) written into the puzzle's record; in the garden.

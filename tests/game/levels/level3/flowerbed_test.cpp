@@ -315,10 +315,10 @@ TEST_F(Flowerbed, BeforeThePrunersTheBoardIsDrawnButNotPlayed) {
 TEST_F(Flowerbed, TheHighlightFadesItsShareOfATenthsThree) {
   Enter();
   const std::string glow = flowerbed_view::Glow(3);
-  d_.F().Run([&] { d_.Room().View().FocusPearl(3, 1); });
+  d_.F().Run([&] { d_.Room().Flowerbed().FocusPearl(3, 1); });
   d_.H().Advance(0.15);
   EXPECT_NEAR(d_.Alpha(glow), 0.5, 0.06);
-  d_.F().Run([&] { d_.Room().View().FocusPearl(3, 0); });
+  d_.F().Run([&] { d_.Room().Flowerbed().FocusPearl(3, 0); });
   // From 0.5 down takes 0.15 s.
   d_.H().Advance(0.1);
   EXPECT_GT(d_.Alpha(glow), 0);
