@@ -207,7 +207,7 @@ void rm_housegarden::PreOpen() {
   }
   if (steps_.Done("use_teleportamulet")) PlayPortal(plat_, steps_);
   if (steps_.Done("get_redhatpage4")) {
-    steps_.PlayAnim(kRedhood);
+    if (plat_.scene().Exists(kRedhood)) plat_.anim().PlayClip(kRedhood, "play");
     if (plat_.scene().Exists(kWolf)) plat_.anim().PlayClip(kWolf, kWolfRest);
   }
 }
