@@ -5,7 +5,6 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/story_steps.h"
-#include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -145,7 +144,7 @@ void CharacterDialog::Reset() {
 }
 
 void CharacterDialog::StopVoice(double fade) const {
-  CmnHub* cmn = ctx::Cmn(plat_);
+  CmnHub* cmn = CmnOf(plat_);
   if (cmn && cmn->core && !cmn->core->audio.voc.empty()) plat_.sound().Stop(cmn->core->audio.voc, fade);
 }
 
@@ -154,7 +153,7 @@ void CharacterDialog::InterfaceInput(bool on) const {
 }
 
 void CharacterDialog::Begin(std::string_view name) {
-  CmnHub* cmn = ctx::Cmn(plat_);
+  CmnHub* cmn = CmnOf(plat_);
   if (!cmn || !cmn->core) return;
   const Dialog* d = Find(name);
   if (!d) {
@@ -175,7 +174,7 @@ void CharacterDialog::Begin(std::string_view name) {
 }
 
 void CharacterDialog::Phase(std::string_view name, int n) {
-  CmnHub* cmn = ctx::Cmn(plat_);
+  CmnHub* cmn = CmnOf(plat_);
   const Dialog* d = Find(name);
   if (!cmn || !d || running_ != name || n < 1) return;
   if (n > static_cast<int>(d->phrases.size())) {
@@ -227,7 +226,7 @@ void CharacterDialog::Skip(std::string_view name) {
 }
 
 void CharacterDialog::Close(const Dialog& d, double voice_fade) {
-  CmnHub* cmn = ctx::Cmn(plat_);
+  CmnHub* cmn = CmnOf(plat_);
   plat::Scene& s = plat_.scene();
   running_.clear();
   if (!lipsync_.empty()) {
