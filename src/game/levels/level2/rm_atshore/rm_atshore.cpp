@@ -62,13 +62,14 @@ void rm_atshore::RegisterOps() {
   Bind("skip_dlg_veronica2", &rm_atshore::skip_dlg_veronica2);
   Bind("skip_dlg_veronica3", &rm_atshore::skip_dlg_veronica3);
   Bind("DialogPhase", [this](int conv, int n) { DialogPhase(conv, n); });
+  Bind(std::string(CharacterDialog::kPhaseOp), [this](std::string_view name, int n) { dialogs_.Phase(name, n); });
 }
 
 void rm_atshore::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
-  dlg_lipsync_.clear();
   dlg_finished_ = true;
+  InitDialogs();
   InitSteps();
 }
 
@@ -300,7 +301,7 @@ void rm_atshore::use_lvl2crystalshoe() {
     steps_.Show(kShoe);
     auto held = ctx::Again<rm_atshore>(plat_, [](rm_atshore& r) {
       r.steps_.SetDone("use_lvl2crystalshoe");
-      r.Begin(2);
+      r.dialogs_.Begin("veronica2");
     });
     if (plat_.anim().PlayClip(kShoe, "func_shoe", held) == 0) held();
   });

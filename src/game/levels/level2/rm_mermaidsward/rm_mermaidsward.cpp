@@ -55,11 +55,12 @@ void rm_mermaidsward::RegisterOps() {
   Bind("touch_squirrel", &rm_mermaidsward::touch_squirrel);
   Bind("skip_dlg_mermaid", &rm_mermaidsward::skip_dlg_mermaid);
   Bind("DialogPhase", [this](int n) { DialogPhase(n); });
+  Bind(std::string(CharacterDialog::kPhaseOp), [this](std::string_view name, int n) { dialogs_.Phase(name, n); });
 }
 
 void rm_mermaidsward::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
-  dlg_lipsync_.clear();
+  InitDialog();
   InitSubroom();
   InitSteps();
   InitNuts();
