@@ -15,10 +15,6 @@
 #include "game/levels/level3/rm_housegarden/flowerbed_board.h"
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
 #include "game/levels/level3/rm_housegarden/zz_flowerbed.h"
-#include "game/module_base.h"
-#include "game/register.h"
-#include "game/shared/room.h"
-#include "game/shared/subroom.h"
 #include "harness/room_driver.h"
 #include "level3_fixture.h"
 #include "platform/input.h"
@@ -54,11 +50,8 @@ class Driver : public hoatest::RoomDriver<level3test::Fixture, Garden> {
     F().StartStored(kRoom, steps, records);
     Walk();
   }
-  void OpenBed() {
-    F().Run([&] { F().Common().GotoSubRoom(kZz); });
-    H().Advance(0.6);
-    ASSERT_EQ(F().CloseUp(), kZz);
-  }
+  // Through its gate in the garden, as a player opens it.
+  void OpenBed() { Open(kZz); }
 
   // Pressed where the pointer reaches it, moved to the field point `to`
   // and let go there.
