@@ -122,24 +122,7 @@ void rm_atshore::InitSteps() {
 
   // The takes from Veronica's hands fire their parts one at a time live; a
   // chapter load runs them all under the progress name.
-  for (std::string_view step : {"get_magicpage1", "get_bellknot"}) {
-    const StorySteps::Row* row = steps_.FindRow(step);
-    if (!row) continue;
-    const std::string name(step);
-    StorySteps::Part arrived = nullptr;
-    if (!row->multi.empty())
-      arrived = [pp = &plat_, multi = row->multi, pieces = row->pieces] {
-        if (CmnHub* cmn = Cmn(*pp)) cmn->GetMultyObject(multi, pieces);
-      };
-    steps_.Get(name + "_inv", {.item = row->item, .from = row->from, .arrived = std::move(arrived)});
-    auto run = [self = steps_](plat::Value part) {
-      return [self, part = std::move(part)]() mutable { self.RunActions(part); };
-    };
-    if (row->instant.is_array()) steps_.On(name + "_inv", run(row->instant), false);
-    steps_.On(name + "_mid", run(row->room), true);
-    steps_.On(name, run(row->end), true);
-    steps_.On(name + "_end", run(row->end), true);
-  }
+  for (std::string_view step : {"get_magicpage1", "get_bellknot"}) steps_.HandTake(step);
 
   // The return's two parts: the map and the goal wherever the player is,
   // Veronica with the bell knot on the shore.
@@ -308,10 +291,7 @@ void rm_atshore::use_lvl2crystalshoe() {
 }
 
 void rm_atshore::TakeInParts(std::string_view step) {
-  steps_.SetDone(step);
-  steps_.Call(std::string(step) + "_inv");
-  steps_.Call(std::string(step) + "_mid");
-  steps_.Sound(StorySteps::kGetSound);
+  steps_.TakeFromHand(step);
   if (CmnHub* cmn = Cmn(plat_); cmn && cmn->core) cmn->core->current_dialog.clear();
 }
 

@@ -336,7 +336,7 @@ void rm_housegarden::get_magiconion() {
   cmn->PlayFullscreenVideo(kToFairyland, ctx::Again<rm_housegarden>(plat_, [](rm_housegarden& r) {
                              CmnHub* c = Cmn(r.plat_);
                              if (!c) return;
-                             if (c->core) c->core->PlayBackgroundMusic();
+                             // The core has the music going again by now.
                              r.steps_.Call("get_magiconion_end");
                              r.plat_.scene().SetColor(kRoom, 0, 0, 0);
                              c->GotoRoom("ho_charmonlock");
