@@ -538,6 +538,21 @@ TEST_F(Garden, AnEntryWithThePageTakenAndNoStreetPlaysTheVideoAgain) {
   EXPECT_TRUE(H().TraceHas("rm_street"));
 }
 
+// Walked into from the house, the entry is locked from PreOpen through the
+// switch's fade and lets go as the video starts.
+TEST_F(Garden, TheInterruptedSwitchIsLockedUntilItsVideoStarts) {
+  LoadWith(Through("get_redhatpage1"), {}, plat::Value::object(), "rm_witchhouse");
+  ASSERT_FALSE(VideoStarted("vid_goingtoreality"));
+  F().Run([&] { F().Common().GotoRoom(kRoom); });
+  ASSERT_GE(Until([&] { return F().OnScreen() == kRoom; }, 2), 0);
+  EXPECT_TRUE(Locked());
+  H().Advance(0.4);
+  EXPECT_TRUE(Locked());
+  EXPECT_FALSE(VideoStarted("vid_goingtoreality"));
+  ASSERT_GE(Until([&] { return VideoStarted("vid_goingtoreality"); }, 3), 0);
+  EXPECT_FALSE(Locked());
+}
+
 // ---- the way back ------------------------------------------------------------------------
 
 // As the police station's video ends: its map part, then the garden. Input
