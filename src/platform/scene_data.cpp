@@ -723,10 +723,10 @@ Read ReadText(const std::string& file, std::string& out) {
   return ok ? Read::kOk : Read::kFailed;
 }
 
-// The step tables a module's helpers read: "steps", "sequences", "closes"
+// The step tables a module's helpers read: "steps", "sequences", "closes", "dialogs"
 // and a room's further tables ("purse_steps").
 bool IsTable(std::string_view key) {
-  return key == "steps" || key == "sequences" || key == "closes" ||
+  return key == "steps" || key == "sequences" || key == "closes" || key == "dialogs" ||
          (key.size() > 6 && key.substr(key.size() - 6) == "_steps");
 }
 

@@ -10,9 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 13> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
     // chapter 3
-    "rm_housegarden",
     "rm_street",
     "rm_nearpolicedepartment",
     "rm_policedepartment",

@@ -91,6 +91,13 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
       "step opn_wgfixture_hall names spr_wgfixture_hall_gone: not in the scene data of rm_wgfixture_hall",
       "step opn_wgfixture_hall changes rm_wgfixture_attic: no module, not listed as not built",
       "step opn_wgfixture_hall call binds wgfixture:NoSuchPreloc: wgfixture has no NoSuchPreloc",
+      // a character dialog: a row the room cannot read, a caption, a voice, a
+      // video and a skip that are not there
+      "[dialogs] levels/wgfixture/mod_wgfixture.json: dialog broken: no \"figure\" text; left out",
+      "no text for bbt_dlg_wgfixture_nothing",
+      "no media entry for assets/levels/wgfixture/audio/aud_wgfixture_voice",
+      "dialog talk phrase 1 names vid_wgfixture_lips: not in the room's scene data",
+      "dialog talk skip binds rm_wgfixture:skip_dlg_talk: no module rm_wgfixture",
       // its chapter file
       "assets/levels/wgfixture/chapter.json: unknown field \"colour\"",
       "assets/levels/wgfixture/chapter.json call binds wgfixture:NoSuchStart: wgfixture has no NoSuchStart",

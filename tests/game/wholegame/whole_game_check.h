@@ -25,7 +25,12 @@
 //     caption binding gives) without a text, and an item the hint makes glow
 //     (its "obj_hint_" holder made on the item) that is in no scene data;
 //   - a media path named anywhere in the scene data files (the items' views
-//     included, loaded or not) without an entry in media.json.
+//     included, loaded or not) without an entry in media.json;
+//   - every character dialog of a room's "dialogs" table: its figure, timer,
+//     head and cover, its phrases' videos and the objects their actions name
+//     are in the room's scene data, its captions have texts, its voices media
+//     entries, its skip an operation; a dialog or phrase the room could not
+//     read ("[dialogs]" lines).
 // Apart from the faults it lists, by room, what a player uses there without
 // a label (`unlabelled`): every object of a built room's scene data that
 // answers a click, a drag or a drop (its events, a live binding, a step's
@@ -45,6 +50,7 @@
 
 #include "app/view.h"
 #include "game/levels/common/chapter_file.h"
+#include "game/levels/common/character_dialog.h"
 #include "game/levels/common/port.h"
 #include "game/levels/common/story_steps.h"
 #include "game/shared/hubs.h"
@@ -250,7 +256,7 @@ class Checker {
     const Value doc = ReadJson(file, findings_);
     if (!doc.is_object()) return;
     const std::string rel = fs::relative(file, g_.assets).string();
-    if (doc.contains("steps") || doc.contains("sequences")) {
+    if (doc.contains("steps") || doc.contains("sequences") || doc.contains("dialogs")) {
       Table& t = tables_[root];
       t.rel = rel;
       t.doc = doc;
@@ -361,6 +367,7 @@ class Checker {
           if (!all_objects_.contains(*o))
             findings_.push_back(chapter + ": " + t.rel + ": closes " + c.zz + " names " + *o +
                                 ": in no scene data of the chapter");
+      CheckDialogs(p, chapter, t);
     }
   }
 
@@ -394,6 +401,42 @@ class Checker {
     std::map<std::string, std::set<std::string>> clips;
     std::vector<Shown> shown;  // every object, in file order
   };
+
+  // A room's character dialogs: what each phrase shows, says and plays is
+  // there, and the skip reaches an operation.
+  void CheckDialogs(plat::Platform& p, const std::string& chapter, const Table& t) {
+    const Value& table = plat::Member(t.doc, "dialogs");
+    if (table.is_null()) return;
+    game::StorySteps steps(p, t.module);
+    game::CharacterDialog read(p, steps, t.module, std::string(game::CharacterDialog::kPhaseOp));
+    const std::size_t lines = p.trace().Lines().size();
+    read.LoadValue(table, t.rel);
+    for (std::size_t i = lines; i < p.trace().Lines().size(); ++i)
+      findings_.push_back(chapter + ": " + p.trace().Lines()[i]);
+    if (!table.is_object()) return;
+    const auto in_room = [&](const std::string& o, const std::string& where) {
+      if (!o.empty() && !t.objects.contains(o)) findings_.push_back(where + " names " + o + ": not in the room's scene data");
+    };
+    for (auto it = table.begin(); it != table.end(); ++it) {
+      const game::CharacterDialog::Dialog* d = read.Find(it.key());
+      if (!d) continue;
+      const std::string where = chapter + ": " + t.rel + ": dialog " + d->name;
+      for (const std::string* o : {&d->figure, &d->timer, &d->head, &d->cover}) in_room(*o, where);
+      // The bar binds its skip to "rm_<loc>".skip_dlg_<dlg> unless the dialog names its own.
+      if (d->skip.empty())
+        Binding(p, where + " skip", "rm_" + d->bar_loc, "skip_dlg_" + d->bar_dlg);
+      else
+        Binding(p, where + " skip", t.module, d->skip);
+      for (std::size_t i = 0; i < d->phrases.size(); ++i) {
+        const game::CharacterDialog::Phrase& ph = d->phrases[i];
+        const std::string at = where + " phrase " + std::to_string(i + 1);
+        Id("bbt_" + ph.caption, at);
+        Media(d->audio + ph.voice, at);
+        in_room(ph.video, at);
+        for (const std::string& o : game::StorySteps::NamedIn(ph.actions)) in_room(o, at);
+      }
+    }
+  }
 
   // A player's click, drag or drop; hovering alone is no use of a thing.
   static bool AnswersEvent(std::string_view event) {

@@ -137,6 +137,33 @@ void StorySteps::Take(std::string_view step, bool sound) {
   if (sound) Sound(kGetSound);
 }
 
+void StorySteps::HandTake(std::string_view step) {
+  const Row* row = FindRow(step);
+  if (!row) {
+    plat_.trace().Seam("no step " + std::string(step) + " in " + table_->file);
+    return;
+  }
+  const std::string name(step);
+  Part arrived = nullptr;
+  if (!row->multi.empty())
+    arrived = [pp = &plat_, multi = row->multi, pieces = row->pieces] {
+      if (CmnHub* cmn = Cmn(*pp)) cmn->GetMultyObject(multi, pieces);
+    };
+  Get(name + "_inv", {.item = row->item, .from = row->from, .complex = row->complex, .arrived = std::move(arrived)});
+  On(name + "_inv", Actions(row->instant), false);
+  On(name + "_mid", Actions(row->room), true);
+  On(name, Actions(row->end), true);
+  On(name + "_end", Actions(row->end), true);
+}
+
+void StorySteps::TakeFromHand(std::string_view step) {
+  const std::string name(step);
+  SetDone(name);
+  Call(name + "_inv");
+  Call(name + "_mid");
+  Sound(kGetSound);
+}
+
 void StorySteps::RunUse(std::string_view step, std::string_view sound, Play play, Part after) {
   const std::string name(step);
   Call(Sub(name, "_inv"));

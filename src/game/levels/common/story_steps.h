@@ -185,6 +185,12 @@ class StorySteps {
   // (Row::parts) take those names instead.
   void Click(std::string_view step, Part beg, Part end, Part mid = nullptr);
 
+  // A take from a character's hand, from the row X: its parts stand alone as
+  // X_inv (the item, then the row's instant part), X_mid (the row's room part)
+  // and X_end (the row's end part), so the live take fires them one at a
+  // time; a chapter load runs them all under X.
+  void HandTake(std::string_view step);
+
   // One subscriber of `event`: bound to the place when `room_part`, else instant.
   void On(std::string_view event, Part fn, bool room_part);
 
@@ -195,6 +201,8 @@ class StorySteps {
 
   // A pick-up: marks X done, runs its subscribers here, plays the get sound.
   void Take(std::string_view step, bool sound = true);
+  // The live start of a HandTake: X marked done, X_inv and X_mid, the get sound.
+  void TakeFromHand(std::string_view step);
 
   // A use: X_inv and X_beg, lock, sound, the animation; at its end unlock,
   // mark X done, X_end (X_mid first when its row has one; then the row's

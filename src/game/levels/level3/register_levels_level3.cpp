@@ -2,6 +2,7 @@
 
 #include "game/levels/level3/inventory3.h"
 #include "game/levels/level3/level3.h"
+#include "game/levels/level3/rm_housegarden/rm_housegarden.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -12,6 +13,7 @@ void RegisterLevelsLevel3(plat::Modules& modules) {
   RegisterModule<level3>(modules, level3::kPath, "level3");
   RegisterModule<inventory3>(modules, inventory3::kPath, "inventory3");
   RegisterModule<rm_witchhouse>(modules, rm_witchhouse::kPath, "rm_witchhouse");
+  RegisterModule<rm_housegarden>(modules, rm_housegarden::kPath, "rm_housegarden");
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level3/inventory3.h"
+#include "game/levels/level3/rm_housegarden/rm_housegarden.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
@@ -28,6 +29,12 @@ const std::vector<Table>& Rooms() {
          auto* r = p.modules().Get<game::rm_witchhouse>("rm_witchhouse");
          return r ? &r->Steps() : nullptr;
        }},
+      {"levels/level3/rm_housegarden/mod_housegarden.json", "rm_housegarden",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_housegarden>("rm_housegarden");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
       {"levels/level3/mod_inventory3.json", "inventory3",
        [](plat::Platform& p, const std::string& row) {
          auto* m = p.modules().Get<game::inventory3>("inventory3");

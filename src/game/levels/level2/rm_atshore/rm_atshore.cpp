@@ -62,13 +62,14 @@ void rm_atshore::RegisterOps() {
   Bind("skip_dlg_veronica2", &rm_atshore::skip_dlg_veronica2);
   Bind("skip_dlg_veronica3", &rm_atshore::skip_dlg_veronica3);
   Bind("DialogPhase", [this](int conv, int n) { DialogPhase(conv, n); });
+  Bind(std::string(CharacterDialog::kPhaseOp), [this](std::string_view name, int n) { dialogs_.Phase(name, n); });
 }
 
 void rm_atshore::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
-  dlg_lipsync_.clear();
   dlg_finished_ = true;
+  InitDialogs();
   InitSteps();
 }
 
@@ -121,24 +122,7 @@ void rm_atshore::InitSteps() {
 
   // The takes from Veronica's hands fire their parts one at a time live; a
   // chapter load runs them all under the progress name.
-  for (std::string_view step : {"get_magicpage1", "get_bellknot"}) {
-    const StorySteps::Row* row = steps_.FindRow(step);
-    if (!row) continue;
-    const std::string name(step);
-    StorySteps::Part arrived = nullptr;
-    if (!row->multi.empty())
-      arrived = [pp = &plat_, multi = row->multi, pieces = row->pieces] {
-        if (CmnHub* cmn = Cmn(*pp)) cmn->GetMultyObject(multi, pieces);
-      };
-    steps_.Get(name + "_inv", {.item = row->item, .from = row->from, .arrived = std::move(arrived)});
-    auto run = [self = steps_](plat::Value part) {
-      return [self, part = std::move(part)]() mutable { self.RunActions(part); };
-    };
-    if (row->instant.is_array()) steps_.On(name + "_inv", run(row->instant), false);
-    steps_.On(name + "_mid", run(row->room), true);
-    steps_.On(name, run(row->end), true);
-    steps_.On(name + "_end", run(row->end), true);
-  }
+  for (std::string_view step : {"get_magicpage1", "get_bellknot"}) steps_.HandTake(step);
 
   // The return's two parts: the map and the goal wherever the player is,
   // Veronica with the bell knot on the shore.
@@ -300,17 +284,14 @@ void rm_atshore::use_lvl2crystalshoe() {
     steps_.Show(kShoe);
     auto held = ctx::Again<rm_atshore>(plat_, [](rm_atshore& r) {
       r.steps_.SetDone("use_lvl2crystalshoe");
-      r.Begin(2);
+      r.dialogs_.Begin("veronica2");
     });
     if (plat_.anim().PlayClip(kShoe, "func_shoe", held) == 0) held();
   });
 }
 
 void rm_atshore::TakeInParts(std::string_view step) {
-  steps_.SetDone(step);
-  steps_.Call(std::string(step) + "_inv");
-  steps_.Call(std::string(step) + "_mid");
-  steps_.Sound(StorySteps::kGetSound);
+  steps_.TakeFromHand(step);
   if (CmnHub* cmn = Cmn(plat_); cmn && cmn->core) cmn->core->current_dialog.clear();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/common/character_dialog.h"
 #include "game/levels/common/story_steps.h"
 #include "game/module_base.h"
 
@@ -24,12 +25,8 @@ class rm_atshore : public RoomModule {
   static constexpr std::string_view kTimer1 = "tmr_atshore_dialog_veronica1_timer";
   static constexpr std::string_view kTimer3 = "tmr_atshore_dialog_veronica3_timer";
 
-  // One phrase of a conversation: its caption id, its voice (a file of the
-  // room's audio folder), its lip-sync video and the time before the next.
-  struct Phrase {
-    std::string_view caption, voice, video;
-    double seconds;
-  };
+  // One phrase of a conversation (the "dialogs" table of the scene data).
+  using Phrase = CharacterDialog::Phrase;
 
   explicit rm_atshore(plat::Platform& p);
 
@@ -54,13 +51,14 @@ class rm_atshore : public RoomModule {
   // Phrase n (from 1) of conversation conv (1 to 3); past the last phrase the
   // conversation's end. The phrase's timer and the continue button lead here.
   void DialogPhase(int conv, int n);
-  void skip_dlg_veronica1() { Skip(1); }
-  void skip_dlg_veronica2() { Skip(2); }
-  void skip_dlg_veronica3() { Skip(3); }
+  void skip_dlg_veronica1() { dialogs_.Skip("veronica1"); }
+  void skip_dlg_veronica2() { dialogs_.Skip("veronica2"); }
+  void skip_dlg_veronica3() { dialogs_.Skip("veronica3"); }
   // The lip-sync video of the phrase being spoken ("" none), and whether no
   // conversation runs.
-  const std::string& lipsync() const { return dlg_lipsync_; }
+  const std::string& lipsync() const;
   bool dialog_finished() const { return dlg_finished_; }
+  // The phrases as the shore's scene data was last read.
   static std::size_t PhraseCount(int conv);
   static const Phrase& PhraseOf(int conv, int n);
 
@@ -75,20 +73,19 @@ class rm_atshore : public RoomModule {
   void TakeInParts(std::string_view step);
 
   // Conversations.
+  void InitDialogs();
   void dialog_veronica_open(int num);
-  void Begin(int conv);
+  // After the routine closed the talk: its last phrase, or the skip.
   void End(int conv);
-  void Skip(int conv);
-  void Cover(int conv, bool on);
+  void Skipped(int conv);
   // The fade that shows what Veronica holds out, then `done`.
   void EndFade(int conv, double seconds, StorySteps::Part done);
   // After the fade: the conversation's event, and the return's caption,
   // panel and diary page.
   void Finished(int conv);
-  void StopVoice(double fade);
 
   StorySteps steps_;
-  std::string dlg_lipsync_;
+  CharacterDialog dialogs_{plat_, steps_, std::string(kRoom), std::string(CharacterDialog::kPhaseOp)};
   bool dlg_finished_ = true;
 };
 

@@ -55,11 +55,12 @@ void rm_mermaidsward::RegisterOps() {
   Bind("touch_squirrel", &rm_mermaidsward::touch_squirrel);
   Bind("skip_dlg_mermaid", &rm_mermaidsward::skip_dlg_mermaid);
   Bind("DialogPhase", [this](int n) { DialogPhase(n); });
+  Bind(std::string(CharacterDialog::kPhaseOp), [this](std::string_view name, int n) { dialogs_.Phase(name, n); });
 }
 
 void rm_mermaidsward::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
-  dlg_lipsync_.clear();
+  InitDialog();
   InitSubroom();
   InitSteps();
   InitNuts();
@@ -110,17 +111,7 @@ void rm_mermaidsward::InitSteps() {
 
   // The medallion's take fires its parts one at a time live; a chapter load
   // runs them all under the progress name.
-  if (const StorySteps::Row* row = steps_.FindRow(kMedallion)) {
-    const std::string name(kMedallion);
-    steps_.Get(name + "_inv", {.item = row->item, .from = row->from});
-    auto run = [self = steps_](plat::Value part) {
-      return [self, part = std::move(part)]() mutable { self.RunActions(part); };
-    };
-    if (row->instant.is_array()) steps_.On(name + "_inv", run(row->instant), false);
-    steps_.On(name + "_mid", run(row->room), true);
-    steps_.On(name, run(row->end), true);
-    steps_.On(name + "_end", run(row->end), true);
-  }
+  steps_.HandTake(kMedallion);
 
   // The pieces share one place on the poster: the fourth, whichever it is,
   // takes the place away and brings the poster game's gate.
@@ -202,11 +193,7 @@ void rm_mermaidsward::clk_mermaidswardfirst() {
 }
 
 void rm_mermaidsward::get_mermaidmedallion() {
-  const std::string name(kMedallion);
-  steps_.SetDone(name);
-  steps_.Call(name + "_inv");
-  steps_.Call(name + "_mid");
-  steps_.Sound(StorySteps::kGetSound);
+  steps_.TakeFromHand(kMedallion);
   if (CmnHub* cmn = Cmn(plat_); cmn && cmn->core) cmn->core->current_dialog.clear();
   steps_.Lock(true);
   steps_.Fade(kDialog, 1, 0, 0.5, ctx::Again<rm_mermaidsward>(plat_, [](rm_mermaidsward& r) {

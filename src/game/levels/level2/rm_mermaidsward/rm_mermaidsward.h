@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/common/character_dialog.h"
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level2/rm_mermaidsward/wardwindow.h"
 #include "game/module_base.h"
@@ -29,14 +30,10 @@ class rm_mermaidsward : public RoomModule {
   static constexpr std::string_view kWindowEnv = "assets/levels/common/audio/audio2/aud_window_env";
   static constexpr std::string_view kReturnVideo = "assets/levels/level2/rm_mermaidsward/vid_totale";
 
-  // One step of the talk: who speaks, the caption id, the voice (a file of
-  // the room's audio folder), the lip-sync video ("" for Cindy), the head's
-  // alpha (negative: left as it is) and the time before the next step.
-  struct Phrase {
-    std::string_view caption, voice, video;
-    double head;
-    double seconds;
-  };
+  // One step of the talk (the "dialogs" table of the scene data); a step
+  // without a video is Cindy's answer.
+  using Phrase = CharacterDialog::Phrase;
+  // The steps as the ward's scene data was last read.
   static std::size_t PhraseCount();
   static const Phrase& PhraseOf(int n);
 
@@ -64,25 +61,25 @@ class rm_mermaidsward : public RoomModule {
   void DialogPhase(int n);
   void skip_dlg_mermaid();
   // The lip-sync video that plays ("" none).
-  const std::string& lipsync() const { return dlg_lipsync_; }
+  const std::string& lipsync() const;
 
  private:
   void RegisterOps();
   void InitSubroom();
   void InitSteps();
+  void InitDialog();
   void dialog_mermaid_beg();
   // The hand fades in over the medallion's animation, then `done`.
   void HandOver(StorySteps::Part done);
   // After either ending: the after-dialog look, its caption and the panel.
   void Finished();
-  void StopVoice(double fade);
   // The pages' video and the switch to the shore; `raise_end` for the use.
   void ReturnToShore(bool raise_end);
   // Every poster piece done, or the three besides `except`.
   bool PiecesDone(int except = 0) const;
 
   StorySteps steps_;
-  std::string dlg_lipsync_;
+  CharacterDialog dialogs_{plat_, steps_, std::string(kRoom), std::string(CharacterDialog::kPhaseOp)};
 
   // ==== the ward window's nuts (rm_mermaidsward_nuts.cpp) ====
   void BindNuts();
