@@ -1,7 +1,8 @@
 #pragma once
 // What the close-up boards inside the rooms share: end actions that reach the
 // board only while it lives, alpha keys and fades that never leave a chain
-// waiting, and the board's own timer object.
+// waiting, the board's own timer object, and the close-up's reset and skip
+// buttons wired to the board's own.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,9 +11,12 @@
 #include <vector>
 
 #include "game/levels/common/story_steps.h"
+#include "game/shared/subroom.h"
 #include "platform/anim.h"
+#include "platform/modules.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "platform/trace.h"
 
 namespace game {
 
@@ -56,6 +60,18 @@ class BoardView {
       return;
     }
     s.TimerStart(timer_, seconds, std::move(done));
+  }
+
+  // The core's reset and skip of the open close-up `table` reach the board's
+  // Reset and Skip while the board lives; `what` names the board in the seam.
+  void WireButtons(std::string_view table, std::string_view what) {
+    auto* sr = board_plat_.modules().Get<subroom>("subroom");
+    CloseUp* zz = sr ? sr->Find(table) : nullptr;
+    if (!zz) {
+      board_plat_.trace().Seam("no close-up table " + std::string(table) + " for " + std::string(what));
+      return;
+    }
+    zz->PuzzleButtons(Later([](V& v) { v.Reset(); }), Later([](V& v) { v.Skip(); }));
   }
 
  private:

@@ -107,14 +107,7 @@ void clothesroomdoor_view::Init_Closetdoor() {
                         .zz = std::string(kTable),
                         .zz_gate = std::string(kGate)});
   // The minigame buttons look in the open close-up's table.
-  auto* sr = plat_.modules().Get<subroom>("subroom");
-  CloseUp* zz = sr ? sr->Find(kTable) : nullptr;
-  if (!zz) {
-    plat_.trace().Seam("no close-up table " + std::string(kTable) + " for the door lock");
-    return;
-  }
-  zz->PuzzleButtons(Later([](clothesroomdoor_view& v) { v.Reset(); }),
-                    Later([](clothesroomdoor_view& v) { v.Skip(); }));
+  WireButtons(kTable, "the door lock");
 }
 
 void clothesroomdoor_view::PreOpen() {

@@ -101,13 +101,7 @@ void liftpanel_view::Init_Liftpanel() {
   // No hint record: the hint has no target inside the running panel. The
   // won look, the panel's and the corridor's, is the room's subscriber.
   // The minigame buttons look in the open close-up's table.
-  auto* sr = plat_.modules().Get<subroom>("subroom");
-  CloseUp* zz = sr ? sr->Find(kTable) : nullptr;
-  if (!zz) {
-    plat_.trace().Seam("no close-up table " + std::string(kTable) + " for the lift panel");
-    return;
-  }
-  zz->PuzzleButtons(Later([](liftpanel_view& v) { v.Reset(); }), Later([](liftpanel_view& v) { v.Skip(); }));
+  WireButtons(kTable, "the lift panel");
 }
 
 void liftpanel_view::PreOpen() {

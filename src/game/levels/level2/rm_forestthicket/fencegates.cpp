@@ -140,13 +140,7 @@ void fencegates_view::Init_Fencegates() {
                         .zz = std::string(kTable),
                         .zz_gate = std::string(kRoomGate)});
   // The minigame buttons look in the open close-up's table.
-  auto* sr = plat_.modules().Get<subroom>("subroom");
-  CloseUp* zz = sr ? sr->Find(kTable) : nullptr;
-  if (!zz) {
-    plat_.trace().Seam("no close-up table " + std::string(kTable) + " for the wolf puzzle");
-    return;
-  }
-  zz->PuzzleButtons(Later([](fencegates_view& v) { v.Reset(); }), Later([](fencegates_view& v) { v.Skip(); }));
+  WireButtons(kTable, "the wolf puzzle");
 }
 
 void fencegates_view::PreOpen() {

@@ -76,13 +76,7 @@ void wardwindow_view::Load() {
 
 void wardwindow_view::Init_Wardwindow() {
   active_ = false;
-  auto* sr = plat_.modules().Get<subroom>("subroom");
-  CloseUp* zz = sr ? sr->Find(kTable) : nullptr;
-  if (!zz) {
-    plat_.trace().Seam("no close-up table " + std::string(kTable) + " for the nuts");
-    return;
-  }
-  zz->PuzzleButtons(Later([](wardwindow_view& v) { v.Reset(); }), Later([](wardwindow_view& v) { v.Skip(); }));
+  WireButtons(kTable, "the nuts");
 }
 
 void wardwindow_view::PreOpen() {

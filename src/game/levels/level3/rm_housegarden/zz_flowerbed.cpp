@@ -109,13 +109,7 @@ void flowerbed_view::Init_Flowerbed() {
         }
       },
       true);
-  auto* sr = plat_.modules().Get<subroom>("subroom");
-  CloseUp* zz = sr ? sr->Find(kTable) : nullptr;
-  if (!zz) {
-    plat_.trace().Seam("no close-up table " + std::string(kTable) + " for the pearls");
-    return;
-  }
-  zz->PuzzleButtons(Later([](flowerbed_view& v) { v.Reset(); }), Later([](flowerbed_view& v) { v.Skip(); }));
+  WireButtons(kTable, "the pearls");
 }
 
 void flowerbed_view::PreOpen() {

@@ -115,13 +115,7 @@ void gardendoor_view::Init_Gardendoor() {
         if (port* hub = port::Of(p); hub && hub->isPortable()) hub->GrmEventLightOn(std::string(kHouseGate) + "_focus");
       },
       true);
-  auto* sr = plat_.modules().Get<subroom>("subroom");
-  CloseUp* zz = sr ? sr->Find(kTable) : nullptr;
-  if (!zz) {
-    plat_.trace().Seam("no close-up table " + std::string(kTable) + " for the light rays");
-    return;
-  }
-  zz->PuzzleButtons(Later([](gardendoor_view& v) { v.Reset(); }), Later([](gardendoor_view& v) { v.Skip(); }));
+  WireButtons(kTable, "the light rays");
 }
 
 void gardendoor_view::PreOpen() {

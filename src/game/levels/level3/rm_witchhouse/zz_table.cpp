@@ -193,13 +193,7 @@ void table_view::Init_Table() {
           steps.Show(o);
       },
       true);
-  auto* sr = plat_.modules().Get<subroom>("subroom");
-  CloseUp* zz = sr ? sr->Find(kTable) : nullptr;
-  if (!zz) {
-    plat_.trace().Seam("no close-up table " + std::string(kTable) + " for the potion");
-    return;
-  }
-  zz->PuzzleButtons(Later([](table_view& v) { v.Reset(); }), Later([](table_view& v) { v.Skip(); }));
+  WireButtons(kTable, "the potion");
 }
 
 void table_view::PreOpen() {
