@@ -158,6 +158,48 @@ class RoomDriver {
   bool WrongUse() { return Played("assets/levels/common/audio/aud_wrong_apply"); }
   void ClearSounds() { P().sound().ClearLog(); }
 
+  // Played out until the input comes back (at most `most` seconds).
+  void Settle(double most = 6) {
+    for (double t = 0; t < most && Locked(); t += 0.05) H().Advance(0.05);
+    H().Advance(0.05);
+  }
+  // The core's reset or skip button of the open close-up, by its operation.
+  void Buttons(std::string_view op) {
+    f_.Run([&] { P().modules().Call("common_impl", std::string(op)); });
+  }
+  bool MinigameShown() { return S().Visible("int_button_skip"); }
+  double Alpha(std::string_view o) { return S().Get(o, plat::Prop::Alpha); }
+  // What `look` tells of the room and its open close-up.
+  std::vector<std::string> Look() {
+    plat::Value lines;
+    std::vector<std::string> out;
+    f_.Run([&] { P().modules().Call(room_, "ViewState", plat::Value::array(), &lines); });
+    if (lines.is_array())
+      for (const plat::Value& l : lines)
+        if (l.is_string()) out.push_back(l.get<std::string>());
+    return out;
+  }
+  std::string LookText() {
+    std::string all;
+    for (const std::string& l : Look()) all += l + "\n";
+    return all;
+  }
+  // The phone's back button to the options, out to the main menu, and the
+  // story continued from there.
+  void ToTheMenuAndBack() {
+    f_.Run([&] { P().BackButton(); });
+    H().Advance(1);
+    ASSERT_TRUE(S().Visible("wnd_dialog_options"));
+    ASSERT_TRUE(H().Click("dialog_options_button_left"));
+    ASSERT_GE(Until([&] { return f_.OnScreen() == "rm_menu"; }, 10), 0);
+    H().Advance(2);
+    ASSERT_TRUE(H().Press("menu_but_play"));
+    H().Advance(1);
+    ASSERT_TRUE(H().Click("txt_dialog_playchoice_std_button_play"));
+    ASSERT_GE(Until([&] { return f_.OnScreen() == room_; }, 10), 0);
+    H().Advance(2);
+  }
+
  private:
   Fixture f_;
   std::string room_, audio_;

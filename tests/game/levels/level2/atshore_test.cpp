@@ -81,19 +81,6 @@ class ShoreLeftMidway : public ::testing::Test, public Driver {
     o.device.platform = "android";
     return o;
   }
-  void ToTheMenuAndBack() {
-    P().Run([&] { P().BackButton(); });
-    H().Advance(1);
-    ASSERT_TRUE(S().Visible("wnd_dialog_options"));
-    ASSERT_TRUE(H().Click("dialog_options_button_left"));
-    ASSERT_GE(Until([&] { return F().OnScreen() == "rm_menu"; }, 10), 0);
-    H().Advance(2);
-    ASSERT_TRUE(H().Press("menu_but_play"));
-    H().Advance(1);
-    ASSERT_TRUE(H().Click("txt_dialog_playchoice_std_button_play"));
-    ASSERT_GE(Until([&] { return F().OnScreen() == kRoom; }, 10), 0);
-    H().Advance(2);
-  }
 };
 
 TEST_F(ShoreLeftMidway, DuringTheSplashPageFiveIsKept) {

@@ -160,17 +160,7 @@ TEST_F(HospitalGroundsLeftMidway, DuringTheDoctorVideoPageSixIsKept) {
   LoadWith({"opn_nearhospital"});
   ASSERT_TRUE(Click(kFirstClick, 2));
   ASSERT_TRUE(P().video().IsPlaying("vid_fullscreen_video"));
-  P().Run([&] { P().BackButton(); });
-  H().Advance(1);
-  ASSERT_TRUE(S().Visible("wnd_dialog_options"));
-  ASSERT_TRUE(H().Click("dialog_options_button_left"));
-  ASSERT_GE(Until([&] { return F().OnScreen() == "rm_menu"; }, 10), 0);
-  H().Advance(2);
-  ASSERT_TRUE(H().Press("menu_but_play"));
-  H().Advance(1);
-  ASSERT_TRUE(H().Click("txt_dialog_playchoice_std_button_play"));
-  ASSERT_GE(Until([&] { return F().OnScreen() == kRoom; }, 10), 0);
-  H().Advance(2);
+  ToTheMenuAndBack();
   EXPECT_TRUE(Done("clk_nearhospitalfirst"));
   EXPECT_EQ(Page6(Diary()), 1);
   EXPECT_FALSE(S().Exists(kFirstClick));

@@ -82,25 +82,6 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, game::rm_corridor
     ASSERT_TRUE(at.ok()) << at.Why(o);
     F().Run([&] { P().input().PointerMove(at.at); });
   }
-  // Played out until the input comes back (at most `most` seconds).
-  void Settle(double most = 6) {
-    for (double t = 0; t < most && Locked(); t += 0.05) H().Advance(0.05);
-    H().Advance(0.05);
-  }
-  void Buttons(std::string_view button) {
-    F().Run([&] { P().modules().Call("common_impl", std::string(button)); });
-  }
-  // What `look` tells of the room and its open close-up.
-  std::vector<std::string> Look() {
-    plat::Value lines;
-    std::vector<std::string> out;
-    F().Run([&] { P().modules().Call(kRoom, "ViewState", plat::Value::array(), &lines); });
-    if (lines.is_array())
-      for (const plat::Value& l : lines)
-        if (l.is_string()) out.push_back(l.get<std::string>());
-    return out;
-  }
-  double Alpha(std::string_view o) { return S().Get(o, plat::Prop::Alpha); }
   plat::Value Record(std::string_view name) { return H().Progress(name); }
   void ExpectNoSeam() {
     for (const std::string& seam : P().trace().Seams()) ADD_FAILURE() << seam;

@@ -78,14 +78,6 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, game::rm_mermaids
     ASSERT_NO_FATAL_FAILURE(DragTo(kind, nut, {r->x + r->w / 2, r->y + r->h / 2}));
     Settle();
   }
-  // Played out until the input comes back (at most `most` seconds).
-  void Settle(double most = 6) {
-    for (double t = 0; t < most && Locked(); t += 0.05) H().Advance(0.05);
-    H().Advance(0.05);
-  }
-  void Button(std::string_view op) {
-    F().Run([&] { P().modules().Call("common_impl", std::string(op)); });
-  }
   plat::Value Record() { return H().Progress(kRecord); }
   game::wardwindow_nuts::Layout Layout() {
     const std::optional<game::wardwindow_nuts::Saved> s = game::wardwindow_nuts::Read(Record());
@@ -102,8 +94,6 @@ class Driver : public hoatest::RoomDriver<level2test::Fixture, game::rm_mermaids
     const plat::Point p = S().GetPos(View::Nut(kind, nut));
     return {p.x, p.y};
   }
-  double Alpha(std::string_view o) { return S().Get(o, plat::Prop::Alpha); }
-  bool MinigameShown() { return S().Visible("int_button_skip"); }
   void ExpectNoSeam() {
     for (const std::string& seam : P().trace().Seams()) ADD_FAILURE() << seam;
   }

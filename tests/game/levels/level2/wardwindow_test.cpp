@@ -100,7 +100,7 @@ TEST_F(WardWindow, HoverGrowsANutAndTheInfoTellsThePuzzle) {
   d_.H().Advance(0.35);
   EXPECT_DOUBLE_EQ(d_.S().Get(nut, plat::Prop::ScaleX), 1.0);
 
-  d_.Button("ButtonInfo_Click");
+  d_.Buttons("ButtonInfo_Click");
   d_.H().Advance(0.5);
   EXPECT_TRUE(d_.H().Text("txt_int_dialog").starts_with("Share the nuts fairly")) << d_.H().Text("txt_int_dialog");
   d_.ExpectNoSeam();
@@ -223,14 +223,14 @@ TEST_F(WardWindow, AnUnfairSharingAngersTheSquirrelsAndThrowsEveryNutHome) {
 TEST_F(WardWindow, ResetThrowsBackOnlyWhatLiesOnLeaves) {
   Enter();
   d_.ClearSounds();
-  d_.Button("ButtonReset_Click");
+  d_.Buttons("ButtonReset_Click");
   EXPECT_FALSE(d_.Locked());
   EXPECT_FALSE(d_.Played(kTake));
 
   d_.OntoLeaf(1, 2, 1);
   d_.OntoLeaf(3, 1, 2);
   d_.ClearSounds();
-  d_.Button("ButtonReset_Click");
+  d_.Buttons("ButtonReset_Click");
   EXPECT_TRUE(d_.Locked());
   EXPECT_TRUE(d_.Played(kTake));
   EXPECT_EQ(d_.PlaceShown(1, 2), -1);
@@ -247,7 +247,7 @@ TEST_F(WardWindow, SkipMovesOnlyTheNutsNotOnTheirLeafAndWinsWithoutTheCount) {
   wn::Layout s{};
   s[0] = {1, 2, 0, 0, 1};  // 1 1 and 1 2 in place, 1 5 on the wrong leaf
   Enter(s);
-  d_.Button("MinigameSkip");
+  d_.Buttons("MinigameSkip");
   d_.H().Advance(0.2);
   EXPECT_EQ(d_.PlaceShown(1, 1), 1);
   EXPECT_EQ(d_.PlaceShown(1, 2), 2);

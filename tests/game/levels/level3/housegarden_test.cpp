@@ -669,17 +669,7 @@ TEST_F(GardenLeftMidway, DuringTheSecondDialogPageNineIsKept) {
                   5),
             0);
   EXPECT_FALSE(HasPage(9));
-  P().Run([&] { P().BackButton(); });
-  H().Advance(1);
-  ASSERT_TRUE(S().Visible("wnd_dialog_options"));
-  ASSERT_TRUE(H().Click("dialog_options_button_left"));
-  ASSERT_GE(Until([&] { return F().OnScreen() == "rm_menu"; }, 10), 0);
-  H().Advance(2);
-  ASSERT_TRUE(H().Press("menu_but_play"));
-  H().Advance(1);
-  ASSERT_TRUE(H().Click("txt_dialog_playchoice_std_button_play"));
-  ASSERT_GE(Until([&] { return F().OnScreen() == kRoom; }, 10), 0);
-  H().Advance(2);
+  ToTheMenuAndBack();
   EXPECT_TRUE(HasPage(9));
   EXPECT_EQ(Dialog(), "obj_housegarden_dialog_granny2");
   EXPECT_TRUE(TakesInput("obj_housegarden_dialog_granny2_hand_2"));

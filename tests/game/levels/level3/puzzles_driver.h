@@ -74,30 +74,6 @@ class Driver : public hoatest::RoomDriver<level3test::Fixture, game::rm_witchhou
     F().Run([&] { P().input().PointerDown(at.at); });
     F().Run([&] { P().input().PointerUp(at.at); });
   }
-  // Played out until the input comes back (at most `most` seconds).
-  void Settle(double most = 6) {
-    for (double t = 0; t < most && Locked(); t += 0.05) H().Advance(0.05);
-    H().Advance(0.05);
-  }
-  void Buttons(std::string_view button) {
-    F().Run([&] { P().modules().Call("common_impl", std::string(button)); });
-  }
-  std::vector<std::string> Look() {
-    plat::Value lines;
-    std::vector<std::string> out;
-    F().Run([&] { P().modules().Call(kRoom, "ViewState", plat::Value::array(), &lines); });
-    if (lines.is_array())
-      for (const plat::Value& l : lines)
-        if (l.is_string()) out.push_back(l.get<std::string>());
-    return out;
-  }
-  std::string LookText() {
-    std::string all;
-    for (const std::string& l : Look()) all += l + "\n";
-    return all;
-  }
-  bool MinigameShown() { return S().Visible("int_button_skip"); }
-  double Alpha(std::string_view o) { return S().Get(o, plat::Prop::Alpha); }
   plat::Value Record() { return H().Progress(record_); }
   const plat::Value& NoSkip() {
     return plat::Member(plat::Member(P().profile_global(), "noskipgames"), record_);
