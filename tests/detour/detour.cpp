@@ -437,10 +437,10 @@ struct Child {
       return step;
     }
     // A gate shown ahead of its room switches into a room this build does
-    // not have: the screen stays empty and a load goes back to the last
-    // room built. That is the edge of the built game, with nothing to check.
-    if (game::IsNotBuilt(game::rec::Get(game::progress::CurrentCommon(g.p()), game::rec::currentroom)) &&
-        app::CurrentRoom(g.p()).empty()) {
+    // not have: the screen stays empty (an overlay such as the achievements
+    // may still open over it) and a load goes back to the last room built.
+    // That is the edge of the built game, with nothing to check.
+    if (game::IsNotBuilt(game::rec::Get(game::progress::CurrentCommon(g.p()), game::rec::currentroom))) {
       step.ended = true;
       return step;
     }
