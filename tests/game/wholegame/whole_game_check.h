@@ -415,7 +415,8 @@ class Checker {
       findings_.push_back(chapter + ": " + p.trace().Lines()[i]);
     if (!table.is_object()) return;
     const auto in_room = [&](const std::string& o, const std::string& where) {
-      if (!o.empty() && !t.objects.contains(o)) findings_.push_back(where + " names " + o + ": not in the room's scene data");
+      if (!o.empty() && !t.objects.contains(o))
+        findings_.push_back(where + " names " + o + ": not in the room's scene data");
     };
     for (auto it = table.begin(); it != table.end(); ++it) {
       const game::CharacterDialog::Dialog* d = read.Find(it.key());

@@ -56,7 +56,8 @@ std::string ReadPhrase(const Value& row, CharacterDialog::Phrase& ph) {
 // A dialog's own fields; "" when they read.
 std::string ReadDialog(const Value& row, CharacterDialog::Dialog& d) {
   if (!row.is_object()) return "not an object";
-  for (auto [key, field] : {std::pair{"figure", &d.figure}, std::pair{"timer", &d.timer}, std::pair{"audio", &d.audio}}) {
+  for (auto [key, field] :
+       {std::pair{"figure", &d.figure}, std::pair{"timer", &d.timer}, std::pair{"audio", &d.audio}}) {
     const std::string* t = Text(Member(row, key));
     if (!t || t->empty()) return std::string("no \"") + key + "\" text";
     *field = *t;
@@ -78,7 +79,10 @@ std::string ReadDialog(const Value& row, CharacterDialog::Dialog& d) {
 }  // namespace
 
 CharacterDialog::CharacterDialog(plat::Platform& p, StorySteps& steps, std::string module, std::string phase_op)
-    : plat_(p), steps_(steps), module_(std::move(module)), phase_op_(std::move(phase_op)),
+    : plat_(p),
+      steps_(steps),
+      module_(std::move(module)),
+      phase_op_(std::move(phase_op)),
       table_(std::make_shared<Table>()) {}
 
 void CharacterDialog::Problem(std::string_view file, std::string_view what) const {

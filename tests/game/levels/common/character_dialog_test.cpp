@@ -1,13 +1,14 @@
 // The character dialog routine on a two-phrase table in the test chapter:
 // the timers, the continue button, the skip in each phrase, and a table with
 // bad rows.
+#include "game/levels/common/character_dialog.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/levels/common/character_dialog.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/story_steps.h"
 #include "game/shared/interface/interface.h"
@@ -52,8 +53,7 @@ std::vector<std::string>& Calls() {
 class TalkRoom : public plat::Module {
  public:
   explicit TalkRoom(plat::Platform& p) : Module(p) {
-    Bind(std::string(game::CharacterDialog::kPhaseOp),
-         [this](std::string_view name, int n) { talk_.Phase(name, n); });
+    Bind(std::string(game::CharacterDialog::kPhaseOp), [this](std::string_view name, int n) { talk_.Phase(name, n); });
     Bind("skip_dlg_intro", [this] { talk_.Skip("intro"); });
     talk_.SetHooks({[](const game::CharacterDialog::Dialog& d) { Calls().push_back("ended " + d.name); },
                     [](const game::CharacterDialog::Dialog& d) { Calls().push_back("skipped " + d.name); }});
@@ -113,7 +113,9 @@ class CharacterDialogTest : public ::testing::Test {
   std::vector<std::string> Heard(const std::string& path) {
     std::vector<std::string> out;
     for (const std::string& l : f_.P().sound().Log())
-      if (l.find(path + " ") != std::string::npos) out.push_back(l.substr(0, l.find(" on ")) + (l.find("fade-out") != std::string::npos ? l.substr(l.find(", fade-out")) : ""));
+      if (l.find(path + " ") != std::string::npos)
+        out.push_back(l.substr(0, l.find(" on ")) +
+                      (l.find("fade-out") != std::string::npos ? l.substr(l.find(", fade-out")) : ""));
     return out;
   }
   std::vector<std::string> Lines(std::string_view needle) {

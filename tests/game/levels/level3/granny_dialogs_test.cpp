@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
+#include "game/shared/profile_records.h"
 #include "harness/room_driver.h"
 #include "level3_fixture.h"
-#include "game/shared/profile_records.h"
 #include "platform/input.h"
 #include "platform/trace.h"
 
@@ -26,7 +26,8 @@ const std::string kSkip = "spr_character_dialog_skip";
 const std::string kVideoSkip = "obj_int_dialog_video_skip";
 const std::string kCutScene = "cs_grannyflashback";
 const std::string kSubtitle = "txt_int_dialog_video_subtitle";
-const std::string kAfterFlashback = "Granny holds out a torn piece of a red page. The other pieces must lie beyond the light.";
+const std::string kAfterFlashback =
+    "Granny holds out a torn piece of a red page. The other pieces must lie beyond the light.";
 
 std::string Figure(int num) { return "obj_housegarden_dialog_granny" + std::to_string(num); }
 std::string Anim(int num, std::string_view what) {
@@ -94,7 +95,7 @@ class Granny : public ::testing::Test, public hoatest::RoomDriver<level3test::Fi
 
   // What the end of dialog num leaves of granny's figure.
   std::vector<std::string> EndLook(int num) {
-    std::vector<std::string> objects = {Figure(num),        Figure(num) + "_hand_2", Figure(num) + "_head",
+    std::vector<std::string> objects = {Figure(num),         Figure(num) + "_hand_2", Figure(num) + "_head",
                                         Anim(num, "hand_1"), Anim(num, "hand_give"),  Anim(num, "hand_2")};
     for (int k = 1; k <= Phrases(num); ++k) objects.push_back(Video(num, k));
     if (num == 2) objects.push_back("anm_housegarden_dialog_granny2_redhood_head");
@@ -112,8 +113,8 @@ class Granny : public ::testing::Test, public hoatest::RoomDriver<level3test::Fi
     return out;
   }
   static std::vector<std::string> Expected(int num) {
-    std::vector<std::string> out = {Figure(num) + " shown input", Figure(num) + "_hand_2 shown input",
-                                    Figure(num) + "_head shown", Anim(num, "hand_1") + " gone",
+    std::vector<std::string> out = {Figure(num) + " shown input",     Figure(num) + "_hand_2 shown input",
+                                    Figure(num) + "_head shown",      Anim(num, "hand_1") + " gone",
                                     Anim(num, "hand_give") + " gone", Anim(num, "hand_2") + " shown"};
     for (int k = 1; k <= Phrases(num); ++k) out.push_back(Video(num, k) + " gone");
     if (num == 2) out.push_back("anm_housegarden_dialog_granny2_redhood_head shown");
@@ -305,11 +306,13 @@ TEST_F(Granny, TheFlashbackSpeaksItsFourLinesAtTheirTimes) {
     const char* text;
   };
   double now = 0;
-  for (const Line& l : {Line{0.1, "Every autumn my granddaughter walked the forest path with a basket for me."},
-                        Line{7.9, "One evening the witch's door stood open, and a light from another world shone "
-                                  "through it."},
-                        Line{20.5, "She stepped through after the wolf, and the pages of her story tore and blew away."},
-                        Line{34.5, "Without those pages she cannot find her way home, and her tale cannot end."}}) {
+  for (const Line& l :
+       {Line{0.1, "Every autumn my granddaughter walked the forest path with a basket for me."},
+        Line{7.9,
+             "One evening the witch's door stood open, and a light from another world shone "
+             "through it."},
+        Line{20.5, "She stepped through after the wolf, and the pages of her story tore and blew away."},
+        Line{34.5, "Without those pages she cannot find her way home, and her tale cannot end."}}) {
     H().Advance(l.at - now);
     now = l.at;
     EXPECT_EQ(S().ShownText(kSubtitle), l.text) << l.at;
@@ -321,8 +324,9 @@ TEST_F(Granny, TheFlashbackSpeaksItsFourLinesAtTheirTimes) {
 TEST_F(Granny, TextsOffKeepThePhraseCaptionsOnly) {
   StartDialog(1, true);
   H().Advance(0.6);
-  EXPECT_EQ(Caption(), "There you are at last, child. Sit with me under the apple tree; there is something you must "
-                       "see about my granddaughter.");
+  EXPECT_EQ(Caption(),
+            "There you are at last, child. Sit with me under the apple tree; there is something you must "
+            "see about my granddaughter.");
   ASSERT_TRUE(H().Click(kContinue));
   SkipFlashback();
   H().Advance(2);

@@ -78,7 +78,8 @@ void rm_atshore::dialog_veronica_open(int num) {
   plat_.scene().Attach(dialog, kRoom);
   plat_.scene().SetVisible(dialog, true);
   const int conv = num == 3 ? 3 : num == 2 ? 2 : 1;
-  steps_.Fade(dialog, 0, 1, 0.5, ctx::Again<rm_atshore>(plat_, [conv](rm_atshore& r) { r.dialogs_.Begin(NameOf(conv)); }));
+  steps_.Fade(dialog, 0, 1, 0.5,
+              ctx::Again<rm_atshore>(plat_, [conv](rm_atshore& r) { r.dialogs_.Begin(NameOf(conv)); }));
 }
 
 // The talk closed after its last phrase.

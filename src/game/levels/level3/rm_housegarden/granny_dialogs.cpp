@@ -99,8 +99,9 @@ void granny_dialogs::Flashback() {
   CmnHub* cmn = Cmn(plat_);
   if (!cmn) return;
   cmn->StopAllEnv();
-  cmn->PlayCutScene(kFlashback, kFlashbackAnim, {0, 7.8, 20.4, 34.4},
-                    [pp = &plat_, steps = steps_] { GiveStep(*pp, steps); }, kFlashbackMusic, kFlashbackVoice);
+  cmn->PlayCutScene(
+      kFlashback, kFlashbackAnim, {0, 7.8, 20.4, 34.4}, [pp = &plat_, steps = steps_] { GiveStep(*pp, steps); },
+      kFlashbackMusic, kFlashbackVoice);
 }
 
 void granny_dialogs::HandOver(int num, bool locked) {
