@@ -437,10 +437,10 @@ struct Child {
       return step;
     }
     // A gate shown ahead of its room switches into a room this build does
-    // not have: the screen stays empty and a load goes back to the last
-    // room built. That is the edge of the built game, with nothing to check.
-    if (game::IsNotBuilt(game::rec::Get(game::progress::CurrentCommon(g.p()), game::rec::currentroom)) &&
-        app::CurrentRoom(g.p()).empty()) {
+    // not have: the screen stays empty (an overlay such as the achievements
+    // may still open over it) and a load goes back to the last room built.
+    // That is the edge of the built game, with nothing to check.
+    if (game::IsNotBuilt(game::rec::Get(game::progress::CurrentCommon(g.p()), game::rec::currentroom))) {
       step.ended = true;
       return step;
     }
@@ -550,9 +550,9 @@ std::vector<Route> GameRoutes(const fs::path& source) {
   };
   chapter("level2", {{"level2_forest", "40"}, {"level2_hospital_ward", "50"}, {"level2_return_shore", "70"},
                      {"level2_extras", ""}});
-  chapter("level3", {{"level3_house", ""}});
-  for (const char* name : {"level2_return", "level2_hospital", "mg_key_replay", "damaged_profile_list",
-                           "damaged_settings"})
+  chapter("level3", {{"level3_house", "21"}, {"level3_housegarden", ""}});
+  for (const char* name : {"level2_return", "level2_hospital", "level3_garden", "mg_key_replay",
+                           "damaged_profile_list", "damaged_settings"})
     single(name, {}, true);
   return routes;
 }

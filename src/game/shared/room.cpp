@@ -110,7 +110,10 @@ void room::ShowHalf(const std::string& r) {
   // A room may have no scene object of its own (a room this build does not
   // have yet: the whole-game check names those); it is switched all the same.
   const bool drawn = s.Exists(r);
-  if (drawn) s.Attach(r, LevelInternal());
+  if (drawn)
+    s.Attach(r, LevelInternal());
+  else
+    plat_.trace().Log("[room] " + r + " has no scene in this build: the screen stays empty");
   if (auto* m = RoomOf(plat_, r)) m->PreOpen();
   if (drawn) {
     s.SetInput(r, false);
