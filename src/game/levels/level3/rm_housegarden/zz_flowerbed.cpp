@@ -105,7 +105,11 @@ void flowerbed_view::Init_Flowerbed() {
         steps.Delete(kPicture);
         for (std::string_view freed : {"spr_flowerbed_fernflower", "spr_flowerbed_pearl", "obj_flowerbed_use_runescoop"}) {
           if (!p.scene().Exists(freed)) p.scene().Seam("no scene object " + std::string(freed));
-          steps.Input(freed);
+          // The scoop's place is the bare ground, unseen until the board is gone.
+          if (freed == "obj_flowerbed_use_runescoop")
+            steps.Show(freed, true);
+          else
+            steps.Input(freed);
         }
       },
       true);
