@@ -37,8 +37,8 @@ std::string Numbered(std::string_view base, int num) {
   return s;
 }
 
-constexpr std::array<std::string_view, 7> kItems = {"brokenbugle", "lvl3wire",        "casket",          "juicyapple",
-                                                    "oldpruners",  "policebadgebase", "themisbrokenface"};
+constexpr std::array<std::string_view, 8> kItems = {"brokenbugle", "lvl3wire",        "casket",           "juicyapple",
+                                                    "oldpruners",  "policebadgebase", "themisbrokenface", "redhatbackpack"};
 
 // A product and the compound item it comes from. The casket's two products
 // leave it, and close its view, with whichever is taken second.
@@ -134,6 +134,7 @@ void inventory3::RegisterOps() {
   op("use_eagle", [this] { use_eagle(); });
   op("use_facepart", [this] { use_facepart(); });
   op("use_glue", [this] { use_glue(); });
+  op("open_redhatbackpack", [this] { open_redhatbackpack(); });
   // The items with no use in the rooms built so far still answer a drop, as a wrong use.
   op("refuse_drop", [this] { HubsOf(plat_)->cmn.WrongApply(); });
   for (const TakeDef& t : kTakes) op(std::string(t.step), [this, step = t.step] { Take(step); });
@@ -392,6 +393,12 @@ void inventory3::touch_prunerss(std::string_view name) {
   const std::string_view clip = st.Done("use_bluntblade") ? kPrunersComplete : std::string_view("play");
   Part unlock = Again(plat_, [](inventory3& m) { m.Steps("oldpruners").Lock(false); });
   if (!plat_.scene().Exists(kPrunersTouch) || plat_.anim().PlayClip(kPrunersTouch, clip, unlock) == 0) unlock();
+}
+
+// ---- the red-hat backpack ------------------------------------------------------------
+
+void inventory3::open_redhatbackpack() {
+  if (common_impl* core = Core(plat_)) core->ShowComplexItem("redhatbackpack");
 }
 
 // ---- products -----------------------------------------------------------------------

@@ -1,7 +1,8 @@
 #pragma once
 // Chapter 3's inventory: the bar items of the chapter and its compound
 // items' views (the broken bugle, the wire, the casket, the juicy apple, the
-// old pruners, the police badge base and Themis's broken face).
+// old pruners, the police badge base, Themis's broken face and the red-hat
+// backpack).
 //
 // The module keeps no state: the story flags and the views' objects tell
 // where each item stands. The steps inside the views are rows of the scene
@@ -38,6 +39,9 @@ class inventory3 : public plat::Module {
   void use_eagle();
   void use_facepart();
   void use_glue();
+
+  // The press on the backpack in the bar: its view opens, or the open view closes.
+  void open_redhatbackpack();
 
   // ---- presses in the views ----
   // A product's take "get_<p>".
