@@ -42,6 +42,8 @@ class inventory3 : public plat::Module {
 
   // The press on the backpack in the bar: its view opens, or the open view closes.
   void open_redhatbackpack();
+  void clk_takephone();
+  void clk_phoneon();
 
   // ---- presses in the views ----
   // A product's take "get_<p>".
@@ -72,6 +74,11 @@ class inventory3 : public plat::Module {
   void Sharpening(bool stone_fades, StorySteps::Part done);
   void Joining(StorySteps::Part done);
   void Alpha(std::string_view object, double a);
+  // The phone rings unanswered: taken out, the call not yet taken.
+  bool Ringing() const;
+  // The ringing: the looped ringtone and the call text's blinking.
+  void anm_phone_call();
+  void Timer(double seconds, StorySteps::Part then);
 
   mutable CompoundViews views_;
 };
