@@ -89,6 +89,7 @@ TEST_F(Backpack, TheCallKeepsItsTimeline) {
   EXPECT_EQ(S().GetPos("spr_complex_redhatbackpack_phone_1"), (plat::Point{46, -45}));
   EXPECT_TRUE(Ringtone());
   EXPECT_TRUE(Blinking());
+  EXPECT_EQ(S().ShownText(kCallText), Text("complex_redhatbackpack_call"));
   H().Advance(0.6);
   EXPECT_TRUE(Done("clk_takephone"));
   EXPECT_FALSE(Locked());
