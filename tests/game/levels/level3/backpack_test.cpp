@@ -3,9 +3,12 @@
 // page piece taken by a press or handed out by closing the view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/view.h"
 #include "game/shared/interface/int_blackbartext.h"
 #include "harness/labels.h"
 #include "inventory3_fixture.h"
@@ -255,6 +258,32 @@ TEST_F(Backpack, EveryStepHasItsHintRecordAndEveryThingItsLabel) {
                         "spr_complex_redhatbackpack_token2", "spr_complex_redhatbackpack_redhatpage2"})
     EXPECT_NE(labels.Of(o), "") << o;
   for (const char* item : {"inv_redhatbackpack", "inv_token2"}) EXPECT_FALSE(P().strings().Get(item).empty()) << item;
+}
+
+// `look` in words: the ringing phone reachable by its label, and the call's
+// text and captions shown as texts.
+TEST_F(Backpack, LookShowsThePhoneAndTheCall) {
+  Start();
+  ToRinging();
+  auto reachable = [&] {
+    std::vector<std::string> out;
+    for (const std::string& name : P().input().Clickable())
+      if (P().input().VisiblePoint(name).ok()) out.push_back(app::Described(P(), name));
+    return out;
+  };
+  const std::vector<std::string> now = reachable();
+  const std::string phone = app::Described(P(), "obj_complex_redhatbackpack_clk_phoneon");
+  EXPECT_NE(phone.find(Text("lbl_obj_complex_redhatbackpack_clk_phoneon")), std::string::npos) << phone;
+  EXPECT_NE(std::find(now.begin(), now.end(), phone), now.end()) << ::testing::PrintToString(now);
+  auto view = [&] {
+    std::ostringstream out;
+    app::PrintView(app::Capture(P()), out);
+    return out.str();
+  };
+  H().Advance(0.7);  // the blink's bright part
+  EXPECT_NE(view().find(Text("complex_redhatbackpack_call")), std::string::npos) << view();
+  Click("obj_complex_redhatbackpack_clk_phoneon", 1.5);
+  EXPECT_NE(view().find(Text("bbt_complex_redhatbackpack_police_voc_1")), std::string::npos) << view();
 }
 
 }  // namespace
