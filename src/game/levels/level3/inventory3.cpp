@@ -539,29 +539,29 @@ void inventory3::Close(std::string_view x) {
     single(st.Done("clk_makelockpick3"), "get_lockpick");
   } else if (x == "casket") {
     // The feather lies free from the start; the shard waits for the knot.
-    // One sound for what a closing hands out.
-    const bool feather = !st.Done("get_copperfeather2");
-    const bool shard = st.Done("use_amuletknot") && !st.Done("get_mirrorshard3");
-    if (feather || shard) st.Sound(StorySteps::kGetSound);
-    if (feather) views_.Grant(x, "get_copperfeather2");
-    if (shard) {
-      Alpha(kShard, 1);
-      views_.Grant(x, "get_mirrorshard3");
-    }
+    if (st.Done("use_amuletknot") && !st.Done("get_mirrorshard3")) Alpha(kShard, 1);
+    GrantPair(x, {"get_copperfeather2", true}, {"get_mirrorshard3", st.Done("use_amuletknot")});
   } else if (x == "juicyapple") {
     single(st.Done("use_applecutter"), "get_poisonedseeds");
   } else if (x == kBackpack) {
     // The blinking goes on: the reopening restarts it with the ringtone.
     if (Ringing()) plat_.sound().Stop(kRingtone, 0.5);
-    if (!st.Done("clk_phoneon")) return;
-    const bool token = !st.Done("get_token2");
-    const bool page = !st.Done("get_redhatpage2");
-    if (token || page) st.Sound(StorySteps::kGetSound);
-    if (token) views_.Grant(x, "get_token2");
-    if (page) views_.Grant(x, "get_redhatpage2");
+    const bool answered = st.Done("clk_phoneon");
+    GrantPair(x, {"get_token2", answered}, {"get_redhatpage2", answered});
   } else if (const TwoParts* t = FindTwoParts(x)) {
     single(st.Done(t->halves[0].use) && st.Done(t->halves[1].use), t->product);
   }
+}
+
+// The products of a two-product view that are free and not taken, in order,
+// with one sound for what a closing hands out.
+void inventory3::GrantPair(std::string_view x, Free first, Free second) {
+  StorySteps& st = Steps(x);
+  const bool a = first.free && !st.Done(first.step);
+  const bool b = second.free && !st.Done(second.step);
+  if (a || b) st.Sound(StorySteps::kGetSound);
+  if (a) views_.Grant(x, first.step);
+  if (b) views_.Grant(x, second.step);
 }
 
 // ---- the view in words --------------------------------------------------------------

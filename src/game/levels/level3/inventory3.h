@@ -5,7 +5,8 @@
 // backpack).
 //
 // The module keeps no state: the story flags and the views' objects tell
-// where each item stands. The steps inside the views are rows of the scene
+// where each item stands (the backpack's ringing too: it follows from the
+// phone taken out and the call not yet answered). The steps inside the views are rows of the scene
 // data's table, each done in the view its `zz` names; C++ holds the drop
 // tests, the parts that branch on the item's other part (the pruners, the
 // badge, the face), the takes, which close the view with the item's last
@@ -79,6 +80,11 @@ class inventory3 : public plat::Module {
   // The ringing: the looped ringtone and the call text's blinking.
   void anm_phone_call();
   void Timer(double seconds, StorySteps::Part then);
+  struct Free {
+    std::string_view step;
+    bool free;  // out of its place, ready to be taken
+  };
+  void GrantPair(std::string_view x, Free first, Free second);
 
   mutable CompoundViews views_;
 };
