@@ -35,12 +35,13 @@ struct Game {
   std::vector<int> start, goal;
   int positions;
   int card;  // its card in the extras room
+  int held;  // entries of the item in the bar after the take (the page's one per piece)
 };
 
 const Game kScroll{"mg_onscroll", "win_onscroll", "get_redhatpage3", "spr_onscroll_redhatpage3", "inv_redhatpage",
-                   "rm_nearpolicedepartment", {1, 2, 3, 1, 3, 2}, {0, 0, 0, 0, 0, 0}, 4, 7};
+                   "rm_nearpolicedepartment", {1, 2, 3, 1, 3, 2}, {0, 0, 0, 0, 0, 0}, 4, 7, 2};
 const Game kSafe{"mg_safe", "win_safe", "get_wolffigurine", "spr_safe_wolffigurine", "inv_wolffigurine",
-                 "rm_policedepartment", {0, 0, 0}, {4, 7, 2}, 10, 8};
+                 "rm_policedepartment", {0, 0, 0}, {4, 7, 2}, 10, 8, 1};
 
 // The clicks on each part that turn `from` into `to`.
 std::vector<int> ClicksFor(const Game& g, const std::vector<int>& from, const std::vector<int>& to) {
@@ -128,7 +129,7 @@ TEST(TownMinigames, SolvedByClicksTheTakeLeadsBack) {
     EXPECT_TRUE(t.LookText().find("to take") != std::string::npos) << t.LookText();
     ASSERT_TRUE(t.Click(g->take_obj, 2));
     EXPECT_TRUE(t.Done(g->take));
-    EXPECT_EQ(t.Bar().Count(g->item), 1);
+    EXPECT_EQ(t.Bar().Count(g->item), g->held);
     EXPECT_NE(t.F().OnScreen(), g->room) << "the take leads back";
   }
 }
