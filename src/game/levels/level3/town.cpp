@@ -12,8 +12,7 @@
 
 namespace game::town {
 
-bool FirstEntry(plat::Platform& p, StorySteps& steps, std::string_view step, std::string_view caption,
-                int diary_page) {
+bool FirstEntry(plat::Platform& p, StorySteps& steps, std::string_view step, std::string_view caption, int diary_page) {
   if (!steps.OpenFirst(step, caption)) return false;
   if (interface_impl* panels = ctx::Panels(p)) panels->ShowGlobalTask();
   if (diary_page != 0)

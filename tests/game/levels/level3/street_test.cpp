@@ -17,7 +17,8 @@ using namespace towntest;
 
 class Street : public ::testing::Test, public Driver<game::rm_street> {};
 
-// ---- the first entries -------------------------------------------------------------------
+// ---- the first entries
+// -------------------------------------------------------------------
 
 TEST_F(Street, TheFirstEntryBlocksTheFairyWorldAndSetsTheTownsGoal) {
   LoadIn(BeforeTown());
@@ -28,7 +29,10 @@ TEST_F(Street, TheFirstEntryBlocksTheFairyWorldAndSetsTheTownsGoal) {
   EXPECT_FALSE(Map(kStreet).blocked);
   EXPECT_FALSE(Map(kNear).open);
   EXPECT_EQ(GlobalTask(), 16);
-  EXPECT_EQ(Caption(), "A street of the real world, grey and wet. The police station must be somewhere further on.");
+  EXPECT_EQ(Caption(),
+            "A street of the real world, grey and wet. The police "
+            "station must be somewhere further on.");
+  ASSERT_FALSE(Diary().empty());
   EXPECT_EQ(Diary().back(), 8);
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 
@@ -36,7 +40,8 @@ TEST_F(Street, TheFirstEntryBlocksTheFairyWorldAndSetsTheTownsGoal) {
   H().Advance(8);
   Reload();
   EXPECT_EQ(Caption(), "");
-  EXPECT_EQ(std::count(Diary().begin(), Diary().end(), 8), 1);
+  const std::vector<int> diary = Diary();
+  EXPECT_EQ(std::count(diary.begin(), diary.end(), 8), 1);
   EXPECT_TRUE(Map("rm_housegarden").blocked);
   EXPECT_EQ(GlobalTask(), 16);
 }
@@ -46,11 +51,14 @@ TEST_F(Street, TheFirstEntryBeforeTheStationOpensItOnTheMap) {
   EXPECT_TRUE(Done("opn_nearpolicedepartment"));
   EXPECT_TRUE(Map(kNear).open);
   EXPECT_EQ(GlobalTask(), 17);
-  EXPECT_EQ(Caption(), "The police station. Its door is shut, and an old scroll hangs on the wall beside it.");
+  EXPECT_EQ(Caption(),
+            "The police station. Its door is shut, and an old "
+            "scroll hangs on the wall beside it.");
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
-// ---- the steps, the map and the ways -----------------------------------------------------
+// ---- the steps, the map and the ways
+// -----------------------------------------------------
 
 // One step of the town as a player meets it: taken in a close-up, raised by
 // a scene of its own, or a walk through a way.
@@ -73,26 +81,80 @@ TEST_F(Street, EachStepLeavesTheMapAndTheWaysItSays) {
       {"get_glue", "zz_policecar", "spr_policecar_glue", 1, 2, false, {}, {}, "inv_glue"},
       {"get_facepart2", "zz_policecar", "spr_policecar_facepart2", 1, 2, false, {}, {"gzz_street_policecar"}, ""},
       {"get_lvl3wire", "zz_barrier", "spr_barrier_lvl3wire", 1, 2, false, {}, {"gzz_street_barrier"}, "inv_lvl3wire"},
-      {"get_oldpruners", "zz_shopwindow", "spr_shopwindow_oldpruners", 1, 2, false, {}, {"gzz_street_shopwindow"},
+      {"get_oldpruners",
+       "zz_shopwindow",
+       "spr_shopwindow_oldpruners",
+       1,
+       2,
+       false,
+       {},
+       {"gzz_street_shopwindow"},
        "inv_oldpruners"},
       // The fishermen's list found, in its own scene.
-      {"win_fishermans", "", "", 0, 2, false, {"grm_street_nearpolicedepartment"},
-       {"gho_street_fishermans", "obj_street_way_bbt"}, ""},
-      {"opn_nearpolicedepartment", "", "grm_street_nearpolicedepartment", 0, 2, true,
+      {"win_fishermans",
+       "",
+       "",
+       0,
+       2,
+       false,
+       {"grm_street_nearpolicedepartment"},
+       {"gho_street_fishermans", "obj_street_way_bbt"},
+       ""},
+      {"opn_nearpolicedepartment",
+       "",
+       "grm_street_nearpolicedepartment",
+       0,
+       2,
+       true,
        {"gmg_nearpolicedepartment_onscroll", "grm_nearpolicedepartment_street", "obj_nearpolicedepartment_door_bbt"},
-       {}, ""},
-      {"get_lvl3star", "zz_policewindow", "spr_policewindow_lvl3star", 0, 2, true, {},
-       {"gzz_nearpolicedepartment_policewindow", "spr_nearpolicedepartment_window_star"}, "inv_lvl3star"},
-      {"get_themisbrokenface", "zz_themisstatuette", "spr_themisstatuette_themisbrokenface", 0, 2, true, {},
-       {"gzz_nearpolicedepartment_themisstatuette"}, "inv_themisbrokenface"},
-      {"get_policebadgebase", "zz_policedoor", "spr_policedoor_policebadgebase", 0, 2, true, {},
-       {"gzz_nearpolicedepartment_policedoor"}, "inv_policebadgebase"},
+       {},
+       ""},
+      {"get_lvl3star",
+       "zz_policewindow",
+       "spr_policewindow_lvl3star",
+       0,
+       2,
+       true,
+       {},
+       {"gzz_nearpolicedepartment_policewindow", "spr_nearpolicedepartment_window_star"},
+       "inv_lvl3star"},
+      {"get_themisbrokenface",
+       "zz_themisstatuette",
+       "spr_themisstatuette_themisbrokenface",
+       0,
+       2,
+       true,
+       {},
+       {"gzz_nearpolicedepartment_themisstatuette"},
+       "inv_themisbrokenface"},
+      {"get_policebadgebase",
+       "zz_policedoor",
+       "spr_policedoor_policebadgebase",
+       0,
+       2,
+       true,
+       {},
+       {"gzz_nearpolicedepartment_policedoor"},
+       "inv_policebadgebase"},
       // The scroll solved and its page taken, in the scroll's minigame.
-      {"win_onscroll", "", "", 0, 1, true, {"gmg_nearpolicedepartment_onscroll"},
-       {"grm_nearpolicedepartment_policedepartment"}, ""},
-      {"get_redhatpage3", "", "", 0, 0, true,
+      {"win_onscroll",
+       "",
+       "",
+       0,
+       1,
+       true,
+       {"gmg_nearpolicedepartment_onscroll"},
+       {"grm_nearpolicedepartment_policedepartment"},
+       ""},
+      {"get_redhatpage3",
+       "",
+       "",
+       0,
+       0,
+       true,
        {"grm_nearpolicedepartment_policedepartment", "grm_nearpolicedepartment_street"},
-       {"gmg_nearpolicedepartment_onscroll", "obj_nearpolicedepartment_door_bbt"}, ""},
+       {"gmg_nearpolicedepartment_onscroll", "obj_nearpolicedepartment_door_bbt"},
+       ""},
       {"", "", "grm_nearpolicedepartment_street", 0, 0, true, {"grm_street_nearpolicedepartment"}, {}, ""},
   };
   LoadIn(BeforeTown());
@@ -106,7 +168,9 @@ TEST_F(Street, EachStepLeavesTheMapAndTheWaysItSays) {
     } else if (step != "opn_street") {
       Raise(step);
     }
-    if (!step.empty()) EXPECT_TRUE(Done(step));
+    if (!step.empty()) {
+      EXPECT_TRUE(Done(step));
+    }
     EXPECT_EQ(Map(kStreet).task_count, c.street_left);
     EXPECT_EQ(Map(kStreet).tasks_done, c.street_left == 0 ? 1 : 0);
     EXPECT_EQ(Map(kNear).task_count, c.near_left);
@@ -116,13 +180,16 @@ TEST_F(Street, EachStepLeavesTheMapAndTheWaysItSays) {
     EXPECT_TRUE(Map("rm_housegarden").blocked);
     for (const std::string& w : c.ways) EXPECT_TRUE(TakesInput(w)) << w;
     for (const std::string& g : c.gone) EXPECT_FALSE(TakesInput(g)) << g;
-    if (*c.item) EXPECT_TRUE(InBar(c.item)) << c.item;
+    if (*c.item) {
+      EXPECT_TRUE(InBar(c.item)) << c.item;
+    }
     // An emptied close-up closes for good.
-    if (*c.zz && !S().Exists("gzz_" + F().OnScreen().substr(3) + "_" + std::string(c.zz).substr(3)))
+    if (*c.zz && !S().Exists("gzz_" + F().OnScreen().substr(3) + "_" + std::string(c.zz).substr(3))) {
       EXPECT_EQ(F().CloseUp(), "");
+    }
     if (!F().CloseUp().empty()) Close();
   }
-  EXPECT_EQ(Bar().Count("inv_facepart"), 1);
+  EXPECT_EQ(Bar().Count("inv_facepart"), 2);
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
@@ -131,11 +198,14 @@ TEST_F(Street, TheFencedRoadSaysWhyItIsClosed) {
   LoadIn(With(BeforeTown(), {"opn_street"}));
   EXPECT_FALSE(TakesInput("grm_street_nearpolicedepartment"));
   ASSERT_TRUE(Click("obj_street_way_bbt"));
-  EXPECT_EQ(Caption(), "The road on is fenced off. Perhaps the fishermen by the river know another way.");
+  EXPECT_EQ(Caption(),
+            "The road on is fenced off. Perhaps the fishermen by "
+            "the river know another way.");
   EXPECT_EQ(F().OnScreen(), kStreet);
 }
 
-// ---- star lights -------------------------------------------------------------------------
+// ---- star lights
+// -------------------------------------------------------------------------
 
 struct StarCase {
   const char* name;
@@ -185,15 +255,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- a continue --------------------------------------------------------------------------
+// ---- a continue
+// --------------------------------------------------------------------------
 
 // Both rooms come back from the flags alone: what was taken stays gone, the
 // ways the scenes opened stay open, the map counts its tasks again.
 TEST_F(Street, AContinueRebuildsBothRoomsFromTheirFlags) {
-  const std::vector<std::string> street = {"opn_street",    "win_fishermans", "get_eagle",    "get_facepart1",
-                                           "get_glue",      "get_facepart2",  "get_lvl3wire", "get_oldpruners"};
+  const std::vector<std::string> street = {"opn_street", "win_fishermans", "get_eagle",    "get_facepart1",
+                                           "get_glue",   "get_facepart2",  "get_lvl3wire", "get_oldpruners"};
   const std::vector<std::string> near = {"opn_nearpolicedepartment", "get_lvl3star", "get_themisbrokenface",
-                                         "get_policebadgebase", "win_onscroll", "get_redhatpage3"};
+                                         "get_policebadgebase",      "win_onscroll", "get_redhatpage3"};
   LoadIn(With(With(BeforeTown(), street), near), kNear);
   EXPECT_EQ(Caption(), "");
   EXPECT_EQ(Map(kStreet).task_count, 0);

@@ -48,7 +48,7 @@ class Driver : public hoatest::RoomDriver<level3test::Fixture, M> {
   // marked done, then its subscribers raised.
   void Raise(std::string_view step) {
     this->F().Run([&] {
-      this->F().Common().SetEventDone(step);
+      this->Core().SetEventDone(step);
       this->F().Common().CallEventHandler(step);
     });
     this->H().Advance(1);

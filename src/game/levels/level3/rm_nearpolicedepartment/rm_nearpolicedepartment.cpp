@@ -35,8 +35,6 @@ void rm_nearpolicedepartment::PreOpen() {
   }
 }
 
-void rm_nearpolicedepartment::Open() {
-  town::FirstEntry(plat_, steps_, kFirstEntry, "nearpolicedepartment_open");
-}
+void rm_nearpolicedepartment::Open() { town::FirstEntry(plat_, steps_, kFirstEntry, "nearpolicedepartment_open"); }
 
 }  // namespace game

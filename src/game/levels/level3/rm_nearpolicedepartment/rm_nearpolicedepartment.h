@@ -13,8 +13,7 @@ namespace game {
 
 class rm_nearpolicedepartment : public RoomModule {
  public:
-  static constexpr std::string_view kPath =
-      "assets/levels/level3/rm_nearpolicedepartment/mod_nearpolicedepartment";
+  static constexpr std::string_view kPath = "assets/levels/level3/rm_nearpolicedepartment/mod_nearpolicedepartment";
   static constexpr std::string_view kRoom = "rm_nearpolicedepartment";
   static constexpr std::string_view kEnv = "assets/levels/common/audio/audio3/aud_nearpolicedepartment_env";
   static constexpr std::string_view kFirstEntry = "opn_nearpolicedepartment";
