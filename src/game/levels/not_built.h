@@ -10,10 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 7> kNotBuiltRooms = {
     // chapter 3
-    "rm_street",
-    "rm_nearpolicedepartment",
     "rm_policedepartment",
     "rm_castlehall",
     "rm_relicstorage",

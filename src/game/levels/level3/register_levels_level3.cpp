@@ -6,6 +6,8 @@
 #include "game/levels/level3/mg_onscroll/mg_onscroll.h"
 #include "game/levels/level3/mg_safe/mg_safe.h"
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
+#include "game/levels/level3/rm_nearpolicedepartment/rm_nearpolicedepartment.h"
+#include "game/levels/level3/rm_street/rm_street.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -20,6 +22,8 @@ void RegisterLevelsLevel3(plat::Modules& modules) {
   RegisterModule<ho_fishermans>(modules, ho_fishermans::kPath, "ho_fishermans");
   RegisterModule<mg_onscroll>(modules, mg_onscroll::kPath, "mg_onscroll");
   RegisterModule<mg_safe>(modules, mg_safe::kPath, "mg_safe");
+  RegisterModule<rm_street>(modules, rm_street::kPath, "rm_street");
+  RegisterModule<rm_nearpolicedepartment>(modules, rm_nearpolicedepartment::kPath, "rm_nearpolicedepartment");
 }
 
 }  // namespace game
