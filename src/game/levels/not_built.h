@@ -10,7 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
     // chapter 3
     "rm_street",
     "rm_nearpolicedepartment",
@@ -19,7 +19,6 @@ inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
     "rm_relicstorage",
     "mg_darkroom",
     "ho_fishermans",
-    "ho_charmonlock",
     "ho_onbasrelief",
     "mg_onscroll",
     "mg_safe",
