@@ -35,27 +35,31 @@ class Driver : public housegardentest::Driver {
   // A stored game in the garden with the onion taken (its video seen) and
   // the scene's record as given, in game mode `mode`; then `before` (what
   // the player did first) and in through the gate.
-  void Enter(const Value& record = Value(), int mode = 1, const std::function<void()>& before = nullptr) {
+  void Enter(const Value& record = Value(), int mode = 1, const std::function<void()>& before = nullptr,
+             double settle = 2) {
     Value records = Value::object();
     if (!record.is_null()) records["win_charmonlock"] = record;
     F().StartStored(housegardentest::kRoom, housegardentest::Through("get_magiconion"), records, mode);
     ASSERT_EQ(F().OnScreen(), std::string(housegardentest::kRoom));
     if (before) before();
-    Gate();
+    Gate(settle);
   }
   // The garden's gate into the scene, pressed and released.
-  void Gate() {
+  // A scene won at its entry is left again at once: `settle` 0 stops on
+  // the switch.
+  void Gate(double settle = 2) {
     ASSERT_TRUE(H().Press(ho_charmonlock::kGate));
     ASSERT_TRUE(H().Release(ho_charmonlock::kGate));
-    H().Advance(2);
-    ASSERT_EQ(F().OnScreen(), std::string(kScene));
+    ASSERT_GE(Until([&] { return F().OnScreen() == kScene; }, 3), 0);
+    H().Advance(settle);
   }
 
   ho_charmonlock& Scene() { return *P().modules().Get<ho_charmonlock>(kScene); }
   Value Rec() { return H().Progress("win_charmonlock"); }
   bool Joined(int pair) {
-    const Value& v = plat::At(plat::Member(Rec(), "complete"), static_cast<std::size_t>(pair - 1));
-    return v.is_boolean() && v.get<bool>();
+    const Value r = Rec();
+    const Value& v = plat::At(plat::Member(r, "complete"), static_cast<std::size_t>(pair - 1));
+    return v.is_boolean() ? v.get<bool>() : plat::ToInt(v, 0) == 1;
   }
   double Alpha(std::string_view o) { return S().Get(o, plat::Prop::Alpha); }
   int Plays(std::string_view sound) {

@@ -35,7 +35,7 @@ class CharmOnLock : public ::testing::Test {
   plat::Scene& S() { return d_.S(); }
   plat::Input& In() { return d_.P().input(); }
   Value Rec() { return d_.Rec(); }
-  bool Castle() { return H().TraceHas("rm_castlehall"); }
+  bool Castle() { return H().TraceHas("[room] rm_castlehall has no scene"); }
   int Found() { return static_cast<int>(plat::Member(Rec(), "found").size()); }
 };
 
@@ -234,15 +234,17 @@ TEST_F(CharmOnLock, ADamagedRecordIsMadeAgainFromItsFinds) {
 // done, the castle hall 0.3 s after it; the garden keeps the open portal
 // and loses the scene's gate, also after a chapter load.
 TEST_F(CharmOnLock, TheTwelfthPairWinsAndLeadsOn) {
-  d_.F().Run([&] { d_.P().profile_global()["playedhops"] = Value::object(); });
-  d_.Enter();
+  // The extras room's list of scenes played, as a profile has it.
+  d_.Enter(Value(), 1, [&] { d_.P().profile_global()["playedhops"] = Value::object(); });
   for (int i = 1; i <= ho_charmonlock::kCount; ++i) d_.Pair(i, i % 2 == 0);
-  double t = d_.Until([&] { return game::progress::IsDone(Rec()); }, 6);
-  ASSERT_GE(t, 0);
-  EXPECT_FALSE(Castle());
-  H().Advance(0.2);
-  EXPECT_FALSE(Castle());
-  H().Advance(0.15);
+  ASSERT_GE(d_.Until([&] { return game::progress::IsDone(Rec()); }, 6), 0);
+  auto room = [&] { return plat::Str(plat::Member(H().Progress("common"), "currentroom")); };
+  EXPECT_TRUE(S().TimerRunning(ho_charmonlock::kTimer));
+  H().Advance(0.25);
+  EXPECT_EQ(room(), kScene);
+  H().Advance(0.1);
+  EXPECT_EQ(room(), "rm_castlehall");
+  H().Advance(2);
   EXPECT_TRUE(Castle());
   const Value& g = d_.P().profile_global();
   EXPECT_EQ(plat::Member(plat::Member(g, "nohintho"), "win_charmonlock"), Value(1));
@@ -270,13 +272,15 @@ TEST_F(CharmOnLock, AnEntryWithTheStagePastTheLastWinsAtOnce) {
     complete.push_back(true);
   }
   d_.Enter(Value{{"done", 0}, {"start", 1}, {"stage", Value::array({2, 1})}, {"complete", complete},
-                 {"found", found}, {"unmark", Value::object()}});
-  EXPECT_TRUE(d_.Done("win_charmonlock"));
-  EXPECT_FALSE(In().TakesInput(ho_charmonlock::kExit));
+                 {"found", found}, {"unmark", Value::object()}},
+           1, nullptr, 0);
+  // The win runs as the scene opens, with no click.
+  ASSERT_GE(d_.Until([&] { return d_.Done("win_charmonlock"); }, 2), 0);
+  EXPECT_FALSE(S().InputOn(ho_charmonlock::kExit));
   for (int i = 1; i <= ho_charmonlock::kCount; ++i) EXPECT_FALSE(S().Exists(Pic(i, 0))) << i;
-  H().Advance(0.5);
-  EXPECT_TRUE(Castle());
   EXPECT_FALSE(S().Exists(ho_charmonlock::kGate));
+  H().Advance(0.35);
+  EXPECT_EQ(plat::Str(plat::Member(H().Progress("common"), "currentroom")), "rm_castlehall");
   d_.NoSeam();
 }
 
@@ -295,7 +299,9 @@ TEST_P(CharmOnLockHint, WhereThePairHintPoints) {
   const HintCase& c = GetParam();
   d_.Enter();
   for (int i : c.joined) d_.Pair(i);
-  if (c.selected) ASSERT_TRUE(d_.Pick(Pic(c.selected, 0)));
+  if (c.selected) {
+    ASSERT_TRUE(d_.Pick(Pic(c.selected, 0)));
+  }
   H().Advance(1);
   d_.F().Run([&] { d_.P().modules().Get<game::interface>("interface")->ButtonHintReload(0); });
   d_.F().Run([&] { d_.P().modules().Call("int_button_hint", "MouseDown"); });
@@ -339,7 +345,9 @@ TEST(CharmOnLockTutor, ByModeAndBySkip) {
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->IsShown(), c.shown);
     EXPECT_EQ(d.Done("tutor_20"), c.done);
-    if (c.shown) EXPECT_EQ(d.H().Text("txt_int_tutorial_text"), d.P().strings().Get("str_tutor_20"));
+    if (c.shown) {
+      EXPECT_EQ(d.H().Text("txt_int_tutorial"), d.P().strings().Get("str_tutor_20"));
+    }
   }
 }
 
