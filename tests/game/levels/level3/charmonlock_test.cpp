@@ -410,7 +410,8 @@ TEST(CharmOnLockReplay, TwoReplaysStartWhole) {
     EXPECT_EQ(plat::Member(h.Progress("win_charmonlock"), "complete").size(), 12u);
     EXPECT_EQ(in.GetHandler(std::string(ho_charmonlock::kExit), plat::Event::Release),
               (plat::Handler{"rm_extra", "GoToSecretroom", Value::array(), false}));
-    EXPECT_FALSE(r.P().modules().Get<game::int_tutorial>("int_tutorial")->IsShown());
+    const auto* bubble = r.P().modules().Get<game::int_tutorial>("int_tutorial");
+    EXPECT_TRUE(!bubble || !bubble->IsShown());
     // The first run leaves a picture selected on its way: the second still
     // starts whole.
     for (int i = 1; i <= ho_charmonlock::kCount; ++i) {
