@@ -259,6 +259,11 @@ TEST_F(CharmOnLock, TheTwelfthPairWinsAndLeadsOn) {
   d_.F().Reload();
   H().Advance(2);
   garden();
+  // The garden's own parts run at its first entry after the load.
+  d_.F().Run([&] { d_.F().Hubs().cmn.GotoRoom("rm_housegarden"); });
+  H().Advance(2);
+  ASSERT_EQ(d_.F().OnScreen(), std::string(housegardentest::kRoom));
+  garden();
   d_.NoSeam();
 }
 
