@@ -10,7 +10,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
     // chapter 3
     "rm_street",
     "rm_nearpolicedepartment",
@@ -18,10 +18,7 @@ inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
     "rm_castlehall",
     "rm_relicstorage",
     "mg_darkroom",
-    "ho_fishermans",
     "ho_onbasrelief",
-    "mg_onscroll",
-    "mg_safe",
     "mg_fightingqueen",
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/level3/dial_minigame.h"
 #include "game/levels/level3/inventory3.h"
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
@@ -41,6 +42,18 @@ const std::vector<Table>& Rooms() {
          return m ? m->StepsOf(row) : nullptr;
        },
        false, true},
+      {"levels/level3/mg_onscroll/mod_onscroll.json", "mg_onscroll",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::DialMinigame>("mg_onscroll");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level3/mg_safe/mod_safe.json", "mg_safe",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::DialMinigame>("mg_safe");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
   };
   return rooms;
 }
