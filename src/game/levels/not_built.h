@@ -10,13 +10,12 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 7> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 6> kNotBuiltRooms = {
     // chapter 3
     "rm_policedepartment",
     "rm_castlehall",
     "rm_relicstorage",
     "mg_darkroom",
-    "ho_charmonlock",
     "ho_onbasrelief",
     "mg_fightingqueen",
 };

@@ -1,5 +1,6 @@
 #include "game/levels/level3/register_levels_level3.h"
 
+#include "game/levels/level3/ho_charmonlock/ho_charmonlock.h"
 #include "game/levels/level3/ho_fishermans/ho_fishermans.h"
 #include "game/levels/level3/inventory3.h"
 #include "game/levels/level3/level3.h"
@@ -19,6 +20,7 @@ void RegisterLevelsLevel3(plat::Modules& modules) {
   RegisterModule<inventory3>(modules, inventory3::kPath, "inventory3");
   RegisterModule<rm_witchhouse>(modules, rm_witchhouse::kPath, "rm_witchhouse");
   RegisterModule<rm_housegarden>(modules, rm_housegarden::kPath, "rm_housegarden");
+  RegisterModule<ho_charmonlock>(modules, ho_charmonlock::kPath, "ho_charmonlock");
   RegisterModule<ho_fishermans>(modules, ho_fishermans::kPath, "ho_fishermans");
   RegisterModule<mg_onscroll>(modules, mg_onscroll::kPath, "mg_onscroll");
   RegisterModule<mg_safe>(modules, mg_safe::kPath, "mg_safe");
