@@ -10,19 +10,13 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 6> kNotBuiltRooms = {
     // chapter 3
-    "rm_street",
-    "rm_nearpolicedepartment",
     "rm_policedepartment",
     "rm_castlehall",
     "rm_relicstorage",
     "mg_darkroom",
-    "ho_fishermans",
-    "ho_charmonlock",
     "ho_onbasrelief",
-    "mg_onscroll",
-    "mg_safe",
     "mg_fightingqueen",
 };
 

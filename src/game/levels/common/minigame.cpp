@@ -84,8 +84,8 @@ void Won(plat::Platform& p, std::string_view record, bool story) {
   StoryWon(p, record);
 }
 
-plat::Value& SavedState(plat::Platform& p, std::string_view record, bool (*readable)(const plat::Value&),
-                        plat::Value (*start)(), std::string_view who, std::string_view what) {
+plat::Value& SavedState(plat::Platform& p, std::string_view record, const std::function<bool(const plat::Value&)>& readable,
+                        const std::function<plat::Value()>& start, std::string_view who, std::string_view what) {
   plat::Value& st = progress::RecordInUse(p, record)["state"];
   if (!readable(st)) {
     if (!st.is_null())

@@ -48,7 +48,7 @@ void Won(plat::Platform& p, std::string_view record, bool story);
 // The minigame's `state` in its record of the type in use, looked up at each
 // use. One the minigame cannot read (a damaged or edited profile) starts over
 // from `start`, with one log line "[who] unreadable state ...: the what starts over".
-plat::Value& SavedState(plat::Platform& p, std::string_view record, bool (*readable)(const plat::Value&),
-                        plat::Value (*start)(), std::string_view who, std::string_view what);
+plat::Value& SavedState(plat::Platform& p, std::string_view record, const std::function<bool(const plat::Value&)>& readable,
+                        const std::function<plat::Value()>& start, std::string_view who, std::string_view what);
 
 }  // namespace game::minigame

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "flowerbed_driver.h"
+#include "housegarden_driver.h"
 #include "game/levels/level3/rm_housegarden/flowerbed_board.h"
 #include "game/levels/level3/rm_housegarden/zz_flowerbed.h"
 #include "platform/value.h"
@@ -324,6 +325,19 @@ TEST_F(Flowerbed, TheHighlightFadesItsShareOfATenthsThree) {
   EXPECT_GT(d_.Alpha(glow), 0);
   d_.H().Advance(0.07);
   EXPECT_EQ(d_.Alpha(glow), 0);
+}
+
+// A game saved elsewhere with the bed won and both its finds taken: the
+// garden's first entry frees nothing that is gone and writes no seam.
+TEST(FlowerbedLoad, TheFindsTakenAreNotMissedAtTheGardensFirstEntry) {
+  housegardentest::Driver d;
+  d.F().StartStored("rm_witchhouse", housegardentest::Through("get_pearl"), plat::Value::object(), 1);
+  d.F().Run([&] { d.F().Hubs().cmn.GotoRoom("rm_housegarden"); });
+  d.H().Advance(2);
+  ASSERT_EQ(d.F().OnScreen(), "rm_housegarden");
+  EXPECT_FALSE(d.S().Exists("spr_flowerbed_fernflower"));
+  EXPECT_FALSE(d.S().Exists("spr_flowerbed_pearl"));
+  for (const std::string& seam : d.Seams()) ADD_FAILURE() << seam;
 }
 
 }  // namespace

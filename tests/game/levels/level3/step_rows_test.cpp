@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/level3/dial_minigame.h"
 #include "game/levels/level3/inventory3.h"
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
+#include "game/levels/level3/rm_nearpolicedepartment/rm_nearpolicedepartment.h"
+#include "game/levels/level3/rm_street/rm_street.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
@@ -35,12 +38,36 @@ const std::vector<Table>& Rooms() {
          return r ? &r->Steps() : nullptr;
        },
        true},
+      {"levels/level3/rm_street/mod_street.json", "rm_street",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_street>("rm_street");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level3/rm_nearpolicedepartment/mod_nearpolicedepartment.json", "rm_nearpolicedepartment",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_nearpolicedepartment>("rm_nearpolicedepartment");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
       {"levels/level3/mod_inventory3.json", "inventory3",
        [](plat::Platform& p, const std::string& row) {
          auto* m = p.modules().Get<game::inventory3>("inventory3");
          return m ? m->StepsOf(row) : nullptr;
        },
        false, true},
+      {"levels/level3/mg_onscroll/mod_onscroll.json", "mg_onscroll",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::DialMinigame>("mg_onscroll");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level3/mg_safe/mod_safe.json", "mg_safe",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::DialMinigame>("mg_safe");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
   };
   return rooms;
 }
@@ -78,9 +105,19 @@ constexpr std::array<PartItem, 9> kParts = {{
     {"inv_facepart", "facepart", 2, "use_facepart"},
 }};
 
-// The rooms that hand out the compound items and their parts are not built
+// Whether a built room's table holds the take `step`: its item comes from
+// that room's row (done before the row played, or not yet due).
+bool TakenInABuiltRoom(plat::Platform& p, const std::string& step) {
+  for (const Table& t : Rooms()) {
+    if (t.compound) continue;
+    if (const game::StorySteps* s = t.steps(p, step); s && s->FindRow(step)) return true;
+  }
+  return false;
+}
+
+// Not every room that hands out the compound items and their parts is built
 // yet: each item not finished and each part not used goes into the bar as
-// their takes will put it.
+// their takes will put it, unless the take is a built room's.
 void HandOuts(hoatest::ChapterGame& g) {
   auto* core = g.P().modules().Get<game::common_impl>("common_impl");
   auto* ui = g.P().modules().Get<game::interface>("interface");
@@ -88,6 +125,7 @@ void HandOuts(hoatest::ChapterGame& g) {
   if (!core || !ui || !bar) return;
   g.Run([&] {
     for (const Compound& c : kCompounds) {
+      if (TakenInABuiltRoom(g.P(), "get_" + std::string(c.x))) continue;
       bool finished = true;
       for (std::string_view step : c.last)
         if (!step.empty() && !core->IsEventDone(step)) finished = false;
@@ -95,6 +133,10 @@ void HandOuts(hoatest::ChapterGame& g) {
       if (!finished && bar->Count(item) == 0) core->InventoryComplexItemAdd(item, "", nullptr);
     }
     for (const PartItem& p : kParts) {
+      // A piece's first take, or the part's own.
+      const std::string take =
+          p.multi.empty() ? "get_" + std::string(p.item.substr(4)) : "get_" + std::string(p.multi) + "1";
+      if (TakenInABuiltRoom(g.P(), take)) continue;
       if (core->IsEventDone(p.use) || bar->Count(p.item) > 0) continue;
       if (p.multi.empty()) {
         ui->InventoryItemAdd(p.item, "", nullptr);

@@ -103,8 +103,18 @@ void flowerbed_view::Init_Flowerbed() {
         if (!steps.Done(kRecord)) return;
         steps.Delete(kGame);
         steps.Delete(kPicture);
-        for (std::string_view freed : {"spr_flowerbed_fernflower", "spr_flowerbed_pearl", "obj_flowerbed_use_runescoop"}) {
-          if (!p.scene().Exists(freed)) p.scene().Seam("no scene object " + std::string(freed));
+        // A find already taken is gone by right (its take's part may have
+        // run first at a load); only one missing untaken is a fault.
+        struct Freed {
+          std::string_view object, take;
+        };
+        for (const auto& [freed, take] : {Freed{"spr_flowerbed_fernflower", "get_fernflower"},
+                                          Freed{"spr_flowerbed_pearl", "get_pearl"},
+                                          Freed{"obj_flowerbed_use_runescoop", ""}}) {
+          if (!p.scene().Exists(freed)) {
+            if (!take.empty() && steps.Done(take)) continue;
+            p.scene().Seam("no scene object " + std::string(freed));
+          }
           // The scoop's place is the bare ground, unseen until the board is gone.
           if (freed == "obj_flowerbed_use_runescoop")
             steps.Show(freed, true);
