@@ -10,11 +10,10 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
     // chapter 3
     "rm_street",
     "rm_nearpolicedepartment",
-    "rm_policedepartment",
     "rm_castlehall",
     "rm_relicstorage",
     "mg_darkroom",
