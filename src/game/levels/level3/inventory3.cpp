@@ -11,6 +11,7 @@
 #include "platform/mobile.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "platform/sound.h"
 
 namespace game {
 
@@ -37,8 +38,8 @@ std::string Numbered(std::string_view base, int num) {
   return s;
 }
 
-constexpr std::array<std::string_view, 7> kItems = {"brokenbugle", "lvl3wire",        "casket",          "juicyapple",
-                                                    "oldpruners",  "policebadgebase", "themisbrokenface"};
+constexpr std::array<std::string_view, 8> kItems = {"brokenbugle", "lvl3wire",        "casket",           "juicyapple",
+                                                    "oldpruners",  "policebadgebase", "themisbrokenface", "redhatbackpack"};
 
 // A product and the compound item it comes from. The casket's two products
 // leave it, and close its view, with whichever is taken second.
@@ -48,7 +49,7 @@ struct TakeDef {
   std::string_view partner{};  // the item's other product
 };
 
-constexpr std::array<TakeDef, 8> kTakes = {{
+constexpr std::array<TakeDef, 10> kTakes = {{
     {"brokenbugle", "get_enchantedhorn"},
     {"lvl3wire", "get_lockpick"},
     {"casket", "get_copperfeather2", "get_mirrorshard3"},
@@ -57,6 +58,8 @@ constexpr std::array<TakeDef, 8> kTakes = {{
     {"oldpruners", "get_pruners"},
     {"policebadgebase", "get_policebadge"},
     {"themisbrokenface", "get_themisface"},
+    {"redhatbackpack", "get_token2", "get_redhatpage2"},
+    {"redhatbackpack", "get_redhatpage2", "get_token2"},
 }};
 
 const TakeDef* FindTake(std::string_view step) {
@@ -107,6 +110,19 @@ constexpr std::string_view kShard = "spr_complex_casket_mirrorshard3";
 constexpr std::string_view kFacePart1 = "spr_complex_themisbrokenface_facepart_1";
 constexpr std::string_view kFacePart2 = "spr_complex_themisbrokenface_facepart_2";
 constexpr std::string_view kFaceParts = "obj_complex_themisbrokenface_faceparts";
+// The backpack's phone and its call.
+constexpr std::string_view kBackpack = "redhatbackpack";
+constexpr std::string_view kRingtone = "assets/levels/level3/inv_complex/inv_redhatbackpack/audio/aud_cell_phone";
+constexpr std::string_view kOfficer = "assets/levels/level3/inv_complex/inv_redhatbackpack/audio/aud_officer_dlg1_voc";
+constexpr std::string_view kCallText = "txt_complex_redhatbackpack_call";
+constexpr std::string_view kPhoneInBag = "spr_complex_redhatbackpack_phone_1";
+constexpr std::string_view kPhoneRinging = "anm_complex_redhatbackpack_phone_2";
+constexpr std::string_view kPhoneCall = "anm_complex_redhatbackpack_phone_3";
+constexpr std::string_view kAnswer = "spr_complex_redhatbackpack_answer";
+constexpr std::string_view kCallTimer = "tmr_complex_redhatbackpack_call_timer";
+constexpr plat::Point kPhoneIn{32, 26}, kPhoneOut{46, -45};
+constexpr plat::Point kAnswerFrom{674, 335}, kAnswerTo{758, 341};
+
 constexpr plat::Point kFacePart1Loose{-56, 63}, kFacePart1Joined{-33, 8};
 constexpr plat::Point kFacePart2Loose{154, -117}, kFacePart2Joined{31, -117};
 constexpr double kJoinedZ = 7;
@@ -134,6 +150,9 @@ void inventory3::RegisterOps() {
   op("use_eagle", [this] { use_eagle(); });
   op("use_facepart", [this] { use_facepart(); });
   op("use_glue", [this] { use_glue(); });
+  op("open_redhatbackpack", [this] { open_redhatbackpack(); });
+  op("clk_takephone", [this] { clk_takephone(); });
+  op("clk_phoneon", [this] { clk_phoneon(); });
   // The items with no use in the rooms built so far still answer a drop, as a wrong use.
   op("refuse_drop", [this] { HubsOf(plat_)->cmn.WrongApply(); });
   for (const TakeDef& t : kTakes) op(std::string(t.step), [this, step = t.step] { Take(step); });
@@ -144,7 +163,7 @@ void inventory3::RegisterOps() {
     if (HubsOf(plat_)) touch_prunerss(name);
   });
   // The plain steps (the casket's touch) play their rows.
-  for (std::string_view step : {"touch_casket"})
+  for (std::string_view step : {"touch_casket", "clk_openbackpack"})
     op(std::string(step), [this, step] {
       if (StorySteps* st = views_.StepsOf(step)) st->Live(step);
     });
@@ -394,6 +413,100 @@ void inventory3::touch_prunerss(std::string_view name) {
   if (!plat_.scene().Exists(kPrunersTouch) || plat_.anim().PlayClip(kPrunersTouch, clip, unlock) == 0) unlock();
 }
 
+// ---- the red-hat backpack ------------------------------------------------------------
+
+// The phone rings only while the view is open: the opener starts it again
+// before the view's queued parts run, while the call is still unanswered.
+bool inventory3::Ringing() const {
+  StorySteps& st = views_.Steps(kBackpack);
+  return st.Done("clk_takephone") && !st.Done("clk_phoneon");
+}
+
+void inventory3::open_redhatbackpack() {
+  common_impl* core = Core(plat_);
+  interface* ui = ctx::Ui(plat_);
+  if (!core || !ui) return;
+  if (ui->GetCurrentComplexInv().empty() && Ringing()) anm_phone_call();
+  core->ShowComplexItem(kBackpack);
+}
+
+void inventory3::anm_phone_call() {
+  plat_.sound().Play(plat::SoundChannel::Effects, kRingtone, true, 1.0);
+  if (!plat_.scene().Exists(kCallText)) return;
+  Alpha(kCallText, 1);
+  plat_.anim().Start(kCallText, plat::Channel::Alpha, {{0, 0, {1.0}}, {0.4, 0, {0.0}}, {0.8, 0, {0.0}}, {1.2, 0, {1.0}}},
+                     nullptr, true);
+}
+
+void inventory3::clk_takephone() {
+  StorySteps& st = Steps(kBackpack);
+  if (st.Done("clk_takephone")) return;
+  const StorySteps::Row* row = st.FindRow("clk_takephone");
+  st.RunClick("clk_takephone", row ? row->sound.value_or("") : "", [this](Part done) {
+    Part out = Again(plat_, [done](inventory3& m) {
+      m.anm_phone_call();
+      m.Steps(kBackpack).Fade(kPhoneRinging, 0, 1, 0.5, done);
+    });
+    if (!plat_.scene().Exists(kPhoneInBag) ||
+        plat_.anim().Start(kPhoneInBag, plat::Channel::Pos,
+                           {{0, 0, {kPhoneIn.x, kPhoneIn.y}}, {0.7, 0, {kPhoneOut.x, kPhoneOut.y}}}, out) == 0)
+      out();
+  });
+}
+
+// The call: the answer slides off while the call's phone fades in (1.2 s),
+// then the officer's two lines on one timer (7.8 s and 4.8 s), then the
+// phone fades out (0.5 s) and the bag's products can be taken.
+void inventory3::clk_phoneon() {
+  StorySteps& st = Steps(kBackpack);
+  if (st.Done("clk_phoneon")) return;
+  auto after = Again(plat_, [](inventory3& m) {
+    if (Hubs* h = HubsOf(m.plat_)) h->cmn.ShowBbt("complex_redhatbackpack_after_phonecall");
+  });
+  st.RunClick("clk_phoneon", "", [this](Part done) {
+    plat::Scene& s = plat_.scene();
+    plat::Animator& a = plat_.anim();
+    StorySteps& bag = Steps(kBackpack);
+    plat_.sound().Stop(kRingtone, 1.0);
+    if (s.Exists(kCallText)) a.To(kCallText, plat::Channel::Alpha, {1.0}, 0.2);
+    if (s.Exists(kAnswer)) {
+      a.Start(kAnswer, plat::Channel::Pos, {{0, 0, {kAnswerFrom.x, kAnswerFrom.y}}, {0.8, 0, {kAnswerTo.x, kAnswerTo.y}}});
+      a.Start(kAnswer, plat::Channel::Alpha, {{0, 0, {1.0}}, {0.8, 0, {1.0}}, {1.2, 0, {0.0}}});
+    }
+    bag.Fade("spr_complex_redhatbackpack_answer_ind", 1, 0, 0.5);
+    bag.Fade("spr_complex_redhatbackpack_decline", 1, 0, 0.5);
+    Part hang_up = Again(plat_, [done](inventory3& m) {
+      m.plat_.modules().Call("int_blackbartext", "Hide");
+      m.Steps(kBackpack).Fade(kPhoneRinging, 1, 0, 0.5, done);
+    });
+    Part second = Again(plat_, [hang_up](inventory3& m) {
+      if (Hubs* h = HubsOf(m.plat_)) h->cmn.ShowDlgBbt("complex_redhatbackpack_police_voc_2");
+      m.Timer(4.8, hang_up);
+    });
+    Part first = Again(plat_, [second](inventory3& m) {
+      if (Hubs* h = HubsOf(m.plat_)) {
+        h->cmn.ShowDlgBbt("complex_redhatbackpack_police_voc_1");
+        h->cmn.PlayAudio("voc", kOfficer);
+      }
+      if (m.plat_.scene().Exists(kPhoneCall)) m.plat_.anim().PlayClip(kPhoneCall, "play");
+      m.Timer(7.8, second);
+    });
+    if (!s.Exists(kPhoneCall) ||
+        a.Start(kPhoneCall, plat::Channel::Alpha, {{0, 0, {0.0}}, {0.8, 0, {0.0}}, {1.2, 0, {1.0}}}, first) == 0)
+      first();
+  }, after);
+}
+
+// The call's one timer, reused for both lines; without it the call goes on
+// at once rather than leaving input locked.
+void inventory3::Timer(double seconds, Part then) {
+  if (!plat_.scene().Exists(kCallTimer)) {
+    then();
+    return;
+  }
+  plat_.scene().TimerStart(kCallTimer, seconds, std::move(then));
+}
+
 // ---- products -----------------------------------------------------------------------
 
 void inventory3::Take(std::string_view step) {
@@ -437,6 +550,15 @@ void inventory3::Close(std::string_view x) {
     }
   } else if (x == "juicyapple") {
     single(st.Done("use_applecutter"), "get_poisonedseeds");
+  } else if (x == kBackpack) {
+    // The blinking goes on: the reopening restarts it with the ringtone.
+    if (Ringing()) plat_.sound().Stop(kRingtone, 0.5);
+    if (!st.Done("clk_phoneon")) return;
+    const bool token = !st.Done("get_token2");
+    const bool page = !st.Done("get_redhatpage2");
+    if (token || page) st.Sound(StorySteps::kGetSound);
+    if (token) views_.Grant(x, "get_token2");
+    if (page) views_.Grant(x, "get_redhatpage2");
   } else if (const TwoParts* t = FindTwoParts(x)) {
     single(st.Done(t->halves[0].use) && st.Done(t->halves[1].use), t->product);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Chapter 3's inventory: the bar items of the chapter and its compound
 // items' views (the broken bugle, the wire, the casket, the juicy apple, the
-// old pruners, the police badge base and Themis's broken face).
+// old pruners, the police badge base, Themis's broken face and the red-hat
+// backpack).
 //
 // The module keeps no state: the story flags and the views' objects tell
 // where each item stands. The steps inside the views are rows of the scene
@@ -39,6 +40,11 @@ class inventory3 : public plat::Module {
   void use_facepart();
   void use_glue();
 
+  // The press on the backpack in the bar: its view opens, or the open view closes.
+  void open_redhatbackpack();
+  void clk_takephone();
+  void clk_phoneon();
+
   // ---- presses in the views ----
   // A product's take "get_<p>".
   void Take(std::string_view step);
@@ -68,6 +74,11 @@ class inventory3 : public plat::Module {
   void Sharpening(bool stone_fades, StorySteps::Part done);
   void Joining(StorySteps::Part done);
   void Alpha(std::string_view object, double a);
+  // The phone rings unanswered: taken out, the call not yet taken.
+  bool Ringing() const;
+  // The ringing: the looped ringtone and the call text's blinking.
+  void anm_phone_call();
+  void Timer(double seconds, StorySteps::Part then);
 
   mutable CompoundViews views_;
 };

@@ -21,9 +21,10 @@ constexpr std::string_view kWrong = "assets/levels/common/audio/aud_wrong_apply"
 class Garden : public ::testing::Test, public Driver {
  public:
   explicit Garden(level3test::Options o = {}) : Driver(o) {}
-  // The red-hat page's pieces the town hands out, as its takes add them.
+  // The red-hat page's pieces the town's rooms hand out, as their takes add
+  // them (piece 2 comes from the backpack, whose take the load replays).
   void TownPieces() {
-    for (int k = 2; k <= 4; ++k)
+    for (int k = 3; k <= 4; ++k)
       F().Run([&] {
         P().modules().Get<game::interface>("interface")->InventoryItemAdd("inv_redhatpage", "", [this] {
           game::HubsOf(P())->cmn.GetMultyObject("redhatpage", 4);
