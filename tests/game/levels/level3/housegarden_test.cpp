@@ -22,9 +22,10 @@ class Garden : public ::testing::Test, public Driver {
  public:
   explicit Garden(level3test::Options o = {}) : Driver(o) {}
   // The red-hat page's pieces the town's rooms hand out, as their takes add
-  // them (piece 2 comes from the backpack, whose take the load replays).
+  // them (piece 2 comes from the backpack and piece 4 from the police
+  // station, whose takes the load replays; piece 3's scene is not built).
   void TownPieces() {
-    for (int k = 3; k <= 4; ++k)
+    for (int k = 3; k <= 3; ++k)
       F().Run([&] {
         P().modules().Get<game::interface>("interface")->InventoryItemAdd("inv_redhatpage", "", [this] {
           game::HubsOf(P())->cmn.GetMultyObject("redhatpage", 4);

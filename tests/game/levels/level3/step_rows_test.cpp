@@ -11,6 +11,7 @@
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level3/inventory3.h"
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
+#include "game/levels/level3/rm_policedepartment/rm_policedepartment.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
@@ -32,6 +33,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level3/rm_housegarden/mod_housegarden.json", "rm_housegarden",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_housegarden>("rm_housegarden");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level3/rm_policedepartment/mod_policedepartment.json", "rm_policedepartment",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_policedepartment>("rm_policedepartment");
          return r ? &r->Steps() : nullptr;
        },
        true},

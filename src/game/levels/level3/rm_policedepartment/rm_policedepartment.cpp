@@ -42,6 +42,7 @@ rm_policedepartment::rm_policedepartment(plat::Platform& p)
   Bind("skip_dlg_redhood2", &rm_policedepartment::skip_dlg_redhood2);
   Bind(std::string(CharacterDialog::kPhaseOp), &rm_policedepartment::Phase);
   Bind("dialog_redhood_open", &rm_policedepartment::dialog_redhood_open);
+  Bind("return_task", &rm_policedepartment::return_task);
 }
 
 void rm_policedepartment::Init() {
@@ -84,7 +85,8 @@ void rm_policedepartment::PreOpen() {
     if (cmn->core) cmn->core->current_dialog = Figure(n);
     if (plat_.scene().Exists(Part(n, "hand_2"))) steps_.PlayAnim(Part(n, "hand_2"));
   }
-  if (plat_.scene().Exists(kRedhood) && plat_.scene().Get(kRedhood, plat::Prop::Alpha) > 0)
+  // Between her two dialogs she stands waiting.
+  if (steps_.Done("get_redhatbackpack") && !steps_.Done("clk_redhood2") && plat_.scene().Exists(kRedhood))
     plat_.anim().PlayClip(kRedhood, "play");
 }
 
@@ -161,7 +163,6 @@ void rm_policedepartment::get_redhatbackpack() {
   steps_.Fade(Figure(1), 1, 0, kFade, ctx::Again<rm_policedepartment>(plat_, [](rm_policedepartment& r) {
                 r.steps_.Lock(false);
                 r.steps_.Call("get_redhatbackpack_end");
-                if (r.plat_.scene().Exists(kRedhood)) r.plat_.anim().PlayClip(kRedhood, "play");
               }));
 }
 
@@ -185,6 +186,10 @@ void rm_policedepartment::get_redhatpage4() {
   });
 }
 
+void rm_policedepartment::return_task() {
+  if (CmnHub* cmn = Cmn(plat_)) cmn->CallEventHandler("opn_housegardenwithred_task");
+}
+
 void rm_policedepartment::BackToTale(StorySteps::Part before_switch) {
   CmnHub* cmn = Cmn(plat_);
   if (!cmn) return;
@@ -193,7 +198,9 @@ void rm_policedepartment::BackToTale(StorySteps::Part before_switch) {
                              if (before_switch) before_switch();
                              CmnHub* c = Cmn(r.plat_);
                              if (!c) return;
-                             c->CallEventHandler("opn_housegardenwithred_task");
+                             // What follows the page: the row's "then", the garden's map part.
+                             if (const StorySteps::Row* row = r.steps_.FindRow("get_redhatpage4"))
+                               r.steps_.RunActions(row->then);
                              r.plat_.scene().SetColor(kRoom, 0, 0, 0);
                              c->GotoRoom("rm_housegarden");
                            }),

@@ -48,6 +48,8 @@ class rm_policedepartment : public RoomModule {
   void skip_dlg_redhood1() { talk_.Skip("redhood1"); }
   void skip_dlg_redhood2() { talk_.Skip("redhood2"); }
   void Phase(std::string_view dialog, int n) { talk_.Phase(dialog, n); }
+  // The garden's map part of the return (the page's "then", at the video's end).
+  void return_task();
 
   // Red Riding Hood's figure `num` fades in and her dialog begins.
   void dialog_redhood_open(int num);
