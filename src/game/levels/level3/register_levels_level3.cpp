@@ -9,6 +9,7 @@
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
 #include "game/levels/level3/rm_nearpolicedepartment/rm_nearpolicedepartment.h"
 #include "game/levels/level3/rm_street/rm_street.h"
+#include "game/levels/level3/rm_policedepartment/rm_policedepartment.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -26,6 +27,7 @@ void RegisterLevelsLevel3(plat::Modules& modules) {
   RegisterModule<mg_safe>(modules, mg_safe::kPath, "mg_safe");
   RegisterModule<rm_street>(modules, rm_street::kPath, "rm_street");
   RegisterModule<rm_nearpolicedepartment>(modules, rm_nearpolicedepartment::kPath, "rm_nearpolicedepartment");
+  RegisterModule<rm_policedepartment>(modules, rm_policedepartment::kPath, "rm_policedepartment");
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
 #include "game/levels/level3/rm_nearpolicedepartment/rm_nearpolicedepartment.h"
 #include "game/levels/level3/rm_street/rm_street.h"
+#include "game/levels/level3/rm_policedepartment/rm_policedepartment.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
@@ -47,6 +48,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level3/rm_nearpolicedepartment/mod_nearpolicedepartment.json", "rm_nearpolicedepartment",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_nearpolicedepartment>("rm_nearpolicedepartment");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level3/rm_policedepartment/mod_policedepartment.json", "rm_policedepartment",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_policedepartment>("rm_policedepartment");
          return r ? &r->Steps() : nullptr;
        },
        true},
