@@ -57,6 +57,16 @@ void rm_policedepartment::Init() {
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
   for (std::string_view step : {"get_redhatbackpack", "get_redhatpage4"}) steps_.HandTake(step);
+  // With the figurine out the safe holds nothing more: its gate goes, as
+  // the scroll's does before the station.
+  steps_.On(
+      "get_wolffigurine",
+      [self = steps_]() mutable {
+        if (!self.Done("get_wolffigurine")) return;
+        self.Delete("gmg_policedepartment_safe");
+        self.Delete("gmg_policedepartment_safe_focus");
+      },
+      true);
 }
 
 // ---- entries -------------------------------------------------------------------------------
