@@ -275,6 +275,26 @@ void StorySteps::Fade(std::string_view object, double from, double to, double se
     done();
 }
 
+void StorySteps::ShowFigure(std::string_view figure, std::string_view parent, double seconds, Part shown) {
+  plat::Scene& s = plat_.scene();
+  if (!s.Exists(figure)) {
+    plat_.trace().Seam("no scene object " + std::string(figure));
+    return;
+  }
+  s.Attach(figure, parent);
+  s.SetVisible(figure, true);
+  s.SetActive(figure, true);
+  Fade(figure, 0, 1, seconds, std::move(shown));
+}
+
+void StorySteps::HandGive(std::string_view rest, std::string_view give, Part done) {
+  if (plat_.scene().Exists(rest)) {
+    plat_.scene().SetVisible(rest, false);
+    plat_.anim().Stop(rest, plat::Channel::Frame);
+  }
+  PlayAnim(give, std::move(done));
+}
+
 bool StorySteps::OpenFirst(std::string_view step, std::string_view caption) {
   if (Done(step)) return false;
   SetDone(step);

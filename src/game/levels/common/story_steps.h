@@ -244,6 +244,13 @@ class StorySteps {
   // Alpha from `from` to `to` in `seconds` (linear); `done` at the end, or at once
   // when the object is missing.
   void Fade(std::string_view object, double from, double to, double seconds, Part done = nullptr);
+  // A character's dialog figure comes in: put under `parent`, seen and taking
+  // input, faded in over `seconds`; `shown` at the end. A missing figure is a
+  // seam and nothing follows.
+  void ShowFigure(std::string_view figure, std::string_view parent, double seconds, Part shown);
+  // A character's hand stops resting and gives: `rest` hidden and stopped,
+  // `give` played; `done` at its end.
+  void HandGive(std::string_view rest, std::string_view give, Part done);
 
   // A collectable's two looks taking turns for ever: look 1 for 5 s, look 2
   // for 5 s more, 0.3 s cross-fades. A start replaces the cycle under way;

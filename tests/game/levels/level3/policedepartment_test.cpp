@@ -227,6 +227,19 @@ TEST_F(Station, AGameSavedAfterThePageReplaysTheVideoIntoTheGarden) {
   ExpectBackInTheGarden();
 }
 
+// The safe's gate stays while the figurine is inside, live and after a load.
+TEST_F(Station, TheSafesGateGoesWithTheFigurine) {
+  std::vector<std::string> done = Without(Through("get_redhatbackpack"), "get_wolffigurine");
+  LoadIn(done);
+  EXPECT_TRUE(TakesInput("gmg_policedepartment_safe"));
+  TownTake("get_wolffigurine");
+  EXPECT_TRUE(Gone("gmg_policedepartment_safe"));
+  EXPECT_TRUE(Gone("gmg_policedepartment_safe_focus"));
+  done.emplace_back("get_wolffigurine");
+  LoadIn(done);
+  EXPECT_TRUE(Gone("gmg_policedepartment_safe"));
+}
+
 TEST_F(Station, TheNoteGivesTheSafesCode) {
   LoadIn(Through("get_redhatbackpack"));
   ASSERT_TRUE(Click("obj_policedepartment_note", 0.3));

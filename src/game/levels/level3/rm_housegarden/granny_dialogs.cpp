@@ -32,13 +32,8 @@ int NumOf(std::string_view name) {
 }
 
 // Granny's hand stops resting: the giving animation, `done` at its end.
-void Give(plat::Platform& p, StorySteps& steps, int num, StorySteps::Part done) {
-  const std::string rest = Part(num, "hand_1");
-  if (p.scene().Exists(rest)) {
-    p.scene().SetVisible(rest, false);
-    p.anim().Stop(rest, plat::Channel::Frame);
-  }
-  steps.PlayAnim(Part(num, "hand_give"), std::move(done));
+void Give(StorySteps& steps, int num, StorySteps::Part done) {
+  steps.HandGive(Part(num, "hand_1"), Part(num, "hand_give"), std::move(done));
 }
 
 // Dialog 1's give step, at the flashback's end or skip: granny's theme and
@@ -49,7 +44,7 @@ void GiveStep(plat::Platform& p, StorySteps steps) {
   steps.Lock(true);
   cmn->PlayAudio("mus", kDialogMusic, 1);
   cmn->PlayAudio("env", kEnv);
-  Give(p, steps, 1, [pp = &p, steps]() mutable {
+  Give(steps, 1, [pp = &p, steps]() mutable {
     steps.Lock(false);
     if (CmnHub* c = Cmn(*pp)) c->ShowBbt("housegarden_after_flashback");
     steps.Call("clk_housegardenfirst");
@@ -108,7 +103,7 @@ void granny_dialogs::Flashback() {
 // the hand with no button left to close it.
 void granny_dialogs::HandOver(int num) {
   steps_.Lock(true);
-  Give(plat_, steps_, num, [pp = &plat_, steps = steps_, num]() mutable {
+  Give(steps_, num, [pp = &plat_, steps = steps_, num]() mutable {
     steps.Lock(false);
     pp->modules().Call("interface", "InterfaceSetInput", Value::array({true}));
     if (num == 2) {

@@ -257,16 +257,8 @@ void rm_housegarden::dialog_granny_open(int num) {
   if (!cmn) return;
   cmn->PlayAudio("mus", kDialogMusic, 1);
   const int n = num == 2 || num == 3 ? num : 1;
-  const std::string figure = Figure(n);
-  plat::Scene& s = plat_.scene();
-  if (!s.Exists(figure)) {
-    plat_.trace().Seam("no scene object " + figure);
-    return;
-  }
-  s.Attach(figure, kRoom);
-  s.SetVisible(figure, true);
-  s.SetActive(figure, true);
-  steps_.Fade(figure, 0, 1, kFade, ctx::Again<rm_housegarden>(plat_, [n](rm_housegarden& r) { r.dialogs_.Begin(n); }));
+  steps_.ShowFigure(Figure(n), kRoom, kFade,
+                    ctx::Again<rm_housegarden>(plat_, [n](rm_housegarden& r) { r.dialogs_.Begin(n); }));
 }
 
 void rm_housegarden::clk_housegardenfirst() {

@@ -57,6 +57,16 @@ void rm_policedepartment::Init() {
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
   for (std::string_view step : {"get_redhatbackpack", "get_redhatpage4"}) steps_.HandTake(step);
+  // With the figurine out the safe holds nothing more: its gate goes, as
+  // the scroll's does before the station.
+  steps_.On(
+      "get_wolffigurine",
+      [self = steps_]() mutable {
+        if (!self.Done("get_wolffigurine")) return;
+        self.Delete("gmg_policedepartment_safe");
+        self.Delete("gmg_policedepartment_safe_focus");
+      },
+      true);
 }
 
 // ---- entries -------------------------------------------------------------------------------
@@ -119,16 +129,7 @@ void rm_policedepartment::dialog_redhood_open(int num) {
   if (!cmn) return;
   cmn->PlayAudio("mus", kDialogMusic, 1);
   const int n = num == 2 ? 2 : 1;
-  const std::string figure = Figure(n);
-  plat::Scene& s = plat_.scene();
-  if (!s.Exists(figure)) {
-    plat_.trace().Seam("no scene object " + figure);
-    return;
-  }
-  s.Attach(figure, kRoom);
-  s.SetVisible(figure, true);
-  s.SetActive(figure, true);
-  steps_.Fade(figure, 0, 1, kFade, ctx::Again<rm_policedepartment>(plat_, [n](rm_policedepartment& r) {
+  steps_.ShowFigure(Figure(n), kRoom, kFade, ctx::Again<rm_policedepartment>(plat_, [n](rm_policedepartment& r) {
                 // Her figure stands where she stood.
                 if (r.plat_.scene().Exists(kRedhood)) {
                   r.plat_.anim().Stop(kRedhood, plat::Channel::Frame);
@@ -139,12 +140,7 @@ void rm_policedepartment::dialog_redhood_open(int num) {
 }
 
 void rm_policedepartment::HandOver(int num, bool locked) {
-  const std::string rest = Part(num, "hand_1");
-  if (plat_.scene().Exists(rest)) {
-    plat_.scene().SetVisible(rest, false);
-    plat_.anim().Stop(rest, plat::Channel::Frame);
-  }
-  steps_.PlayAnim(Part(num, "hand_give"), ctx::Again<rm_policedepartment>(plat_, [num, locked](rm_policedepartment& r) {
+  steps_.HandGive(Part(num, "hand_1"), Part(num, "hand_give"), ctx::Again<rm_policedepartment>(plat_, [num, locked](rm_policedepartment& r) {
                     if (locked) r.steps_.Lock(false);
                     r.talk_.InterfaceInput(true);
                     r.steps_.Raise(num == 2 ? "clk_redhood2" : "opn_policedepartment", "_mid");
