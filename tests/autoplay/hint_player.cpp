@@ -47,7 +47,7 @@ const std::vector<Chapter>& Chapters() {
   static const std::vector<Chapter> chapters = {
       {"level1", "level2"},
       {"level2", "level3"},
-      {"level3", "", true, /*stretch_end=*/"get_redhatpage1"},
+      {"level3", "", true, /*stretch_end=*/"win_charmonlock"},
   };
   return chapters;
 }

@@ -295,6 +295,29 @@ TEST_F(Granny, TheSkipsLockOnlyWhereAGivingFollows) {
   EXPECT_EQ(raised_, std::vector<std::string>{"clk_housegardenfirst"});
 }
 
+// Heard to the last phrase, dialogs 2 and 3 give under the lock as well:
+// the interface is still off then, and a close-up opened over the garden
+// would freeze the hand with no button left to close it.
+TEST_F(Granny, TheGivingAfterTheLastPhraseKeepsTheGardenLocked) {
+  constexpr std::string_view kGate = "gzz_housegarden_robinstatuette";
+  for (int num : {2, 3}) {
+    SCOPED_TRACE(num);
+    StartDialog(num);
+    for (int k = 1; k <= Phrases(num); ++k) {
+      H().Advance(0.5);
+      ASSERT_TRUE(H().Click(kContinue));
+    }
+    H().Advance(0.1);
+    EXPECT_TRUE(Locked());
+    EXPECT_TRUE(S().Visible(Anim(num, "hand_give")));
+    EXPECT_FALSE(P().input().VisiblePoint(kGate).ok()) << "the gate answers during the giving";
+    ASSERT_GE(Until([&] { return !Locked(); }, 3), 0.5);
+    EXPECT_EQ(raised_, std::vector<std::string>{EndEvent(num)});
+    H().Advance(1);
+    EXPECT_TRUE(P().input().VisiblePoint(kGate).ok()) << "the gate answers again after the giving";
+  }
+}
+
 // ---- the flashback's lines and the custom mode ----
 
 TEST_F(Granny, TheFlashbackSpeaksItsFourLinesAtTheirTimes) {

@@ -14,6 +14,7 @@
 #include "game/shared/progress.h"
 #include "harness/room_driver.h"
 #include "level3_fixture.h"
+#include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
 
@@ -137,6 +138,20 @@ TEST_F(Station, TheFirstDialogSkippedStillHoldsTheBackpackOut) {
   Settle();
   EXPECT_EQ(Dialog(), "obj_policedepartment_dialog_redhood1");
   EXPECT_TRUE(TakesInput("obj_policedepartment_dialog_redhood1_hand_2"));
+}
+
+// Heard out to its last phrase, her talk gives under the lock too: the
+// interface is still off, and the way out taken then would leave it off.
+TEST_F(Station, TheGivingAfterHerLastPhraseKeepsTheStationLocked) {
+  LoadIn(Through("get_redhatpage3"));
+  ASSERT_GE(Until([&] { return TakesInput("spr_character_dialog_continue"); }, 5), 0);
+  ASSERT_TRUE(Click("spr_character_dialog_continue", 0.2));
+  EXPECT_TRUE(Locked()) << "until her hand is out";
+  EXPECT_FALSE(P().input().VisiblePoint("grm_policedepartment_nearpolicedepartment").ok());
+  Settle();
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(Dialog(), "obj_policedepartment_dialog_redhood1");
+  EXPECT_TRUE(P().input().VisiblePoint("grm_policedepartment_nearpolicedepartment").ok());
 }
 
 // A game left while she holds the backpack out: she holds it out again and

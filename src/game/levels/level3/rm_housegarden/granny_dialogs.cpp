@@ -66,7 +66,7 @@ void granny_dialogs::Init() {
                       talk_.InterfaceInput(true);
                       Flashback();
                     } else {
-                      HandOver(num, false);
+                      HandOver(num);
                     }
                   },
                   [this](const CharacterDialog::Dialog& d) {
@@ -76,11 +76,10 @@ void granny_dialogs::Init() {
                       Flashback();
                       return;
                     }
-                    steps_.Lock(true);
                     // A skip before phrase 3 ends with both heads as the whole dialog does.
                     if (num == 2 && plat_.scene().Exists(kRedhoodHead))
                       plat_.scene().Set(kRedhoodHead, plat::Prop::Alpha, 1);
-                    HandOver(num, true);
+                    HandOver(num);
                   }});
 }
 
@@ -99,9 +98,13 @@ void granny_dialogs::Flashback() {
       kFlashbackMusic, kFlashbackVoice);
 }
 
-void granny_dialogs::HandOver(int num, bool locked) {
-  Give(steps_, num, [pp = &plat_, steps = steps_, num, locked]() mutable {
-    if (locked) steps.Lock(false);
+// The giving runs under the lock however the talk ended: with the
+// interface still off, a close-up opened over the garden now would freeze
+// the hand with no button left to close it.
+void granny_dialogs::HandOver(int num) {
+  steps_.Lock(true);
+  Give(steps_, num, [pp = &plat_, steps = steps_, num]() mutable {
+    steps.Lock(false);
     pp->modules().Call("interface", "InterfaceSetInput", Value::array({true}));
     if (num == 2) {
       steps.Call("opn_housegardenwithred_loc");

@@ -59,9 +59,9 @@ class granny_dialogs {
  private:
   // Dialog 1: the flashback, played or skipped, then the give step.
   void Flashback();
-  // Dialogs 2 and 3: the giving animation, then the end events; `locked`
-  // for the skip's lock, released at its end.
-  void HandOver(int num, bool locked);
+  // Dialogs 2 and 3: the giving animation under the lock, then the end
+  // events.
+  void HandOver(int num);
 
   plat::Platform& plat_;
   StorySteps& steps_;

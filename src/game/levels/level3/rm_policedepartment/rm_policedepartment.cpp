@@ -49,11 +49,8 @@ void rm_policedepartment::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   talk_.Reset();
   talk_.Load(kPath);
-  talk_.SetHooks({[this](const CharacterDialog::Dialog& d) { HandOver(NumOf(d.name), false); },
-                  [this](const CharacterDialog::Dialog& d) {
-                    steps_.Lock(true);
-                    HandOver(NumOf(d.name), true);
-                  }});
+  talk_.SetHooks({[this](const CharacterDialog::Dialog& d) { HandOver(NumOf(d.name)); },
+                  [this](const CharacterDialog::Dialog& d) { HandOver(NumOf(d.name)); }});
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
   for (std::string_view step : {"get_redhatbackpack", "get_redhatpage4"}) steps_.HandTake(step);
@@ -139,9 +136,12 @@ void rm_policedepartment::dialog_redhood_open(int num) {
               }));
 }
 
-void rm_policedepartment::HandOver(int num, bool locked) {
-  steps_.HandGive(Part(num, "hand_1"), Part(num, "hand_give"), ctx::Again<rm_policedepartment>(plat_, [num, locked](rm_policedepartment& r) {
-                    if (locked) r.steps_.Lock(false);
+// The giving runs under the lock however the talk ended: the interface is
+// still off, and a way out taken now would leave it off in the next room.
+void rm_policedepartment::HandOver(int num) {
+  steps_.Lock(true);
+  steps_.HandGive(Part(num, "hand_1"), Part(num, "hand_give"), ctx::Again<rm_policedepartment>(plat_, [num](rm_policedepartment& r) {
+                    r.steps_.Lock(false);
                     r.talk_.InterfaceInput(true);
                     r.steps_.Raise(num == 2 ? "clk_redhood2" : "opn_policedepartment", "_mid");
                     r.steps_.PlayAnim(Part(num, "hand_2"));

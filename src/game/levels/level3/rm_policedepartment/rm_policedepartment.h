@@ -56,9 +56,9 @@ class rm_policedepartment : public RoomModule {
 
  private:
   void Entry();
-  // After the talk, played or skipped: the giving animation, then the
-  // dialog's end part and the item held out. `locked` for the skip.
-  void HandOver(int num, bool locked);
+  // After the talk, played or skipped: the giving animation under the
+  // lock, then the dialog's end part and the item held out.
+  void HandOver(int num);
   // The video back into the tale; at its end `before_switch`, the garden's
   // map part, the station tinted black and the garden.
   void BackToTale(StorySteps::Part before_switch);
