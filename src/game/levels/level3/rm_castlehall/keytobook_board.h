@@ -65,6 +65,10 @@ int BoxAt(Spot p);
 // kPerUnit per unit of the straight way, at most kMaxMove.
 double MoveTime(Spot from, Spot to);
 
+// The drag of `note` starts: the first slot holding it is emptied; that
+// slot, 0 for none.
+int Take(Placement& a, int note);
+
 // What the release of `note` at `at` does. The note was taken out of any
 // slot when its drag started.
 struct Drop {
@@ -79,6 +83,7 @@ Drop Release(Placement& a, int note, Spot at);
 // The record's `state`: seven whole numbers 0 to 7, no note twice. nullopt
 // (and `why`) for one that does not fit.
 std::optional<Placement> Read(const plat::Value& state, std::string* why = nullptr);
+bool Readable(const plat::Value& state);
 plat::Value Write(const Placement& a);
 
 }  // namespace game::keytobook_board

@@ -101,6 +101,14 @@ class keytobook_view : private BoardView<keytobook_view> {
   void DrawScene();
   void CheckWin();
   void Win();
+  // The note moved in a straight line, turned; `done` at the move's end (at
+  // once for no time).
+  void Move(int note, keytobook_board::Spot from, keytobook_board::Spot to, double seconds, Part done);
+  void Turn(int note, double from, double to, double seconds);
+  // One of the three note sounds, at random.
+  void NoteSound();
+  // The end of a dropped note's move.
+  void Landed(int note, keytobook_board::Drop drop);
 
   plat::Platform& plat_;
   StorySteps steps_;
