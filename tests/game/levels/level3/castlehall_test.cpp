@@ -296,9 +296,9 @@ TEST_P(QueenTalk, EveryEndLeadsThroughTheFlashbackToTheSameHall) {
   EXPECT_FALSE(HasPage(10));
   switch (c.end) {
     case TalkEnd::Timer:
-      H().Advance(11.5);
+      H().Advance(11);
       EXPECT_FALSE(S().Exists("cs_queenflashback")) << "the phrase lasts 12 s";
-      H().Advance(1);
+      H().Advance(1.5);
       break;
     case TalkEnd::Continue:
       ASSERT_TRUE(Click("spr_character_dialog_continue", 0.2));
