@@ -2,6 +2,7 @@
 // does to the placement, the move times, and the saved record.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "game/levels/level3/rm_castlehall/keytobook_board.h"
