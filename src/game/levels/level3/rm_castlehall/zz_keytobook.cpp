@@ -263,7 +263,15 @@ void keytobook_view::Landed(int note, kb::Drop drop) {
   steps_.Lock(false);
   if (s.Exists(Note(note))) s.Set(Note(note), plat::Prop::Z, RestZ(note));
   // The pushed-out note comes into the player's hand, to be dropped in its turn.
-  if (drop.displaced != 0 && active_) plat_.input().Hold(Note(drop.displaced));
+  if (drop.displaced != 0 && active_) {
+    const std::string other = Note(drop.displaced);
+    // Taken up under the pointer, as a press would take it.
+    if (s.Exists(other) && s.Exists(kDoor)) {
+      const plat::Point at = s.FromField(kDoor, plat_.input().Pointer());
+      s.SetPos(other, at.x, at.y);
+    }
+    plat_.input().Hold(other);
+  }
   if (drop.slot == note) {
     NoteSound();
     if (s.Exists(Note(note))) s.SetInput(Note(note), false);
