@@ -273,15 +273,26 @@ enum class TalkEnd { Timer, Continue, Skip };
 struct TalkCase {
   const char* name;
   TalkEnd end;
+  const char* fade;  // how the voice stops ("" it had ended)
 };
 
 class QueenTalk : public Hall, public ::testing::WithParamInterface<TalkCase> {
  public:
-  // Back from the won fight: the fight's record done as its win leaves it
-  // (its module is another's), then the hall.
+  // Back from the won fight: its win raised as the fight raises it (the
+  // record marked done and its subscribers run; the fight's module is
+  // another's), then the switch into the hall.
   void BackFromTheFight() {
-    LoadWith(Through("win_fightingqueen"), {}, plat::Value::object(), "rm_housegarden");
-    Walk();
+    LoadWith(Before("win_fightingqueen"), {}, plat::Value::object(), "rm_housegarden");
+    F().Run([&] {
+      game::CmnHub& cmn = game::HubsOf(P())->cmn;
+      cmn.SetEventDone("win_fightingqueen");
+      cmn.CallEventHandler("win_fightingqueen");
+      cmn.GotoRoom("rm_castlehall");
+    });
+    H().Advance(0.7);
+    EXPECT_TRUE(Locked()) << "from the hall's PreOpen nothing is clicked before the queen speaks";
+    H().Advance(0.6);
+    ASSERT_EQ(F().OnScreen(), "rm_castlehall");
   }
 };
 
@@ -309,6 +320,16 @@ TEST_P(QueenTalk, EveryEndLeadsThroughTheFlashbackToTheSameHall) {
   }
   ASSERT_TRUE(S().Exists("cs_queenflashback"));
   EXPECT_EQ(Dialog(), "");
+  if (*c.fade) {
+    const std::string stop = "[sound] stop " + std::string(kAudio) + "aud_queen_dlg1_voc";
+    bool seen = false;
+    for (const std::string& l : P().sound().Log())
+      if (l.starts_with(stop)) {
+        seen = true;
+        EXPECT_NE(l.find(std::string(", fade-out ") + c.fade + " s"), std::string::npos) << l;
+      }
+    EXPECT_TRUE(seen) << "the voice is stopped";
+  }
   // The hall opens under the flashback already.
   EXPECT_TRUE(Gone("anm_castlehall_queen_static"));
   EXPECT_TRUE(TakesInput("gzz_castlehall_throne"));
@@ -325,8 +346,9 @@ TEST_P(QueenTalk, EveryEndLeadsThroughTheFlashbackToTheSameHall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, QueenTalk,
-                         ::testing::Values(TalkCase{"Timer", TalkEnd::Timer}, TalkCase{"Continue", TalkEnd::Continue},
-                                           TalkCase{"Skip", TalkEnd::Skip}),
+                         ::testing::Values(TalkCase{"Timer", TalkEnd::Timer, ""},
+                                           TalkCase{"Continue", TalkEnd::Continue, "0.5"},
+                                           TalkCase{"Skip", TalkEnd::Skip, "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A game saved while the queen talked (the step is done, its page not yet)
