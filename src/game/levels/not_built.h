@@ -10,10 +10,9 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 5> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 4> kNotBuiltRooms = {
     // chapter 3
     "rm_castlehall",
-    "rm_relicstorage",
     "mg_darkroom",
     "ho_onbasrelief",
     "mg_fightingqueen",
