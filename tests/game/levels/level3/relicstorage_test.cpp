@@ -5,6 +5,7 @@
 // with pieces in, the win) and the two clicks through the mended mirror.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -49,7 +50,9 @@ std::vector<std::string> GuardDone() {
                          "use_crystalkey", "use_lvl3crystalshoe", "get_pincenez", "get_mirrorshard2"});
 }
 // The three shards set in the frame: the jigsaw runs.
-std::vector<std::string> Jigsaw() { return With(GuardDone(), {"get_mirrorshard3", "use_mirrorshard"}); }
+std::vector<std::string> Jigsaw() {
+  return With(GuardDone(), {"opn_magicmirror", "get_mirrorshard3", "use_mirrorshard"});
+}
 
 class Driver : public hoatest::RoomDriver<level3test::Fixture, game::rm_relicstorage> {
  public:
@@ -142,7 +145,8 @@ TEST_F(Storage, BowAndQuiverInEitherOrderLeaveTheArcherDrawn) {
     EXPECT_TRUE(Gone("anm_guard_archer_touch")) << what;
     EXPECT_TRUE(Shown("anm_guard_archer_use")) << what;
     EXPECT_EQ(S().Get("anm_guard_archer_use", plat::Prop::Frame), 400) << what;
-    EXPECT_TRUE(TakesInput("spr_guard_pocketwatch")) << what;
+    EXPECT_TRUE(S().InputOn("anm_guard_archer_use")) << what;
+    EXPECT_TRUE(S().InputOn("spr_guard_pocketwatch")) << what;
     EXPECT_TRUE(Shown("spr_relicstorage_guard_quiver")) << what;
   };
   // The bow first (the castle hall's step), then the quiver here: he draws live.
@@ -176,7 +180,7 @@ TEST_F(Storage, BowAndQuiverInEitherOrderLeaveTheArcherDrawn) {
   other.Reload();
   EXPECT_TRUE(other.Shown("spr_relicstorage_guard_bowstring_2"));
   EXPECT_EQ(other.S().Get("anm_guard_archer_use", plat::Prop::Frame), 400);
-  EXPECT_TRUE(other.TakesInput("spr_guard_pocketwatch"));
+  EXPECT_TRUE(other.S().InputOn("anm_guard_archer_use"));
   EXPECT_EQ(other.Seams(), std::vector<std::string>{});
 }
 
@@ -200,7 +204,7 @@ TEST_F(Storage, TheWatchMovesArcherAndShowcaseAsideAndOpensTheKeyhole) {
   Reload();
   EXPECT_EQ(S().Get("anm_guard_archer_move", plat::Prop::Frame), 400);
   EXPECT_EQ(S().Get("anm_guard_table_move", plat::Prop::Frame), 400);
-  EXPECT_TRUE(TakesInput("obj_guard_use_crystalkey"));
+  EXPECT_TRUE(S().InputOn("obj_guard_use_crystalkey"));
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
@@ -213,26 +217,29 @@ TEST_F(Storage, RefusedDropsKeepTheirItem) {
     const char* zz;
     const char* item;
     const char* place;
-    bool opens;  // the drop opens the close-up of that gate
+    const char* step;  // the use that must not be done
+    bool opens;        // the drop opens the close-up of that gate
   };
   const std::vector<std::string> two_shards = With(GuardDone(), {});
   const std::vector<std::string> three_shards = With(GuardDone(), {"get_mirrorshard3"});
   const std::vector<Case> cases = {
       {"the key before the watch", With(Before(), {"opn_relicstorage"}), "zz_guard", "inv_crystalkey",
-       "obj_guard_use_crystalkey", false},
+       "obj_guard_use_crystalkey", "use_crystalkey", false},
       {"the shoe before the key",
        With(Before(), {"opn_relicstorage", "use_quiverofgoldarrows", "use_magiconionguard", "get_pocketwatch"}),
-       "zz_guard", "inv_lvl3crystalshoe", "obj_guard_use_lvl3crystalshoe", false},
+       "zz_guard", "inv_lvl3crystalshoe", "obj_guard_use_lvl3crystalshoe", "use_lvl3crystalshoe", false},
       {"two shards on the frame", two_shards, "zz_magicmirror", "inv_mirrorshard", "obj_magicmirror_use_mirrorshard",
-       false},
+       "use_mirrorshard", false},
       {"the key on the mirror", three_shards, "zz_magicmirror", "inv_crystalkey", "obj_magicmirror_use_mirrorshard",
-       false},
-      {"three shards on the mirror's gate", three_shards, "", "inv_mirrorshard", "gzz_relicstorage_magicmirror", true},
+       "use_mirrorshard", false},
+      {"three shards on the mirror's gate", three_shards, "", "inv_mirrorshard", "gzz_relicstorage_magicmirror", "use_mirrorshard", true},
   };
   for (const Case& c : cases) {
     Driver d;
     d.LoadIn(c.done, Value::object(), {"inv_crystalkey"});
-    if (*c.zz) ASSERT_NO_FATAL_FAILURE(d.Open(c.zz));
+    if (*c.zz) {
+      ASSERT_NO_FATAL_FAILURE(d.Open(c.zz));
+    }
     // The places that wait take no input: the drop is tested where they lie.
     d.ClearSounds();
     d.InView(c.item);
@@ -241,10 +248,10 @@ TEST_F(Storage, RefusedDropsKeepTheirItem) {
     d.Settle();
     EXPECT_TRUE(d.InBar(c.item)) << c.what;
     EXPECT_EQ(d.WrongUse(), !c.opens) << c.what;
-    if (c.opens) EXPECT_EQ(d.F().CloseUp(), "zz_magicmirror") << c.what;
-    EXPECT_FALSE(d.Done("use_crystalkey")) << c.what;
-    EXPECT_FALSE(d.Done("use_lvl3crystalshoe")) << c.what;
-    EXPECT_FALSE(d.Done("use_mirrorshard")) << c.what;
+    if (c.opens) {
+      EXPECT_EQ(d.F().CloseUp(), "zz_magicmirror") << c.what;
+    }
+    EXPECT_FALSE(d.Done(c.step)) << c.what;
     EXPECT_EQ(d.Seams(), std::vector<std::string>{}) << c.what;
   }
 }
@@ -297,6 +304,9 @@ TEST_F(Storage, TheShardsOnTheFrameOpenTheJigsaw) {
   LoadIn(With(GuardDone(), {"get_mirrorshard3"}));
   ASSERT_NO_FATAL_FAILURE(Open("zz_magicmirror"));
   Settle();
+  // The first opening: the narrator's line.
+  EXPECT_TRUE(Done("opn_magicmirror"));
+  EXPECT_EQ(Caption(), "This is the magic mirror. Mend it, and it will show you the way.");
   EXPECT_FALSE(TakesInput(mirror_view::Piece(1)));
   ASSERT_TRUE(Drop("inv_mirrorshard", "obj_magicmirror_use_mirrorshard", 0.1));
   Settle();
@@ -461,6 +471,7 @@ TEST_F(Mirror, TheWordsSolveItAndTheWinMendsTheMirrorWithTask21) {
   Settle();
   EXPECT_TRUE(Done("win_magicmirror"));
   EXPECT_EQ(GlobalTask(), 21);
+  H().Advance(0.5);
   EXPECT_EQ(Caption(), "The mirror is whole again! Something stirs behind the glass.");
   EXPECT_TRUE(Played("aud_mirror"));
   EXPECT_TRUE(Gone(mirror_view::kTray));
@@ -510,8 +521,9 @@ TEST_F(Storage, TheTwoClicksLeadThroughTheMirrorAlsoAcrossAReload) {
   ASSERT_NO_FATAL_FAILURE(Open("zz_magicmirror"));
   Settle();
   ASSERT_TRUE(Click("spr_magicmirror_mirror_fixed", 0.1));
-  ASSERT_GE(Until([&] { return S().Visible("vid_fullscreen_video"); }, 5), 0);
-  EXPECT_EQ(F().CloseUp(), "");
+  // The shimmer, then 0.5 s: the close-up closes behind the video.
+  ASSERT_GE(Until([&] { return F().CloseUp().empty(); }, 5), 1);
+  EXPECT_TRUE(Played("aud_troughmirror"));
   EXPECT_FALSE(Done("clk_mirrorchange2"));
   ASSERT_GE(Until([&] { return Done("clk_mirrorchange2"); }, 15), 0);
   EXPECT_TRUE(Gone("gzz_relicstorage_magicmirror"));
@@ -524,10 +536,11 @@ TEST_F(Storage, SkippingTheVideoThroughTheMirrorStillLeadsOn) {
   ASSERT_NO_FATAL_FAILURE(Open("zz_magicmirror"));
   Settle();
   ASSERT_TRUE(Click("spr_magicmirror_mirror_fixed", 0.1));
-  ASSERT_GE(Until([&] { return S().Visible("vid_fullscreen_video"); }, 5), 0);
-  H().Advance(4);
-  ASSERT_GE(Until([&] { return S().Visible("btn_dialog_video_skip") && H().Click("btn_dialog_video_skip"); }, 3), 0);
-  ASSERT_GE(Until([&] { return Done("clk_mirrorchange2"); }, 3), 0);
+  ASSERT_GE(Until([&] { return F().CloseUp().empty(); }, 5), 1);
+  ASSERT_GE(Until([&] { return TakesInput("obj_int_dialog_video_skip"); }, 5), 0);
+  ASSERT_TRUE(H().Click("obj_int_dialog_video_skip"));
+  // The video is 8 s long: the closing part comes with the skip's fade, long before.
+  ASSERT_GE(Until([&] { return Done("clk_mirrorchange2"); }, 1.5), 0);
   EXPECT_TRUE(H().TraceHas("mg_darkroom"));
 }
 

@@ -265,7 +265,7 @@ void rm_relicstorage::clk_mirrorchange(int num) {
     StorySteps::Part through = [pp] {
       CmnHub* c = Cmn(*pp);
       if (!c) return;
-      c->CloseSubRoom();
+      c->shell().CloseSubRoom();
       c->StopAllEnv();
       c->PlayFullscreenVideo(kVideo, ctx::Again<rm_relicstorage>(*pp, [](rm_relicstorage& r) { r.MirrorChanged(2); }),
                              kVideoMusic);
