@@ -280,7 +280,7 @@ TEST_F(Keytobook, ANoteInHandWhenTheCloseUpClosesLiesOnTheFloorAgain) {
   d_.Settle();
   ASSERT_EQ(In().Held(), keytobook_view::Note(2));
   d_.Close();
-  d_.F().Run([&] { In().PointerUp(In().Pointer()); });
+  EXPECT_TRUE(In().Held().empty()) << "the pointer is free for the room";
   d_.Reload();
   d_.Open("zz_keytobook");
   d_.Settle();

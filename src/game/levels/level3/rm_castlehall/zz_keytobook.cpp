@@ -140,6 +140,14 @@ void keytobook_view::Start() {
 void keytobook_view::PreClose() {
   const bool was = active_;
   active_ = false;
+  // A note in hand stays behind (the next opening lays it on the floor); the
+  // pointer is free for the room.
+  const std::string& held = plat_.input().Held();
+  for (int n = 1; n <= kb::kNotes; ++n)
+    if (held == Note(n)) {
+      plat_.input().LetGo();
+      break;
+    }
   if (!was || !Playable()) return;
   if (CmnHub* cmn = CmnOf(plat_)) cmn->MiniGameHide(kName);
 }
