@@ -10,9 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 4> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 3> kNotBuiltRooms = {
     // chapter 3
-    "rm_relicstorage",
     "mg_darkroom",
     "ho_onbasrelief",
     "mg_fightingqueen",

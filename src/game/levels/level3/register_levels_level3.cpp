@@ -11,6 +11,7 @@
 #include "game/levels/level3/rm_nearpolicedepartment/rm_nearpolicedepartment.h"
 #include "game/levels/level3/rm_street/rm_street.h"
 #include "game/levels/level3/rm_policedepartment/rm_policedepartment.h"
+#include "game/levels/level3/rm_relicstorage/rm_relicstorage.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -30,6 +31,7 @@ void RegisterLevelsLevel3(plat::Modules& modules) {
   RegisterModule<rm_nearpolicedepartment>(modules, rm_nearpolicedepartment::kPath, "rm_nearpolicedepartment");
   RegisterModule<rm_policedepartment>(modules, rm_policedepartment::kPath, "rm_policedepartment");
   RegisterModule<rm_castlehall>(modules, rm_castlehall::kPath, "rm_castlehall");
+  RegisterModule<rm_relicstorage>(modules, rm_relicstorage::kPath, "rm_relicstorage");
 }
 
 }  // namespace game

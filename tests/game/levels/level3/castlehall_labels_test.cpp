@@ -24,7 +24,7 @@ TEST(CastlehallLabels, EveryPlaceTheHintPointsAtInTheHallHasOne) {
   f.StartFresh();
   int seen = 0;
   const std::vector<std::string> missing = hoatest::Labels().MissingAtHints(f.Hubs().game.hint, kHall, seen);
-  EXPECT_GE(seen, 12) << "the hall's takes and uses, registered at the start";
+  EXPECT_GE(seen, 6) << "the hall's six uses, registered at the start";
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 

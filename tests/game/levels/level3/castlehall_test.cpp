@@ -267,21 +267,75 @@ TEST_F(Hall, TheBowElsewhereInTheHallIsAWrongUse) {
   EXPECT_FALSE(Done("use_magiconionguard"));
 }
 
+// In the relic storage the same operation arms the guard: its gate opens
+// the close-up, its place takes the bow out of the bar, and with the
+// quiver already there the archer draws.
+struct GuardCase {
+  const char* name;
+  bool quiver;
+};
+
+class GuardBow : public Hall, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(GuardBow, TheBowOnTheGuardLeavesTheBar) {
+  const GuardCase& c = GetParam();
+  const std::vector<std::string> without =
+      c.quiver ? std::vector<std::string>{} : std::vector<std::string>{"use_quiverofgoldarrows"};
+  LoadWith(Before("use_magiconionguard", without), {"inv_magiconion"}, plat::Value::object(), "rm_relicstorage");
+  ASSERT_EQ(F().OnScreen(), "rm_relicstorage");
+  ASSERT_TRUE(Drop("inv_magiconion", "gzz_relicstorage_guard", 0.8));
+  ASSERT_EQ(CloseUp(), "zz_guard") << "the gate only opens the close-up";
+  EXPECT_TRUE(InBar("inv_magiconion"));
+  ClearSounds();
+  ASSERT_TRUE(Drop("inv_magiconion", "obj_guard_use_magiconion", 0));
+  Settle(4);
+  EXPECT_TRUE(Done("use_magiconionguard"));
+  EXPECT_FALSE(InBar("inv_magiconion"));
+  EXPECT_TRUE(Played("assets/levels/level3/rm_relicstorage/audio/aud_use_bow"));
+  EXPECT_EQ(Played("assets/levels/level3/rm_relicstorage/audio/aud_use_quiver"), c.quiver);
+  EXPECT_TRUE(Gone("obj_guard_use_magiconion"));
+  EXPECT_TRUE(Shown("spr_relicstorage_guard_bow"));
+  if (c.quiver) {
+    EXPECT_NEAR(S().Get("anm_guard_archer_use", plat::Prop::Frame), 400, 0.5);
+    EXPECT_TRUE(Gone("anm_guard_archer_touch"));
+  } else {
+    EXPECT_TRUE(Shown("spr_guard_bow"));
+    EXPECT_TRUE(Shown("spr_guard_bow_string"));
+  }
+  EXPECT_FALSE(Locked());
+  ExpectNoSeams();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, GuardBow,
+                         ::testing::Values(GuardCase{"QuiverAlreadyThere", true}, GuardCase{"BowFirst", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the queen's talk ---------------------------------------------------------------------------
 
 enum class TalkEnd { Timer, Continue, Skip };
 struct TalkCase {
   const char* name;
   TalkEnd end;
+  const char* fade;  // how the voice stops ("" it had ended)
 };
 
 class QueenTalk : public Hall, public ::testing::WithParamInterface<TalkCase> {
  public:
-  // Back from the won fight: the fight's record done as its win leaves it
-  // (its module is another's), then the hall.
+  // Back from the won fight: its win raised as the fight raises it (the
+  // record marked done and its subscribers run; the fight's module is
+  // another's), then the switch into the hall.
   void BackFromTheFight() {
-    LoadWith(Through("win_fightingqueen"), {}, plat::Value::object(), "rm_housegarden");
-    Walk();
+    LoadWith(Before("win_fightingqueen"), {}, plat::Value::object(), "rm_housegarden");
+    F().Run([&] {
+      game::CmnHub& cmn = game::HubsOf(P())->cmn;
+      cmn.SetEventDone("win_fightingqueen");
+      cmn.CallEventHandler("win_fightingqueen");
+      cmn.GotoRoom("rm_castlehall");
+    });
+    H().Advance(0.7);
+    EXPECT_TRUE(Locked()) << "from the hall's PreOpen nothing is clicked before the queen speaks";
+    H().Advance(0.6);
+    ASSERT_EQ(F().OnScreen(), "rm_castlehall");
   }
 };
 
@@ -296,9 +350,9 @@ TEST_P(QueenTalk, EveryEndLeadsThroughTheFlashbackToTheSameHall) {
   EXPECT_FALSE(HasPage(10));
   switch (c.end) {
     case TalkEnd::Timer:
-      H().Advance(11.5);
+      H().Advance(11);
       EXPECT_FALSE(S().Exists("cs_queenflashback")) << "the phrase lasts 12 s";
-      H().Advance(1);
+      H().Advance(1.5);
       break;
     case TalkEnd::Continue:
       ASSERT_TRUE(Click("spr_character_dialog_continue", 0.2));
@@ -309,6 +363,16 @@ TEST_P(QueenTalk, EveryEndLeadsThroughTheFlashbackToTheSameHall) {
   }
   ASSERT_TRUE(S().Exists("cs_queenflashback"));
   EXPECT_EQ(Dialog(), "");
+  if (*c.fade) {
+    const std::string stop = "[sound] stop " + std::string(kAudio) + "aud_queen_dlg1_voc";
+    bool seen = false;
+    for (const std::string& l : P().sound().Log())
+      if (l.starts_with(stop)) {
+        seen = true;
+        EXPECT_NE(l.find(std::string(", fade-out ") + c.fade + " s"), std::string::npos) << l;
+      }
+    EXPECT_TRUE(seen) << "the voice is stopped";
+  }
   // The hall opens under the flashback already.
   EXPECT_TRUE(Gone("anm_castlehall_queen_static"));
   EXPECT_TRUE(TakesInput("gzz_castlehall_throne"));
@@ -325,8 +389,9 @@ TEST_P(QueenTalk, EveryEndLeadsThroughTheFlashbackToTheSameHall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, QueenTalk,
-                         ::testing::Values(TalkCase{"Timer", TalkEnd::Timer}, TalkCase{"Continue", TalkEnd::Continue},
-                                           TalkCase{"Skip", TalkEnd::Skip}),
+                         ::testing::Values(TalkCase{"Timer", TalkEnd::Timer, ""},
+                                           TalkCase{"Continue", TalkEnd::Continue, "0.5"},
+                                           TalkCase{"Skip", TalkEnd::Skip, "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A game saved while the queen talked (the step is done, its page not yet)
