@@ -10,12 +10,10 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 5> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 3> kNotBuiltRooms = {
     // chapter 3
     "rm_castlehall",
     "rm_relicstorage",
-    "mg_darkroom",
-    "ho_onbasrelief",
     "mg_fightingqueen",
 };
 
