@@ -34,7 +34,8 @@ void ListScene::Init() {
   if (!HubsOf(plat_)) return;
   ho_.DefineRoom();
   ho_.RegisterWin([pp = &plat_, reward = c_.reward, gate = c_.names.gate] {
-    if (reward) reward(*pp);
+    // A replay's win gives nothing.
+    if (reward && !progress::InReplay(*pp)) reward(*pp);
     // The way in goes with the win, also at every chapter load.
     plat::Scene& s = pp->scene();
     if (s.Exists(gate)) s.Delete(gate);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../menu/extras_fixture.h"
+#include "game/interface/int_dialog_secretroom.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level3/ho_onbasrelief/ho_onbasrelief.h"
 #include "game/levels/level3/mg_darkroom/mg_darkroom.h"
@@ -63,6 +65,34 @@ TEST(BasReliefScene, TheWinGivesTheCasketOnce) {
   t.H().Advance(2);
   EXPECT_EQ(t.Bar().Count("inv_casket"), 1) << "a load replays the win's casket once";
   for (const std::string& seam : t.P().trace().Seams()) ADD_FAILURE() << seam;
+}
+
+// A replay from the extras room is won by the ten finds and ends in the
+// results window; it writes no name but its own and gives no casket (the
+// extras room has no bar to give it to).
+TEST(BasReliefReplay, AReplayWinsWithoutTheCasket) {
+  extratest::Room r;
+  r.Enter();
+  r.Profile()["playedhops"]["win_onbasrelief"] = 1;
+  r.Visit("rm_menu");
+  r.Visit("rm_extra");
+  ASSERT_TRUE(r.PlayHop(10));
+  ASSERT_EQ(r.F().OnScreen(), ho_onbasrelief::kRoom);
+  for (std::string_view task : ho_onbasrelief::kTasks) {
+    ASSERT_TRUE(r.H().Click(ho_onbasrelief::Object(task))) << task;
+    r.H().Advance(2.5);
+  }
+  plat::Scene& s = r.S();
+  const std::string window(game::int_dialog_secretroom::kButton);
+  for (double t = 0; t < 5 && !s.Visible("int_dialog_secretroom"); t += 0.1) r.H().Advance(0.1);
+  ASSERT_TRUE(s.Visible("int_dialog_secretroom"));
+  EXPECT_EQ(plat::Num(r.Profile()["progress"]["secret"]["win_onbasrelief"]["done"]), 1);
+  for (const auto& [name, rec] : r.Profile()["progress"]["secret"].items())
+    EXPECT_TRUE(name == "win_onbasrelief" || !rec.is_object() || plat::Num(plat::Member(rec, "done")) == 0) << name;
+  ASSERT_TRUE(r.H().Release(window));
+  r.H().Advance(2);
+  EXPECT_EQ(r.F().OnScreen(), "rm_extra");
+  for (const std::string& seam : r.P().trace().Seams()) ADD_FAILURE() << seam;
 }
 
 class Darkroom : public hoatest::RoomDriver<level3test::Fixture, mg_darkroom> {
