@@ -191,4 +191,35 @@ TEST(DarkroomGretel, SheHoldsTheBookOutUntilItIsTaken) {
   for (const std::string& seam : t.P().trace().Seams()) ADD_FAILURE() << seam;
 }
 
+// A replay of the dark room: the candles start out, clicks on 2 and 5 win it
+// into the results window; Gretel stays away, and the replay's table holds
+// no name but the room's own "win_" name, no opn_darkroom nor the take.
+TEST(DarkroomReplay, AReplayLightsTheCandlesAndWritesOnlyItsWin) {
+  extratest::Room r;
+  r.Enter();
+  r.Profile()["playedgames"]["win_darkroom"] = 1;
+  r.Visit("rm_menu");
+  r.Visit("rm_extra");
+  ASSERT_TRUE(r.PlayMinigame(10));
+  r.H().Advance(2);
+  ASSERT_EQ(r.F().OnScreen(), mg_darkroom::kRoom);
+  auto& room = *r.P().modules().Get<mg_darkroom>(mg_darkroom::kRoom);
+  EXPECT_EQ(room.Positions(), std::vector<int>(5, 0));
+  for (int n : {2, 5}) {
+    ASSERT_TRUE(r.H().Click("spr_darkroom_candle_" + std::to_string(n)));
+    r.H().Advance(0.1);
+  }
+  plat::Scene& s = r.S();
+  for (double t = 0; t < 5 && !s.Visible("int_dialog_secretroom"); t += 0.1) r.H().Advance(0.1);
+  ASSERT_TRUE(s.Visible("int_dialog_secretroom"));
+  EXPECT_FALSE(s.Visible(mg_darkroom::kGretel));
+  const Value& secret = r.Profile()["progress"]["secret"];
+  EXPECT_EQ(plat::Num(plat::Member(secret["win_darkroom"], "done")), 1);
+  for (const auto& [name, rec] : secret.items())
+    EXPECT_TRUE(name == "win_darkroom" || !rec.is_object() || plat::Num(plat::Member(rec, "done")) == 0) << name;
+  EXPECT_FALSE(secret.contains("opn_darkroom"));
+  EXPECT_FALSE(secret.contains("get_talebook"));
+  for (const std::string& seam : r.P().trace().Seams()) ADD_FAILURE() << seam;
+}
+
 }  // namespace
