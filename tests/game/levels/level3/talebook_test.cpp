@@ -211,6 +211,13 @@ TEST_F(TaleBook, AContinueAfterTheEndPlaysTheOutroAgain) {
   SkipVideo();
   EXPECT_EQ(F().OnScreen(), "rm_credits");
   EXPECT_EQ(P().mobile().ProgressReports().size(), 1u);
+  // The load replayed the last page's part: the chapter is over, so the
+  // credits lead to the main menu, not back into the dark room.
+  EXPECT_FALSE(P().modules().Get<game::level3>("level3")->in_progress);
+  F().Run([&] { P().modules().Call("rm_credits", "Exit"); });
+  H().Advance(3);
+  EXPECT_EQ(F().OnScreen(), "rm_menu");
+  for (const std::string& seam : Seams()) ADD_FAILURE() << seam;
 }
 
 }  // namespace
