@@ -95,6 +95,22 @@ TEST_F(TaleBook, AClickOpensTheBookAndTheSlotWaits) {
   EXPECT_TRUE(Holds("inv_mermaidpage"));
 }
 
+// The hint leads through the book step by step, and `look` tells what is in
+// it and which page comes next.
+TEST_F(TaleBook, TheHintAndTheLookFollowTheBook) {
+  Start();
+  using Row = inv3test::Fixture::HintRow;
+  for (const Row& r : {Row{"clk_opentalebook", "talebook", "click", kCover, ""},
+                       Row{"use_mermaidpage", "talebook", "use", kSlot, "inv_mermaidpage"},
+                       Row{"use_redhatpage", "talebook", "use", kSlot, "inv_fixedredhoodpage"},
+                       Row{"use_lvl3cinderellapage", "talebook", "use", kSlot, "inv_lvl3cinderellapage"}})
+    ExpectHintRecord(r);
+  auto look = [&] { return Inv().ViewItemState("inv_complex_talebook"); };
+  EXPECT_EQ(look(), std::vector<std::string>{"tale book: closed; a click opens it, or drop the mermaid page on it"});
+  Put("inv_mermaidpage", kSlot, 4);
+  EXPECT_EQ(look(), (std::vector<std::string>{"tale book: open, pages in: the mermaid page", "next page: the red-hat page"}));
+}
+
 // Out of turn, a page is refused with the wrong-use reaction and stays.
 struct Refusal {
   const char* name;
