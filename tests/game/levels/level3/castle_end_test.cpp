@@ -157,6 +157,23 @@ TEST(DarkroomCandles, AClickTogglesTheCandleAndItsNeighbours) {
   }
 }
 
+// The reset snuffs every candle; the skip lights them all and wins, Gretel
+// then coming in as after a win by clicks, without the no-skip mark.
+TEST(DarkroomCandles, ResetSnuffsAllAndSkipWins) {
+  Darkroom t;
+  t.LoadWith({});
+  t.Candle(1);
+  t.F().Run([&] { t.Room().Reset(); });
+  t.H().Advance(0.5);
+  EXPECT_EQ(t.Now(), std::vector<int>(5, 0));
+  t.F().Run([&] { t.Room().Skip(); });
+  ASSERT_GE(t.Until([&] { return t.Done("win_darkroom"); }, 5), 0);
+  t.H().Advance(1.5);
+  EXPECT_EQ(t.Now(), std::vector<int>(5, 1));
+  EXPECT_FALSE(plat::Member(t.P().profile_global(), "noskipgames").contains("win_darkroom"));
+  EXPECT_TRUE(t.Takes(mg_darkroom::kBook));
+}
+
 // Won, Gretel fades in holding the book out; a drop on her is refused; the
 // take puts the book into the bar as a compound item, she fades out under
 // the lock and is gone, also after a reload.
