@@ -10,10 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 3> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 1> kNotBuiltRooms = {
     // chapter 3
-    "mg_darkroom",
-    "ho_onbasrelief",
     "mg_fightingqueen",
 };
 

@@ -2,8 +2,10 @@
 
 #include "game/levels/level3/ho_charmonlock/ho_charmonlock.h"
 #include "game/levels/level3/ho_fishermans/ho_fishermans.h"
+#include "game/levels/level3/ho_onbasrelief/ho_onbasrelief.h"
 #include "game/levels/level3/inventory3.h"
 #include "game/levels/level3/level3.h"
+#include "game/levels/level3/mg_darkroom/mg_darkroom.h"
 #include "game/levels/level3/mg_onscroll/mg_onscroll.h"
 #include "game/levels/level3/mg_safe/mg_safe.h"
 #include "game/levels/level3/rm_castlehall/rm_castlehall.h"
@@ -25,6 +27,8 @@ void RegisterLevelsLevel3(plat::Modules& modules) {
   RegisterModule<rm_housegarden>(modules, rm_housegarden::kPath, "rm_housegarden");
   RegisterModule<ho_charmonlock>(modules, ho_charmonlock::kPath, "ho_charmonlock");
   RegisterModule<ho_fishermans>(modules, ho_fishermans::kPath, "ho_fishermans");
+  RegisterModule<ho_onbasrelief>(modules, ho_onbasrelief::kPath, "ho_onbasrelief");
+  RegisterModule<mg_darkroom>(modules, mg_darkroom::kPath, "mg_darkroom");
   RegisterModule<mg_onscroll>(modules, mg_onscroll::kPath, "mg_onscroll");
   RegisterModule<mg_safe>(modules, mg_safe::kPath, "mg_safe");
   RegisterModule<rm_street>(modules, rm_street::kPath, "rm_street");

@@ -89,6 +89,12 @@ const std::vector<Table>& Rooms() {
          return r ? &r->Steps() : nullptr;
        },
        true},
+      {"levels/level3/mg_darkroom/mod_darkroom.json", "mg_darkroom",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::DialMinigame>("mg_darkroom");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
   };
   return rooms;
 }
