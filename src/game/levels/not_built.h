@@ -10,13 +10,12 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 5> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 4> kNotBuiltRooms = {
     // chapter 3
     "rm_castlehall",
     "rm_relicstorage",
     "mg_darkroom",
     "ho_onbasrelief",
-    "mg_fightingqueen",
 };
 
 inline bool IsNotBuilt(std::string_view room) {
