@@ -302,7 +302,9 @@ void mg_fightingqueen::CheckWin() {
   if (lv > 3) {
     if (!cmn.IsEventDone(kRecord) || !Story()) {
       cmn.Lock(1);
-      Win();
+      // From the next frame: a room switch asked for inside the entry's
+      // own switch would be overtaken by it.
+      Timer(kTimer, 0, ctx::Again<M>(plat_, [](M& m) { m.Win(); }));
     }
     return;
   }
