@@ -103,7 +103,8 @@ TEST(FightingQueen, FirstEntryIntroThenTheMapBlocks) {
   EXPECT_TRUE(t.Done(std::string(M::kOpened)));
   EXPECT_TRUE(t.Locked());
   EXPECT_FALSE(t.MinigameShown());
-  EXPECT_FALSE(t.S().Visible("InterfaceWidget_Inventory") && t.Alpha("InterfaceWidget_Inventory") > 0);
+  t.H().Advance(0.6);
+  EXPECT_FALSE(t.P().input().Shown("spr_int_inventory")) << "the bar hidden";
   t.PastIntro();
   EXPECT_TRUE(t.MinigameShown());
   EXPECT_FALSE(t.S().Exists("anm_fightingqueen_game_start"));
@@ -193,7 +194,10 @@ TEST(FightingQueen, LevelsKillHeadsThreeTwoOneAndWin) {
   EXPECT_EQ(plat::ToInt(t.Rec()["state"][3], 0), 4);
   EXPECT_EQ(plat::Num(t.P().profile_global()["noskipgames"][std::string(M::kRecord)]), 1);
   EXPECT_FALSE(t.S().Exists("inv_magiconion_arrow"));
-  EXPECT_GE(t.Until([&] { return t.F().OnScreen() != "mg_fightingqueen"; }, 5), 0);
+  EXPECT_GE(t.Until([&] { return t.F().OnScreen() == "rm_castlehall"; }, 5), 0);
+  t.H().Advance(1.5);
+  EXPECT_TRUE(t.P().input().Shown("spr_int_inventory")) << "the bar back";
+  EXPECT_EQ(t.P().trace().Seams(), std::vector<std::string>{});
 }
 
 // The head shot's aim: 0 straight below the head, else the turn towards it;
@@ -365,7 +369,7 @@ TEST(FightingQueen, LevelFourWithoutTheWinWinsAtEntry) {
   }, true);
   ASSERT_GE(t.Until([&] { return t.Won(); }, 3), 0);
   EXPECT_FALSE(t.P().profile_global()["noskipgames"].contains(std::string(M::kRecord)));
-  EXPECT_GE(t.Until([&] { return t.F().OnScreen() != "mg_fightingqueen"; }, 5), 0);
+  EXPECT_GE(t.Until([&] { return t.F().OnScreen() == "rm_castlehall"; }, 5), 0);
 }
 
 // `look` tells the level, the heads, what is left and what is picked, with
@@ -424,6 +428,7 @@ TEST(FightingQueenReplay, TwoReplaysStartOverAndEndInTheResults) {
     r.H().Advance(2);
     ASSERT_EQ(r.F().OnScreen(), "rm_extra");
   }
+  EXPECT_EQ(r.P().trace().Seams(), std::vector<std::string>{});
   EXPECT_EQ(plat::Member(r.Profile()["progress"]["std"], std::string(M::kRecord)), story);
 }
 
