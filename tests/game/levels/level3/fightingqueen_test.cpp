@@ -105,7 +105,13 @@ TEST(FightingQueen, FirstEntryIntroThenTheMapBlocks) {
   EXPECT_FALSE(t.MinigameShown());
   t.H().Advance(0.6);
   EXPECT_FALSE(t.P().input().Shown("spr_int_inventory")) << "the bar hidden";
-  t.PastIntro();
+  // Input comes back 1 s after the intro's animation ends (the portal shown).
+  ASSERT_GE(t.Until([&] { return t.Alpha("anm_fightingqueen_portal_front") > 0; }, 6), 0);
+  t.H().Advance(0.9);
+  EXPECT_TRUE(t.Locked());
+  EXPECT_FALSE(t.MinigameShown());
+  t.H().Advance(0.15);
+  EXPECT_FALSE(t.Locked());
   EXPECT_TRUE(t.MinigameShown());
   EXPECT_FALSE(t.S().Exists("anm_fightingqueen_game_start"));
   auto& map = t.F().Hubs().game.map_rooms;
@@ -370,6 +376,31 @@ TEST(FightingQueen, LevelFourWithoutTheWinWinsAtEntry) {
   ASSERT_GE(t.Until([&] { return t.Won(); }, 3), 0);
   EXPECT_FALSE(t.P().profile_global()["noskipgames"].contains(std::string(M::kRecord)));
   EXPECT_GE(t.Until([&] { return t.F().OnScreen() == "rm_castlehall"; }, 5), 0);
+}
+
+// The same state reached the way a player reaches it: the skip, then the
+// phone's back button and the main menu before the win; the continue wins.
+TEST(FightingQueen, ASkipCutShortByTheMainMenuWinsAtTheNextEntry) {
+  Fight t;
+  t.Enter(nullptr, true);
+  t.Settle();
+  t.MatchPair(1);
+  t.F().Run([&] { t.Room().Skip(); });
+  t.H().Advance(0.2);
+  ASSERT_TRUE(t.H().Click("obj_int_button_menu"));
+  t.H().Advance(2);
+  ASSERT_FALSE(t.Won()) << "the in-game menu holds the skip's pause";
+  EXPECT_EQ(plat::ToInt(t.Rec()["state"][3], 0), 4);
+  ASSERT_TRUE(t.H().Click("dialog_options_button_left"));
+  t.H().Advance(2);
+  ASSERT_EQ(t.F().OnScreen(), "rm_menu");
+  // The menu's continue: the game saved in the fight loads into it.
+  t.F().Start();
+  t.H().Advance(2);
+  if (!t.Won()) t.Walk();
+  ASSERT_GE(t.Until([&] { return t.Won(); }, 3), 0);
+  EXPECT_GE(t.Until([&] { return t.F().OnScreen() == "rm_castlehall"; }, 5), 0);
+  EXPECT_EQ(t.P().trace().Seams(), std::vector<std::string>{});
 }
 
 // `look` tells the level, the heads, what is left and what is picked, with
