@@ -897,7 +897,9 @@ std::vector<std::string> mg_fightingqueen::ViewState() {
     std::string line = "Crows to shoot:";
     for (int i = 1; i <= 3; ++i)
       if (!CrowShot(i)) line += " " + plat_.strings().Get("lbl_" + Crow(i)) + ";";
-    line.pop_back();
+    // The third crow falling: the next level is on its way.
+    if (line.back() == ':') line += " none";
+    else line.pop_back();
     out.push_back(line);
     out.push_back("a click on a crow shoots it with the bow; the third crow brings the next level");
     return out;
