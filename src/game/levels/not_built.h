@@ -10,10 +10,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 4> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 2> kNotBuiltRooms = {
     // chapter 3
-    "rm_castlehall",
-    "rm_relicstorage",
     "mg_darkroom",
     "ho_onbasrelief",
 };

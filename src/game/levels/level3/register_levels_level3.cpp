@@ -7,10 +7,12 @@
 #include "game/levels/level3/mg_fightingqueen/mg_fightingqueen.h"
 #include "game/levels/level3/mg_onscroll/mg_onscroll.h"
 #include "game/levels/level3/mg_safe/mg_safe.h"
+#include "game/levels/level3/rm_castlehall/rm_castlehall.h"
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
 #include "game/levels/level3/rm_nearpolicedepartment/rm_nearpolicedepartment.h"
 #include "game/levels/level3/rm_street/rm_street.h"
 #include "game/levels/level3/rm_policedepartment/rm_policedepartment.h"
+#include "game/levels/level3/rm_relicstorage/rm_relicstorage.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -30,6 +32,8 @@ void RegisterLevelsLevel3(plat::Modules& modules) {
   RegisterModule<rm_street>(modules, rm_street::kPath, "rm_street");
   RegisterModule<rm_nearpolicedepartment>(modules, rm_nearpolicedepartment::kPath, "rm_nearpolicedepartment");
   RegisterModule<rm_policedepartment>(modules, rm_policedepartment::kPath, "rm_policedepartment");
+  RegisterModule<rm_castlehall>(modules, rm_castlehall::kPath, "rm_castlehall");
+  RegisterModule<rm_relicstorage>(modules, rm_relicstorage::kPath, "rm_relicstorage");
 }
 
 }  // namespace game

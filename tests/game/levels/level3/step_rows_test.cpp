@@ -11,10 +11,12 @@
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level3/dial_minigame.h"
 #include "game/levels/level3/inventory3.h"
+#include "game/levels/level3/rm_castlehall/rm_castlehall.h"
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
 #include "game/levels/level3/rm_nearpolicedepartment/rm_nearpolicedepartment.h"
 #include "game/levels/level3/rm_street/rm_street.h"
 #include "game/levels/level3/rm_policedepartment/rm_policedepartment.h"
+#include "game/levels/level3/rm_relicstorage/rm_relicstorage.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
@@ -54,6 +56,18 @@ const std::vector<Table>& Rooms() {
       {"levels/level3/rm_policedepartment/mod_policedepartment.json", "rm_policedepartment",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_policedepartment>("rm_policedepartment");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level3/rm_castlehall/mod_castlehall.json", "rm_castlehall",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_castlehall>("rm_castlehall");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level3/rm_relicstorage/mod_relicstorage.json", "rm_relicstorage",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_relicstorage>("rm_relicstorage");
          return r ? &r->Steps() : nullptr;
        },
        true},
