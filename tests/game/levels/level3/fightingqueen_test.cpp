@@ -364,6 +364,29 @@ TEST(FightingQueen, AResumedCrowPhase) {
   }
 }
 
+// Left by the map after the head shot, before the first crow: the next
+// entry has the head back on its neck and shoots it again.
+TEST(FightingQueen, LeftBeforeTheFirstCrowTheHeadIsShotAgain) {
+  Fight t;
+  t.Enter(nullptr, true);
+  t.Settle();
+  for (int p = 1; p <= 3; ++p) t.MatchPair(p);
+  t.Settle(8);
+  ASSERT_TRUE(t.Room().crows_active());
+  ASSERT_FALSE(t.HeadAlive(3));
+  t.F().Run([&] { t.F().Common().GotoRoom("rm_castlehall"); });
+  t.H().Advance(2);
+  t.F().Run([&] { t.F().Common().GotoRoom("mg_fightingqueen"); });
+  // The switch's 1 s, then the arrow's 0.4 s flight.
+  t.H().Advance(1.1);
+  ASSERT_EQ(t.F().OnScreen(), "mg_fightingqueen");
+  EXPECT_TRUE(t.Room().crows_active());
+  EXPECT_TRUE(t.HeadAlive(3)) << "the arrow flies at a living head";
+  t.Settle(8);
+  EXPECT_FALSE(t.HeadAlive(3));
+  EXPECT_TRUE(t.P().input().TakesInput(M::Crow(1)));
+}
+
 // The finished state saved without its win (the skip's pause cut short by
 // the main menu) wins at the next entry instead of reading past the table.
 TEST(FightingQueen, LevelFourWithoutTheWinWinsAtEntry) {

@@ -554,6 +554,15 @@ void mg_fightingqueen::DrawScene(bool flag) {
   } else {
     crows_active_ = false;
     State()[5] = Value::array({0, 0, 0});
+    // Left before the first crow fell, the level's head counts as alive
+    // again: the entry's level test shoots it anew.
+    const int h = kSnakesOrder[static_cast<std::size_t>(lv)];
+    if (!s.IsDescendantOf(Head(h), Neck(h))) {
+      s.Attach(Head(h), Neck(h));
+      s.Set(Head(h), Prop::Alpha, 1);
+      Play(plat_, Head(h));
+      ToParking(Stump(h));
+    }
     s.SetInput(kCrows, false);
     plat_.anim().Stop(kFlyIn, Channel::Frame);
     s.Set(kFlyIn, Prop::Alpha, 0);
