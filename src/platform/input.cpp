@@ -340,6 +340,13 @@ bool Input::Hold(std::string_view object) {
   return true;
 }
 
+void Input::LetGo() {
+  if (!held_) return;
+  pressed_.clear();
+  dragging_.clear();
+  drag_started_ = held_ = false;
+}
+
 void Input::PointerDown(Point field) {
   // A held object keeps following; the release drops it.
   if (held_ && !dragging_.empty()) {

@@ -115,6 +115,8 @@ class Input {
   // press meanwhile only ends in that release. False (one line) when the
   // object is missing or takes no input.
   bool Hold(std::string_view object);
+  // The game takes back what it handed over: no release, no drop.
+  void LetGo();
   // The object the game handed to the pointer and not yet dropped ("" when none).
   const std::string& Held() const { return held_ ? dragging_ : kNone; }
 

@@ -341,6 +341,16 @@ TEST_F(InputTest, AnObjectHandedToThePointerFollowsItUntilTheNextRelease) {
   rec->calls.clear();
   in().PointerDown({300, 100});
   EXPECT_EQ(Seen(), (Seq{"press spr_bin"}));
+  in().PointerUp({300, 100});
+
+  // Taken back by the game: nothing is dropped, the next press is a press.
+  ASSERT_TRUE(in().Hold("spr_item"));
+  in().LetGo();
+  EXPECT_TRUE(in().Held().empty());
+  rec->calls.clear();
+  in().PointerDown({300, 100});
+  in().PointerUp({300, 100});
+  EXPECT_EQ(Seen(), (Seq{"press spr_bin", "release spr_bin", "click spr_bin"}));
 }
 
 TEST_F(InputTest, DragByNameDropsOntoTheGivenTarget) {

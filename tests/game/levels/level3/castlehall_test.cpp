@@ -267,6 +267,49 @@ TEST_F(Hall, TheBowElsewhereInTheHallIsAWrongUse) {
   EXPECT_FALSE(Done("use_magiconionguard"));
 }
 
+// In the relic storage the same operation arms the guard: its gate opens
+// the close-up, its place takes the bow out of the bar, and with the
+// quiver already there the archer draws.
+struct GuardCase {
+  const char* name;
+  bool quiver;
+};
+
+class GuardBow : public Hall, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(GuardBow, TheBowOnTheGuardLeavesTheBar) {
+  const GuardCase& c = GetParam();
+  const std::vector<std::string> without =
+      c.quiver ? std::vector<std::string>{} : std::vector<std::string>{"use_quiverofgoldarrows"};
+  LoadWith(Before("use_magiconionguard", without), {"inv_magiconion"}, plat::Value::object(), "rm_relicstorage");
+  ASSERT_EQ(F().OnScreen(), "rm_relicstorage");
+  ASSERT_TRUE(Drop("inv_magiconion", "gzz_relicstorage_guard", 0.8));
+  ASSERT_EQ(CloseUp(), "zz_guard") << "the gate only opens the close-up";
+  EXPECT_TRUE(InBar("inv_magiconion"));
+  ClearSounds();
+  ASSERT_TRUE(Drop("inv_magiconion", "obj_guard_use_magiconion", 0));
+  Settle(4);
+  EXPECT_TRUE(Done("use_magiconionguard"));
+  EXPECT_FALSE(InBar("inv_magiconion"));
+  EXPECT_TRUE(Played("assets/levels/level3/rm_relicstorage/audio/aud_use_bow"));
+  EXPECT_EQ(Played("assets/levels/level3/rm_relicstorage/audio/aud_use_quiver"), c.quiver);
+  EXPECT_TRUE(Gone("obj_guard_use_magiconion"));
+  EXPECT_TRUE(Shown("spr_relicstorage_guard_bow"));
+  if (c.quiver) {
+    EXPECT_NEAR(S().Get("anm_guard_archer_use", plat::Prop::Frame), 400, 0.5);
+    EXPECT_TRUE(Gone("anm_guard_archer_touch"));
+  } else {
+    EXPECT_TRUE(Shown("spr_guard_bow"));
+    EXPECT_TRUE(Shown("spr_guard_bow_string"));
+  }
+  EXPECT_FALSE(Locked());
+  ExpectNoSeams();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, GuardBow,
+                         ::testing::Values(GuardCase{"QuiverAlreadyThere", true}, GuardCase{"BowFirst", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the queen's talk ---------------------------------------------------------------------------
 
 enum class TalkEnd { Timer, Continue, Skip };

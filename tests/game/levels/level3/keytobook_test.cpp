@@ -24,6 +24,7 @@ using kb::Spot;
 using plat::Value;
 
 constexpr std::string_view kWrong = "assets/levels/common/audio/aud_wrong_apply";
+constexpr std::string_view kNoteSound = "assets/levels/level3/rm_castlehall/audio/aud_use_notes";
 constexpr std::string_view kIntoSlot = "assets/levels/level2/mg_onmagicstone/audio/aud_xx_use_stone2";
 
 
@@ -126,6 +127,10 @@ TEST_F(Keytobook, DropsIntoBesideAndOntoTheSlots) {
     ExpectDrawn(c.after, c.what);
     EXPECT_EQ(d_.Played(kWrong), c.wrong_sound) << c.what;
     EXPECT_EQ(d_.Played(kIntoSlot), !c.wrong_sound) << c.what;
+    // One of the three note sounds for a note locking into its own slot.
+    int notes = 0;
+    for (const char* k : {"1", "2", "3"}) notes += d_.Plays(std::string(kNoteSound) + k);
+    EXPECT_EQ(notes, kb::Locked(c.after, 5) && !kb::Locked(c.before, 5) ? 1 : 0) << c.what;
     EXPECT_TRUE(In().Held().empty()) << c.what;
     EXPECT_FALSE(d_.Done("win_keytobook")) << c.what;
   }
@@ -275,7 +280,7 @@ TEST_F(Keytobook, ANoteInHandWhenTheCloseUpClosesLiesOnTheFloorAgain) {
   d_.Settle();
   ASSERT_EQ(In().Held(), keytobook_view::Note(2));
   d_.Close();
-  d_.F().Run([&] { In().PointerUp(In().Pointer()); });
+  EXPECT_TRUE(In().Held().empty()) << "the pointer is free for the room";
   d_.Reload();
   d_.Open("zz_keytobook");
   d_.Settle();

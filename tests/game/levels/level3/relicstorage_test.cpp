@@ -16,6 +16,7 @@
 #include "game/levels/level3/rm_relicstorage/zz_magicmirror.h"
 #include "game/shared/hubs.h"
 #include "game/shared/profile_records.h"
+#include "harness/hint_points.h"
 #include "harness/room_driver.h"
 #include "level3_fixture.h"
 #include "platform/anim.h"
@@ -51,7 +52,7 @@ std::vector<std::string> GuardDone() {
 }
 // The three shards set in the frame: the jigsaw runs.
 std::vector<std::string> Jigsaw() {
-  return With(GuardDone(), {"opn_magicmirror", "get_mirrorshard3", "use_mirrorshard"});
+  return With(GuardDone(), {"opn_magicmirror", "get_basreliefpart2", "get_mirrorshard3", "use_mirrorshard"});
 }
 
 class Driver : public hoatest::RoomDriver<level3test::Fixture, game::rm_relicstorage> {
@@ -429,6 +430,12 @@ TEST_F(Mirror, TheHintFollowsTheFirstMissingPiece) {
     EXPECT_EQ(HintItem(), mirror_view::Piece(s.hinted)) << "after " << s.piece;
     EXPECT_EQ(HintPlace(), mirror_view::Outline(s.hinted)) << "after " << s.piece;
   }
+  // The hint button points at the loose piece's outline, with no seam.
+  H().Advance(65);
+  ASSERT_TRUE(H().Click("obj_int_button_hint_button"));
+  H().Advance(0.5);
+  EXPECT_TRUE(hoatest::HintPointsAt(S(), mirror_view::kTable, mirror_view::Outline(4)));
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Mirror, AReloadWithTwoPiecesInShowsThemInTheFrame) {

@@ -1,6 +1,7 @@
 // The seven-note door (see zz_keytobook.h).
 #include "game/levels/level3/rm_castlehall/zz_keytobook.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -31,7 +32,9 @@ using plat::Value;
 constexpr std::string_view kTakeSound = "assets/levels/common/audio/aud_take_inventory";
 constexpr std::string_view kWrongSound = "assets/levels/common/audio/aud_wrong_apply";
 constexpr std::string_view kSlotSound = "assets/levels/level2/mg_onmagicstone/audio/aud_xx_use_stone2";
-constexpr std::string_view kNoteSound = "assets/levels/level3/rm_castlehall/audio/aud_use_notes";
+constexpr std::array<std::string_view, 3> kNoteSounds = {"assets/levels/level3/rm_castlehall/audio/aud_use_notes1",
+                                                          "assets/levels/level3/rm_castlehall/audio/aud_use_notes2",
+                                                          "assets/levels/level3/rm_castlehall/audio/aud_use_notes3"};
 constexpr std::string_view kWinSound = "assets/levels/common/audio/aud_win_mmg";
 constexpr std::string_view kOpenSound = "assets/levels/level3/rm_castlehall/audio/aud_opn_storage";
 constexpr std::string_view kDoorHorn = "spr_castlehall_door_horn", kDoorFlute = "spr_castlehall_door_flute";
@@ -137,6 +140,14 @@ void keytobook_view::Start() {
 void keytobook_view::PreClose() {
   const bool was = active_;
   active_ = false;
+  // A note in hand stays behind (the next opening lays it on the floor); the
+  // pointer is free for the room.
+  const std::string& held = plat_.input().Held();
+  for (int n = 1; n <= kb::kNotes; ++n)
+    if (held == Note(n)) {
+      plat_.input().LetGo();
+      break;
+    }
   if (!was || !Playable()) return;
   if (CmnHub* cmn = CmnOf(plat_)) cmn->MiniGameHide(kName);
 }
@@ -190,7 +201,7 @@ void keytobook_view::Turn(int note, double from, double to, double seconds) {
 }
 
 void keytobook_view::NoteSound() {
-  steps_.Sound(std::string(kNoteSound) + std::to_string(plat_.random().Int(1, 3)));
+  steps_.Sound(kNoteSounds[static_cast<std::size_t>(plat_.random().Int(0, 2))]);
 }
 
 // ---- focus, drag and drop --------------------------------------------------------------------
