@@ -6,6 +6,7 @@
 #include "game/levels/level3/inventory3.h"
 #include "game/levels/level3/level3.h"
 #include "game/levels/level3/mg_darkroom/mg_darkroom.h"
+#include "game/levels/level3/mg_fightingqueen/mg_fightingqueen.h"
 #include "game/levels/level3/mg_onscroll/mg_onscroll.h"
 #include "game/levels/level3/mg_safe/mg_safe.h"
 #include "game/levels/level3/rm_castlehall/rm_castlehall.h"
@@ -31,6 +32,7 @@ void RegisterLevelsLevel3(plat::Modules& modules) {
   RegisterModule<mg_darkroom>(modules, mg_darkroom::kPath, "mg_darkroom");
   RegisterModule<mg_onscroll>(modules, mg_onscroll::kPath, "mg_onscroll");
   RegisterModule<mg_safe>(modules, mg_safe::kPath, "mg_safe");
+  RegisterModule<mg_fightingqueen>(modules, mg_fightingqueen::kPath, "mg_fightingqueen");
   RegisterModule<rm_street>(modules, rm_street::kPath, "rm_street");
   RegisterModule<rm_nearpolicedepartment>(modules, rm_nearpolicedepartment::kPath, "rm_nearpolicedepartment");
   RegisterModule<rm_policedepartment>(modules, rm_policedepartment::kPath, "rm_policedepartment");
