@@ -246,12 +246,12 @@ TEST_F(FrontEnd, PlayingChangesStateAndTheLevelSwitchKeepsTheProgress) {
 TEST_F(FrontEnd, DragCarriesOnWhatTheGameHandsToThePointer) {
   const Outcome o = RunScript(
       "click obj_box\nclick obj_key\nclick btn_zz_box_close\n"
-      "drag inv_key obj_lamp\nexpect text txt_caption The lamp gives the key back.\n"
+      "drag inv_key obj_box\nexpect text txt_caption The box gives the key back.\n"
       "drag inv_key obj_door\nexpect visible wnd_door\n",
       {"--profile", "Anna"});
   EXPECT_EQ(o.code, 0) << o.out;
   const Outcome refused =
-      Run({}, "click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_lamp\nclick obj_lamp\n");
+      Run({}, "click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_box\nclick obj_lamp\n");
   EXPECT_THAT(refused.out, HasSubstr("the pointer holds inv_key (drag it on"));
 }
 
