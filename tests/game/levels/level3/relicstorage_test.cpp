@@ -535,7 +535,7 @@ TEST_F(Storage, TheTwoClicksLeadThroughTheMirrorAlsoAcrossAReload) {
   ASSERT_GE(Until([&] { return Done("clk_mirrorchange2"); }, 15), 0);
   EXPECT_TRUE(Gone("gzz_relicstorage_magicmirror"));
   EXPECT_TRUE(S().Visible("grm_relicstorage_darkroom"));
-  EXPECT_TRUE(H().TraceHas("mg_darkroom"));
+  EXPECT_GE(Until([&] { return F().OnScreen() == "mg_darkroom"; }, 3), 0);
 }
 
 TEST_F(Storage, SkippingTheVideoThroughTheMirrorStillLeadsOn) {
@@ -548,7 +548,7 @@ TEST_F(Storage, SkippingTheVideoThroughTheMirrorStillLeadsOn) {
   ASSERT_TRUE(H().Click("obj_int_dialog_video_skip"));
   // The video is 8 s long: the closing part comes with the skip's fade, long before.
   ASSERT_GE(Until([&] { return Done("clk_mirrorchange2"); }, 1.5), 0);
-  EXPECT_TRUE(H().TraceHas("mg_darkroom"));
+  EXPECT_GE(Until([&] { return F().OnScreen() == "mg_darkroom"; }, 3), 0);
 }
 
 }  // namespace
