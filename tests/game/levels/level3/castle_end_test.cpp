@@ -179,7 +179,7 @@ TEST(DarkroomCandles, ResetSnuffsAllAndSkipWins) {
 // the lock and is gone, also after a reload.
 TEST(DarkroomGretel, SheHoldsTheBookOutUntilItIsTaken) {
   Darkroom t;
-  t.LoadWith({}, {"inv_lvl3crystalshoe"});
+  t.LoadWith({});
   EXPECT_FALSE(t.Takes(mg_darkroom::kBook));
   t.Light();
   EXPECT_GT(t.Alpha(mg_darkroom::kGretel), 0.99);
@@ -187,8 +187,8 @@ TEST(DarkroomGretel, SheHoldsTheBookOutUntilItIsTaken) {
   EXPECT_EQ(t.Core().current_dialog, mg_darkroom::kGretel);
   EXPECT_NE(t.LookText().find("Gretel holds out the tale book"), std::string::npos) << t.LookText();
   t.ClearSounds();
-  t.InView("inv_lvl3crystalshoe");
-  ASSERT_TRUE(t.Drop("inv_lvl3crystalshoe", mg_darkroom::kGretel));
+  t.InView("inv_mermaidpage");
+  ASSERT_TRUE(t.Drop("inv_mermaidpage", mg_darkroom::kGretel));
   EXPECT_TRUE(t.WrongUse()) << "drops are refused while she holds the book out";
   EXPECT_FALSE(t.Done("get_talebook"));
   ASSERT_TRUE(t.H().Click(mg_darkroom::kBook));

@@ -60,13 +60,11 @@ class Driver : public hoatest::RoomDriver<level3test::Fixture, game::rm_relicsto
   explicit Driver(hoatest::GameOptions o = {}) : RoomDriver(o, kRoom, kAudio, {}) {}
 
   // A stored game with `done` done (and the jigsaw's record when given), in
-  // the storage, with the items the castle hall (not built here) hands out.
-  void LoadIn(const std::vector<std::string>& done, const Value& records = Value::object(),
-              const std::vector<std::string>& hall_items = {}) {
+  // the storage.
+  void LoadIn(const std::vector<std::string>& done, const Value& records = Value::object()) {
     F().StartStored(kRoom, done, records);
     H().Advance(1.5);
     Walk();
-    Give(hall_items);
   }
   // A step another module plays, as it plays it: marked, its subscribers raised.
   void Raise(std::string_view step) {
@@ -231,13 +229,13 @@ TEST_F(Storage, RefusedDropsKeepTheirItem) {
        "zz_guard", "inv_lvl3crystalshoe", "obj_guard_use_lvl3crystalshoe", "use_lvl3crystalshoe", false},
       {"two shards on the frame", two_shards, "zz_magicmirror", "inv_mirrorshard", "obj_magicmirror_use_mirrorshard",
        "use_mirrorshard", false},
-      {"the key on the mirror", three_shards, "zz_magicmirror", "inv_crystalkey", "obj_magicmirror_use_mirrorshard",
+      {"the watch on the mirror", three_shards, "zz_magicmirror", "inv_pocketwatch", "obj_magicmirror_use_mirrorshard",
        "use_mirrorshard", false},
       {"three shards on the mirror's gate", three_shards, "", "inv_mirrorshard", "gzz_relicstorage_magicmirror", "use_mirrorshard", true},
   };
   for (const Case& c : cases) {
     Driver d;
-    d.LoadIn(c.done, Value::object(), {"inv_crystalkey"});
+    d.LoadIn(c.done);
     if (*c.zz) {
       ASSERT_NO_FATAL_FAILURE(d.Open(c.zz));
     }
