@@ -170,7 +170,10 @@ TEST_F(Storage, BowAndQuiverInEitherOrderLeaveTheArcherDrawn) {
   other.LoadIn(With(Before(), {"opn_relicstorage"}));
   ASSERT_NO_FATAL_FAILURE(other.Open("zz_guard"));
   other.ClearSounds();
-  ASSERT_TRUE(other.Drop("inv_quiverofgoldarrows", "obj_guard_use_quiverofgoldarrows"));
+  ASSERT_TRUE(other.Drop("inv_quiverofgoldarrows", "obj_guard_use_quiverofgoldarrows", 0.15));
+  EXPECT_TRUE(other.S().Visible("spr_guard_quiver"));
+  EXPECT_GT(other.S().Get("spr_guard_quiver", plat::Prop::Alpha), 0);
+  EXPECT_LT(other.S().Get("spr_guard_quiver", plat::Prop::Alpha), 1);
   other.Settle();
   EXPECT_TRUE(other.Shown("spr_guard_quiver"));
   EXPECT_TRUE(other.Shown("anm_guard_archer_touch"));
