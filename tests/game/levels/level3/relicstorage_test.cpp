@@ -37,7 +37,8 @@ constexpr std::string_view kAudio = "assets/levels/level3/rm_relicstorage/audio/
 // hall's takes that the list keeps after it.
 std::vector<std::string> Before() {
   std::vector<std::string> s = level3test::Story("opn_relicstorage");
-  for (const char* more : {"get_quiverofgoldarrows", "get_fleurdelis", "use_fleurdelis", "get_mirrorshard1", "get_crystalkey"})
+  for (const char* more :
+       {"get_quiverofgoldarrows", "get_fleurdelis", "use_fleurdelis", "get_mirrorshard1", "get_crystalkey"})
     s.push_back(more);
   return s;
 }
@@ -76,9 +77,7 @@ class Driver : public hoatest::RoomDriver<level3test::Fixture, game::rm_relicsto
     });
     H().Advance(1);
   }
-  bool Shown(std::string_view o) {
-    return S().Exists(o) && S().Visible(o) && S().Get(o, plat::Prop::Alpha) > 0.99;
-  }
+  bool Shown(std::string_view o) { return S().Exists(o) && S().Visible(o) && S().Get(o, plat::Prop::Alpha) > 0.99; }
   bool Gone(std::string_view o) { return !S().Exists(o); }
   bool TakesInput(std::string_view o) { return P().input().TakesInput(o); }
   int GlobalTask() { return game::rec::Get(P().profile_global(), game::rec::global_task_first); }
@@ -236,7 +235,8 @@ TEST_F(Storage, RefusedDropsKeepTheirItem) {
        "use_mirrorshard", false},
       {"the key on the mirror", three_shards, "zz_magicmirror", "inv_crystalkey", "obj_magicmirror_use_mirrorshard",
        "use_mirrorshard", false},
-      {"three shards on the mirror's gate", three_shards, "", "inv_mirrorshard", "gzz_relicstorage_magicmirror", "use_mirrorshard", true},
+      {"three shards on the mirror's gate", three_shards, "", "inv_mirrorshard", "gzz_relicstorage_magicmirror",
+       "use_mirrorshard", true},
   };
   for (const Case& c : cases) {
     Driver d;
@@ -353,8 +353,8 @@ TEST(MirrorBoard, FlightTimesAndTheClamp) {
     mb::Spot from, to;
     double per_unit, seconds;
   } cases[] = {
-      {{0, 0}, {10, 0}, mb::kIntoFrame, 0.1},   {{0, 0}, {30, 40}, mb::kIntoFrame, 0.25},
-      {{0, 0}, {300, 0}, mb::kIntoFrame, 0.4},  {{0, 0}, {30, 40}, mb::kBackToTray, 0.1},
+      {{0, 0}, {10, 0}, mb::kIntoFrame, 0.1},     {{0, 0}, {30, 40}, mb::kIntoFrame, 0.25},
+      {{0, 0}, {300, 0}, mb::kIntoFrame, 0.4},    {{0, 0}, {30, 40}, mb::kBackToTray, 0.1},
       {{0, 0}, {120, 160}, mb::kBackToTray, 0.4}, {{0, 0}, {90, 120}, mb::kBackToTray, 0.3},
   };
   for (const Case& c : cases) EXPECT_NEAR(mb::FlightTime(c.from, c.to, c.per_unit), c.seconds, 1e-9);
@@ -452,8 +452,7 @@ TEST_F(Mirror, AReloadWithTwoPiecesInShowsThemInTheFrame) {
   for (int n = 1; n <= mb::kPieces; ++n) {
     const bool in = n == 2 || n == 5;
     EXPECT_EQ(S().ParentName(mirror_view::Piece(n)), in ? mirror_view::kFrame : mirror_view::kTray) << n;
-    const plat::Point at = S().ToField(mirror_view::Piece(n)),
-                      want = Field(in ? mb::FramePlace(n) : mb::TrayPlace(n));
+    const plat::Point at = S().ToField(mirror_view::Piece(n)), want = Field(in ? mb::FramePlace(n) : mb::TrayPlace(n));
     EXPECT_NEAR(at.x, want.x, 0.01) << n;
     EXPECT_NEAR(at.y, want.y, 0.01) << n;
     EXPECT_EQ(TakesInput(mirror_view::Piece(n)), !in) << n;
@@ -468,7 +467,8 @@ TEST_F(Mirror, TheWordsSolveItAndTheWinMendsTheMirrorWithTask21) {
   Enter();
   for (int n = 1; n <= mb::kPieces; ++n) {
     const std::string look = LookText();
-    const std::regex at("(^|[:;] )" + std::to_string(n) + " in the tray at -?[0-9]+,-?[0-9]+, its place in the frame at (-?[0-9]+),(-?[0-9]+)");
+    const std::regex at("(^|[:;] )" + std::to_string(n) +
+                        " in the tray at -?[0-9]+,-?[0-9]+, its place in the frame at (-?[0-9]+),(-?[0-9]+)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(look, m, at)) << look;
     ASSERT_NO_FATAL_FAILURE(DragTo(mirror_view::Piece(n), {std::stod(m[2]), std::stod(m[3])}));
@@ -508,7 +508,8 @@ TEST_F(Mirror, AStateThatDoesNotFitStartsOverWithOneLogLine) {
   Enter(r);
   EXPECT_EQ(Pieces(), (mb::State{0, 0, 0, 0, 0}));
   int lines = 0;
-  for (const std::string& l : P().trace().Lines()) lines += l.find("[magicmirror] unreadable state") != std::string::npos;
+  for (const std::string& l : P().trace().Lines())
+    lines += l.find("[magicmirror] unreadable state") != std::string::npos;
   EXPECT_EQ(lines, 1);
 }
 
