@@ -211,6 +211,37 @@ TEST_F(Storage, TheWatchMovesArcherAndShowcaseAsideAndOpensTheKeyhole) {
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
+// The key opens the dome, the shoe set in the showcase opens it: only then
+// do the pince-nez and the shard take clicks.
+TEST_F(Storage, TheKeyAndTheShoeOpenTheShowcase) {
+  LoadIn(With(Before(), {"opn_relicstorage", "use_quiverofgoldarrows", "use_magiconionguard", "get_pocketwatch"}),
+         Value::object(), {"inv_crystalkey"});
+  ASSERT_NO_FATAL_FAILURE(Open("zz_guard"));
+  EXPECT_FALSE(TakesInput("spr_guard_pincenez"));
+  ASSERT_TRUE(Drop("inv_crystalkey", "obj_guard_use_crystalkey", 0.1));
+  Settle();
+  EXPECT_TRUE(Done("use_crystalkey"));
+  EXPECT_FALSE(InBar("inv_crystalkey"));
+  EXPECT_TRUE(Gone("spr_relicstorage_guard_cover"));
+  EXPECT_TRUE(Shown("spr_relicstorage_guard_key"));
+  EXPECT_TRUE(TakesInput("obj_guard_use_lvl3crystalshoe"));
+  EXPECT_FALSE(TakesInput("spr_guard_pincenez"));
+  ASSERT_TRUE(Drop("inv_lvl3crystalshoe", "obj_guard_use_lvl3crystalshoe", 0.15));
+  // The shoe fades in where it is seen.
+  EXPECT_TRUE(S().Visible("spr_guard_table_shoe"));
+  EXPECT_GT(S().Get("spr_guard_table_shoe", plat::Prop::Alpha), 0);
+  Settle();
+  EXPECT_TRUE(Done("use_lvl3crystalshoe"));
+  EXPECT_TRUE(Shown("spr_relicstorage_guard_shoe_open"));
+  EXPECT_TRUE(TakesInput("spr_guard_pincenez"));
+  EXPECT_TRUE(TakesInput("spr_guard_mirrorshard2"));
+  Reload();
+  EXPECT_EQ(S().Get("anm_guard_table_use_shoe", plat::Prop::Frame), 400);
+  EXPECT_TRUE(S().InputOn("anm_guard_table_use_shoe"));
+  EXPECT_TRUE(Shown("spr_guard_table_shoe"));
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
 // The drops the storage turns down: each leaves its item in the bar with the
 // wrong-use reaction; a drop on a gate opens the close-up instead.
 TEST_F(Storage, RefusedDropsKeepTheirItem) {
