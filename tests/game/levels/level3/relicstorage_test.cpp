@@ -586,4 +586,62 @@ TEST_F(Storage, SkippingTheVideoThroughTheMirrorStillLeadsOn) {
   EXPECT_TRUE(H().TraceHas("mg_darkroom"));
 }
 
+// The phone's back button closes the close-up during the win's shimmer,
+// which would freeze it under the lock: the win finishes at once.
+TEST(MirrorBack, AWinCutShortByTheBackButtonFinishesAtOnce) {
+  hoatest::GameOptions o;
+  o.device.platform = "android";
+  Driver d(o);
+  Value r = Value::object();
+  r["win_magicmirror"] = Value{{"done", 0}, {"start", 0}, {"state", mb::Write({1, 1, 1, 1, 0})}};
+  d.LoadIn(Jigsaw(), r);
+  ASSERT_NO_FATAL_FAILURE(d.Open("zz_magicmirror"));
+  d.Settle();
+  // Let go 100 below its place: the phone tests the release above the finger.
+  const mb::Spot p = mb::FramePlace(5);
+  ASSERT_NO_FATAL_FAILURE(d.DragTo(mirror_view::Piece(5), d.Field({p.x, p.y + 100})));
+  d.H().Advance(0.3);
+  ASSERT_TRUE(d.Locked());
+  ASSERT_FALSE(d.Done("win_magicmirror"));
+  d.F().Run([&] { d.P().BackButton(); });
+  d.H().Advance(1);
+  EXPECT_EQ(d.F().CloseUp(), "");
+  EXPECT_FALSE(d.Locked());
+  EXPECT_TRUE(d.Done("win_magicmirror"));
+  EXPECT_EQ(d.GlobalTask(), 21);
+  EXPECT_EQ(d.Caption(), "The mirror is whole again! Something stirs behind the glass.");
+  EXPECT_TRUE(d.Shown("spr_relicstorage_mirror_whole"));
+  ASSERT_NO_FATAL_FAILURE(d.Open("zz_magicmirror"));
+  EXPECT_TRUE(d.TakesInput("spr_magicmirror_mirror_fixed"));
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
+}
+
+// The same during the mended mirror's clicks: the first goes on to its
+// second view, the second through the mirror.
+TEST(MirrorBack, ClicksCutShortByTheBackButtonGoOnAtOnce) {
+  hoatest::GameOptions o;
+  o.device.platform = "android";
+  Driver d(o);
+  d.LoadIn(With(Jigsaw(), {"win_magicmirror"}));
+  for (int num = 1; num <= 2; ++num) {
+    ASSERT_NO_FATAL_FAILURE(d.Open("zz_magicmirror"));
+    d.Settle();
+    ASSERT_TRUE(d.Click("spr_magicmirror_mirror_fixed", 0.3)) << num;
+    ASSERT_TRUE(d.Locked()) << num;
+    d.F().Run([&] { d.P().BackButton(); });
+    if (num == 1) {
+      d.H().Advance(1);
+      EXPECT_EQ(d.F().CloseUp(), "");
+      EXPECT_TRUE(d.Done("clk_mirrorchange1"));
+      EXPECT_FALSE(d.Locked());
+      EXPECT_EQ(d.Caption(), "The mirror shows another place now.");
+    } else {
+      EXPECT_GE(d.Until([&] { return d.Done("clk_mirrorchange2"); }, 12), 0);
+      EXPECT_TRUE(d.Played("aud_troughmirror"));
+      EXPECT_TRUE(d.H().TraceHas("mg_darkroom"));
+    }
+  }
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
+}
+
 }  // namespace
