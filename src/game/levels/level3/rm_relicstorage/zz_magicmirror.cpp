@@ -76,8 +76,7 @@ void mirror_view::Load() {
   }
   std::string why;
   if (mb::Read(st, &why)) return;
-  plat_.trace().Log("[magicmirror] unreadable state " + plat::DumpSafe(st) + " (" + why +
-                    "): the jigsaw starts over");
+  plat_.trace().Log("[magicmirror] unreadable state " + plat::DumpSafe(st) + " (" + why + "): the jigsaw starts over");
   StartConditions();
 }
 
@@ -113,11 +112,20 @@ void mirror_view::Init_Magicmirror() {
 
 void mirror_view::PreOpen() {
   chosen_ = 0;
+  winning_ = false;
   if (Playable()) DrawScene();
 }
 
 void mirror_view::Open() {
   if (Playable()) CheckWin();
+}
+
+void mirror_view::PreClose() {
+  if (!winning_) return;
+  plat_.anim().Stop(kEffect, plat::Channel::Frame);
+  plat_.anim().Stop(kFixed, plat::Channel::Alpha);
+  Alpha(kFixed, 1);
+  Finish();
 }
 
 // ---- drawing ---------------------------------------------------------------------------------
@@ -217,8 +225,7 @@ void mirror_view::DropMirror() {
       if (sc.Exists(Piece(num))) sc.SetPos(Piece(num), p.x, p.y);
       v.CheckWin();
     });
-    if (plat_.anim().Start(piece, plat::Channel::Pos, {{0, 0, {at.x, at.y}}, {t, 0, {to.x, to.y}}}, land) == 0)
-      land();
+    if (plat_.anim().Start(piece, plat::Channel::Pos, {{0, 0, {at.x, at.y}}, {t, 0, {to.x, to.y}}}, land) == 0) land();
     return;
   }
   const mb::Spot to = mb::TrayPlace(num);
@@ -258,14 +265,19 @@ void mirror_view::Win() {
     s.SetActive(kFixed, true);
   }
   Keys(kFixed, {{0, 0}, {0.5, 0}, {1, 1}});
-  steps_.PlayAnim(kEffect, Later([](mirror_view& v) {
-                    if (v.steps_.Done(kRecord)) return;
-                    v.steps_.SetDone(kRecord);
-                    v.steps_.Call(kRecord);
-                    v.steps_.Lock(false);
-                    if (CmnHub* cmn = CmnOf(v.plat_)) cmn->ShowBbt("magicmirror_world_1");
-                    if (interface_impl* panels = interface_impl::Of(v.plat_)) panels->ShowGlobalTask();
-                  }));
+  winning_ = true;
+  steps_.PlayAnim(kEffect, Later([](mirror_view& v) { v.Finish(); }));
+}
+
+void mirror_view::Finish() {
+  if (!winning_) return;
+  winning_ = false;
+  if (steps_.Done(kRecord)) return;
+  steps_.SetDone(kRecord);
+  steps_.Call(kRecord);
+  steps_.Lock(false);
+  if (CmnHub* cmn = CmnOf(plat_)) cmn->ShowBbt("magicmirror_world_1");
+  if (interface_impl* panels = interface_impl::Of(plat_)) panels->ShowGlobalTask();
 }
 
 // ---- the view ------------------------------------------------------------------------------------
