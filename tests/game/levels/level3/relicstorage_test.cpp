@@ -212,8 +212,7 @@ TEST_F(Storage, TheWatchMovesArcherAndShowcaseAsideAndOpensTheKeyhole) {
 // The key opens the dome, the shoe set in the showcase opens it: only then
 // do the pince-nez and the shard take clicks.
 TEST_F(Storage, TheKeyAndTheShoeOpenTheShowcase) {
-  LoadIn(With(Before(), {"opn_relicstorage", "use_quiverofgoldarrows", "use_magiconionguard", "get_pocketwatch"}),
-         Value::object(), {"inv_crystalkey"});
+  LoadIn(With(Before(), {"opn_relicstorage", "use_quiverofgoldarrows", "use_magiconionguard", "get_pocketwatch"}));
   ASSERT_NO_FATAL_FAILURE(Open("zz_guard"));
   EXPECT_FALSE(TakesInput("spr_guard_pincenez"));
   ASSERT_TRUE(Drop("inv_crystalkey", "obj_guard_use_crystalkey", 0.1));
@@ -636,7 +635,7 @@ TEST(MirrorBack, ClicksCutShortByTheBackButtonGoOnAtOnce) {
     } else {
       EXPECT_GE(d.Until([&] { return d.Done("clk_mirrorchange2"); }, 12), 0);
       EXPECT_TRUE(d.Played("aud_troughmirror"));
-      EXPECT_TRUE(d.H().TraceHas("mg_darkroom"));
+      EXPECT_GE(d.Until([&] { return d.F().OnScreen() == "mg_darkroom"; }, 3), 0);
     }
   }
   EXPECT_EQ(d.Seams(), std::vector<std::string>{});
