@@ -405,6 +405,7 @@ TEST_F(Hall, APageLostToASaveDuringTheTalkComesAtTheNextEntry) {
   EXPECT_FALSE(HasPage(10)) << "the stored game holds the step without its page";
   Walk();
   EXPECT_TRUE(HasPage(10));
+  EXPECT_TRUE(P().strings().Has("str_diary_page_10")) << "the diary shows the page's text";
   Reload();
   EXPECT_TRUE(HasPage(10));
   ExpectNoSeams();
