@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "castlehall_driver.h"
+#include "harness/labels.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "platform/anim.h"
@@ -58,7 +59,10 @@ TEST_P(Twins, TheFirstWaitsTheSecondOpensInEitherOrder) {
   ClearSounds();
   ASSERT_TRUE(Drop(c.first_item, c.first_place, 0));
   Settle(4);
-  for (const std::string& o : c.first_looks) EXPECT_TRUE(Shown(o)) << o;
+  for (const std::string& o : c.first_looks) {
+    EXPECT_TRUE(Shown(o)) << o;
+    EXPECT_FALSE(hoatest::Labels().Of(o).empty()) << o << ": look must tell the item is in";
+  }
   EXPECT_FALSE(InBar(c.first_item));
   EXPECT_EQ(CloseUp(), c.zz);
   if (c.door) {
@@ -401,6 +405,7 @@ TEST_F(Hall, APageLostToASaveDuringTheTalkComesAtTheNextEntry) {
   EXPECT_FALSE(HasPage(10)) << "the stored game holds the step without its page";
   Walk();
   EXPECT_TRUE(HasPage(10));
+  EXPECT_TRUE(P().strings().Has("str_diary_page_10")) << "the diary shows the page's text";
   Reload();
   EXPECT_TRUE(HasPage(10));
   ExpectNoSeams();

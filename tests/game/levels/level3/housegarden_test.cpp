@@ -335,7 +335,8 @@ TEST_F(Garden, TheFeathersChainEndsOnePointFourSecondsAfterTheDrop) {
 }
 
 // The tree grows from the fertilizer: the leaves in front at once, the leaf
-// carried by the tree, the final frames set; a reload shows the same.
+// carried by the tree and within the pointer's reach, the final frames set;
+// a reload shows the same.
 TEST_F(Garden, TheTreeEndsOnItsLastFramesWithTheLeafOnItLiveAndAfterAReload) {
   LoadWith(With(Through("get_magicamuletrecipe"), {"use_pruners", "win_flowerbed", "use_runescoop", "use_poisonedseeds"}),
            {"inv_cauldronwtihfertilizer"});
@@ -359,6 +360,8 @@ TEST_F(Garden, TheTreeEndsOnItsLastFramesWithTheLeafOnItLiveAndAfterAReload) {
     EXPECT_TRUE(Shown("spr_housegarden_flowerbed_apple_flower"));
     EXPECT_TRUE(Gone("anm_flowerbed_use_cauldron"));
     EXPECT_TRUE(TakesInput("spr_flowerbed_leavewithstickydew"));
+    // The grown tree stands over the leaf; it must not catch the pointer.
+    EXPECT_TRUE(P().input().VisiblePoint("spr_flowerbed_leavewithstickydew").ok());
     if (pass == 0) {
       Close();
       Reload();
