@@ -583,9 +583,9 @@ TEST_F(Storage, SkippingTheVideoThroughTheMirrorStillLeadsOn) {
   EXPECT_GE(Until([&] { return F().OnScreen() == "mg_darkroom"; }, 3), 0);
 }
 
-// The phone's back button closes the close-up during the win's shimmer,
-// which would freeze it under the lock: the win finishes at once.
-TEST(MirrorBack, AWinCutShortByTheBackButtonFinishesAtOnce) {
+// The phone's back button during the win's shimmer, under the lock, leaves
+// the close-up open: the win plays to its end, and the next press closes it.
+TEST(MirrorBack, AWinUnderTheLockIsLeftToFinish) {
   hoatest::GameOptions o;
   o.device.platform = "android";
   Driver d(o);
@@ -601,21 +601,20 @@ TEST(MirrorBack, AWinCutShortByTheBackButtonFinishesAtOnce) {
   ASSERT_TRUE(d.Locked());
   ASSERT_FALSE(d.Done("win_magicmirror"));
   d.F().Run([&] { d.P().BackButton(); });
-  d.H().Advance(1);
-  EXPECT_EQ(d.F().CloseUp(), "");
-  EXPECT_FALSE(d.Locked());
-  EXPECT_TRUE(d.Done("win_magicmirror"));
+  EXPECT_EQ(d.F().CloseUp(), "zz_magicmirror");
+  ASSERT_GE(d.Until([&] { return d.Done("win_magicmirror") && !d.Locked(); }, 10), 0);
   EXPECT_EQ(d.GlobalTask(), 21);
   EXPECT_EQ(d.Caption(), "The mirror is whole again! Something stirs behind the glass.");
   EXPECT_TRUE(d.Shown("spr_relicstorage_mirror_whole"));
-  ASSERT_NO_FATAL_FAILURE(d.Open("zz_magicmirror"));
-  EXPECT_TRUE(d.TakesInput("spr_magicmirror_mirror_fixed"));
+  d.F().Run([&] { d.P().BackButton(); });
+  d.H().Advance(1);
+  EXPECT_EQ(d.F().CloseUp(), "");
   EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 // The same during the mended mirror's clicks: the first goes on to its
 // second view, the second through the mirror.
-TEST(MirrorBack, ClicksCutShortByTheBackButtonGoOnAtOnce) {
+TEST(MirrorBack, ClicksUnderTheLockAreLeftToGoOn) {
   hoatest::GameOptions o;
   o.device.platform = "android";
   Driver d(o);
@@ -627,11 +626,10 @@ TEST(MirrorBack, ClicksCutShortByTheBackButtonGoOnAtOnce) {
     ASSERT_TRUE(d.Locked()) << num;
     d.F().Run([&] { d.P().BackButton(); });
     if (num == 1) {
-      d.H().Advance(1);
-      EXPECT_EQ(d.F().CloseUp(), "");
-      EXPECT_TRUE(d.Done("clk_mirrorchange1"));
-      EXPECT_FALSE(d.Locked());
+      EXPECT_EQ(d.F().CloseUp(), "zz_magicmirror");
+      ASSERT_GE(d.Until([&] { return d.Done("clk_mirrorchange1") && !d.Locked(); }, 10), 0);
       EXPECT_EQ(d.Caption(), "The mirror shows another place now.");
+      d.Close();
     } else {
       EXPECT_GE(d.Until([&] { return d.Done("clk_mirrorchange2"); }, 12), 0);
       EXPECT_TRUE(d.Played("aud_troughmirror"));

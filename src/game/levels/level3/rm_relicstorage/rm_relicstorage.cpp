@@ -99,10 +99,6 @@ void rm_relicstorage::InitSubroom() {
     }
     mirror_.Open();
   };
-  zz.PreClose = [this] {
-    mirror_.PreClose();
-    MirrorClosing();
-  };
   zz.Close = [this] {
     if (CmnHub* cmn = Cmn(plat_)) cmn->HideNote(0);
   };
@@ -262,49 +258,27 @@ void rm_relicstorage::clk_mirrorchange(int num) {
   }
   if (plat_.anim().Start(view, plat::Channel::Alpha, {{0, 0, {0}}, {0.5, 0, {0}}, {1, 0, {1}}}) == 0 && s.Exists(view))
     s.Set(view, plat::Prop::Alpha, 1);
-  changing_ = num;
-  steps_.PlayAnim(kShimmer, ctx::Again<rm_relicstorage>(plat_, [num](rm_relicstorage& r) {
-                    if (r.changing_ != num) return;
-                    if (num == 1) {
-                      r.changing_ = 0;
-                      r.MirrorChanged(1);
-                      return;
-                    }
-                    plat::Scene& sc = r.plat_.scene();
-                    if (!sc.Exists(kMirrorTimer)) {
-                      sc.Seam("no scene object " + std::string(kMirrorTimer));
-                      r.ThroughMirror();
-                      return;
-                    }
-                    sc.TimerStart(kMirrorTimer, 0.5, ctx::Again<rm_relicstorage>(r.plat_, [](rm_relicstorage& q) {
-                                    if (q.changing_ == 2) q.ThroughMirror();
-                                  }));
-                  }));
-}
-
-void rm_relicstorage::ThroughMirror() {
-  changing_ = 0;
-  CmnHub* c = Cmn(plat_);
-  if (!c) return;
-  c->shell().CloseSubRoom();
-  c->StopAllEnv();
-  c->PlayFullscreenVideo(kVideo, ctx::Again<rm_relicstorage>(plat_, [](rm_relicstorage& r) { r.MirrorChanged(2); }),
-                         kVideoMusic);
-}
-
-void rm_relicstorage::MirrorClosing() {
-  if (changing_ == 0) return;
-  plat_.anim().Stop(kShimmer, plat::Channel::Frame);
-  const std::string view = changing_ == 1 ? "spr_magicmirror_loc_2" : "spr_magicmirror_loc_3";
-  plat_.anim().Stop(view, plat::Channel::Alpha);
-  if (plat_.scene().Exists(view)) plat_.scene().Set(view, plat::Prop::Alpha, 1);
-  if (changing_ == 2) {
-    if (plat_.scene().Exists(kMirrorTimer)) plat_.scene().TimerStop(kMirrorTimer);
-    ThroughMirror();
+  if (num == 1) {
+    steps_.PlayAnim(kShimmer, ctx::Again<rm_relicstorage>(plat_, [](rm_relicstorage& r) { r.MirrorChanged(1); }));
     return;
   }
-  changing_ = 0;
-  MirrorChanged(1);
+  steps_.PlayAnim(kShimmer, [pp = &plat_] {
+    StorySteps::Part through = [pp] {
+      CmnHub* c = Cmn(*pp);
+      if (!c) return;
+      c->shell().CloseSubRoom();
+      c->StopAllEnv();
+      c->PlayFullscreenVideo(kVideo, ctx::Again<rm_relicstorage>(*pp, [](rm_relicstorage& r) { r.MirrorChanged(2); }),
+                             kVideoMusic);
+    };
+    plat::Scene& sc = pp->scene();
+    if (!sc.Exists(kMirrorTimer)) {
+      sc.Seam("no scene object " + std::string(kMirrorTimer));
+      through();
+      return;
+    }
+    sc.TimerStart(kMirrorTimer, 0.5, through);
+  });
 }
 
 void rm_relicstorage::MirrorChanged(int num) {

@@ -63,16 +63,9 @@ class rm_relicstorage : public RoomModule {
   void UseAfter(std::string_view step);
   // The closing part of a mirror click, when its fade or its video is over.
   void MirrorChanged(int num);
-  // The second click's way on: the close-up closed, the video, then the closing part.
-  void ThroughMirror();
-  // The close-up closing while a click's shimmer plays (the phone's back
-  // button), which would freeze it under the lock: the click goes on at once.
-  void MirrorClosing();
 
   StorySteps steps_;
   mirror_view mirror_;
-  // The mirror click whose shimmer or wait plays, 0 none.
-  int changing_ = 0;
 };
 
 }  // namespace game

@@ -112,20 +112,11 @@ void mirror_view::Init_Magicmirror() {
 
 void mirror_view::PreOpen() {
   chosen_ = 0;
-  winning_ = false;
   if (Playable()) DrawScene();
 }
 
 void mirror_view::Open() {
   if (Playable()) CheckWin();
-}
-
-void mirror_view::PreClose() {
-  if (!winning_) return;
-  plat_.anim().Stop(kEffect, plat::Channel::Frame);
-  plat_.anim().Stop(kFixed, plat::Channel::Alpha);
-  Alpha(kFixed, 1);
-  Finish();
 }
 
 // ---- drawing ---------------------------------------------------------------------------------
@@ -265,19 +256,14 @@ void mirror_view::Win() {
     s.SetActive(kFixed, true);
   }
   Keys(kFixed, {{0, 0}, {0.5, 0}, {1, 1}});
-  winning_ = true;
-  steps_.PlayAnim(kEffect, Later([](mirror_view& v) { v.Finish(); }));
-}
-
-void mirror_view::Finish() {
-  if (!winning_) return;
-  winning_ = false;
-  if (steps_.Done(kRecord)) return;
-  steps_.SetDone(kRecord);
-  steps_.Call(kRecord);
-  steps_.Lock(false);
-  if (CmnHub* cmn = CmnOf(plat_)) cmn->ShowBbt("magicmirror_world_1");
-  if (interface_impl* panels = interface_impl::Of(plat_)) panels->ShowGlobalTask();
+  steps_.PlayAnim(kEffect, Later([](mirror_view& v) {
+                    if (v.steps_.Done(kRecord)) return;
+                    v.steps_.SetDone(kRecord);
+                    v.steps_.Call(kRecord);
+                    v.steps_.Lock(false);
+                    if (CmnHub* cmn = CmnOf(v.plat_)) cmn->ShowBbt("magicmirror_world_1");
+                    if (interface_impl* panels = interface_impl::Of(v.plat_)) panels->ShowGlobalTask();
+                  }));
 }
 
 // ---- the view ------------------------------------------------------------------------------------

@@ -69,10 +69,6 @@ class mirror_view : private BoardView<mirror_view> {
   // The hint on the first missing piece and the lock off, or the win when
   // all five are in (a win cut short plays again here).
   void Open();
-  // The close-up closing (the phone's back button can close it while the
-  // win plays, which would freeze its shimmer under the lock): the win
-  // finishes at once.
-  void PreClose();
   // The open puzzle in words: where each piece lies and where it belongs.
   std::vector<std::string> ViewState() const;
 
@@ -95,15 +91,12 @@ class mirror_view : private BoardView<mirror_view> {
   void DrawScene();
   void CheckWin();
   void Win();
-  // The win's end, once: the record won, the lock off, the caption, the goal.
-  void Finish();
   // The cursor in the close-up's frame, floored and clamped; `lift` taken off y.
   mirror_board::Spot Pointer(double lift) const;
 
   plat::Platform& plat_;
   StorySteps steps_;
   int chosen_ = 0;
-  bool winning_ = false;
 };
 
 }  // namespace game
