@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "castlehall_driver.h"
+#include "harness/labels.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "platform/anim.h"
@@ -58,7 +59,10 @@ TEST_P(Twins, TheFirstWaitsTheSecondOpensInEitherOrder) {
   ClearSounds();
   ASSERT_TRUE(Drop(c.first_item, c.first_place, 0));
   Settle(4);
-  for (const std::string& o : c.first_looks) EXPECT_TRUE(Shown(o)) << o;
+  for (const std::string& o : c.first_looks) {
+    EXPECT_TRUE(Shown(o)) << o;
+    EXPECT_FALSE(hoatest::Labels().Of(o).empty()) << o << ": look must tell the item is in";
+  }
   EXPECT_FALSE(InBar(c.first_item));
   EXPECT_EQ(CloseUp(), c.zz);
   if (c.door) {
