@@ -26,7 +26,10 @@ TEST(LowPlaces, ThePointerReachesThemAboveTheBar) {
   const std::vector<Row> rows = {
       {"mg_darkroom", "win_darkroom", "grm_darkroom_relicstorage", "rm_relicstorage"},
       {"mg_darkroom", "win_darkroom", "spr_bonus_43", nullptr},
+      {"mg_safe", "win_safe", "grm_safe_policedepartment", "rm_policedepartment"},
+      {"mg_onscroll", "win_onscroll", "grm_onscroll_nearpolicedepartment", "rm_nearpolicedepartment"},
       {"rm_relicstorage", "opn_magicmirror", "spr_bonus_40", nullptr},
+      {"rm_policedepartment", "get_redhatbackpack", "spr_bonus_36", nullptr},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.room) + " " + r.object);
