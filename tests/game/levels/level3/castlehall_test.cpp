@@ -310,6 +310,57 @@ TEST_P(GuardBow, TheBowOnTheGuardLeavesTheBar) {
   ExpectNoSeams();
 }
 
+// However the archer comes to draw, by the bow last (this module's step) or
+// by the quiver last (the storage's), the live look is the one a reload
+// rebuilds: the drawing at its last frame, neither quiver nor bow left
+// standing in the close-up beside it.
+TEST_P(GuardBow, TheDrawnArcherLooksTheSameLiveAndReloaded) {
+  const GuardCase& c = GetParam();
+  const std::vector<std::string> without =
+      c.quiver ? std::vector<std::string>{} : std::vector<std::string>{"use_quiverofgoldarrows"};
+  LoadWith(Before("use_magiconionguard", without), {"inv_magiconion"}, plat::Value::object(), "rm_relicstorage");
+  ASSERT_EQ(F().OnScreen(), "rm_relicstorage");
+  ASSERT_TRUE(Click("gzz_relicstorage_guard"));
+  ASSERT_EQ(CloseUp(), "zz_guard");
+  ASSERT_TRUE(Drop("inv_magiconion", "obj_guard_use_magiconion", 0));
+  Settle(4);
+  if (!c.quiver) {
+    ASSERT_TRUE(InBar("inv_quiverofgoldarrows"));
+    ASSERT_TRUE(Drop("inv_quiverofgoldarrows", "obj_guard_use_quiverofgoldarrows", 0));
+    Settle(4);
+  }
+  ASSERT_TRUE(Done("use_magiconionguard"));
+  ASSERT_TRUE(Done("use_quiverofgoldarrows"));
+  const auto look = [&] {
+    std::vector<std::string> out;
+    for (const char* o : {"spr_guard_quiver", "spr_guard_bow", "spr_guard_bow_string", "anm_guard_archer_touch",
+                          "anm_guard_archer_use", "spr_guard_pocketwatch", "spr_relicstorage_guard_bow",
+                          "spr_relicstorage_guard_quiver", "spr_relicstorage_guard_bowstring_1",
+                          "spr_relicstorage_guard_bowstring_2"}) {
+      if (Gone(o)) {
+        out.push_back(std::string(o) + " gone");
+        continue;
+      }
+      out.push_back(std::string(o) + (Shown(o) ? " shown" : " hidden") + (S().InputOn(o) ? " input" : "") +
+                    " frame " + std::to_string(static_cast<int>(S().Get(o, plat::Prop::Frame) + 0.5)));
+    }
+    return out;
+  };
+  const std::vector<std::string> live = look();
+  EXPECT_FALSE(Shown("spr_guard_quiver")) << "live";
+  EXPECT_FALSE(Shown("spr_guard_bow")) << "live";
+  EXPECT_TRUE(Shown("anm_guard_archer_use")) << "live";
+
+  F().Reload();
+  H().Advance(1.5);
+  ASSERT_EQ(F().OnScreen(), "rm_relicstorage");
+  ASSERT_TRUE(Click("gzz_relicstorage_guard"));
+  ASSERT_EQ(CloseUp(), "zz_guard");
+  EXPECT_FALSE(Shown("spr_guard_quiver")) << "reloaded";
+  EXPECT_EQ(look(), live);
+  ExpectNoSeams();
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, GuardBow,
                          ::testing::Values(GuardCase{"QuiverAlreadyThere", true}, GuardCase{"BowFirst", false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -405,6 +456,7 @@ TEST_F(Hall, APageLostToASaveDuringTheTalkComesAtTheNextEntry) {
   EXPECT_FALSE(HasPage(10)) << "the stored game holds the step without its page";
   Walk();
   EXPECT_TRUE(HasPage(10));
+  EXPECT_TRUE(P().strings().Has("str_diary_page_10")) << "the diary shows the page's text";
   Reload();
   EXPECT_TRUE(HasPage(10));
   ExpectNoSeams();

@@ -37,7 +37,8 @@ constexpr std::string_view kAudio = "assets/levels/level3/rm_relicstorage/audio/
 // hall's takes that the list keeps after it.
 std::vector<std::string> Before() {
   std::vector<std::string> s = level3test::Story("opn_relicstorage");
-  for (const char* more : {"get_quiverofgoldarrows", "get_fleurdelis", "use_fleurdelis", "get_mirrorshard1", "get_crystalkey"})
+  for (const char* more :
+       {"get_quiverofgoldarrows", "get_fleurdelis", "use_fleurdelis", "get_mirrorshard1", "get_crystalkey"})
     s.push_back(more);
   return s;
 }
@@ -74,9 +75,7 @@ class Driver : public hoatest::RoomDriver<level3test::Fixture, game::rm_relicsto
     });
     H().Advance(1);
   }
-  bool Shown(std::string_view o) {
-    return S().Exists(o) && S().Visible(o) && S().Get(o, plat::Prop::Alpha) > 0.99;
-  }
+  bool Shown(std::string_view o) { return S().Exists(o) && S().Visible(o) && S().Get(o, plat::Prop::Alpha) > 0.99; }
   bool Gone(std::string_view o) { return !S().Exists(o); }
   bool TakesInput(std::string_view o) { return P().input().TakesInput(o); }
   int GlobalTask() { return game::rec::Get(P().profile_global(), game::rec::global_task_first); }
@@ -168,7 +167,10 @@ TEST_F(Storage, BowAndQuiverInEitherOrderLeaveTheArcherDrawn) {
   other.LoadIn(With(Before(), {"opn_relicstorage"}));
   ASSERT_NO_FATAL_FAILURE(other.Open("zz_guard"));
   other.ClearSounds();
-  ASSERT_TRUE(other.Drop("inv_quiverofgoldarrows", "obj_guard_use_quiverofgoldarrows"));
+  ASSERT_TRUE(other.Drop("inv_quiverofgoldarrows", "obj_guard_use_quiverofgoldarrows", 0.15));
+  EXPECT_TRUE(other.S().Visible("spr_guard_quiver"));
+  EXPECT_GT(other.S().Get("spr_guard_quiver", plat::Prop::Alpha), 0);
+  EXPECT_LT(other.S().Get("spr_guard_quiver", plat::Prop::Alpha), 1);
   other.Settle();
   EXPECT_TRUE(other.Shown("spr_guard_quiver"));
   EXPECT_TRUE(other.Shown("anm_guard_archer_touch"));
@@ -207,6 +209,36 @@ TEST_F(Storage, TheWatchMovesArcherAndShowcaseAsideAndOpensTheKeyhole) {
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
+// The key opens the dome, the shoe set in the showcase opens it: only then
+// do the pince-nez and the shard take clicks.
+TEST_F(Storage, TheKeyAndTheShoeOpenTheShowcase) {
+  LoadIn(With(Before(), {"opn_relicstorage", "use_quiverofgoldarrows", "use_magiconionguard", "get_pocketwatch"}));
+  ASSERT_NO_FATAL_FAILURE(Open("zz_guard"));
+  EXPECT_FALSE(TakesInput("spr_guard_pincenez"));
+  ASSERT_TRUE(Drop("inv_crystalkey", "obj_guard_use_crystalkey", 0.1));
+  Settle();
+  EXPECT_TRUE(Done("use_crystalkey"));
+  EXPECT_FALSE(InBar("inv_crystalkey"));
+  EXPECT_TRUE(Gone("spr_relicstorage_guard_cover"));
+  EXPECT_TRUE(Shown("spr_relicstorage_guard_key"));
+  EXPECT_TRUE(TakesInput("obj_guard_use_lvl3crystalshoe"));
+  EXPECT_FALSE(TakesInput("spr_guard_pincenez"));
+  ASSERT_TRUE(Drop("inv_lvl3crystalshoe", "obj_guard_use_lvl3crystalshoe", 0.15));
+  // The shoe fades in where it is seen.
+  EXPECT_TRUE(S().Visible("spr_guard_table_shoe"));
+  EXPECT_GT(S().Get("spr_guard_table_shoe", plat::Prop::Alpha), 0);
+  Settle();
+  EXPECT_TRUE(Done("use_lvl3crystalshoe"));
+  EXPECT_TRUE(Shown("spr_relicstorage_guard_shoe_open"));
+  EXPECT_TRUE(TakesInput("spr_guard_pincenez"));
+  EXPECT_TRUE(TakesInput("spr_guard_mirrorshard2"));
+  Reload();
+  EXPECT_EQ(S().Get("anm_guard_table_use_shoe", plat::Prop::Frame), 400);
+  EXPECT_TRUE(S().InputOn("anm_guard_table_use_shoe"));
+  EXPECT_TRUE(Shown("spr_guard_table_shoe"));
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
 // The drops the storage turns down: each leaves its item in the bar with the
 // wrong-use reaction; a drop on a gate opens the close-up instead.
 TEST_F(Storage, RefusedDropsKeepTheirItem) {
@@ -231,7 +263,8 @@ TEST_F(Storage, RefusedDropsKeepTheirItem) {
        "use_mirrorshard", false},
       {"the watch on the mirror", three_shards, "zz_magicmirror", "inv_pocketwatch", "obj_magicmirror_use_mirrorshard",
        "use_mirrorshard", false},
-      {"three shards on the mirror's gate", three_shards, "", "inv_mirrorshard", "gzz_relicstorage_magicmirror", "use_mirrorshard", true},
+      {"three shards on the mirror's gate", three_shards, "", "inv_mirrorshard", "gzz_relicstorage_magicmirror",
+       "use_mirrorshard", true},
   };
   for (const Case& c : cases) {
     Driver d;
@@ -348,8 +381,8 @@ TEST(MirrorBoard, FlightTimesAndTheClamp) {
     mb::Spot from, to;
     double per_unit, seconds;
   } cases[] = {
-      {{0, 0}, {10, 0}, mb::kIntoFrame, 0.1},   {{0, 0}, {30, 40}, mb::kIntoFrame, 0.25},
-      {{0, 0}, {300, 0}, mb::kIntoFrame, 0.4},  {{0, 0}, {30, 40}, mb::kBackToTray, 0.1},
+      {{0, 0}, {10, 0}, mb::kIntoFrame, 0.1},     {{0, 0}, {30, 40}, mb::kIntoFrame, 0.25},
+      {{0, 0}, {300, 0}, mb::kIntoFrame, 0.4},    {{0, 0}, {30, 40}, mb::kBackToTray, 0.1},
       {{0, 0}, {120, 160}, mb::kBackToTray, 0.4}, {{0, 0}, {90, 120}, mb::kBackToTray, 0.3},
   };
   for (const Case& c : cases) EXPECT_NEAR(mb::FlightTime(c.from, c.to, c.per_unit), c.seconds, 1e-9);
@@ -447,8 +480,7 @@ TEST_F(Mirror, AReloadWithTwoPiecesInShowsThemInTheFrame) {
   for (int n = 1; n <= mb::kPieces; ++n) {
     const bool in = n == 2 || n == 5;
     EXPECT_EQ(S().ParentName(mirror_view::Piece(n)), in ? mirror_view::kFrame : mirror_view::kTray) << n;
-    const plat::Point at = S().ToField(mirror_view::Piece(n)),
-                      want = Field(in ? mb::FramePlace(n) : mb::TrayPlace(n));
+    const plat::Point at = S().ToField(mirror_view::Piece(n)), want = Field(in ? mb::FramePlace(n) : mb::TrayPlace(n));
     EXPECT_NEAR(at.x, want.x, 0.01) << n;
     EXPECT_NEAR(at.y, want.y, 0.01) << n;
     EXPECT_EQ(TakesInput(mirror_view::Piece(n)), !in) << n;
@@ -463,7 +495,8 @@ TEST_F(Mirror, TheWordsSolveItAndTheWinMendsTheMirrorWithTask21) {
   Enter();
   for (int n = 1; n <= mb::kPieces; ++n) {
     const std::string look = LookText();
-    const std::regex at("(^|[:;] )" + std::to_string(n) + " in the tray at -?[0-9]+,-?[0-9]+, its place in the frame at (-?[0-9]+),(-?[0-9]+)");
+    const std::regex at("(^|[:;] )" + std::to_string(n) +
+                        " in the tray at -?[0-9]+,-?[0-9]+, its place in the frame at (-?[0-9]+),(-?[0-9]+)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(look, m, at)) << look;
     ASSERT_NO_FATAL_FAILURE(DragTo(mirror_view::Piece(n), {std::stod(m[2]), std::stod(m[3])}));
@@ -503,7 +536,8 @@ TEST_F(Mirror, AStateThatDoesNotFitStartsOverWithOneLogLine) {
   Enter(r);
   EXPECT_EQ(Pieces(), (mb::State{0, 0, 0, 0, 0}));
   int lines = 0;
-  for (const std::string& l : P().trace().Lines()) lines += l.find("[magicmirror] unreadable state") != std::string::npos;
+  for (const std::string& l : P().trace().Lines())
+    lines += l.find("[magicmirror] unreadable state") != std::string::npos;
   EXPECT_EQ(lines, 1);
 }
 
@@ -547,6 +581,62 @@ TEST_F(Storage, SkippingTheVideoThroughTheMirrorStillLeadsOn) {
   // The video is 8 s long: the closing part comes with the skip's fade, long before.
   ASSERT_GE(Until([&] { return Done("clk_mirrorchange2"); }, 1.5), 0);
   EXPECT_GE(Until([&] { return F().OnScreen() == "mg_darkroom"; }, 3), 0);
+}
+
+// The phone's back button during the win's shimmer, under the lock, leaves
+// the close-up open: the win plays to its end, and the next press closes it.
+TEST(MirrorBack, AWinUnderTheLockIsLeftToFinish) {
+  hoatest::GameOptions o;
+  o.device.platform = "android";
+  Driver d(o);
+  Value r = Value::object();
+  r["win_magicmirror"] = Value{{"done", 0}, {"start", 0}, {"state", mb::Write({1, 1, 1, 1, 0})}};
+  d.LoadIn(Jigsaw(), r);
+  ASSERT_NO_FATAL_FAILURE(d.Open("zz_magicmirror"));
+  d.Settle();
+  // Let go 100 below its place: the phone tests the release above the finger.
+  const mb::Spot p = mb::FramePlace(5);
+  ASSERT_NO_FATAL_FAILURE(d.DragTo(mirror_view::Piece(5), d.Field({p.x, p.y + 100})));
+  d.H().Advance(0.3);
+  ASSERT_TRUE(d.Locked());
+  ASSERT_FALSE(d.Done("win_magicmirror"));
+  d.F().Run([&] { d.P().BackButton(); });
+  EXPECT_EQ(d.F().CloseUp(), "zz_magicmirror");
+  ASSERT_GE(d.Until([&] { return d.Done("win_magicmirror") && !d.Locked(); }, 10), 0);
+  EXPECT_EQ(d.GlobalTask(), 21);
+  EXPECT_EQ(d.Caption(), "The mirror is whole again! Something stirs behind the glass.");
+  EXPECT_TRUE(d.Shown("spr_relicstorage_mirror_whole"));
+  d.F().Run([&] { d.P().BackButton(); });
+  d.H().Advance(1);
+  EXPECT_EQ(d.F().CloseUp(), "");
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
+}
+
+// The same during the mended mirror's clicks: the first goes on to its
+// second view, the second through the mirror.
+TEST(MirrorBack, ClicksUnderTheLockAreLeftToGoOn) {
+  hoatest::GameOptions o;
+  o.device.platform = "android";
+  Driver d(o);
+  d.LoadIn(With(Jigsaw(), {"win_magicmirror"}));
+  for (int num = 1; num <= 2; ++num) {
+    ASSERT_NO_FATAL_FAILURE(d.Open("zz_magicmirror"));
+    d.Settle();
+    ASSERT_TRUE(d.Click("spr_magicmirror_mirror_fixed", 0.3)) << num;
+    ASSERT_TRUE(d.Locked()) << num;
+    d.F().Run([&] { d.P().BackButton(); });
+    if (num == 1) {
+      EXPECT_EQ(d.F().CloseUp(), "zz_magicmirror");
+      ASSERT_GE(d.Until([&] { return d.Done("clk_mirrorchange1") && !d.Locked(); }, 10), 0);
+      EXPECT_EQ(d.Caption(), "The mirror shows another place now.");
+      d.Close();
+    } else {
+      EXPECT_GE(d.Until([&] { return d.Done("clk_mirrorchange2"); }, 12), 0);
+      EXPECT_TRUE(d.Played("aud_troughmirror"));
+      EXPECT_GE(d.Until([&] { return d.F().OnScreen() == "mg_darkroom"; }, 3), 0);
+    }
+  }
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 }  // namespace

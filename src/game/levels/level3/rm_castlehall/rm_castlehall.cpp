@@ -9,6 +9,7 @@
 #include "game/interface/int_map_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/level3/rm_relicstorage/rm_relicstorage.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
@@ -70,7 +71,6 @@ constexpr std::string_view kBowSound = "assets/levels/level3/rm_relicstorage/aud
 constexpr std::string_view kQuiverSound = "assets/levels/level3/rm_relicstorage/audio/aud_use_quiver";
 constexpr std::string_view kArcherRest = "anm_guard_archer_touch";
 constexpr std::string_view kArcherArmed = "anm_guard_archer_use";
-constexpr int kArmedFrame = 400;
 constexpr std::string_view kFace = "anm_keytobook_face";
 
 }  // namespace
@@ -145,14 +145,11 @@ void rm_castlehall::InitSteps() {
 
 // The guard's parts wait for the relic storage; the bow leaves the bar there.
 void rm_castlehall::InitGuard() {
-  const StorySteps::Part end = [pp = &plat_, steps = guard_]() mutable {
+  const StorySteps::Part end = [steps = guard_]() mutable {
     steps.Show("spr_relicstorage_guard_bow");
     if (steps.Done(kQuiver)) {
-      steps.Show(kArcherArmed, true);
-      if (pp->scene().Exists(kArcherArmed)) pp->scene().Set(kArcherArmed, plat::Prop::Frame, kArmedFrame);
-      steps.Show("spr_relicstorage_guard_bowstring_2");
-      steps.Delete(kArcherRest);
-      steps.Delete("spr_relicstorage_guard_bowstring_1");
+      // The storage's own look of the drawn archer, live and at a load alike.
+      rm_relicstorage::ArcherDrawn(steps);
     } else {
       steps.Show("spr_guard_bow_string");
       steps.Show("spr_guard_bow");

@@ -33,7 +33,8 @@ struct Spot {
 };
 
 inline constexpr std::array<Spot, kPieces> frame_places = {{{-73, 17}, {-3, 6}, {29, -35}, {-94, -28}, {-29, -114}}};
-inline constexpr std::array<Spot, kPieces> tray_places = {{{180, 121}, {-203, -141}, {170, -133}, {179, -2}, {-207, 49}}};
+inline constexpr std::array<Spot, kPieces> tray_places = {
+    {{180, 121}, {-203, -141}, {170, -133}, {179, -2}, {-207, 49}}};
 
 using State = std::array<int, kPieces>;
 

@@ -127,7 +127,8 @@ void rm_relicstorage::InitSteps() {
   steps_.On(
       "clk_mirrorchange2",
       [pp = &plat_] {
-        if (port* hub = port::Of(*pp); hub && hub->isPortable()) hub->GrmEventLightOn("grm_relicstorage_darkroom_focus");
+        if (port* hub = port::Of(*pp); hub && hub->isPortable())
+          hub->GrmEventLightOn("grm_relicstorage_darkroom_focus");
       },
       true);
 }

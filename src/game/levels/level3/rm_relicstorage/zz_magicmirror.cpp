@@ -76,8 +76,7 @@ void mirror_view::Load() {
   }
   std::string why;
   if (mb::Read(st, &why)) return;
-  plat_.trace().Log("[magicmirror] unreadable state " + plat::DumpSafe(st) + " (" + why +
-                    "): the jigsaw starts over");
+  plat_.trace().Log("[magicmirror] unreadable state " + plat::DumpSafe(st) + " (" + why + "): the jigsaw starts over");
   StartConditions();
 }
 
@@ -217,8 +216,7 @@ void mirror_view::DropMirror() {
       if (sc.Exists(Piece(num))) sc.SetPos(Piece(num), p.x, p.y);
       v.CheckWin();
     });
-    if (plat_.anim().Start(piece, plat::Channel::Pos, {{0, 0, {at.x, at.y}}, {t, 0, {to.x, to.y}}}, land) == 0)
-      land();
+    if (plat_.anim().Start(piece, plat::Channel::Pos, {{0, 0, {at.x, at.y}}, {t, 0, {to.x, to.y}}}, land) == 0) land();
     return;
   }
   const mb::Spot to = mb::TrayPlace(num);
