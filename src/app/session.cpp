@@ -374,7 +374,10 @@ std::optional<plat::Point> Session::FieldPoint(std::string_view x, std::string_v
 bool Session::HeldPress(std::string_view verb) {
   const std::string& held = plat_.input().Pressed();
   if (held.empty()) return false;
-  error_ = std::string(verb) + ": the pointer still holds " + held + " pressed (release it first)";
+  if (plat_.input().Held() == held)
+    error_ = std::string(verb) + ": the pointer holds " + held + " (drag it on: drag " + held + " TARGET or X Y)";
+  else
+    error_ = std::string(verb) + ": the pointer still holds " + held + " pressed (release it first)";
   return true;
 }
 
@@ -445,6 +448,20 @@ Session::Result Session::Drag(std::string_view item, std::string_view target) {
 }
 
 Session::Result Session::DragTo(std::string_view item, const std::function<std::optional<plat::Point>()>& end) {
+  // What the game handed to the pointer follows it already: no press.
+  if (!item.empty() && plat_.input().Held() == item) {
+    const auto to = end();
+    if (!to) return Result::Failed;
+    plat_.Run([&] {
+      plat::Input& input = plat_.input();
+      const plat::Point from = input.Pointer();
+      constexpr int kSteps = 4;
+      for (int i = 1; i <= kSteps; ++i)
+        input.PointerMove({from.x + (to->x - from.x) * i / kSteps, from.y + (to->y - from.y) * i / kSteps});
+      input.PointerUp(*to);
+    });
+    return Result::Ok;
+  }
   if (HeldPress("drag")) return Result::Failed;
   const auto from = Reachable(item);
   if (!from) return Result::Failed;

@@ -332,7 +332,28 @@ void Input::UpdateHover(Point field) {
   if (!hit.empty() && TakesInput(hit)) Deliver(hit, Event::Enter, InfoAt(field));
 }
 
+bool Input::Hold(std::string_view object) {
+  if (Refuse(object)) return false;
+  pressed_ = dragging_ = std::string(object);
+  drag_started_ = held_ = true;
+  Deliver(pressed_, Event::DragStart, InfoAt(pointer_));
+  return true;
+}
+
+void Input::LetGo() {
+  if (!held_) return;
+  pressed_.clear();
+  dragging_.clear();
+  drag_started_ = held_ = false;
+}
+
 void Input::PointerDown(Point field) {
+  // A held object keeps following; the release drops it.
+  if (held_ && !dragging_.empty()) {
+    if (field != pointer_) PointerMove(field);
+    return;
+  }
+  held_ = false;
   pointer_ = field;
   // A press where the pointer has not been moved to yet (touch) still enters first.
   UpdateHover(field);
@@ -351,6 +372,7 @@ void Input::PointerUp(Point field) {
   const std::string pressed = std::exchange(pressed_, std::string());
   const std::string dragged = std::exchange(dragging_, std::string());
   const bool drag_started = std::exchange(drag_started_, false);
+  held_ = false;
 
   const std::string under = HitTest(field);
   // The release goes where the press went (players release where they
@@ -423,6 +445,7 @@ void Input::Reset() {
   hovered_.clear();
   dragging_.clear();
   drag_started_ = false;
+  held_ = false;
   release_listeners_.clear();
   current_ = EventInfo{};
 }

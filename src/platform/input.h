@@ -109,6 +109,17 @@ class Input {
   bool Type(std::string_view entry, std::string_view text);
   bool Submit(std::string_view entry);
 
+  // The game hands `object` to the pointer, as if the player had pressed it
+  // and begun to drag it (its drag-start binding runs): it follows the
+  // pointer until the next release, which drops it where the pointer is. A
+  // press meanwhile only ends in that release. False (one line) when the
+  // object is missing or takes no input.
+  bool Hold(std::string_view object);
+  // The game takes back what it handed over: no release, no drop.
+  void LetGo();
+  // The object the game handed to the pointer and not yet dropped ("" when none).
+  const std::string& Held() const { return held_ ? dragging_ : kNone; }
+
   // A one-shot listener for the next release anywhere; runs after the
   // released object's own release handler.
   void OnNextRelease(Action a);
@@ -140,6 +151,9 @@ class Input {
   std::string hovered_;
   std::string dragging_;
   bool drag_started_ = false;
+  // The drag was handed over by Hold.
+  bool held_ = false;
+  static inline const std::string kNone;
   std::vector<Action> release_listeners_;
   EventInfo current_;
 };

@@ -95,6 +95,11 @@ void Mobile::Analytics(int number, std::string_view text) {
   Note("[mobile] analytics " + std::to_string(number) + (text.empty() ? "" : " " + std::string(text)));
 }
 
+void Mobile::ReportGameplayProgress(std::string_view level) {
+  progress_reports_.emplace_back(level);
+  Note("[mobile] gameplay progress " + std::string(level));
+}
+
 void Mobile::OpenPage(MobilePage page) {
   pages_.push_back(page);
   Note("[mobile] page " + std::string(MobilePageName(page)));

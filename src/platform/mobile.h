@@ -10,8 +10,8 @@
 //   (msg::kDownloadProgress) and its states (msg::kDownloadState, the state
 //   named by DownloadStateName).
 // - Analytics events (number, text), pages opened, advertising calls, exit
-//   requests, back-button presses and graphics unloading are recorded in
-//   order.
+//   requests, back-button presses, graphics unloading and gameplay-progress
+//   reports are recorded in order.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,6 +63,10 @@ class Mobile : public Service {
   const std::vector<MobilePage>& PagesOpened() const { return pages_; }
   void Advertising(int arg);
   const std::vector<int>& AdvertisingCalls() const { return adverts_; }
+  // How far the player has come ("level_4": the main story ended); nothing
+  // waits for an answer.
+  void ReportGameplayProgress(std::string_view level);
+  const std::vector<std::string>& ProgressReports() const { return progress_reports_; }
 
   // The device language (the bridge's answer).
   const std::string& Language() const;
@@ -103,6 +107,7 @@ class Mobile : public Service {
   std::vector<AnalyticsEvent> analytics_;
   std::vector<MobilePage> pages_;
   std::vector<int> adverts_;
+  std::vector<std::string> progress_reports_;
   bool exit_ = false;
   int back_presses_ = 0;
   std::vector<std::string> unloaded_;

@@ -241,6 +241,20 @@ TEST_F(FrontEnd, PlayingChangesStateAndTheLevelSwitchKeepsTheProgress) {
   EXPECT_EQ(p.profile_global()["progress"]["std"]["open_door"]["done"], 1);
 }
 
+// A thing the game hands to the pointer is carried on by `drag` without a
+// press; every other pointer command waits for it to be dropped.
+TEST_F(FrontEnd, DragCarriesOnWhatTheGameHandsToThePointer) {
+  const Outcome o = RunScript(
+      "click obj_box\nclick obj_key\nclick btn_zz_box_close\n"
+      "drag inv_key obj_box\nexpect text txt_caption The box gives the key back.\n"
+      "drag inv_key obj_door\nexpect visible wnd_door\n",
+      {"--profile", "Anna"});
+  EXPECT_EQ(o.code, 0) << o.out;
+  const Outcome refused =
+      Run({}, "click obj_box\nclick obj_key\nclick btn_zz_box_close\ndrag inv_key obj_box\nclick obj_lamp\n");
+  EXPECT_THAT(refused.out, HasSubstr("the pointer holds inv_key (drag it on"));
+}
+
 // "expect saved" reads the player's profile file, not the progress in
 // memory: the key taken is only there once the level switch has saved it.
 TEST_F(FrontEnd, ExpectSavedReadsTheStoredProfile) {

@@ -146,6 +146,11 @@ class Hall : public plat::Module {
     Op("drop_key", [this](const plat::Value&) {
       plat::Scene& s = plat_.scene();
       s.SetPos("inv_key", 100, 700);  // back to its place in the inventory
+      // The box hands the key back to the pointer, to be dropped again.
+      if (plat_.input().Current().target == "obj_box") {
+        plat_.input().Hold("inv_key");
+        return Caption("The box gives the key back.");
+      }
       if (plat_.input().Current().target != "obj_door") {
         SetFlag(plat_, "open_door", "start");
         return Caption("That does not fit.");

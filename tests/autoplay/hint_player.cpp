@@ -10,7 +10,6 @@
 
 #include "app/view.h"
 #include "game/register.h"
-#include "game/shared/hubs.h"
 #include "platform/platform.h"
 
 namespace autoplay {
@@ -47,7 +46,7 @@ const std::vector<Chapter>& Chapters() {
   static const std::vector<Chapter> chapters = {
       {"level1", "level2"},
       {"level2", "level3"},
-      {"level3", "", true, /*stretch_end=*/"win_charmonlock"},
+      {"level3", "menu", true, /*story_end=*/true},
   };
   return chapters;
 }
@@ -368,15 +367,24 @@ std::string HintPlayer::Signature() {
   return sig;
 }
 
-bool HintPlayer::Switched(const Chapter& chapter) {
-  if (!chapter.stretch_end.empty()) return StretchDone(chapter);
-  return run_->platform().trace().Contains("level switch: common.Start('" + chapter.next + "'");
+namespace {
+
+// The trace's first line from `from` on that holds `needle`; `lines.size()` when none.
+std::size_t TraceFind(const std::vector<std::string>& lines, std::size_t from, std::string_view needle) {
+  for (std::size_t i = from; i < lines.size(); ++i)
+    if (lines[i].find(needle) != std::string::npos) return i;
+  return lines.size();
 }
 
-// Where the chapter is built to: the step done in the running progress.
-bool HintPlayer::StretchDone(const Chapter& chapter) {
-  const game::CmnHub* cmn = game::CmnOf(run_->platform());
-  return cmn && cmn->IsEventDone(chapter.stretch_end);
+std::string SwitchLine(std::string_view level) { return "level switch: common.Start('" + std::string(level) + "'"; }
+
+}  // namespace
+
+// The chapter's switch into the next, in the trace since the chapter's start
+// at line `from` (the game's own start went into the menu too).
+bool HintPlayer::Switched(const Chapter& chapter, std::size_t from) {
+  const std::vector<std::string>& lines = run_->platform().trace().Lines();
+  return TraceFind(lines, from, SwitchLine(chapter.next)) < lines.size();
 }
 
 // The switch runs on into the next chapter. One not built yet loads nothing:
@@ -401,9 +409,34 @@ bool HintPlayer::Arrive(const Chapter& chapter) {
   return true;
 }
 
+// The story's end: the credits came on screen, ran out into the main menu,
+// and no other chapter was switched to on the way; the story won is saved.
+bool HintPlayer::ArriveInMenu(const Chapter& chapter, std::size_t from, bool credits_seen) {
+  if (!credits_seen) return Fail(chapter.name + " switched into the " + chapter.next + " without the credits");
+  const std::vector<std::string>& lines = run_->platform().trace().Lines();
+  if (const std::size_t other = TraceFind(lines, from, SwitchLine("level")); other < lines.size())
+    return Fail(chapter.name + "'s end switched into another chapter: " + lines[other]);
+  // The menu answers once it has come in and its news is read: its Play can
+  // be clicked again.
+  for (int i = 0; i < 10; ++i) {
+    if (!Do("wait 1")) return false;
+    const Look look = ReadLook();
+    if (!failure_.empty()) return false;
+    if (const std::string ok = Answer(look, "OK"); !ok.empty()) {
+      if (!Do("click " + ok)) return false;
+      continue;
+    }
+    if (Room() == "rm_menu" && !Answer(look, "Play").empty())
+      return Do("expect saved progress.std.common.gamewin true");
+  }
+  return Fail(chapter.name + "'s end did not come to a main menu that answers");
+}
+
 bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) {
   if (!run_) return false;
   plat::Platform& p = run_->platform();
+  const std::size_t trace_from = p.trace().Lines().size();
+  bool credits_seen = false;
   const double start = p.Now();
   const auto wall = std::chrono::steady_clock::now();
   const int hints_before = hints_;
@@ -412,7 +445,7 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
   int last_hints = hints_;
   double changed_at = start;
   std::string last_room = Room();
-  while (!Switched(chapter)) {
+  while (!Switched(chapter, trace_from)) {
     if (p.Now() - start > game_seconds_limit)
       return Fail(chapter.name + " took more than " + std::to_string(std::lround(game_seconds_limit)) +
                   " s of game time");
@@ -427,6 +460,7 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
     if (const std::string room = Room(); room != last_room) {
       Note("now in " + Where());
       last_room = room;
+      credits_seen = credits_seen || room == "rm_credits";
     }
     if (sig != last_sig) {
       last_sig = sig;
@@ -439,7 +473,7 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
       return Fail("nothing changed on screen for " + std::to_string(kStillSeconds) + " s of game time");
     last_hints = hints_;
   }
-  if (chapter.stretch_end.empty() && !Arrive(chapter)) return false;
+  if (chapter.story_end ? !ArriveInMenu(chapter, trace_from, credits_seen) : !Arrive(chapter)) return false;
   times_.push_back({chapter.name, p.Now() - start,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(), hints_ - hints_before});
   return true;

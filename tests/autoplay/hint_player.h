@@ -3,6 +3,7 @@
 // the front end's commands as `hoa` runs them: it waits for the charge,
 // presses the hint and does what the hint shows. It sets no state; it reads
 // the view and the `look` lists and acts as a player would.
+#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,13 +19,13 @@ namespace autoplay {
 // A chapter the player plays from its fresh start to the switch into the next.
 struct Chapter {
   std::string name;  // "level1"
-  std::string next;  // the chapter its end switches to
+  std::string next;  // the chapter its end switches to; "menu" after the story's end
   // The next chapter is not built yet: the one seam line allowed is the
   // missing module of the next chapter at the switch.
   bool next_built = true;
-  // A chapter built as far as a step: played until the player's profile
-  // holds that step done (`next` is then empty).
-  std::string stretch_end = {};
+  // The story's last chapter: its end is the credits, then the main menu,
+  // with the story won in the profile.
+  bool story_end = false;
 };
 
 // The chapters in story order; a chapter joins by one line.
@@ -75,9 +76,9 @@ class HintPlayer {
   plat::Value Pointed();
   bool OnThePicture(plat::Point at);
   std::string Signature();
-  bool Switched(const Chapter& chapter);
-  bool StretchDone(const Chapter& chapter);
+  bool Switched(const Chapter& chapter, std::size_t from);
   bool Arrive(const Chapter& chapter);
+  bool ArriveInMenu(const Chapter& chapter, std::size_t from, bool credits_seen);
 
   std::ostringstream out_;
   std::unique_ptr<app::Run> run_;

@@ -1,5 +1,5 @@
 // The game played by the hint button alone, from the main menu's new game
-// through every chapter built, in each game mode that shows hints.
+// through every chapter to the story's end, in each game mode that shows hints.
 #include <gtest/gtest.h>
 
 #include <iostream>

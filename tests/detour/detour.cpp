@@ -550,7 +550,12 @@ std::vector<Route> GameRoutes(const fs::path& source) {
   };
   chapter("level2", {{"level2_forest", "40"}, {"level2_hospital_ward", "50"}, {"level2_return_shore", "70"},
                      {"level2_extras", ""}});
-  chapter("level3", {{"level3_house", "21"}, {"level3_housegarden", "23"}, {"level3_town", "30"}, {"level3_return", ""}});
+  chapter("level3", {{"level3_house", "21"},
+                     {"level3_housegarden", "23"},
+                     {"level3_town", "30"},
+                     {"level3_return", "32"},
+                     {"level3_castle", "34"},
+                     {"level3_end", ""}});
   for (const char* name : {"level2_return", "level2_hospital", "level3_garden", "mg_key_replay",
                            "damaged_profile_list", "damaged_settings"})
     single(name, {}, true);

@@ -313,6 +313,46 @@ TEST_F(InputTest, DragByPointMovesTheItemAndDropsOnWhatLiesUnder) {
   EXPECT_EQ(Seen(), (Seq{"press spr_item", "release spr_item", "click spr_item"}));
 }
 
+TEST_F(InputTest, AnObjectHandedToThePointerFollowsItUntilTheNextRelease) {
+  Make("spr_item", "layer_room", 100, 100, 20, 20);
+  Make("spr_bin", "layer_room", 300, 100, 60, 60);
+  S().SetDraggable("spr_item", true);
+  BindAll("spr_item");
+  BindAll("spr_bin");
+  in().PointerMove({100, 100});
+  rec->calls.clear();
+
+  EXPECT_FALSE(in().Hold("spr_missing"));
+  EXPECT_TRUE(in().Held().empty());
+  ASSERT_TRUE(in().Hold("spr_item"));
+  EXPECT_EQ(in().Held(), "spr_item");
+  in().PointerMove({300, 100});
+  EXPECT_EQ(S().ToField("spr_item"), (Point{300, 100}));
+  // A press meanwhile reaches nothing under the pointer; the release drops.
+  in().PointerDown({300, 100});
+  in().PointerUp({300, 100});
+  // (The bin lies over the item, so the pointer is on the bin now.)
+  EXPECT_EQ(Seen(), (Seq{"drag_start spr_item", "drag spr_item", "leave spr_item", "enter spr_bin", "release spr_item",
+                         "drop spr_item"}));
+  EXPECT_EQ(rec->calls.back().info.target, "spr_bin");
+  EXPECT_TRUE(in().Held().empty());
+
+  // Afterwards a press is a press again.
+  rec->calls.clear();
+  in().PointerDown({300, 100});
+  EXPECT_EQ(Seen(), (Seq{"press spr_bin"}));
+  in().PointerUp({300, 100});
+
+  // Taken back by the game: nothing is dropped, the next press is a press.
+  ASSERT_TRUE(in().Hold("spr_item"));
+  in().LetGo();
+  EXPECT_TRUE(in().Held().empty());
+  rec->calls.clear();
+  in().PointerDown({300, 100});
+  in().PointerUp({300, 100});
+  EXPECT_EQ(Seen(), (Seq{"press spr_bin", "release spr_bin", "click spr_bin"}));
+}
+
 TEST_F(InputTest, DragByNameDropsOntoTheGivenTarget) {
   Make("spr_item", "layer_room", 100, 100, 20, 20);
   Make("spr_lock", "layer_room", 400, 300, 60, 60);

@@ -72,8 +72,11 @@ TEST(Mobile, RecordsWhatTheLogicAsks) {
   EXPECT_EQ(m.PagesOpened(), (std::vector<plat::MobilePage>{plat::MobilePage::Support, plat::MobilePage::Rating}));
   m.Advertising(1);
   EXPECT_EQ(m.AdvertisingCalls(), std::vector<int>{1});
+  m.ReportGameplayProgress("level_4");
+  EXPECT_EQ(m.ProgressReports(), std::vector<std::string>{"level_4"});
   m.Exit();
   EXPECT_TRUE(m.ExitRequested());
+  EXPECT_TRUE(h.TraceHas("[mobile] gameplay progress level_4"));
   EXPECT_TRUE(h.TraceHas("[mobile] analytics 5 mg_key"));
   EXPECT_TRUE(h.TraceHas("[mobile] page rating"));
 }

@@ -110,7 +110,10 @@ void int_map_impl::PageFlight() {
   const plat::Point local = s.FromField(place, from);
   if (!plat_.particles().Create(kPageFlight, kPageFlightEffect, place, local.x, local.y)) return;
   plat::Platform* p = &plat_;
-  StdFlight(plat_, plat::FlightKind::Hint, kPageFlight, kMapButton, [p] { p->scene().Delete(kPageFlight); });
+  // A room switch may have taken the effect with the room it flew over.
+  StdFlight(plat_, plat::FlightKind::Hint, kPageFlight, kMapButton, [p] {
+    if (p->scene().Exists(kPageFlight)) p->scene().Delete(kPageFlight);
+  });
 }
 
 void int_map_impl::StartDiaryGlow() {

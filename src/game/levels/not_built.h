@@ -10,14 +10,9 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 5> kNotBuiltRooms = {
-    // chapter 3
-    "rm_castlehall",
-    "rm_relicstorage",
-    "mg_darkroom",
-    "ho_onbasrelief",
-    "mg_fightingqueen",
-};
+// Every place of chapters 1 to 3 stands; the bonus chapter's join here
+// when its tables name them before their modules land.
+inline constexpr std::array<std::string_view, 0> kNotBuiltRooms = {};
 
 inline bool IsNotBuilt(std::string_view room) {
   return std::find(kNotBuiltRooms.begin(), kNotBuiltRooms.end(), room) != kNotBuiltRooms.end();

@@ -1,6 +1,8 @@
 #pragma once
 // What the last room of a story chapter does alike: its look once the end is
-// under way, the outro and the switch to the next chapter.
+// under way, the outro and the switch to the next chapter; and the end of a
+// whole story: the outro, the story won, the credits, then the main menu.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +30,25 @@ void Play(plat::Platform& p, StorySteps steps, std::string_view end, const Outro
 // The switch is asked first; the two fields written after it are saved with
 // the profile when the switch runs.
 void Switch(plat::Platform& p, std::string_view next_chapter, std::string_view next_room);
+
+// ---- the end of a story (progress type "std") ----
+
+// The story's end on screen: the room on screen black, the bar and the hint,
+// guide, map and menu buttons without input and then hidden without fade,
+// and the story won (saved by the next room switch).
+void StoryEndLook(plat::Platform& p);
+
+// Every environment sound stops and the outro plays (only `video`, `audio`
+// and `voice` are read); `after` when it ends or is skipped.
+void PlayOutro(plat::Platform& p, const Outro& o, std::function<void()> after);
+
+// The story's end after its outro: its look, the mobile bridge's progress
+// report `report`, then the credits.
+void FinishStory(plat::Platform& p, std::string_view report, std::string_view continue_room);
+
+// The credits, whose switch records no room; the profile is saved with
+// `continue_room` as the room a continue returns to, the room whose entry
+// plays the end again.
+void ToCredits(plat::Platform& p, std::string_view continue_room);
 
 }  // namespace game::chapter_end

@@ -1,6 +1,7 @@
 // Touch-device steps and the back button.
 #include <algorithm>
 
+#include "game/interface/interface_impl.h"
 #include "game/levels/common/back_button.h"
 #include "game/levels/common/chapter_file.h"
 #include "game/levels/common/common_impl.h"
@@ -65,7 +66,10 @@ void BackButton::AndroidBackPressed() {
   if (auto* windows = m.Get<int_window>("int_window"); windows && windows->GetIntShown()) return;
 
   if (shell->IsInSubRoom()) {
-    shell->CloseSubRoom();
+    // A closed close-up is detached and freezes its tracks: a sequence of
+    // its own running under the input lock would never end and the lock
+    // would stay on. The close-up waits for it, as a click would have to.
+    if (!s.InputOn(interface_impl::kLock)) shell->CloseSubRoom();
     return;
   }
 

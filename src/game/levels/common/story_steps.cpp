@@ -154,6 +154,9 @@ void StorySteps::HandTake(std::string_view step) {
   On(name + "_mid", Actions(row->room), true);
   On(name, Actions(row->end), true);
   On(name + "_end", Actions(row->end), true);
+  // Live, a take from a hand ends with its end part, never its own name.
+  for (const Closes& c : table_->closes)
+    if (std::find(c.takes.begin(), c.takes.end(), name) != c.takes.end()) On(name + "_end", Closing(c), true);
 }
 
 void StorySteps::TakeFromHand(std::string_view step) {
@@ -692,14 +695,18 @@ void StorySteps::ReadCloses(const Value& list, bool registering) {
 
 // Bound to the room, so a chapter load deletes the gate the same way; only a
 // live take finds its close-up open.
-void StorySteps::Register(const Closes& c) {
-  const Part close = [self = *this, c]() mutable {
+StorySteps::Part StorySteps::Closing(const Closes& c) const {
+  return [self = *this, c]() mutable {
     for (const std::string& t : c.takes)
       if (!self.Done(t)) return;
     self.Delete(c.gate);
     if (auto* shell = self.plat_.modules().Get<common>("common"); shell && shell->GetCurrentSubRoom() == c.zz)
       shell->CloseSubRoom();
   };
+}
+
+void StorySteps::Register(const Closes& c) {
+  const Part close = Closing(c);
   for (const std::string& take : c.takes) {
     On(take, close, true);
     // A use or a click ends live with its end part, never its own name.

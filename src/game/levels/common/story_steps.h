@@ -302,6 +302,8 @@ class StorySteps {
   void Register(const Row& row);
   void ReadCloses(const plat::Value& list, bool registering);
   void Register(const Closes& c);
+  // Once every take of `c` is done: its gate deleted, the close-up closed when open.
+  Part Closing(const Closes& c) const;
   Part Actions(const plat::Value& actions) const;
   void StartTrack(std::string_view seq, std::size_t index, const Track& t, const std::shared_ptr<int>& left,
                   const Part& done);

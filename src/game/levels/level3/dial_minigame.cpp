@@ -2,6 +2,7 @@
 // take after it, the reset and the skip.
 #include "game/levels/level3/dial_minigame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/levels/common/common_impl.h"
@@ -139,11 +140,16 @@ void DialMinigame::Step(int n) {
   CmnHub* cmn = ctx::Cmn(plat_);
   std::vector<int> at = Positions();
   if (!cmn || n < 1 || n > static_cast<int>(at.size()) || cmn->IsEventDone(record_)) return;
-  int& p = at[static_cast<std::size_t>(n - 1)];
-  p = (p + 1) % c_.positions;
+  const int count = static_cast<int>(at.size());
+  const int first = c_.neighbours ? std::max(1, n - 1) : n;
+  const int last = c_.neighbours ? std::min(count, n + 1) : n;
+  for (int k = first; k <= last; ++k) {
+    int& p = at[static_cast<std::size_t>(k - 1)];
+    p = (p + 1) % c_.positions;
+  }
   Save(at);
   cmn->PlayAudio("snd", c_.click_sound);
-  DrawPart(n, p);
+  for (int k = first; k <= last; ++k) DrawPart(k, at[static_cast<std::size_t>(k - 1)]);
   CheckWin();
 }
 

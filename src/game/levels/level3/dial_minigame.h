@@ -1,9 +1,9 @@
 #pragma once
 // The town's two click minigames share one body: a row of parts, each with
 // a position 0 to `positions` - 1 that a click steps one on (the last wraps
-// to 0); won when every part stands at its goal. Solved in the story, one
-// thing lies revealed and its take leads back to the room the player came
-// from; a replay has no take.
+// to 0), and with `neighbours` the parts beside it too; won when every part
+// stands at its goal. Solved in the story, one thing lies revealed and its
+// take leads back to the room the player came from; a replay has no take.
 //
 // The record's `state` (in the type in use) holds the parts' positions,
 // looked up at each use; written at each click, reset and skip.
@@ -32,6 +32,7 @@ class DialMinigame : public RoomModule {
     std::string env, click_sound, win_sound;
     std::string what;  // the saved thing's name in the log line ("scroll")
     int positions = 4;
+    bool neighbours = false;  // a click steps the parts beside the one clicked too
     std::vector<int> start, goal;
   };
 
@@ -49,15 +50,16 @@ class DialMinigame : public RoomModule {
   // A click on part n (from 1).
   void Step(int n);
   // The take after the win.
-  void TakeReward();
+  virtual void TakeReward();
   // The win's part in the minigame (also at every chapter load).
-  void ShowWon();
+  virtual void ShowWon();
 
   // The parts' positions as saved.
   std::vector<int> Positions();
   bool Solved();
   bool Story();
   const Config& config() const { return c_; }
+  const std::string& RecordName() const { return record_; }
   StorySteps& Steps() { return steps_; }
   std::string Part(int n) const { return c_.part + "_" + std::to_string(n); }
 

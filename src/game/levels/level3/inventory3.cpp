@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/level3/level3.h"
 #include "game/levels/common/port.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
@@ -38,8 +39,9 @@ std::string Numbered(std::string_view base, int num) {
   return s;
 }
 
-constexpr std::array<std::string_view, 8> kItems = {"brokenbugle", "lvl3wire",        "casket",           "juicyapple",
-                                                    "oldpruners",  "policebadgebase", "themisbrokenface", "redhatbackpack"};
+constexpr std::array<std::string_view, 9> kItems = {"brokenbugle",     "lvl3wire",         "casket",
+                                                    "juicyapple",      "oldpruners",       "policebadgebase",
+                                                    "themisbrokenface", "redhatbackpack", "talebook"};
 
 // A product and the compound item it comes from. The casket's two products
 // leave it, and close its view, with whichever is taken second.
@@ -127,6 +129,35 @@ constexpr plat::Point kFacePart1Loose{-56, 63}, kFacePart1Joined{-33, 8};
 constexpr plat::Point kFacePart2Loose{154, -117}, kFacePart2Joined{31, -117};
 constexpr double kJoinedZ = 7;
 
+// The tale book: its three pages go in always in this order.
+constexpr std::string_view kBook = "talebook";
+constexpr std::string_view kBookView = "inv_complex_talebook";
+constexpr std::string_view kBookAnim = "anm_complex_talebook_book";
+constexpr std::string_view kPageSlot = "obj_complex_talebook_use_pages";
+constexpr std::string_view kBookTimer = "tmr_complex_talebook_timer";
+constexpr std::string_view kOpenBook = "clk_opentalebook";
+constexpr double kPageSoundAfter = 1.2;
+struct Page {
+  std::string_view step, item, clip, words;
+};
+constexpr std::array<Page, 3> kPages = {{
+    {"use_mermaidpage", "inv_mermaidpage", "func_use_paper_little_mermaid", "the mermaid page"},
+    {"use_redhatpage", "inv_fixedredhoodpage", "func_use_paper_red_riding_hood", "the red-hat page"},
+    {"use_lvl3cinderellapage", "inv_lvl3cinderellapage", "func_use_paper_cinderella", "the Cinderella page"},
+}};
+
+std::string BookSound(std::string_view name) {
+  std::string s = Sound("inv_talebook/audio/");
+  s += name;
+  return s;
+}
+
+// One subscriber under the step and under its part, for the live run and the load alike.
+void OnBoth(StorySteps& st, std::string_view step, std::string_view part, const Part& fn, bool view) {
+  st.On(step, fn, view);
+  st.On(std::string(step) + std::string(part), fn, view);
+}
+
 using ctx::Core;
 
 }  // namespace
@@ -153,6 +184,12 @@ void inventory3::RegisterOps() {
   op("open_redhatbackpack", [this] { open_redhatbackpack(); });
   op("clk_takephone", [this] { clk_takephone(); });
   op("clk_phoneon", [this] { clk_phoneon(); });
+  op("use_mermaidpage", [this] { use_mermaidpage(); });
+  op("use_redhatpage", [this] { use_redhatpage(); });
+  op("use_lvl3cinderellapage", [this] { use_lvl3cinderellapage(); });
+  Bind("clk_opentalebook", [this](int num) {
+    if (HubsOf(plat_)) clk_opentalebook(num);
+  });
   // The items with no use in the rooms built so far still answer a drop, as a wrong use.
   op("refuse_drop", [this] { HubsOf(plat_)->cmn.WrongApply(); });
   for (const TakeDef& t : kTakes) op(std::string(t.step), [this, step = t.step] { Take(step); });
@@ -192,14 +229,12 @@ void inventory3::Init() {
   }
   views_.LoadRows(kPath);
   RegisterParts();
+  RegisterBook();
 }
 
 // The parts of the two-part items' steps that depend on the other part.
 void inventory3::RegisterParts() {
-  auto both = [](StorySteps& st, std::string_view step, std::string_view part, Part fn, bool view) {
-    st.On(step, fn, view);
-    st.On(std::string(step) + std::string(part), fn, view);
-  };
+  const auto both = OnBoth;
   for (const TwoParts& t : kTwoParts) {
     StorySteps& st = Steps(t.x);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -564,12 +599,183 @@ void inventory3::GrantPair(std::string_view x, Free first, Free second) {
   if (b) views_.Grant(x, second.step);
 }
 
+// ---- the tale book -----------------------------------------------------------------
+
+chapter_end::Outro inventory3::StoryOutro() {
+  return {.video = "assets/levels/level3/inv_complex/inv_talebook/vid_lvl3outro",
+          .audio = BookSound("aud_outro_lvl3"),
+          .voice = BookSound("aud_outro_lvl3_voc"),
+          .next_chapter = {},
+          .next_room = {}};
+}
+
+void inventory3::RegisterBook() {
+  StorySteps& st = Steps(kBook);
+  // The book waits primed for the page that goes in next; the last page's
+  // end is the story's.
+  const Part prime = Again(plat_, [](inventory3& m) { m.PrimeBook(); });
+  OnBoth(st, kOpenBook, "_end", prime, true);
+  OnBoth(st, kPages[0].step, "_end", prime, true);
+  OnBoth(st, kPages[1].step, "_end", prime, true);
+  // The slot goes with whichever page is the last one in.
+  for (const Page& page : kPages) {
+    OnBoth(st, page.step, "_beg", Again(plat_, [step = page.step](inventory3& m) {
+             StorySteps& book = m.Steps(kBook);
+             for (const Page& other : kPages)
+               if (other.step != step && !book.Done(other.step)) return;
+             book.Delete(kPageSlot);
+           }), true);
+  }
+  // The chapter is no longer under way: the credits lead to the main menu.
+  OnBoth(st, kPages[2].step, "_inv", [pp = &plat_] {
+    if (auto* chapter = pp->modules().Get<level3>("level3")) chapter->in_progress = false;
+  }, false);
+}
+
+void inventory3::PrimeBook() {
+  StorySteps& st = Steps(kBook);
+  if (!st.Done(kOpenBook)) return;
+  for (const Page& page : kPages) {
+    if (st.Done(page.step)) continue;
+    if (plat::Object* o = plat_.scene().Find(kBookAnim)) {
+      if (auto c = o->clips.find(std::string(page.clip)); c != o->clips.end())
+        plat_.scene().Set(kBookAnim, plat::Prop::Frame, c->second.first);
+    }
+    return;
+  }
+}
+
+namespace {
+
+// The book's clip; `done` at its end, at once when the book or the clip is
+// missing (never stuck locked).
+void BookClip(plat::Platform& p, std::string_view clip, Part done) {
+  if (!p.scene().Exists(kBookAnim)) {
+    p.scene().Seam("no scene object " + std::string(kBookAnim));
+    if (done) done();
+    return;
+  }
+  if (p.anim().PlayClip(kBookAnim, clip, done) == 0 && done) done();
+}
+
+// A page is taken only over the slot of the open book's view.
+bool OnSlot(plat::Platform& p, const CompoundViews& views, std::string_view item) {
+  interface* ui = ctx::Ui(p);
+  return ui && ui->GetCurrentComplexInv() == kBookView && views.DropsOn(item, kPageSlot);
+}
+
+}  // namespace
+
+void inventory3::clk_opentalebook(int num) {
+  StorySteps& st = Steps(kBook);
+  if ((num != 1 && num != 2) || st.Done(kOpenBook)) return;
+  Part after = nullptr;
+  if (num == 2) {
+    // The mermaid page goes in at once; the lock it takes follows the opening's.
+    after = Again(plat_, [](inventory3& m) { m.PageIn(kPages[0].step, kPages[0].clip, nullptr); });
+  }
+  st.RunClick(kOpenBook, BookSound("aud_opn_book2"), [this](Part done) { BookClip(plat_, "play", std::move(done)); },
+              std::move(after));
+}
+
+void inventory3::PageIn(std::string_view step, std::string_view clip, Part done) {
+  StorySteps& st = Steps(kBook);
+  const std::string name(step);
+  st.Call(name + "_beg");
+  st.SetDone(name);
+  st.Lock(true);
+  st.Sound(BookSound("aud_use_pages"));
+  // The page sound runs beside the turn and ends nothing.
+  if (plat_.scene().Exists(kBookTimer))
+    plat_.scene().TimerStart(kBookTimer, kPageSoundAfter, Again(plat_, [](inventory3& m) {
+                               m.Steps(kBook).Sound(BookSound("aud_pages"));
+                             }));
+  else
+    plat_.scene().Seam("no scene object " + std::string(kBookTimer));
+  BookClip(plat_, clip, Again(plat_, [name, done](inventory3& m) {
+             StorySteps& book = m.Steps(kBook);
+             book.Call(name + "_end");
+             if (done) {
+               done();
+               return;
+             }
+             book.Lock(false);
+           }));
+}
+
+void inventory3::use_mermaidpage() {
+  StorySteps& st = Steps(kBook);
+  const Page& page = kPages[0];
+  if (st.Done(page.step) || !OnSlot(plat_, views_, page.item)) {
+    HubsOf(plat_)->cmn.WrongApply();
+    return;
+  }
+  st.Call(std::string(page.step) + "_inv");
+  if (st.Done(kOpenBook))
+    PageIn(page.step, page.clip, nullptr);
+  else
+    clk_opentalebook(2);
+}
+
+void inventory3::use_redhatpage() {
+  StorySteps& st = Steps(kBook);
+  const Page& page = kPages[1];
+  CmnHub& cmn = HubsOf(plat_)->cmn;
+  if (st.Done(page.step) || !st.Done(kPages[0].step) || !cmn.CheckMultiObject("redhatpage", 4) ||
+      !OnSlot(plat_, views_, page.item)) {
+    cmn.WrongApply();
+    return;
+  }
+  st.Call(std::string(page.step) + "_inv");
+  PageIn(page.step, page.clip, nullptr);
+}
+
+// The last page: the book closes, the view goes, the outro plays, and the
+// story ends with the credits.
+void inventory3::use_lvl3cinderellapage() {
+  StorySteps& st = Steps(kBook);
+  const Page& page = kPages[2];
+  if (st.Done(page.step) || !st.Done(kPages[1].step) || !OnSlot(plat_, views_, page.item)) {
+    HubsOf(plat_)->cmn.WrongApply();
+    return;
+  }
+  st.Call(std::string(page.step) + "_inv");
+  PageIn(page.step, page.clip, Again(plat_, [](inventory3& m) {
+           m.Steps(kBook).Sound(BookSound("aud_close_book"));
+           BookClip(m.plat_, "func_final_book", Again(m.plat_, [](inventory3& n) {
+                      n.Steps(kBook).Lock(false);
+                      if (common_impl* core = Core(n.plat_)) core->HideComplexItem();
+                      chapter_end::PlayOutro(n.plat_, StoryOutro(), [pp = &n.plat_] {
+                        if (CmnHub* cmn = CmnOf(*pp)) cmn->CallEventHandler("use_lvl3cinderellapage_end");
+                        chapter_end::FinishStory(*pp, "level_4", "mg_darkroom");
+                      });
+                    }));
+         }));
+}
+
 // ---- the view in words --------------------------------------------------------------
 
 std::vector<std::string> inventory3::ViewItemState(std::string_view item) const {
   std::vector<std::string> out;
   if (!item.starts_with("inv_complex_") || !plat_.scene().Exists(item)) return out;
   const std::string_view x = item.substr(std::string_view("inv_complex_").size());
+  if (x == kBook) {
+    StorySteps& st = views_.Steps(x);
+    if (!st.Done(kOpenBook)) {
+      out.push_back("tale book: closed; a click opens it, or drop the mermaid page on it");
+      return out;
+    }
+    std::string in;
+    for (const Page& page : kPages)
+      if (st.Done(page.step)) in += (in.empty() ? "" : ", ") + std::string(page.words);
+    out.push_back("tale book: open, pages in: " + (in.empty() ? std::string("none") : in));
+    for (const Page& page : kPages)
+      if (!st.Done(page.step)) {
+        out.push_back("next page: " + std::string(page.words));
+        break;
+      }
+    return out;
+  }
   if (x == "lvl3wire") {
     StorySteps& st = views_.Steps(x);
     int bends = 0;

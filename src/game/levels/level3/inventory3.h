@@ -1,8 +1,8 @@
 #pragma once
 // Chapter 3's inventory: the bar items of the chapter and its compound
 // items' views (the broken bugle, the wire, the casket, the juicy apple, the
-// old pruners, the police badge base, Themis's broken face and the red-hat
-// backpack).
+// old pruners, the police badge base, Themis's broken face, the red-hat
+// backpack and the tale book, whose last page ends the story).
 //
 // The module keeps no state: the story flags and the views' objects tell
 // where each item stands (the backpack's ringing too: it follows from the
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/common/chapter_end.h"
 #include "game/levels/common/compound_views.h"
 #include "game/module_base.h"
 
@@ -45,6 +46,17 @@ class inventory3 : public plat::Module {
   void open_redhatbackpack();
   void clk_takephone();
   void clk_phoneon();
+
+  // ---- the tale book ----
+  // Opens the closed book: num 1 its click, num 2 the mermaid page dropped
+  // on it, which then goes in at once.
+  void clk_opentalebook(int num);
+  void use_mermaidpage();
+  void use_redhatpage();
+  void use_lvl3cinderellapage();
+  // The story's outro, from the book's last page and from the dark room's
+  // entry after the end.
+  static chapter_end::Outro StoryOutro();
 
   // ---- presses in the views ----
   // A product's take "get_<p>".
@@ -85,6 +97,12 @@ class inventory3 : public plat::Module {
     bool free;  // out of its place, ready to be taken
   };
   void GrantPair(std::string_view x, Free first, Free second);
+  // The book shows the first frame of the page that goes in next.
+  void PrimeBook();
+  // A page going in: its flag set as its animation starts, the page sound
+  // 1.2 s later; `done` at the animation's end.
+  void PageIn(std::string_view step, std::string_view clip, StorySteps::Part done);
+  void RegisterBook();
 
   mutable CompoundViews views_;
 };

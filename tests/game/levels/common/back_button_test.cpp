@@ -18,6 +18,7 @@
 #include "game/shared/room.h"
 #include "game/testchapter/testchapter.h"
 #include "harness/harness.h"
+#include "platform/anim.h"
 
 namespace {
 
@@ -247,6 +248,42 @@ TEST_F(BackButton, ATakenLockOverlayIsFreedButTheGamesOwnCoverIsNot) {
   EXPECT_TRUE(S().InputOn("obj_int_top_lock"));
   // The dispatch goes on after it.
   EXPECT_EQ(MenuMessages(), 1u);
+}
+
+// A close-up's own sequence running under the input lock (a drop's
+// animation, a puzzle's win): a closed close-up is detached and freezes its
+// tracks, so the sequence would never end and the lock never come off. The
+// button leaves the close-up to it; once the sequence is over it closes the
+// close-up as ever.
+TEST_F(BackButton, UnderTheLockACloseUpIsLeftToFinishItsSequence) {
+  StartGame();
+  S().Create("zz_pantry", plat::Kind::Object);
+  S().Create("spr_pantry_jar", plat::Kind::Sprite, "zz_pantry");
+  f_.Run([&] { Shell().GotoSubRoom("zz_pantry", plat::Point{300, 300}); });
+  H().Advance(1);
+  ASSERT_TRUE(Shell().IsInSubRoom());
+  bool ended = false;
+  f_.Run([&] {
+    Core().Lock(1);
+    f_.P().anim().Start("spr_pantry_jar", plat::Channel::Alpha, {{0, 0, {1}}, {3, 0, {0}}}, [&] {
+      ended = true;
+      Core().Lock(0);
+    });
+  });
+  H().Advance(0.2);
+  ASSERT_TRUE(S().InputOn("obj_int_top_lock"));
+
+  Back();
+  EXPECT_TRUE(Shell().IsInSubRoom());
+  EXPECT_EQ(MenuMessages(), 0u);
+  H().Advance(3);
+  EXPECT_TRUE(ended) << "the sequence ends as it would";
+  EXPECT_FALSE(S().InputOn("obj_int_top_lock"));
+
+  Back();
+  EXPECT_FALSE(Shell().IsInSubRoom());
+  EXPECT_EQ(OnScreen(), "rm_kitchen");
+  EXPECT_EQ(MenuMessages(), 0u);
 }
 
 // --- when it does nothing ---------------------------------------------------------------------

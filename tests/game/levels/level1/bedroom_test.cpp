@@ -223,6 +223,8 @@ TEST(Bedroom, TwoFindsCountForTheBedroomOnTheMap) {
   d.LoadWith({});
   for (const char* find : {"spr_bonus_6", "spr_bonus_7"}) {
     SCOPED_TRACE(find);
+    const plat::Reach at = d.F().P().input().VisiblePoint(find);
+    EXPECT_TRUE(at.ok()) << at.Why(find);
     ASSERT_TRUE(d.H().Click(find));
     d.H().Advance(2);
   }

@@ -361,6 +361,10 @@ TEST_F(Study, ThreeBlowsAndTheDefeatVideoOpenTheStudy) {
     for (std::string_view g : kGates) EXPECT_TRUE(s.Visible(g) && s.Active(g) && in.TakesInput(g)) << g;
     EXPECT_TRUE(s.Visible("spr_bonus_1") && in.TakesInput("spr_bonus_1"));
     EXPECT_TRUE(in.TakesInput("obj_col_1"));
+    // Both lie clear of the bar (the tutorial's cover aside, in its mode).
+    if (!c.tutorial_shown) {
+      for (std::string_view o : {"spr_bonus_1", "obj_col_1"}) EXPECT_TRUE(in.VisiblePoint(o).ok()) << in.VisiblePoint(o).Why(o);
+    }
     for (std::string_view o : {"spr_doctorstudy_hanger_2", "spr_doctorstudy_broken_window",
                                "spr_doctorstudy_window_shards"})
       EXPECT_TRUE(s.Visible(o)) << o;

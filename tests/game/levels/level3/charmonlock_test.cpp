@@ -35,7 +35,7 @@ class CharmOnLock : public ::testing::Test {
   plat::Scene& S() { return d_.S(); }
   plat::Input& In() { return d_.P().input(); }
   Value Rec() { return d_.Rec(); }
-  bool Castle() { return H().TraceHas("[room] rm_castlehall has no scene"); }
+  bool Castle() { return d_.F().OnScreen() == "rm_castlehall"; }
   int Found() { return static_cast<int>(plat::Member(Rec(), "found").size()); }
 };
 

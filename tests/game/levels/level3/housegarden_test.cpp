@@ -335,7 +335,8 @@ TEST_F(Garden, TheFeathersChainEndsOnePointFourSecondsAfterTheDrop) {
 }
 
 // The tree grows from the fertilizer: the leaves in front at once, the leaf
-// carried by the tree, the final frames set; a reload shows the same.
+// carried by the tree within the pointer's reach, the final frames set; a
+// reload shows the same.
 TEST_F(Garden, TheTreeEndsOnItsLastFramesWithTheLeafOnItLiveAndAfterAReload) {
   LoadWith(With(Through("get_magicamuletrecipe"), {"use_pruners", "win_flowerbed", "use_runescoop", "use_poisonedseeds"}),
            {"inv_cauldronwtihfertilizer"});
@@ -350,7 +351,9 @@ TEST_F(Garden, TheTreeEndsOnItsLastFramesWithTheLeafOnItLiveAndAfterAReload) {
   EXPECT_FALSE(Locked());
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass == 0 ? "live" : "reloaded");
-    EXPECT_EQ(Parent("obj_flowerbed_leavewithstickydew"), "anm_flowerbed_tree_grow");
+    // On the grown stage, drawn over the first: under the first the grown
+    // stage, which takes input, would cover the leaf from the pointer.
+    EXPECT_EQ(Parent("obj_flowerbed_leavewithstickydew"), "anm_flowerbed_tree_grow_2");
     EXPECT_EQ(Frame("anm_flowerbed_tree_grow"), 400);
     EXPECT_EQ(Frame("anm_flowerbed_tree_grow_2"), 400);
     EXPECT_EQ(Frame("anm_flowerbed_use_scoop"), 300);
@@ -359,6 +362,8 @@ TEST_F(Garden, TheTreeEndsOnItsLastFramesWithTheLeafOnItLiveAndAfterAReload) {
     EXPECT_TRUE(Shown("spr_housegarden_flowerbed_apple_flower"));
     EXPECT_TRUE(Gone("anm_flowerbed_use_cauldron"));
     EXPECT_TRUE(TakesInput("spr_flowerbed_leavewithstickydew"));
+    const plat::Reach leaf = P().input().VisiblePoint("spr_flowerbed_leavewithstickydew");
+    EXPECT_EQ(leaf.status, plat::Reach::Status::Reachable) << leaf.Why("spr_flowerbed_leavewithstickydew");
     if (pass == 0) {
       Close();
       Reload();

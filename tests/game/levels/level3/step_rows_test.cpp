@@ -11,10 +11,12 @@
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level3/dial_minigame.h"
 #include "game/levels/level3/inventory3.h"
+#include "game/levels/level3/rm_castlehall/rm_castlehall.h"
 #include "game/levels/level3/rm_housegarden/rm_housegarden.h"
 #include "game/levels/level3/rm_nearpolicedepartment/rm_nearpolicedepartment.h"
 #include "game/levels/level3/rm_street/rm_street.h"
 #include "game/levels/level3/rm_policedepartment/rm_policedepartment.h"
+#include "game/levels/level3/rm_relicstorage/rm_relicstorage.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
@@ -57,6 +59,18 @@ const std::vector<Table>& Rooms() {
          return r ? &r->Steps() : nullptr;
        },
        true},
+      {"levels/level3/rm_castlehall/mod_castlehall.json", "rm_castlehall",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_castlehall>("rm_castlehall");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level3/rm_relicstorage/mod_relicstorage.json", "rm_relicstorage",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_relicstorage>("rm_relicstorage");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
       {"levels/level3/mod_inventory3.json", "inventory3",
        [](plat::Platform& p, const std::string& row) {
          auto* m = p.modules().Get<game::inventory3>("inventory3");
@@ -72,6 +86,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level3/mg_safe/mod_safe.json", "mg_safe",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::DialMinigame>("mg_safe");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level3/mg_darkroom/mod_darkroom.json", "mg_darkroom",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::DialMinigame>("mg_darkroom");
          return r ? &r->Steps() : nullptr;
        },
        true},

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/cursors.h"
 #include "platform/desktop.h"
 #include "platform/mobile.h"
+#include "platform/profile_store.h"
 #include "platform/sound.h"
 
 namespace {
@@ -334,6 +336,23 @@ TEST(MainMenu, BonusDialogsShowOnceEach) {
       }
       SettleWindows(f);
     }
+  }
+}
+
+// The once-only message is marked in the stored profile as it shows: the
+// main menu's quit saves nothing, and a later start must not show it again.
+TEST(MainMenu, BonusDialogIsMarkedInTheStoredProfile) {
+  for (const char* won : {"std", "ext"}) {
+    SCOPED_TRACE(won);
+    Fixture f;
+    OpenFromGame(f);
+    game::progress::Common(f.P(), won)["gamewin"] = true;
+    ComeBackFromGame(f);
+    SettleWindows(f);
+    const std::optional<plat::Value> stored = f.P().profiles().Stored();
+    ASSERT_TRUE(stored.has_value());
+    const char* flag = std::string(won) == "std" ? "gamewin_dialog" : "gamewin_dialog_ext";
+    EXPECT_EQ(plat::Member(*stored, flag), true);
   }
 }
 

@@ -5,14 +5,12 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "game/levels/common/hidden_scene.h"
-#include "game/module_base.h"
+#include "game/levels/level3/list_scene.h"
 
 namespace game {
 
-class ho_fishermans : public RoomModule {
+class ho_fishermans : public ListScene {
  public:
   static constexpr std::string_view kPath = "assets/levels/level3/ho_fishermans/mod_fishermans";
   static constexpr std::string_view kRoom = "ho_fishermans";
@@ -25,24 +23,7 @@ class ho_fishermans : public RoomModule {
 
   explicit ho_fishermans(plat::Platform& p);
 
-  void Init() override;
-  void PreOpen() override;
-  void Open() override;
-  void PreClose() override;
-
-  // A click on the object of `task`.
-  void ItemFound(std::string_view task);
-  void HoComplete();
-
-  // What a player sees of the scene, in words: the things left and where.
-  std::vector<std::string> ViewState();
-
   static std::string Object(std::string_view task) { return "spr_fishermans_" + std::string(task); }
-
- private:
-  HoScene ho_;
-  // The things as laid out at Init, for each replay.
-  HoSnapshots start_;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "game/levels/common/touch_lift.h"
+
 namespace game::flowerbed_board {
 
 namespace {
@@ -49,11 +51,7 @@ double FlightTime(Spot from, Spot to) {
   return std::clamp(0.002 * std::hypot(to.x - from.x, to.y - from.y), 0.1, 0.4);
 }
 
-double TouchLift(std::string_view platform, bool tablet) {
-  if (platform == "android") return 100;
-  if (platform == "ios") return tablet ? 50 : 75;
-  return 0;
-}
+double TouchLift(std::string_view platform, bool tablet) { return game::TouchLift(platform, tablet); }
 
 Drop Release(Arrangement& a, int vacant, Spot at) {
   const int target = Target(Clamp(at));

@@ -70,6 +70,9 @@ constexpr std::array<Reparent, 5> kReparents = {{
 }};
 constexpr std::string_view kLeaf = "obj_flowerbed_leavewithstickydew";
 constexpr std::string_view kTree = "anm_flowerbed_tree_grow";
+// The leaf hangs on the tree's grown stage: that stage takes input and is
+// drawn over the first, so the leaf under the first could not be clicked.
+constexpr std::string_view kGrownTree = "anm_flowerbed_tree_grow_2";
 
 std::string Figure(int n) { return std::string(rm_housegarden::kFigure) + std::to_string(n); }
 std::string Sound(std::string_view name) { return std::string(rm_housegarden::kAudio) + std::string(name); }
@@ -177,7 +180,7 @@ void rm_housegarden::InitSteps() {
         event,
         [pp = &plat_] {
           plat::Scene& s = pp->scene();
-          if (s.Exists(kLeaf) && s.Exists(kTree)) s.Attach(kLeaf, kTree);
+          if (s.Exists(kLeaf) && s.Exists(kGrownTree)) s.Attach(kLeaf, kGrownTree);
         },
         true);
 }
@@ -385,9 +388,9 @@ void rm_housegarden::GrowTree(StorySteps::Part done) {
                     if (s.Exists("anm_flowerbed_leaves")) s.Set("anm_flowerbed_leaves", plat::Prop::Z, 15);
                     StorySteps::Part grown = ctx::Again<rm_housegarden>(r.plat_, [done](rm_housegarden& q) {
                       plat::Scene& sc = q.plat_.scene();
-                      if (sc.Exists(kLeaf) && sc.Exists(kTree)) sc.Attach(kLeaf, kTree);
+                      if (sc.Exists(kLeaf) && sc.Exists(kGrownTree)) sc.Attach(kLeaf, kGrownTree);
                       q.steps_.Show("anm_flowerbed_tree_drops");
-                      q.steps_.PlayAnim("anm_flowerbed_tree_grow_2", done);
+                      q.steps_.PlayAnim(kGrownTree, done);
                     });
                     if (!s.Exists(kTree)) {
                       grown();

@@ -9,6 +9,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/room.h"
+#include "game/shared/saves.h"
 #include "platform/anim.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
@@ -144,14 +145,20 @@ void rm_menu::Open() {
   if (g.is_object()) {
     const bool std_won = GameWin(g, "std");
     const bool ext_won = GameWin(g, "ext");
+    bool shown = false;
     if (std_won && !ext_won && !rec::Get(g, rec::gamewin_dialog)) {
       h->cmn.DialogWindowShow("common", "bonus_level");
       rec::Set(g, rec::gamewin_dialog, true);
+      shown = true;
     }
     if (ext_won && !rec::Get(g, rec::gamewin_dialog_ext)) {
       h->cmn.DialogWindowShow("common", "bonus_level_win");
       rec::Set(g, rec::gamewin_dialog_ext, true);
+      shown = true;
     }
+    // Kept at once: a quit from the menu saves nothing, and the message is
+    // meant to come once.
+    if (shown) SaveProfile(plat_);
   }
 
   if (auto* core = plat_.modules().Get<common_impl>("common_impl")) core->CreateMenuProgress("secret");
