@@ -7,12 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/minigame.h"
 #include "game/levels/common/port.h"
 #include "game/module_base.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
-#include "game/shared/progress.h"
 #include "game/shared/subroom.h"
 #include "platform/anim.h"
 #include "platform/input.h"
@@ -20,14 +18,12 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/scene.h"
-#include "platform/trace.h"
 
 namespace game {
 
 namespace {
 
 namespace kb = keytobook_board;
-using plat::Value;
 
 constexpr std::string_view kTakeSound = "assets/levels/common/audio/aud_take_inventory";
 constexpr std::string_view kWrongSound = "assets/levels/common/audio/aud_wrong_apply";
@@ -47,54 +43,25 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i - 1); }
 bool IsNote(int n) { return n >= 1 && n <= kb::kNotes; }
 double RestZ(int note) { return 8 - note; }
 
-Value StartState() { return kb::Write(kb::empty); }
-
 std::string Pt(const plat::Point& p) {
   return std::to_string(static_cast<int>(std::lround(p.x))) + "," + std::to_string(static_cast<int>(std::lround(p.y)));
 }
 
 }  // namespace
 
-keytobook_view::keytobook_view(plat::Platform& p) : BoardView(p, kTimer), plat_(p), steps_(p, std::string(kRoom)) {}
+keytobook_view::keytobook_view(plat::Platform& p)
+    : BoardView(p, kTimer),
+      plat_(p),
+      steps_(p, std::string(kRoom)),
+      record_(p, kRecord, kb::Read, kb::Write, kb::empty, "keytobook", "placement") {}
 
 // ---- the record ------------------------------------------------------------------------------
 
-Value& keytobook_view::State() const {
-  return minigame::SavedState(plat_, kRecord, kb::Readable, StartState, "keytobook", "placement");
-}
-
-kb::Placement keytobook_view::Slots() const {
-  if (!progress::FindInUse(plat_, kRecord)) return kb::empty;
-  return kb::Read(State()).value_or(kb::empty);
-}
-
-void keytobook_view::Store(const kb::Placement& a) {
-  // No record: the profile did not load, and nothing may be written into it.
-  if (!progress::FindInUse(plat_, kRecord)) return;
-  progress::RecordInUse(plat_, kRecord)["state"] = kb::Write(a);
-}
-
-void keytobook_view::StartConditions() {
-  if (!progress::FindInUse(plat_, kRecord)) return;
-  Value& record = progress::RecordInUse(plat_, kRecord);
-  record["skip"] = 0;
-  record["state"] = StartState();
-}
+kb::Placement keytobook_view::Slots() const { return record_.Get(); }
 
 void keytobook_view::Load() {
   active_ = false;
-  const Value* record = progress::FindInUse(plat_, kRecord);
-  if (!record) return;
-  const Value& st = plat::Member(*record, "state");
-  if (st.is_null()) {
-    StartConditions();
-    return;
-  }
-  std::string why;
-  if (kb::Read(st, &why)) return;
-  plat_.trace().Log("[keytobook] unreadable state " + plat::DumpSafe(st) + " (" + why +
-                    "): the placement starts over");
-  StartConditions();
+  record_.Load();
 }
 
 bool keytobook_view::Playable() const {
@@ -238,7 +205,7 @@ void keytobook_view::StartDragNote(int note) {
     if (s.Exists(kNotes)) s.Attach(o, kNotes, true);
   }
   kb::Placement a = Slots();
-  if (kb::Take(a, note) != 0) Store(a);
+  if (kb::Take(a, note) != 0) record_.Store(a);
 }
 
 void keytobook_view::DropDragNote(int note) {
@@ -257,7 +224,7 @@ void keytobook_view::DropDragNote(int note) {
   const kb::Drop drop = kb::Release(a, note, p);
   if (drop.slot != 0) {
     if (s.Exists(kDoor)) s.Attach(o, kDoor, true);
-    Store(a);
+    record_.Store(a);
   }
   const double t = kb::MoveTime(p, drop.end);
   if (drop.slot == 0) {
@@ -340,7 +307,7 @@ void keytobook_view::Reset() {
     a[Ix(i)] = 0;
   }
   if (!any) return;
-  Store(a);
+  record_.Store(a);
   steps_.Lock(true);
   Timer(kAllMove, Later([](keytobook_view& v) { v.steps_.Lock(false); }));
 }
@@ -353,11 +320,7 @@ void keytobook_view::Skip() {
   steps_.Sound(kSlotSound);
   const kb::Placement a = Slots();
   // Solved in the record at once, so a skip cut short wins at the next opening.
-  if (progress::FindInUse(plat_, kRecord)) {
-    Value& record = progress::RecordInUse(plat_, kRecord);
-    record["skip"] = 1;
-    record["state"] = kb::Write(kb::solved);
-  }
+  record_.StoreSkipped(kb::solved);
   for (int n = 1; n <= kb::kNotes; ++n) {
     if (a[Ix(n)] == n) continue;
     const int j = kb::SlotOf(a, n);

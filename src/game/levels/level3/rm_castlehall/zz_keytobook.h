@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/common/board_record.h"
 #include "game/levels/common/board_view.h"
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level3/rm_castlehall/keytobook_board.h"
@@ -95,9 +96,6 @@ class keytobook_view : private BoardView<keytobook_view> {
   bool Playable() const;
 
  private:
-  plat::Value& State() const;
-  void Store(const keytobook_board::Placement& a);
-  void StartConditions();
   void DrawScene();
   void CheckWin();
   void Win();
@@ -112,6 +110,7 @@ class keytobook_view : private BoardView<keytobook_view> {
 
   plat::Platform& plat_;
   StorySteps steps_;
+  BoardRecord<keytobook_board::Placement> record_;
   // Set while the minigame is shown: only then do the notes and buttons act.
   bool active_ = false;
 };

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/minigame.h"
 #include "game/levels/common/port.h"
 #include "game/module_base.h"
 #include "game/shared/hubs.h"
@@ -17,14 +16,12 @@
 #include "platform/modules.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
-#include "platform/trace.h"
 
 namespace game {
 
 namespace {
 
 namespace fb = flowerbed_board;
-using plat::Value;
 
 constexpr std::string_view kTakeSound = "assets/levels/common/audio/aud_take_inventory";
 constexpr std::string_view kLandSound = "assets/levels/level2/mg_invendingmachine/audio/aud_menter3";
@@ -39,51 +36,22 @@ constexpr double kSecondMove = 0.25;  // from a swap's landing to the displaced 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i - 1); }
 bool IsPearl(int n) { return n >= 1 && n <= fb::kPlaces; }
 
-Value StartState() { return fb::Write(fb::start_state); }
-
 }  // namespace
 
-flowerbed_view::flowerbed_view(plat::Platform& p) : BoardView(p, kTimer), plat_(p), steps_(p, std::string(kRoom)) {}
+flowerbed_view::flowerbed_view(plat::Platform& p)
+    : BoardView(p, kTimer),
+      plat_(p),
+      steps_(p, std::string(kRoom)),
+      record_(p, kRecord, fb::Read, fb::Write, fb::start_state, "flowerbed", "arrangement") {}
 
 // ---- the record ------------------------------------------------------------------------------
 
-Value& flowerbed_view::State() const {
-  return minigame::SavedState(plat_, kRecord, fb::Readable, StartState, "flowerbed", "arrangement");
-}
-
-fb::Arrangement flowerbed_view::Pearls() const {
-  if (!progress::FindInUse(plat_, kRecord)) return fb::start_state;
-  return fb::Read(State()).value_or(fb::start_state);
-}
-
-void flowerbed_view::Store(const fb::Arrangement& a) {
-  // No record: the profile did not load, and nothing may be written into it.
-  if (!progress::FindInUse(plat_, kRecord)) return;
-  progress::RecordInUse(plat_, kRecord)["state"] = fb::Write(a);
-}
-
-void flowerbed_view::StartConditions() {
-  if (!progress::FindInUse(plat_, kRecord)) return;
-  Value& record = progress::RecordInUse(plat_, kRecord);
-  record["skip"] = 0;
-  record["state"] = StartState();
-}
+fb::Arrangement flowerbed_view::Pearls() const { return record_.Get(); }
 
 void flowerbed_view::Load() {
   active_ = false;
   current_ = vacant_ = 0;
-  const Value* record = progress::FindInUse(plat_, kRecord);
-  if (!record) return;
-  const Value& st = plat::Member(*record, "state");
-  if (st.is_null()) {
-    StartConditions();
-    return;
-  }
-  std::string why;
-  if (fb::Read(st, &why)) return;
-  plat_.trace().Log("[flowerbed] unreadable state " + plat::DumpSafe(st) + " (" + why +
-                    "): the arrangement starts over");
-  StartConditions();
+  record_.Load();
 }
 
 bool flowerbed_view::Playable() const { return steps_.Done(kPruners) && !steps_.Done(kRecord); }
@@ -289,7 +257,7 @@ void flowerbed_view::Drop(bool second) {
     current_ = vacant_ = 0;
   } else {
     current_ = drop.displaced;
-    Store(a);
+    record_.Store(a);
     if (drop.displaced == drop.place) Fade(Marker(drop.place), 1, 0, kMarkerFade);
   }
   const int place = drop.place == 0 ? fb::PlaceOf(a, pearl) : drop.place;
@@ -382,7 +350,7 @@ void flowerbed_view::Reset() {
   for (const fb::Move& m : moves)
     if (m.pearl == m.from) Fade(Marker(m.from), 1, 0, kMoveAll);
   steps_.Lock(true);
-  StartConditions();
+  record_.StartConditions();
   MoveAll(moves, Later([](flowerbed_view& v) { v.steps_.Lock(false); }));
 }
 
@@ -391,11 +359,7 @@ void flowerbed_view::Skip() {
   steps_.Lock(true);
   const fb::Arrangement a = Pearls();
   // Solved in the record at once, so a skip cut short wins at the next opening.
-  if (progress::FindInUse(plat_, kRecord)) {
-    Value& record = progress::RecordInUse(plat_, kRecord);
-    record["skip"] = 1;
-    record["state"] = fb::Write(fb::solved_state);
-  }
+  record_.StoreSkipped(fb::solved_state);
   const std::vector<fb::Move> moves = fb::MovesTo(a, fb::solved_state);
   for (const fb::Move& m : moves) Fade(Marker(m.to), 0, 1, kMoveAll);
   MoveAll(moves, Later([](flowerbed_view& v) { v.CheckWin(); }));

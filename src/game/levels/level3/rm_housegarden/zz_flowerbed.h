@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/board_record.h"
 #include "game/levels/common/board_view.h"
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level3/rm_housegarden/flowerbed_board.h"
@@ -103,9 +104,6 @@ class flowerbed_view : private BoardView<flowerbed_view> {
   bool Playable() const;
 
  private:
-  plat::Value& State() const;
-  void Store(const flowerbed_board::Arrangement& a);
-  void StartConditions();
   void DrawScene();
   // `second`: the displaced pearl's automatic move of a swap.
   void Pick(int pearl, bool second);
@@ -122,6 +120,7 @@ class flowerbed_view : private BoardView<flowerbed_view> {
 
   plat::Platform& plat_;
   StorySteps steps_;
+  BoardRecord<flowerbed_board::Arrangement> record_;
   // Set while the minigame is shown: only then do the pearls and buttons act.
   bool active_ = false;
   // The pearl held (0 none) and the place it was taken from (0 none).

@@ -6,23 +6,19 @@
 #include <string>
 
 #include "game/interface/interface_impl.h"
-#include "game/levels/common/minigame.h"
 #include "game/levels/common/port.h"
 #include "game/levels/common/touch_lift.h"
 #include "game/shared/hubs.h"
-#include "game/shared/progress.h"
 #include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
-#include "platform/trace.h"
 
 namespace game {
 
 namespace {
 
 namespace mb = mirror_board;
-using plat::Value;
 
 constexpr std::string_view kTakeSound = "assets/levels/common/audio/aud_take_inventory";
 constexpr std::string_view kSnapSound = "assets/levels/level3/rm_relicstorage/audio/aud_use_mirrors_parts2";
@@ -32,8 +28,6 @@ constexpr int kMendedTask = 21;
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i - 1); }
 bool IsPiece(int n) { return n >= 1 && n <= mb::kPieces; }
-
-Value StartState() { return mb::Write({0, 0, 0, 0, 0}); }
 
 HintRecord HintOn(int piece) {
   return {.type = "use",
@@ -46,38 +40,21 @@ HintRecord HintOn(int piece) {
 
 }  // namespace
 
-mirror_view::mirror_view(plat::Platform& p) : BoardView(p, kTimer), plat_(p), steps_(p, std::string(kRoom)) {}
+// The jigsaw has no skip: its record keeps no skip flag.
+mirror_view::mirror_view(plat::Platform& p)
+    : BoardView(p, kTimer),
+      plat_(p),
+      steps_(p, std::string(kRoom)),
+      record_(p, kRecord, mb::Read, mb::Write, mb::State{0, 0, 0, 0, 0}, "magicmirror", "jigsaw",
+              StateRecord::Skip::none) {}
 
 // ---- the record ------------------------------------------------------------------------------
 
-Value& mirror_view::StateValue() const {
-  return minigame::SavedState(plat_, kRecord, mb::Readable, StartState, "magicmirror", "jigsaw");
-}
-
-mb::State mirror_view::Pieces() const {
-  if (!progress::FindInUse(plat_, kRecord)) return {};
-  return mb::Read(StateValue()).value_or(mb::State{});
-}
-
-void mirror_view::StartConditions() {
-  // No record: the profile did not load, and nothing may be written into it.
-  if (!progress::FindInUse(plat_, kRecord)) return;
-  progress::RecordInUse(plat_, kRecord)["state"] = StartState();
-}
+mb::State mirror_view::Pieces() const { return record_.Get(); }
 
 void mirror_view::Load() {
   chosen_ = 0;
-  const Value* record = progress::FindInUse(plat_, kRecord);
-  if (!record) return;
-  const Value& st = plat::Member(*record, "state");
-  if (st.is_null()) {
-    StartConditions();
-    return;
-  }
-  std::string why;
-  if (mb::Read(st, &why)) return;
-  plat_.trace().Log("[magicmirror] unreadable state " + plat::DumpSafe(st) + " (" + why + "): the jigsaw starts over");
-  StartConditions();
+  record_.Load();
 }
 
 bool mirror_view::Playable() const { return steps_.Done(kShards) && !steps_.Done(kRecord); }
@@ -200,11 +177,9 @@ void mirror_view::DropMirror() {
   const std::string piece = Piece(num);
   if (s.Exists(piece)) s.SetPos(piece, at.x, at.y);
   if (mb::Hits(at, num)) {
-    if (progress::FindInUse(plat_, kRecord)) {
-      mb::State st = Pieces();
-      st[Ix(num)] = 1;
-      StateValue() = mb::Write(st);
-    }
+    mb::State st = Pieces();
+    st[Ix(num)] = 1;
+    record_.Store(st);
     const mb::Spot to = mb::FramePlace(num);
     const double t = mb::FlightTime(at, to, mb::kIntoFrame);
     steps_.Sound(kSnapSound);

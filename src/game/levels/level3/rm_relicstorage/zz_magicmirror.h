@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/common/board_record.h"
 #include "game/levels/common/board_view.h"
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level3/rm_relicstorage/mirror_board.h"
@@ -86,8 +87,6 @@ class mirror_view : private BoardView<mirror_view> {
   int Chosen() const { return chosen_; }
 
  private:
-  plat::Value& StateValue() const;
-  void StartConditions();
   void DrawScene();
   void CheckWin();
   void Win();
@@ -96,6 +95,7 @@ class mirror_view : private BoardView<mirror_view> {
 
   plat::Platform& plat_;
   StorySteps steps_;
+  BoardRecord<mirror_board::State> record_;
   int chosen_ = 0;
 };
 

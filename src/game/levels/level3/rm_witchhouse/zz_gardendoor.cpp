@@ -6,26 +6,22 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/minigame.h"
 #include "game/levels/common/port.h"
 #include "game/module_base.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
-#include "game/shared/progress.h"
 #include "game/shared/subroom.h"
 #include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/modules.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
-#include "platform/trace.h"
 
 namespace game {
 
 namespace {
 
 namespace gb = gardendoor_board;
-using plat::Value;
 
 constexpr std::string_view kWinSound = "assets/levels/common/audio/aud_win_mmg";
 constexpr std::string_view kDoorSound = "assets/levels/level3/rm_witchhouse/audio/aud_xx_opn_door";
@@ -36,8 +32,6 @@ constexpr double kBarShut = -100, kBarOpen = -148;
 constexpr double kHalfPi = 1.5707963267948966;
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i - 1); }
-
-Value StartState() { return gb::Write(gb::StartConditions()); }
 
 std::string Pt(gb::Point p) { return "(" + std::to_string(p.col) + "," + std::to_string(p.row) + ")"; }
 
@@ -53,45 +47,19 @@ std::string DirWord(gb::Point from, gb::Point to) {
 
 }  // namespace
 
-gardendoor_view::gardendoor_view(plat::Platform& p) : BoardView(p, kTimer), plat_(p), steps_(p, std::string(kRoom)) {}
+gardendoor_view::gardendoor_view(plat::Platform& p)
+    : BoardView(p, kTimer),
+      plat_(p),
+      steps_(p, std::string(kRoom)),
+      record_(p, kRecord, gb::Read, gb::Write, gb::StartConditions(), "gardendoor", "board") {}
 
 // ---- the record ------------------------------------------------------------------------------
 
-Value& gardendoor_view::State() const {
-  return minigame::SavedState(plat_, kRecord, gb::Readable, StartState, "gardendoor", "board");
-}
-
-gb::Board gardendoor_view::Board() const {
-  if (!progress::FindInUse(plat_, kRecord)) return gb::StartConditions();
-  return gb::Read(State()).value_or(gb::StartConditions());
-}
-
-void gardendoor_view::Store(const gb::Board& b) {
-  // No record: the profile did not load, and nothing may be written into it.
-  if (!progress::FindInUse(plat_, kRecord)) return;
-  progress::RecordInUse(plat_, kRecord)["state"] = gb::Write(b);
-}
-
-void gardendoor_view::StartConditions() {
-  Value& record = progress::RecordInUse(plat_, kRecord);
-  record["skip"] = 0;
-  record["state"] = StartState();
-}
+gb::Board gardendoor_view::Board() const { return record_.Get(); }
 
 void gardendoor_view::Load() {
   active_ = false;
-  // No record: the profile did not load, and nothing may be written into it.
-  const Value* record = progress::FindInUse(plat_, kRecord);
-  if (!record) return;
-  const Value& st = plat::Member(*record, "state");
-  if (st.is_null()) {
-    StartConditions();
-    return;
-  }
-  std::string why;
-  if (gb::Read(st, &why)) return;
-  plat_.trace().Log("[gardendoor] unreadable state " + plat::DumpSafe(st) + " (" + why + "): the board starts over");
-  StartConditions();
+  record_.Load();
 }
 
 bool gardendoor_view::Playable() const { return steps_.Done(kPetal) && !steps_.Done(kRecord); }
@@ -183,7 +151,7 @@ void gardendoor_view::DrawScene(bool rew) {
     s.Seam("the ray needs more than " + std::to_string(kRaySegments) + " pictures");
   if (!rew) {
     b.gems = gb::LitGems(b.mirrors);
-    Store(b);
+    record_.Store(b);
   }
   int lit = 0;
   for (int g = 1; g <= gb::kGems; ++g) {
@@ -221,7 +189,7 @@ void gardendoor_view::DropMirror(int mirror) {
   }
   steps_.Lock(true);
   steps_.Sound(kPutSound);
-  Store(b);
+  record_.Store(b);
   DrawScene();
   CheckWin();
 }
@@ -254,7 +222,7 @@ void gardendoor_view::Win() {
 
 void gardendoor_view::Reset() {
   if (!active_ || !Playable()) return;
-  StartConditions();
+  record_.StartConditions();
   steps_.Sound(kTakeSound);
   DrawScene();
 }
@@ -263,8 +231,7 @@ void gardendoor_view::Skip() {
   if (!active_ || !Playable()) return;
   steps_.Lock(true);
   // Solved in the record at once, so a skip cut short wins at the next opening.
-  Store(gb::Solved());
-  progress::RecordInUse(plat_, kRecord)["skip"] = 1;
+  record_.StoreSkipped(gb::Solved());
   DrawScene();
   CheckWin();
 }

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/board_record.h"
 #include "game/levels/common/board_view.h"
 #include "game/levels/common/story_steps.h"
 #include "platform/value.h"
@@ -93,9 +94,6 @@ class gardendoor_view : private BoardView<gardendoor_view> {
   }
 
  private:
-  plat::Value& State() const;
-  void Store(const gardendoor_board::Board& b);
-  void StartConditions();
   // `rew`: draw only, leave the gems' flags as saved.
   void DrawScene(bool rew = false);
   void CheckWin();
@@ -103,6 +101,7 @@ class gardendoor_view : private BoardView<gardendoor_view> {
 
   plat::Platform& plat_;
   StorySteps steps_;
+  BoardRecord<gardendoor_board::Board> record_;
   // Set while the minigame is shown: only then do the drags and buttons act.
   bool active_ = false;
 };

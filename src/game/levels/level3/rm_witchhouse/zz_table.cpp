@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/minigame.h"
 #include "game/module_base.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
@@ -15,7 +14,6 @@
 #include "platform/modules.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
-#include "platform/trace.h"
 
 namespace game {
 
@@ -120,15 +118,18 @@ Value StartState() {
 
 }  // namespace
 
-table_view::table_view(plat::Platform& p) : BoardView(p, kTimer), plat_(p), steps_(p, std::string(kRoom)) {}
+table_view::table_view(plat::Platform& p)
+    : BoardView(p, kTimer),
+      plat_(p),
+      steps_(p, std::string(kRoom)),
+      // The flags give no reason: the log line says only that they start over.
+      record_(p, kRecord, [](const Value& st, std::string*) { return Readable(st); }, StartState, "table", "potion") {}
 
 // ---- the record ------------------------------------------------------------------------------
 
-Value& table_view::State() const { return minigame::SavedState(plat_, kRecord, Readable, StartState, "table", "potion"); }
-
 bool table_view::MoveDone(int move) const {
-  if (move < 1 || move > kMoves || !progress::FindInUse(plat_, kRecord)) return false;
-  return plat::Flag(plat::Member(plat::Member(State(), "events"), kProgress[static_cast<std::size_t>(move - 1)]));
+  if (move < 1 || move > kMoves || !record_.Held()) return false;
+  return plat::Flag(plat::Member(plat::Member(record_.State(), "events"), kProgress[static_cast<std::size_t>(move - 1)]));
 }
 
 int table_view::NextMove() const {
@@ -137,25 +138,10 @@ int table_view::NextMove() const {
   return k;
 }
 
-void table_view::StartConditions() {
-  Value& record = progress::RecordInUse(plat_, kRecord);
-  record["skip"] = 0;
-  record["state"] = StartState();
-}
-
 void table_view::Load() {
   active_ = false;
-  // No record: the profile did not load, and nothing may be written into it.
-  const Value* record = progress::FindInUse(plat_, kRecord);
-  if (!record) return;
-  const Value& st = plat::Member(*record, "state");
-  if (st.is_null()) {
-    StartConditions();
-  } else if (!Readable(st)) {
-    plat_.trace().Log("[table] unreadable state " + plat::DumpSafe(st) + ": the potion starts over");
-    StartConditions();
-  }
-  get_honey_ = MoveDone(4) && !MoveDone(7);
+  record_.Load();
+  if (record_.Held()) get_honey_ = MoveDone(4) && !MoveDone(7);
 }
 
 bool table_view::IngredientsIn(plat::Platform& p) {
@@ -339,7 +325,7 @@ void table_view::Make(int move) {
   const Move& m = MoveOf(move);
   steps_.Lock(true);
   // The flag first: a game cut short during the look keeps the move.
-  plat::Value& st = State();
+  plat::Value& st = record_.State();
   st["events"][std::string(kProgress[static_cast<std::size_t>(move - 1)])] = true;
   if (move == 4) get_honey_ = true;
   if (move == 7) get_honey_ = false;
@@ -401,7 +387,7 @@ void table_view::ClosePaper() {
 
 void table_view::Reset() {
   if (!active_ || !Playable()) return;
-  StartConditions();
+  record_.StartConditions();
   get_honey_ = false;
   RoomLook();
 }
@@ -412,7 +398,7 @@ void table_view::Skip() {
   // Solved in the record at once, so a skip cut short wins at the next opening.
   Value& record = progress::RecordInUse(plat_, kRecord);
   record["skip"] = 1;
-  Value& st = State();
+  Value& st = record_.State();
   for (std::string_view flag : kProgress) st["events"][std::string(flag)] = true;
   get_honey_ = false;
   RoomLook();

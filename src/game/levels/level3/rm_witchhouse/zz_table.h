@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/board_record.h"
 #include "game/levels/common/board_view.h"
 #include "game/levels/common/story_steps.h"
 #include "platform/scene.h"
@@ -111,8 +112,6 @@ class table_view : private BoardView<table_view> {
   }
 
  private:
-  plat::Value& State() const;
-  void StartConditions();
   void DrawScene();
   // A move taken: its flag at once, then its look under the lock.
   void Make(int move);
@@ -124,6 +123,7 @@ class table_view : private BoardView<table_view> {
 
   plat::Platform& plat_;
   StorySteps steps_;
+  StateRecord record_;
   // Where each dragged thing lay when its drag began, and its depth.
   struct Lay {
     plat::Point at;
