@@ -474,3 +474,61 @@ TEST_F(Inv4Keys, TheRingInWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hint in the open key bunch points at the two keys of the lowest pair
+// left, first one key and then its partner, and follows the pairs taken.
+TEST_F(Inv4Keys, TheHintPointsAtBothKeysOfThePair) {
+  OpenKeys();
+  auto pointed = [&] {
+    Value out;
+    EXPECT_TRUE(P().modules().Call("common_impl", "ViewHint", Value::array(), &out));
+    return out;
+  };
+  const std::vector<std::pair<std::vector<int>, std::pair<int, int>>> cases = {{{}, {1, 3}}, {{1, 3}, {2, 9}}};
+  for (const auto& [clicks, pair] : cases) {
+    for (int k : clicks) ClickKey(k);
+    F().Run([&] { Core().ButtonHint_Click(true); });
+    H().Advance(0.3);
+    const Value seen = pointed();
+    SCOPED_TRACE(plat::DumpSafe(seen));
+    bool first = false, second = false;
+    for (const Value& p : seen) {
+      if (plat::Str(plat::At(p, 0)) == Key(pair.first)) first = true;
+      if (plat::Str(plat::At(p, 0)) == Key(pair.second)) second = true;
+    }
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    H().Advance(10);
+  }
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A saved game replays the sharp stone's take and then its uses in the
+// chapter's order: it is back in the bar after one use, gone after both.
+TEST_F(Inv4Views, TheSharpStoneAfterAReloadWithOneOrBothUses) {
+  struct Case {
+    std::vector<std::string> done;
+    bool held;
+  };
+  const std::vector<Case> cases = {
+      {{"get_sharpstone", "use_sharpstonetravelersbag"}, true},
+      {{"get_sharpstone", "use_sharpstonedirtytorch"}, true},
+      {{"get_sharpstone", "use_sharpstonetravelersbag", "use_sharpstonedirtytorch"}, false},
+  };
+  Fresh({});
+  // The stone comes back with its take in the rift's cave, replayed before the uses.
+  if (!P().modules().IsLoaded("mg_trollrift")) GTEST_SKIP() << "the troll's rift is not in this build";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.done.back());
+    Fresh(c.done);
+    EXPECT_EQ(Holds("inv_sharpstone"), c.held);
+  }
+}
+
+}  // namespace
