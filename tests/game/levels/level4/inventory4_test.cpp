@@ -532,3 +532,24 @@ TEST_F(Inv4Views, TheSharpStoneAfterAReloadWithOneOrBothUses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every step of the three views has its hint record: in the holder, in the
+// item's view, opened by the item in the bar.
+TEST_F(Inv4Views, HintRecords) {
+  LoadWith({});
+  const std::vector<HintRow> rows = {
+      {"get_sculptorsset", "travelersbag", "get", "obj_complex_travelersbag_sculptorsset", ""},
+      {"use_sharpstonetravelersbag", "travelersbag", "use", std::string(inv4test::kBagPlace), "inv_sharpstone"},
+      {"clk_dirtytorchopen", "dirtytorch", "click", "obj_complex_dirtytorch_clk_dirtytorchopen", ""},
+      {"use_sharpstonedirtytorch", "dirtytorch", "use", std::string(inv4test::kSharpPlace), "inv_sharpstone"},
+      {"use_firestone", "dirtytorch", "use", std::string(inv4test::kFlintPlace), "inv_firestone"},
+      {"get_lvl4torch", "dirtytorch", "get", "obj_complex_dirtytorch_lvl4torch", ""},
+      {"get_cagekey", "keybunch", "get", Key(4), ""},
+      {"win_keybunch", "keybunch", "use", Key(3), Key(1)},
+  };
+  for (const HintRow& r : rows) ExpectHintRecord(r);
+}
+
+}  // namespace
