@@ -93,7 +93,7 @@ TEST_F(Inv4Views, TheClosedBagAnswersATouch) {
   Give("travelersbag");
   Open("travelersbag");
   ClearSounds();
-  ASSERT_TRUE(H().Click("anm_complex_travelersbag_bag_touch"));
+  ASSERT_TRUE(H().Click(std::string(inv4test::kBagPlace)));
   H().Advance(0.1);
   EXPECT_TRUE(Locked());
   EXPECT_EQ(Caption(), "bbt_obj_complex_travelersbag_use_sharpstonetravelersbag");
