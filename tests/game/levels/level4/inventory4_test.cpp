@@ -72,8 +72,11 @@ TEST_F(Inv4Views, ATakeByPressClosesTheViewWithOneSound) {
   Give("travelersbag");
   GiveItem("inv_sharpstone");
   Open("travelersbag");
+  EXPECT_EQ(Inv().ViewItemState("inv_complex_travelersbag"),
+            std::vector<std::string>{"travelers' bag: closed, its cloth is tough"});
   ClearSounds();
   Drop("inv_sharpstone", inv4test::kBagPlace);
+  EXPECT_EQ(Inv().ViewItemState("inv_complex_travelersbag"), std::vector<std::string>{"travelers' bag: cut open"});
   EXPECT_EQ(Played(kTearCloth), 1);
   EXPECT_TRUE(Done("use_sharpstonetravelersbag"));
   EXPECT_TRUE(Holds("inv_sharpstone")) << "the stone still has the torch to go into";
