@@ -1,5 +1,6 @@
 #include "game/levels/level4/register_levels_level4.h"
 
+#include "game/levels/level4/ho_introllscave/ho_introllscave.h"
 #include "game/levels/level4/level4.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -8,6 +9,7 @@ namespace game {
 
 void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<level4>(modules, level4::kPath, "level4");
+  RegisterModule<ho_introllscave>(modules, ho_introllscave::kPath, "ho_introllscave");
 }
 
 }  // namespace game
