@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "game/interface/int_dialog_ho_impl.h"
+#include "game/interface/int_dialog_secretroom.h"
 #include "game/interface/int_taskpanel_impl.h"
 #include "game/levels/level4/ho_introllscave/ho_introllscave.h"
+#include "game/levels/menu/extras_fixture.h"
 #include "game/shared/progress.h"
 #include "level4_fixture.h"
 #include "platform/trace.h"
@@ -330,6 +332,58 @@ TEST_F(CaveScene, TheViewNamesTheTaskAndWhereItIs) {
   Solve();
   ASSERT_TRUE(d_.P().modules().Call(std::string(kScene), "ViewState", Value::array(), &view));
   EXPECT_NE(plat::Str(view[1]).find("drag the missing piece of the Picture from "), std::string::npos);
+}
+
+// Two replays in one extras visit: each from stage 1 with every moved object,
+// part and panel picture back in its first place (the ones the first run
+// deleted made again), the results window at the end, no bucket.
+TEST(CaveReplay, TwoReplaysInOneVisitStartOverAndGiveNoReward) {
+  extratest::Room r;
+  r.Enter();
+  r.Profile()["playedhops"]["win_introllscave"] = 1;
+  hoatest::Harness& h = r.H();
+  plat::Scene& s = r.S();
+  auto rec = [&] { return r.Profile()["progress"]["secret"]["win_introllscave"]; };
+  auto play_to_win = [&] {
+    ASSERT_TRUE(r.PlayHop(11));  // the cave is the eleventh card
+    ASSERT_EQ(r.F().OnScreen(), kScene);
+    ASSERT_EQ(plat::Num(rec()["stage"][0]), 1);
+    for (int n = 1; n <= 12; ++n) {
+      SCOPED_TRACE(n);
+      const ho_introllscave::Placement start = ho_introllscave::ObjectStart(n);
+      EXPECT_NEAR(s.Get(Moved(n), plat::Prop::X), start.x, 0.01);
+      EXPECT_NEAR(s.Get(Moved(n), plat::Prop::Angle), 0, 0.001);
+      ASSERT_TRUE(s.Exists(Loose(PartOf(n))));
+      EXPECT_EQ(s.ParentName(Loose(PartOf(n))), "obj_introllscave_bucket_parts");
+      EXPECT_DOUBLE_EQ(s.Get(Loose(PartOf(n)), plat::Prop::Alpha), 1);
+      EXPECT_DOUBLE_EQ(s.Get(Piece(PartOf(n)), plat::Prop::Alpha), 0);
+    }
+    EXPECT_TRUE(s.Exists("spr_introllscave_saddle_bl"));
+    EXPECT_TRUE(s.Exists("spr_introllscave_bucket_shadow"));
+    for (int n = 1; n <= 13; ++n) {
+      const std::string_view task = Task(n);
+      SCOPED_TRACE(std::string(task));
+      if (IsPicture(n)) {
+        ASSERT_TRUE(h.Drag(Part(task), Object(task)));
+        h.Advance(0.4);
+      } else {
+        ASSERT_TRUE(h.Click(Object(task)));
+      }
+      h.Advance(3);
+    }
+    EXPECT_TRUE(s.Visible("int_dialog_secretroom") && s.InputOn("int_dialog_secretroom"));
+    EXPECT_EQ(plat::Num(rec()["done"]), 1);
+    ASSERT_TRUE(h.Release(std::string(game::int_dialog_secretroom::kButton)));
+    h.Advance(2);
+    EXPECT_EQ(r.F().OnScreen(), "rm_extra");
+  };
+  r.Visit("rm_menu");
+  r.Visit("rm_extra");
+  play_to_win();
+  play_to_win();
+  EXPECT_EQ(CaveSeams(r.P()), std::vector<std::string>{});
+  auto* bar = r.P().modules().Get<game::int_inventory>("int_inventory");
+  EXPECT_TRUE(!bar || bar->Count("inv_bucket") == 0);
 }
 
 }  // namespace
