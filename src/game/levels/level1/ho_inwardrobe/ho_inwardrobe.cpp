@@ -278,30 +278,7 @@ void ho_inwardrobe::OpenBasket() {
   if (s.Exists(kBoxClosed)) a.Start(kBoxClosed, plat::Channel::Alpha, {{0, 0, {1}}, {0.5, 0, {0}}});
 }
 
-void ho_inwardrobe::touch_bag(int n) {
-  const std::string touch = "obj_inwardrobe_bag_" + std::to_string(n) + "_touch";
-  const std::string idle = "anm_inwardrobe_bag_" + std::to_string(n);
-  const std::string anim = idle + "_touch";
-  plat::Scene& s = plat_.scene();
-  if (!s.Exists(touch) || !s.Exists(idle) || !s.Exists(anim)) {
-    plat_.trace().Seam("ho_inwardrobe: no bag " + std::to_string(n));
-    return;
-  }
-  s.SetInput(touch, false);
-  if (common_impl* core = Core(plat_)) core->PlayAudio("snd", kBagSound);
-  plat::Animator& a = plat_.anim();
-  s.Set(idle, plat::Prop::Alpha, 0);
-  a.StopAll(idle);
-  s.Set(anim, plat::Prop::Alpha, 1);
-  a.PlayClip(anim, "play", [pp = &plat_, touch, idle, anim] {
-    plat::Scene& sc = pp->scene();
-    if (!sc.Exists(idle)) return;
-    sc.Set(idle, plat::Prop::Alpha, 1);
-    pp->anim().PlayClip(idle, "play");
-    sc.Set(anim, plat::Prop::Alpha, 0);
-    sc.SetInput(touch, true);
-  });
-}
+void ho_inwardrobe::touch_bag(int n) { ho_.PlayTouch("bag", n, kBagSound); }
 
 // ---- the end ----
 

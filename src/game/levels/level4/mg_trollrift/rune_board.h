@@ -52,9 +52,6 @@ bool Solved(const Slots& s);
 // A pointer position around the close-up's centre, whole units (rounded
 // down), clamped to the square.
 Spot Clamp(double x, double y);
-// How far above the pointer a release is tested on this platform.
-enum class Device { other, android, ios_phone, ios_tablet };
-int DropRaise(Device d);
 // kPerUnit per unit of the straight way home, within the flight's bounds.
 double FlightTime(Spot from, Spot home);
 

@@ -8,8 +8,10 @@
 // - its constructor: view.BindTo(binder), which makes the view's operations
 //   the room's "zz_trollstatue.<op>" (what scene data binds and what the
 //   core's reset and skip reach);
-// - its Init: Init_Trollstatue (the record's hint; `on_win` is the room's
-//   handler of "win_trollstatue", run by Win once the record is done);
+// - its Init: Init_Trollstatue (the record's hint, the reset and skip
+//   buttons; `on_win`, the room's look of the won statue, becomes a
+//   room-bound subscriber of "win_trollstatue" run while the record is done,
+//   so a load draws it too);
 // - its Load: Load;
 // - the close-up's PreOpen: DrawScene while "win_trollstatue" is not done;
 // - the close-up's Open: Opened; its PreClose: Closing (each tests
@@ -115,8 +117,9 @@ class trollstatue_runes : private BoardView<trollstatue_runes> {
   void StopFloat(int piece);
   // The pointer around the close-up's centre, clamped; `raise` subtracted
   // from its vertical coordinate first.
-  rune_board::Spot Pointer(int raise) const;
-  rune_board::Device Device() const;
+  rune_board::Spot Pointer(double raise) const;
+  // The end of a flight home: input back, floating again.
+  void Landed(int piece);
 
   plat::Platform& plat_;
   StorySteps steps_;
