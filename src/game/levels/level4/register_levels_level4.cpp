@@ -1,6 +1,9 @@
 #include "game/levels/level4/register_levels_level4.h"
 
+#include "game/levels/level4/inventory4.h"
 #include "game/levels/level4/level4.h"
+#include "game/levels/level4/mg_trollrift/mg_trollrift.h"
+#include "game/levels/level4/mg_trollrift2/mg_trollrift2.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -8,6 +11,9 @@ namespace game {
 
 void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<level4>(modules, level4::kPath, "level4");
+  RegisterModule<inventory4>(modules, inventory4::kPath, "inventory4");
+  RegisterModule<mg_trollrift>(modules, mg_trollrift::kPath, "mg_trollrift");
+  RegisterModule<mg_trollrift2>(modules, mg_trollrift2::kPath, "mg_trollrift2");
 }
 
 }  // namespace game

@@ -84,8 +84,12 @@ TEST(RiftLightRays, SavedStateReading) {
     std::string why;
     const auto got = lr::Read(c.state, &why);
     EXPECT_EQ(got.has_value(), c.ok) << plat::DumpSafe(c.state);
-    if (!c.ok) EXPECT_FALSE(why.empty()) << plat::DumpSafe(c.state);
-    if (got) EXPECT_EQ(lr::Read(lr::Write(*got), nullptr), got);
+    if (!c.ok) {
+      EXPECT_FALSE(why.empty()) << plat::DumpSafe(c.state);
+    }
+    if (got) {
+      EXPECT_EQ(lr::Read(lr::Write(*got), nullptr), got);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "harness/step_rows.h"
 
 namespace {
@@ -16,7 +17,13 @@ using hoatest::steprows::Table;
 // The built rooms with a step table, in the room list's order. A new room
 // adds its line here.
 const std::vector<Table>& Rooms() {
-  static const std::vector<Table> rooms = {};
+  static const std::vector<Table> rooms = {
+      {"levels/level4/mg_trollrift/mod_trollrift.json", "mg_trollrift",
+       [](plat::Platform& p, const std::string&) -> game::StorySteps* {
+         auto* r = p.modules().Get<game::mg_trollrift>("mg_trollrift");
+         return r ? &r->Steps() : nullptr;
+       }},
+  };
   return rooms;
 }
 

@@ -83,9 +83,8 @@ void mg_trollrift::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
   InitSteps();
-  runes_.Init_Trollstatue(ctx::Again<mg_trollrift>(plat_, [](mg_trollrift& m) {
-    m.steps_.Raise(trollstatue_runes::kRecord, "_mid");
-  }));
+  // The won statue's look is the row's part of "win_trollstatue".
+  runes_.Init_Trollstatue(nullptr);
 }
 
 void mg_trollrift::InitSubroom() {
