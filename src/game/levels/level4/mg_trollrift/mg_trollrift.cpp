@@ -83,8 +83,7 @@ void mg_trollrift::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
   InitSteps();
-  // The won statue's look is the row's part of "win_trollstatue".
-  runes_.Init_Trollstatue(nullptr);
+  runes_.Init_Trollstatue(ctx::Again<mg_trollrift>(plat_, [](mg_trollrift& m) { m.NicheOpen(); }));
 }
 
 void mg_trollrift::InitSubroom() {
@@ -116,11 +115,11 @@ void mg_trollrift::InitSubroom() {
 void mg_trollrift::InitSteps() {
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
-  // On touch platforms the way on blinks once the troll is stones.
-  const StorySteps::Part blink = [pp = &plat_] {
-    if (port* hub = port::Of(*pp); hub && hub->isPortable()) hub->GrmEventLightOn(std::string(kNextGate) + "_focus");
-  };
-  steps_.On(kRecord, blink, true);
+  // A load queues a started record's subscribers too: only the won one counts.
+  steps_.On(kRecord, ctx::Again<mg_trollrift>(plat_, [](mg_trollrift& m) {
+              if (m.steps_.Done(kRecord)) m.Defeated();
+            }),
+            true);
 }
 
 void mg_trollrift::Load() {
@@ -311,6 +310,30 @@ void mg_trollrift::WinEnd() {
       !rec::Slot(g, rec::playedgames).contains(kReplay))
     rec::Slot(g, rec::playedgames)[std::string(kReplay)] = 1;
   cmn->ShowBbt("trollrift_after_defeat");
+}
+
+void mg_trollrift::Defeated() {
+  StorySteps& st = steps_;
+  for (std::string_view o : {kTroll, kTrollTouch, std::string_view("obj_trollrift_troll_bbt"), kLight}) st.Delete(o);
+  st.Input("obj_trollrift_game", false);
+  st.Show(kNextGate, true);
+  for (std::string_view g : {"gzz_trollrift_skeleton", "gzz_trollrift_trollcave", "gzz_trollrift_trollstatue"})
+    st.Show(g, true);
+  st.Show("spr_trollrift_troll_stones");
+  // On touch platforms the way on blinks once the troll is stones.
+  if (port* hub = port::Of(plat_); hub && hub->isPortable()) hub->GrmEventLightOn(std::string(kNextGate) + "_focus");
+}
+
+void mg_trollrift::NicheOpen() {
+  StorySteps& st = steps_;
+  st.Delete(trollstatue_runes::kBoard);
+  st.Show(trollstatue_runes::kNicheOpen, true);
+  st.Show(trollstatue_runes::kStoneWin);
+  st.Show("spr_trollrift_statue_niche");
+  // What the niche holds and its look in the room, unless taken.
+  for (std::string_view o : {"spr_trollstatue_pyramid", "spr_trollstatue_lvl4wings"}) st.Input(o);
+  for (std::string_view o : {"spr_trollrift_statue_pyramid", "spr_trollrift_statue_wing"})
+    if (plat_.scene().Exists(o)) plat_.scene().Set(o, plat::Prop::Alpha, 1);
 }
 
 // ---- in words ----

@@ -73,6 +73,8 @@ class mg_trollrift : public RoomModule {
   void WinEnd();
   // The troll as stones and the way on, live and at every load.
   void Defeated();
+  // The statue's niche open with what it holds, live and at every load.
+  void NicheOpen();
 
   StorySteps steps_;
   light_view rays_;
