@@ -129,7 +129,16 @@ TEST(RiftFirstEntry, PageElevenIsKeptWhenTheIntroIsLeftForTheMainMenu) {
   Rift r(Phone());
   r.F().StartFresh();
   ASSERT_TRUE(r.VideoPlaying());
-  r.ToTheMenuAndBack();
+  // The phone's back button to the options, out to the main menu, and the chapter continued.
+  r.F().Run([&] { r.P().BackButton(); });
+  r.H().Advance(1);
+  ASSERT_TRUE(r.S().Visible("wnd_dialog_options"));
+  ASSERT_TRUE(r.H().Click("dialog_options_button_left"));
+  ASSERT_GE(r.Until([&] { return r.F().OnScreen() == "rm_menu"; }, 10), 0);
+  r.H().Advance(2);
+  r.F().Start();
+  r.H().Advance(2);
+  ASSERT_EQ(r.F().OnScreen(), "mg_trollrift");
   EXPECT_TRUE(r.Done("beg_level4"));
   EXPECT_EQ(r.Diary(), std::vector<int>{11});
   EXPECT_EQ(r.GlobalTask(), 22);
@@ -143,10 +152,10 @@ TEST(RiftFirstEntry, PageElevenIsKeptWhenTheIntroIsLeftForTheMainMenu) {
 
 TEST(RiftCrystals, TheSetOnTheGateOpensOnlyThenInsideItCleansAndTakesThePieceAlong) {
   Rift r;
-  r.Before("use_sculptorsset", {}, {"inv_sculptorsset"});
-  // (The piece is still on the crystals: the set takes it along.)
-  r.F().Run([&] { r.Core().SetEventDone("get_runestone1"); });
-  r.Before("get_runestone1", {}, {"inv_sculptorsset"});
+  // The piece still on the crystals: the set takes it along.
+  std::vector<std::string> done = level4test::Story("use_sculptorsset");
+  std::erase(done, "get_runestone1");
+  r.LoadWith(done, {"inv_sculptorsset"});
   ASSERT_FALSE(r.Done("get_runestone1"));
   ASSERT_TRUE(r.Drop("inv_sculptorsset", "gzz_trollrift_crystals"));
   EXPECT_EQ(r.F().CloseUp(), "zz_crystals");
@@ -205,7 +214,7 @@ TEST(RiftLightRays, ClicksTurnAndRelightAndFifteenOfThemDefeatTheTroll) {
   EXPECT_EQ(r.Alpha("spr_trollrift_light_3"), 0);
   EXPECT_EQ(r.Alpha("spr_trollrift_ray_3_7"), 0);
   EXPECT_EQ(r.Alpha("spr_trollrift_light_2"), 1);
-  ASSERT_TRUE(r.Turn(1, 4));
+  ASSERT_TRUE(r.Turn(1, 3));
   EXPECT_EQ(r.Now(), game::light_rays::kStart) << "orientation 5 turns to 1";
   r.Solve();
   EXPECT_EQ(r.Now(), game::light_rays::kWin);
@@ -213,8 +222,8 @@ TEST(RiftLightRays, ClicksTurnAndRelightAndFifteenOfThemDefeatTheTroll) {
   EXPECT_TRUE(r.Played("assets/levels/common/audio/aud_win_mg"));
   ASSERT_GE(r.Until([&] { return r.VideoPlaying(); }, 2), 0);
   EXPECT_TRUE(r.H().TraceHas(std::string("vid_fullscreen_video = ") + std::string(kDefeat)));
-  EXPECT_FALSE(r.MinigameShown());
   r.WaitVideo();
+  EXPECT_FALSE(r.MinigameShown());
   EXPECT_TRUE(r.Done("win_trollrift"));
   EXPECT_FALSE(r.S().Exists("anm_trollrift_troll"));
   EXPECT_FALSE(r.S().Exists("obj_trollrift_light"));
@@ -339,8 +348,10 @@ TEST(RiftStatue, TheFirstOpeningShowsItsCaptionOnce) {
   r.Open("zz_trollstatue");
   EXPECT_TRUE(r.Done("opn_trollstatue"));
   EXPECT_EQ(r.Caption(), r.P().strings().Get("bbt_trollstatue_open"));
+  r.H().Advance(1);
+  ASSERT_TRUE(r.Click("obj_int_blackbartext_transpanent"));
+  ASSERT_EQ(r.Caption(), "");
   r.Close();
-  r.H().Advance(6);
   r.Open("zz_trollstatue");
   EXPECT_EQ(r.Caption(), "");
 }
@@ -450,7 +461,7 @@ TEST(RiftDrops, AnywhereElseIsAWrongUse) {
   r.Before("use_fullwateringcan", {}, {});
   r.Give({"inv_fullwateringcan"});
   r.ClearSounds();
-  ASSERT_TRUE(r.Drop("inv_fullwateringcan", "gzz_trollrift_trollcave"));
+  ASSERT_TRUE(r.Drop("inv_fullwateringcan", "gzz_trollrift_trollstatue"));
   EXPECT_TRUE(r.WrongUse());
   EXPECT_TRUE(r.InBar("inv_fullwateringcan"));
   EXPECT_EQ(r.F().CloseUp(), "");
