@@ -12,8 +12,7 @@ namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
 // in its room list's order, then the replay copy the extras room loads.
-inline constexpr std::array<std::string_view, 16> kNotBuiltRooms = {
-    "mg_trollrift",
+inline constexpr std::array<std::string_view, 14> kNotBuiltRooms = {
     "rm_neargingerbreadhouse",
     "rm_ingingerbreadhouse",
     "rm_lvl4nearhospital",
@@ -28,7 +27,6 @@ inline constexpr std::array<std::string_view, 16> kNotBuiltRooms = {
     "mg_boxdoors",
     "mg_angels",
     "ho_lvl4memories",
-    "mg_trollrift2",
 };
 
 inline bool IsNotBuilt(std::string_view room) {
