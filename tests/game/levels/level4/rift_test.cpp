@@ -243,6 +243,26 @@ TEST(RiftLightRays, ClicksTurnAndRelightAndFifteenOfThemDefeatTheTroll) {
   EXPECT_EQ(r.Seams(), std::vector<std::string>{});
 }
 
+// The highlight follows the pointer; left during a turn, the one lit at the
+// click fades, not the new orientation's.
+TEST(RiftLightRays, TheHoverHighlightDuringATurnIsTheOneLitAtTheClick) {
+  Rift r;
+  r.Before("win_trollrift");
+  r.F().Run([&] { r.Room().Rays().FocusCrystal(2, 1); });
+  r.H().Advance(0.4);
+  EXPECT_EQ(r.Alpha("spr_trollrift_crystal_2_3_focus"), 1);
+  ASSERT_TRUE(r.H().Click("obj_trollrift_crystal_2"));
+  r.H().Advance(0.1);
+  ASSERT_TRUE(r.Room().Rays().Turning());
+  r.F().Run([&] { r.Room().Rays().FocusCrystal(2, 0); });
+  r.H().Advance(0.4);
+  EXPECT_EQ(r.Alpha("spr_trollrift_crystal_2_3_focus"), 0);
+  EXPECT_EQ(r.Alpha("spr_trollrift_crystal_2_4_focus"), 0);
+  r.H().Advance(0.5);
+  EXPECT_FALSE(r.Room().Rays().Turning());
+  EXPECT_EQ(r.Now(), (Set{1, 4, 2, 4, 5}));
+}
+
 TEST(RiftLightRays, AResetAtTheStartDoesNothingAndOtherwiseGoesBackWithTheSkipFlagCleared) {
   Rift r;
   r.Before("win_trollrift");
@@ -356,17 +376,21 @@ TEST(RiftStatue, TheFirstOpeningShowsItsCaptionOnce) {
   EXPECT_EQ(r.Caption(), "");
 }
 
+// One piece (before the well's), two (before the fairy's).
 TEST(RiftStatue, TheRuneStoneWithFewerThanThreePiecesIsRefused) {
-  Rift r;
-  r.Before("get_runestone2");
-  ASSERT_TRUE(r.InBar("inv_runestone"));
-  r.Open("zz_trollstatue");
-  r.ClearSounds();
-  ASSERT_TRUE(r.Drop("inv_runestone", "obj_trollstatue_use_runestone"));
-  EXPECT_TRUE(r.WrongUse());
-  EXPECT_FALSE(r.Done("use_runestone"));
-  EXPECT_TRUE(r.InBar("inv_runestone"));
-  EXPECT_TRUE(r.S().Exists("obj_trollstatue_use_runestone"));
+  for (std::string_view before : {"get_runestone2", "get_runestone3"}) {
+    SCOPED_TRACE(before);
+    Rift r;
+    r.Before(before);
+    if (!r.InBar("inv_runestone")) r.Give({"inv_runestone"});
+    r.Open("zz_trollstatue");
+    r.ClearSounds();
+    ASSERT_TRUE(r.Drop("inv_runestone", "obj_trollstatue_use_runestone"));
+    EXPECT_TRUE(r.WrongUse());
+    EXPECT_FALSE(r.Done("use_runestone"));
+    EXPECT_TRUE(r.InBar("inv_runestone"));
+    EXPECT_TRUE(r.S().Exists("obj_trollstatue_use_runestone"));
+  }
 }
 
 TEST(RiftStatue, ThreePiecesSetTheStonesAndThePuzzleStarts) {

@@ -222,7 +222,6 @@ void trollstatue_runes::OnDrag() {
 void trollstatue_runes::OnDrop() {
   if (chosen_ == 0) return;
   plat::Scene& s = plat_.scene();
-  steps_.Lock(true);
   const int num = chosen_;
   chosen_ = 0;
   // The finger's offset counts only for the release.
@@ -230,10 +229,7 @@ void trollstatue_runes::OnDrop() {
   const port* hub = port::Of(plat_);
   const rb::Spot at = Pointer(TouchLift(d.platform, hub ? hub->isTablet() == 1 : d.tablet));
   const std::string o = Piece(num);
-  if (!s.Exists(o) || !s.Exists(kBoard)) {
-    steps_.Lock(false);
-    return;
-  }
+  if (!s.Exists(o) || !s.Exists(kBoard)) return;
   s.Attach(o, kBoard);
   const plat::Point local = s.FromField(kBoard, s.ToField(kTable, {at.x, at.y}));
   s.SetPos(o, local.x, local.y);
@@ -242,6 +238,9 @@ void trollstatue_runes::OnDrop() {
   // Only its own rune's area can take a piece; the core's test also refuses
   // while a dialog, a video or an item's view is up.
   const int under = place.rune != 0 && core && core->ApplyObj(o, Area(place.rune)) ? place.rune : 0;
+  // Locked from here until the piece lands (the cover would hide the areas
+  // from the test above).
+  steps_.Lock(true);
   rb::Slots st = Slots();
   if (rb::Fill(st, num, under).rune != 0) {
     record_.Store(st);
