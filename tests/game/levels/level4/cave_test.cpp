@@ -13,6 +13,7 @@
 #include "game/interface/int_dialog_secretroom.h"
 #include "game/interface/int_taskpanel_impl.h"
 #include "game/levels/level4/ho_introllscave/ho_introllscave.h"
+#include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/menu/extras_fixture.h"
 #include "game/shared/progress.h"
 #include "level4_fixture.h"
@@ -33,15 +34,6 @@ std::string Loose(int p) { return "spr_introllscave_bucket_part_" + std::to_stri
 std::string Piece(int p) { return "spr_introllscave_bucket_" + std::to_string(p); }
 int PartOf(int stage) { return ho_introllscave::kParts[static_cast<std::size_t>(stage - 1)]; }
 // The object that moves aside at a stage's find.
-// The seams the cave's own data or code would write (the rooms around it
-// come with their own helpers' branches).
-std::vector<std::string> CaveSeams(plat::Platform& p) {
-  std::vector<std::string> out;
-  for (const std::string& line : p.trace().Seams())
-    if (line.find("introllscave") != std::string::npos)
-      out.push_back(line);
-  return out;
-}
 std::string Moved(int stage) { return stage == 2 ? "spr_introllscave_picture_2" : Object(Task(stage)); }
 
 class CaveScene : public ::testing::Test {
@@ -148,7 +140,7 @@ TEST_F(CaveScene, ThirteenStagesInOrderThenTheBucket) {
   ASSERT_TRUE(H().Click(game::int_dialog_ho_impl::kButton));
   H().Advance(3);
   EXPECT_TRUE(d_.InBar("inv_bucket"));
-  EXPECT_EQ(CaveSeams(d_.P()), std::vector<std::string>{});
+  EXPECT_EQ(d_.P().trace().Seams(), std::vector<std::string>{});
 }
 
 // The flight of a part: 0.002 s a unit of its way, never more than 0.6 s.
@@ -301,7 +293,7 @@ TEST_F(CaveScene, ADamagedStageStartsTheSceneOver) {
       EXPECT_EQ(d.S().ParentName("spr_introllscave_gauntlet"), "ho_introllscave");
       EXPECT_TRUE(d.S().InputOn("spr_introllscave_gauntlet"));
     }
-    EXPECT_EQ(CaveSeams(d.P()), std::vector<std::string>{});
+    EXPECT_EQ(d.P().trace().Seams(), std::vector<std::string>{});
   }
 }
 
@@ -332,6 +324,35 @@ TEST_F(CaveScene, TheViewNamesTheTaskAndWhereItIs) {
   Solve();
   ASSERT_TRUE(d_.P().modules().Call(std::string(kScene), "ViewState", Value::array(), &view));
   EXPECT_NE(plat::Str(view[1]).find("drag the missing piece of the Picture from "), std::string::npos);
+}
+
+// As the story reaches it: through the rift's gate once the torch lit the
+// cave, all thirteen stages, and back in the rift after the dialog with the
+// bucket in the bar and the gate gone.
+TEST(CaveFromTheRift, TheGateLeadsInAndTheWinLeadsBack) {
+  level4test::RoomDriver<game::mg_trollrift> r{{}, "mg_trollrift", "", level4test::Story("win_introllscave")};
+  r.LoadWith({});
+  r.H().Advance(1);
+  ASSERT_TRUE(r.H().Click(ho_introllscave::kGate));
+  r.H().Advance(2);
+  ASSERT_EQ(r.F().OnScreen(), kScene);
+  for (int n = 1; n <= 13; ++n) {
+    const std::string_view task = Task(n);
+    SCOPED_TRACE(std::string(task));
+    if (IsPicture(n)) {
+      ASSERT_TRUE(r.H().Drag(Part(task), Object(task)));
+      r.H().Advance(0.4);
+    } else {
+      ASSERT_TRUE(r.H().Click(Object(task)));
+    }
+    r.H().Advance(3);
+  }
+  ASSERT_TRUE(r.H().Click(game::int_dialog_ho_impl::kButton));
+  r.H().Advance(3);
+  EXPECT_EQ(r.F().OnScreen(), "mg_trollrift");
+  EXPECT_TRUE(r.InBar("inv_bucket"));
+  EXPECT_FALSE(r.S().Exists(ho_introllscave::kGate));
+  EXPECT_EQ(r.P().trace().Seams(), std::vector<std::string>{});
 }
 
 // Two replays in one extras visit: each from stage 1 with every moved object,
@@ -381,7 +402,7 @@ TEST(CaveReplay, TwoReplaysInOneVisitStartOverAndGiveNoReward) {
   r.Visit("rm_extra");
   play_to_win();
   play_to_win();
-  EXPECT_EQ(CaveSeams(r.P()), std::vector<std::string>{});
+  EXPECT_EQ(r.P().trace().Seams(), std::vector<std::string>{});
   auto* bar = r.P().modules().Get<game::int_inventory>("int_inventory");
   EXPECT_TRUE(!bar || bar->Count("inv_bucket") == 0);
 }
