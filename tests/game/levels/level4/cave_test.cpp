@@ -323,7 +323,8 @@ TEST_F(CaveScene, TheViewNamesTheTaskAndWhereItIs) {
   EXPECT_NE(plat::Str(view[1]).find("find the Gauntlet at "), std::string::npos);
   Solve();
   ASSERT_TRUE(d_.P().modules().Call(std::string(kScene), "ViewState", Value::array(), &view));
-  EXPECT_NE(plat::Str(view[1]).find("drag the missing piece of the Picture from "), std::string::npos);
+  EXPECT_EQ(plat::Str(view[1]).rfind("drag the missing piece of the Picture at ", 0), 0u);
+  EXPECT_NE(plat::Str(view[1]).find(" onto the Picture at "), std::string::npos);
 }
 
 // As the story reaches it: through the rift's gate once the torch lit the

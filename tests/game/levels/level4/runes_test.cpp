@@ -293,7 +293,7 @@ TEST(RunesPlay, TheViewTellsTheRunesAndThePieces) {
   const std::vector<std::string> lines = s.Room().Runes().ViewState();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(lines[1].find("1 at "), std::string::npos);
-  EXPECT_NE(lines[1].find("missing 2 symbols"), std::string::npos);
+  EXPECT_NE(lines[1].find(", missing 2 symbols"), std::string::npos);
   EXPECT_NE(lines[2].find("16 at "), std::string::npos);
   EXPECT_EQ(lines[3], "0 of 6 symbols set; the niche opens with all six");
 }

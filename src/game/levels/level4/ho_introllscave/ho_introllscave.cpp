@@ -11,6 +11,7 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/screen_point.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -436,15 +437,7 @@ void ho_introllscave::CreateNewObjects() {
 // ---- the view ----
 
 std::vector<std::string> ho_introllscave::ViewState() {
-  plat::Scene& s = plat_.scene();
-  const plat::Input& in = plat_.input();
-  auto where = [&](std::string_view object) -> std::string {
-    const std::optional<plat::Rect> r = s.FieldRect(object);
-    if (!r || !s.Exists(object)) return "nowhere";
-    const plat::Point p = s.FieldToScreen({r->x + r->w / 2, r->y + r->h / 2});
-    return std::to_string(static_cast<int>(std::lround(p.x))) + "," +
-           std::to_string(static_cast<int>(std::lround(p.y))) + (in.TakesInput(object) ? "" : " (no input)");
-  };
+  auto where = [&](std::string_view object) { return AtScreenPoint(plat_, object); };
   std::vector<std::string> out;
   if (progress::IsDone(Rec())) {
     out.push_back("troll's cave: won");
@@ -461,10 +454,10 @@ std::vector<std::string> ho_introllscave::ViewState() {
   out.push_back("stage " + std::to_string(cur) + " of " + std::to_string(kStages) + "; bucket parts in place: " +
                 std::to_string(cur - 1) + " of 12");
   if (IsPictureStage(cur))
-    out.push_back("drag the missing piece of the " + name + " from " + where(Cat(Picture(task), "_2")) + " onto " +
+    out.push_back("drag the missing piece of the " + name + where(Cat(Picture(task), "_2")) + " onto the " + name +
                   where(Object(task)));
   else
-    out.push_back("find the " + name + " at " + where(Object(task)));
+    out.push_back("find the " + name + where(Object(task)));
   return out;
 }
 

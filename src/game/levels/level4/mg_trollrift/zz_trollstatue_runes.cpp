@@ -7,6 +7,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/port.h"
+#include "game/levels/common/screen_point.h"
 #include "game/levels/common/touch_lift.h"
 #include "game/shared/hubs.h"
 #include "platform/anim.h"
@@ -29,10 +30,6 @@ constexpr std::string_view kNicheSound = "assets/levels/level2/rm_forestthicket/
 constexpr double kFade = 0.5;  // a slot's fade, a reset's and a skip's wait, the niche's fade
 
 bool IsPiece(int n) { return n >= 1 && n <= rb::kPieces; }
-
-std::string Pt(const plat::Point& p) {
-  return std::to_string(static_cast<int>(std::lround(p.x))) + "," + std::to_string(static_cast<int>(std::lround(p.y)));
-}
 
 }  // namespace
 
@@ -365,14 +362,13 @@ std::vector<std::string> trollstatue_runes::ViewState() const {
   const plat::Scene& s = plat_.scene();
   if (!s.Exists(kBoard)) return out;
   const rb::Slots st = Slots();
-  const auto field = [&](std::string_view o) { return Pt(s.ToField(o, {0, 0})); };
   out.push_back(
       "three runes on the statue, each missing two symbols; sixteen symbol pieces float around them: drag a piece "
       "onto the rune it completes and it fills its slot, a wrong piece flies home");
   std::string line = "runes:";
   int filled = 0;
   for (int r = 1; r <= rb::kRunes; ++r) {
-    line += std::string(r == 1 ? " " : "; ") + std::to_string(r) + " at " + (s.Exists(Area(r)) ? field(Area(r)) : "?");
+    line += std::string(r == 1 ? " " : "; ") + std::to_string(r) + AtScreenPoint(plat_, Area(r));
     int empty = 0;
     for (int k = 1; k <= rb::kSlots; ++k) {
       if (rb::Filled(st, r, k))
@@ -380,7 +376,7 @@ std::vector<std::string> trollstatue_runes::ViewState() const {
       else
         ++empty;
     }
-    line += empty == 0 ? " complete" : " missing " + std::to_string(empty) + (empty == 1 ? " symbol" : " symbols");
+    line += empty == 0 ? ", complete" : ", missing " + std::to_string(empty) + (empty == 1 ? " symbol" : " symbols");
   }
   out.push_back(line);
   std::string pieces = "floating pieces:";
@@ -389,7 +385,7 @@ std::vector<std::string> trollstatue_runes::ViewState() const {
     const rb::Place p = rb::PlaceOf(n);
     if (p.rune != 0 && rb::Filled(st, p.rune, p.slot)) continue;
     if (!s.Exists(Piece(n))) continue;
-    pieces += std::string(first ? " " : "; ") + std::to_string(n) + " at " + field(Piece(n));
+    pieces += std::string(first ? " " : "; ") + std::to_string(n) + AtScreenPoint(plat_, Piece(n));
     first = false;
   }
   out.push_back(pieces);
