@@ -151,6 +151,26 @@ void HoScene::Complete(std::initializer_list<std::string_view> replay_off) const
   if (played.is_object() && !played.contains(win_)) played[win_] = 1;
 }
 
+Value HoScene::OneTask(std::string_view task, bool picture, bool input) const {
+  const std::string object = "spr_" + n_.short_name + "_" + std::string(task);
+  if (Hubs* h = HubsOf(plat_)) {
+    if (picture)
+      h->game.double_hint[n_.short_name] = Value::array({Value::array({object, object + "_task_img"})});
+    else
+      h->game.double_hint.erase(n_.short_name);
+  }
+  Value tasks = Value::array();
+  interface::TaskPanelTaskAdd(tasks, std::string(task), 1, 0, Value::array({Value::array({object})}));
+  plat::Scene& s = plat_.scene();
+  if (input && s.Exists(object)) s.SetInput(object, true);
+  return tasks;
+}
+
+void HoScene::GiveBackPicture(std::string_view picture, std::string_view holder) const {
+  plat::Scene& s = plat_.scene();
+  if (s.Exists(picture) && s.Exists(holder)) s.Attach(picture, holder);
+}
+
 void HoScene::PlayTouch(std::string_view what, int n, std::string_view sound) const {
   const std::string base = n_.short_name + "_" + std::string(what) + "_" + std::to_string(n);
   const std::string touch = "obj_" + base + "_touch";

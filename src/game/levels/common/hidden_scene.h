@@ -99,6 +99,16 @@ class HoScene {
   // and played marks; in a replay the exit and `replay_off` lose their input.
   void Complete(std::initializer_list<std::string_view> replay_off = {}) const;
 
+  // ---- staged scenes (one task a stage) ----
+  // The stage's one task for the panel: `task` with its object
+  // "spr_<short>_<task>" as the hint group. A picture stage also points the
+  // hint at the object and its panel picture ("..._task_img"), any other
+  // stage leaves the panel's own hint; `input` switches the object's input on.
+  plat::Value OneTask(std::string_view task, bool picture, bool input) const;
+  // Leaving a picture stage: the panel's line gives the picture back to the
+  // scene's `holder`; the next entry's panel takes it again.
+  void GiveBackPicture(std::string_view picture, std::string_view holder) const;
+
   // ---- the scene's idle creatures ----
   // A click on "obj_<short>_<what>_<n>_touch": `sound`, the idle animation
   // "anm_<short>_<what>_<n>" gives way to its "_touch" one, and the click

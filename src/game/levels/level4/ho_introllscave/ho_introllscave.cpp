@@ -228,31 +228,16 @@ void ho_introllscave::Close() {
   const Value* rec = progress::Find(plat_, cur_progress_, kWin);
   const int cur = rec ? plat::ToInt(plat::At(plat::Member(*rec, "stage"), 0), 1) : 1;
   if (!IsPictureStage(cur)) return;
-  const std::string picture = Picture(kTasksImg[Ix(cur / 2)]);
-  plat::Scene& s = plat_.scene();
-  if (s.Exists(picture) && s.Exists(kPictures)) s.Attach(picture, kPictures);
+  ho_.GiveBackPicture(Picture(kTasksImg[Ix(cur / 2)]), kPictures);
 }
 
 Value ho_introllscave::stages_task() {
   const int cur = Stage();
-  Value tasks = Value::array();
-  Hubs* h = HubsOf(plat_);
   if (cur > kStages) {
-    if (h) h->game.double_hint.erase(std::string(kShort));
-    return tasks;
+    if (Hubs* h = HubsOf(plat_)) h->game.double_hint.erase(std::string(kShort));
+    return Value::array();
   }
-  const std::string_view task = TaskOf(cur);
-  const std::string object = Object(task);
-  if (h) {
-    if (IsPictureStage(cur))
-      h->game.double_hint[std::string(kShort)] = Value::array({Value::array({object, Picture(task)})});
-    else
-      h->game.double_hint.erase(std::string(kShort));
-  }
-  interface::TaskPanelTaskAdd(tasks, std::string(task), 1, 0, Value::array({Value::array({object})}));
-  plat::Scene& s = plat_.scene();
-  if (cur < kStages && s.Exists(object)) s.SetInput(object, true);
-  return tasks;
+  return ho_.OneTask(TaskOf(cur), IsPictureStage(cur), cur < kStages);
 }
 
 // ---- the look from the stage ----
