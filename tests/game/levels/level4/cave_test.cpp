@@ -143,6 +143,28 @@ TEST_F(CaveScene, ThirteenStagesInOrderThenTheBucket) {
   EXPECT_EQ(d_.P().trace().Seams(), std::vector<std::string>{});
 }
 
+// A hint inside: on a click stage the panel's own, on a picture stage the
+// pair of the object and its panel picture; either marks the record, and the
+// no-hint mark is not given at the end.
+TEST_F(CaveScene, AHintInTheSceneCostsTheNoHintMark) {
+  Enter();
+  d_.F().Run([&] { d_.Core().ButtonHint_Click(true); });
+  H().Advance(0.5);
+  EXPECT_TRUE(S().Exists("obj_hint_place_ho_introllscave"));
+  H().Advance(4);
+  EXPECT_EQ(plat::Num(Rec()["is_hint"]), 1);
+  Solve();
+  ASSERT_EQ(Stage(), 2);
+  H().Advance(60);
+  d_.F().Run([&] { d_.Core().ButtonHint_Click(true); });
+  H().Advance(0.5);
+  EXPECT_TRUE(S().Exists("obj_hint_place_ho_introllscave_double_hint"));
+  H().Advance(4);
+  SolveUpTo(14);
+  const Value& nohint = d_.P().profile_global()["nohintho"];
+  EXPECT_FALSE(nohint.is_object() && nohint.contains("win_introllscave"));
+}
+
 // The flight of a part: 0.002 s a unit of its way, never more than 0.6 s.
 TEST(CaveFlights, APartFliesByItsWayCappedAtSixTenths) {
   struct Case {
