@@ -511,8 +511,16 @@ class Checker {
     }
   }
 
+  // A place the chapter does not load itself (a replay copy the extras room
+  // loads) is built when a module is registered at its folder.
+  static bool Registered(plat::Platform& p, const std::string& room) {
+    for (const std::string& path : p.modules().Registered())
+      if (path.find("/" + room + "/") != std::string::npos) return true;
+    return false;
+  }
+
   void Room(plat::Platform& p, const std::string& room, const std::string& where) {
-    const bool has = p.modules().IsLoaded(room);
+    const bool has = p.modules().IsLoaded(room) || Registered(p, room);
     if (!has && !g_.not_built(room)) findings_.push_back(where + " names " + room + ": no module, not listed as not built");
     if (has && g_.not_built(room)) findings_.push_back(room + " has a module but is listed as not built");
   }

@@ -1,7 +1,10 @@
 #include "game/levels/level4/register_levels_level4.h"
 
+#include "game/levels/level4/ho_introllscave/ho_introllscave.h"
 #include "game/levels/level4/inventory4.h"
 #include "game/levels/level4/level4.h"
+#include "game/levels/level4/mg_trollrift/mg_trollrift.h"
+#include "game/levels/level4/mg_trollrift2/mg_trollrift2.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -10,6 +13,9 @@ namespace game {
 void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<level4>(modules, level4::kPath, "level4");
   RegisterModule<inventory4>(modules, inventory4::kPath, "inventory4");
+  RegisterModule<mg_trollrift>(modules, mg_trollrift::kPath, "mg_trollrift");
+  RegisterModule<mg_trollrift2>(modules, mg_trollrift2::kPath, "mg_trollrift2");
+  RegisterModule<ho_introllscave>(modules, ho_introllscave::kPath, "ho_introllscave");
 }
 
 }  // namespace game

@@ -31,11 +31,11 @@ class Fixture : public hoatest::CompoundFixture<hoatest::ChapterGame, game::inve
  public:
   Fixture() : CompoundFixture("inventory4", 3, "level4") {}
 
-  // A saved game with `done` done, past the chapter's opening in the rift
-  // (its intro would hold the bar hidden).
-  void LoadWith(std::vector<std::string> done) {
+  // A saved game with `done` done, past the rift's first entry: a load
+  // before it lands in the chapter's intro, with input locked.
+  void LoadWith(std::vector<std::string> done, int mode = 1) {
     done.insert(done.begin(), "beg_level4");
-    CompoundFixture::LoadWith(done);
+    CompoundFixture::LoadWith(done, mode);
   }
   // A new game of the chapter (every record reset), then loaded with `done` done:
   // each case of a table starts from nothing.

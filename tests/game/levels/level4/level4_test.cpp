@@ -19,6 +19,7 @@
 #include "harness/chapter_lists.h"
 #include "level4_fixture.h"
 #include "platform/sound.h"
+#include "platform/video.h"
 #include "platform/value.h"
 
 namespace {
@@ -209,19 +210,23 @@ TEST(Level4Start, NoChargeSoundWhileLoading) {
     EXPECT_EQ(line.find(game::int_button_hint_impl::kReadySound), std::string::npos) << line;
 }
 
-// Every map room is closed at the start and answers with the wrong-map
-// caption; each icon and popup has its text.
+// Every map room is closed at the start but the rift, which its opening
+// opens, and answers with the wrong-map caption; each icon and popup has its text.
 TEST(Level4Start, OnTheMapEveryRoomIsClosedAtTheStart) {
   level4test::Fixture f;
   f.StartFresh();
+  // The intro plays over the rift's first entry.
+  for (double t = 0; t < 90 && f.P().video().IsPlaying("vid_fullscreen_video"); t += 0.5) f.H().Advance(0.5);
+  f.H().Advance(1);
   EXPECT_EQ(f.S().ParentName("spr_int_map_back_level4"), "int_map_impl");
-  for (const auto& [room, r] : G(f).map_rooms) EXPECT_FALSE(r.open) << room;
+  for (const auto& [room, r] : G(f).map_rooms) EXPECT_EQ(r.open, room == "mg_trollrift") << room;
   f.Run([&] { Manager(f).MapShow(); });
   f.H().Advance(0.5);
   for (const std::string& room : kMapRooms) {
     SCOPED_TRACE(room);
     EXPECT_TRUE(f.P().strings().Has("lbl_spr_int_map_" + room));
     EXPECT_TRUE(f.P().strings().Has("pop_" + room.substr(room.find('_') + 1)));
+    if (room == "mg_trollrift") continue;
     EXPECT_TRUE(f.H().Click("spr_int_map_" + room));
     f.H().Advance(0.5);
     EXPECT_EQ(f.S().GetText("txt_int_blackbartext"), "bbt_wrong_map_clk");

@@ -10,6 +10,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level4/inventory4.h"
+#include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
 #include "harness/step_rows.h"
@@ -23,6 +24,11 @@ using hoatest::steprows::Table;
 // adds its line here.
 const std::vector<Table>& Rooms() {
   static const std::vector<Table> rooms = {
+      {"levels/level4/mg_trollrift/mod_trollrift.json", "mg_trollrift",
+       [](plat::Platform& p, const std::string&) -> game::StorySteps* {
+         auto* r = p.modules().Get<game::mg_trollrift>("mg_trollrift");
+         return r ? &r->Steps() : nullptr;
+       }},
       {"levels/level4/mod_inventory4.json", "inventory4",
        [](plat::Platform& p, const std::string& row) {
          auto* m = p.modules().Get<game::inventory4>("inventory4");
