@@ -31,11 +31,11 @@ class Fixture : public hoatest::CompoundFixture<hoatest::ChapterGame, game::inve
  public:
   Fixture() : CompoundFixture("inventory4", 3, "level4") {}
 
-  // A saved game with `done` done, past the rift's first entry: a load
-  // before it lands in the chapter's intro, with input locked.
-  void LoadWith(std::vector<std::string> done, int mode = 1) {
+  // A saved game with `done` done, past the chapter's opening in the rift
+  // (its intro would hold the bar hidden).
+  void LoadWith(std::vector<std::string> done) {
     done.insert(done.begin(), "beg_level4");
-    CompoundFixture::LoadWith(done, mode);
+    CompoundFixture::LoadWith(done);
   }
   // A new game of the chapter (every record reset), then loaded with `done` done:
   // each case of a table starts from nothing.
@@ -47,7 +47,7 @@ class Fixture : public hoatest::CompoundFixture<hoatest::ChapterGame, game::inve
     LoadWith(done);
   }
   // A star light lit, as the take of one of the item's parts lights it
-  // (common_impl:StarLightOn: nothing for an item no longer in the bar).
+  // (none once its item has left the bar).
   void Light(std::string_view star) {
     F().Run([&] {
       if (S().Exists(star)) S().Set(star, plat::Prop::Alpha, 1);
