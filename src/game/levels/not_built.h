@@ -12,7 +12,7 @@ namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
 // in its room list's order, then the replay copy the extras room loads.
-inline constexpr std::array<std::string_view, 15> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 14> kNotBuiltRooms = {
     "rm_neargingerbreadhouse",
     "rm_ingingerbreadhouse",
     "rm_lvl4nearhospital",
@@ -21,7 +21,6 @@ inline constexpr std::array<std::string_view, 15> kNotBuiltRooms = {
     "rm_ward",
     "rm_nearnurseshouse",
     "rm_insophiashouse",
-    "ho_introllscave",
     "ho_honorary",
     "ho_pumpkins",
     "ho_dogarea",

@@ -1,5 +1,6 @@
 #include "game/levels/level4/register_levels_level4.h"
 
+#include "game/levels/level4/ho_introllscave/ho_introllscave.h"
 #include "game/levels/level4/inventory4.h"
 #include "game/levels/level4/level4.h"
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
@@ -14,6 +15,7 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<inventory4>(modules, inventory4::kPath, "inventory4");
   RegisterModule<mg_trollrift>(modules, mg_trollrift::kPath, "mg_trollrift");
   RegisterModule<mg_trollrift2>(modules, mg_trollrift2::kPath, "mg_trollrift2");
+  RegisterModule<ho_introllscave>(modules, ho_introllscave::kPath, "ho_introllscave");
 }
 
 }  // namespace game

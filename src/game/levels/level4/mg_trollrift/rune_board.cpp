@@ -40,6 +40,13 @@ Place PlaceOf(int piece) {
 
 bool Filled(const Slots& st, int rune, int slot) { return IsRune(rune) && IsSlot(slot) && st[Ix(rune)][Ix(slot)]; }
 
+Place Fill(Slots& st, int piece, int rune) {
+  const Place own = PlaceOf(piece);
+  if (own.rune == 0 || own.rune != rune || Filled(st, own.rune, own.slot)) return {};
+  st[Ix(own.rune)][Ix(own.slot)] = true;
+  return own;
+}
+
 bool RuneDone(const Slots& st, int rune) { return Filled(st, rune, 1) && Filled(st, rune, 2); }
 
 bool Solved(const Slots& st) { return st == solved; }

@@ -45,6 +45,10 @@ struct Place {
 Place PlaceOf(int piece);
 
 bool Filled(const Slots& s, int rune, int slot);
+// Piece n let go on the drop area of rune `rune` (0: on none): its own slot
+// filled when that is its rune and the slot is still empty. The slot filled,
+// {0, 0} when the piece flies home.
+Place Fill(Slots& s, int piece, int rune);
 // Both slots of the rune filled: its drop area takes no more.
 bool RuneDone(const Slots& s, int rune);
 bool Solved(const Slots& s);

@@ -239,9 +239,11 @@ void trollstatue_runes::OnDrop() {
   s.SetPos(o, local.x, local.y);
   const rb::Place place = rb::PlaceOf(num);
   common_impl* core = common_impl::Of(plat_);
-  if (place.rune != 0 && core && core->ApplyObj(o, Area(place.rune))) {
-    rb::Slots st = Slots();
-    st[static_cast<std::size_t>(place.rune - 1)][static_cast<std::size_t>(place.slot - 1)] = true;
+  // Only its own rune's area can take a piece; the core's test also refuses
+  // while a dialog, a video or an item's view is up.
+  const int under = place.rune != 0 && core && core->ApplyObj(o, Area(place.rune)) ? place.rune : 0;
+  rb::Slots st = Slots();
+  if (rb::Fill(st, num, under).rune != 0) {
     record_.Store(st);
     Alpha(o, 0);
     s.SetInput(o, false);
