@@ -263,6 +263,18 @@ TEST(RiftLightRays, TheHoverHighlightDuringATurnIsTheOneLitAtTheClick) {
   EXPECT_EQ(r.Now(), (Set{1, 4, 2, 4, 5}));
 }
 
+// `look` tells each crystal's orientation, its light and where to click it.
+TEST(RiftLightRays, TheCrystalsInWords) {
+  Rift r;
+  r.Before("win_trollrift");
+  ASSERT_TRUE(r.Turn(1));
+  const std::string look = r.LookText();
+  for (const char* part : {"1 turned to 2 of 5, glowing at 110,300", "2 turned to 3 of 5, dark at 300,170",
+                           "3 turned to 2 of 5, glowing at 300,440", "5 turned to 5 of 5, dark"})
+    EXPECT_NE(look.find(part), std::string::npos) << part << "\n" << look;
+  EXPECT_EQ(look.find("spr_"), std::string::npos) << look;
+}
+
 TEST(RiftLightRays, AResetAtTheStartDoesNothingAndOtherwiseGoesBackWithTheSkipFlagCleared) {
   Rift r;
   r.Before("win_trollrift");
