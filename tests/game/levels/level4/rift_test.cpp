@@ -263,6 +263,25 @@ TEST(RiftLightRays, TheHoverHighlightDuringATurnIsTheOneLitAtTheClick) {
   EXPECT_EQ(r.Now(), (Set{1, 4, 2, 4, 5}));
 }
 
+// Left mid-way and continued: the turns made are kept and drawn, the
+// puzzle is played on from there.
+TEST(RiftLightRays, TheOrientationsSurviveALoad) {
+  Rift r;
+  r.Before("win_trollrift");
+  ASSERT_TRUE(r.Turn(1, 2));
+  ASSERT_TRUE(r.Turn(2));
+  r.Reload();
+  EXPECT_EQ(r.Now(), (Set{3, 4, 2, 4, 5}));
+  EXPECT_EQ(r.Alpha("spr_trollrift_crystal_1_3"), 1);
+  EXPECT_EQ(r.Alpha("spr_trollrift_crystal_1_1"), 0);
+  EXPECT_EQ(r.Alpha("spr_trollrift_light_2"), 1);
+  EXPECT_TRUE(r.MinigameShown());
+  EXPECT_FALSE(r.Locked());
+  ASSERT_TRUE(r.Turn(2, 3));
+  EXPECT_EQ(r.Now(), (Set{3, 2, 2, 4, 5}));
+  EXPECT_EQ(r.Seams(), std::vector<std::string>{});
+}
+
 // `look` tells each crystal's orientation, its light and where to click it.
 TEST(RiftLightRays, TheCrystalsInWords) {
   Rift r;
