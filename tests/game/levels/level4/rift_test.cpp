@@ -282,6 +282,21 @@ TEST(RiftLightRays, TheOrientationsSurviveALoad) {
   EXPECT_EQ(r.Seams(), std::vector<std::string>{});
 }
 
+// The core leaves a minigame room when a compound item opens, but not the rift.
+TEST(RiftLightRays, OpeningACompoundItemKeepsThePlayerInTheRift) {
+  Rift r;
+  r.Before("win_trollrift");
+  r.F().Run([&] { r.Core().InventoryComplexItemAdd("inv_dirtytorch", "", nullptr); });
+  r.H().Advance(1);
+  r.F().Run([&] { r.Core().ShowComplexItem("dirtytorch"); });
+  r.H().Advance(2);
+  EXPECT_EQ(r.F().OnScreen(), "mg_trollrift");
+  r.F().Run([&] { r.Core().HideComplexItem(); });
+  r.H().Advance(1);
+  EXPECT_EQ(r.F().OnScreen(), "mg_trollrift");
+  EXPECT_TRUE(r.Turn(1));
+}
+
 // `look` tells each crystal's orientation, its light and where to click it.
 TEST(RiftLightRays, TheCrystalsInWords) {
   Rift r;
