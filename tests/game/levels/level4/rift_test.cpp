@@ -263,6 +263,52 @@ TEST(RiftLightRays, TheHoverHighlightDuringATurnIsTheOneLitAtTheClick) {
   EXPECT_EQ(r.Now(), (Set{1, 4, 2, 4, 5}));
 }
 
+// Left mid-way and continued: the turns made are kept and drawn, the
+// puzzle is played on from there.
+TEST(RiftLightRays, TheOrientationsSurviveALoad) {
+  Rift r;
+  r.Before("win_trollrift");
+  ASSERT_TRUE(r.Turn(1, 2));
+  ASSERT_TRUE(r.Turn(2));
+  r.Reload();
+  EXPECT_EQ(r.Now(), (Set{3, 4, 2, 4, 5}));
+  EXPECT_EQ(r.Alpha("spr_trollrift_crystal_1_3"), 1);
+  EXPECT_EQ(r.Alpha("spr_trollrift_crystal_1_1"), 0);
+  EXPECT_EQ(r.Alpha("spr_trollrift_light_2"), 1);
+  EXPECT_TRUE(r.MinigameShown());
+  EXPECT_FALSE(r.Locked());
+  ASSERT_TRUE(r.Turn(2, 3));
+  EXPECT_EQ(r.Now(), (Set{3, 2, 2, 4, 5}));
+  EXPECT_EQ(r.Seams(), std::vector<std::string>{});
+}
+
+// The core leaves a minigame room when a compound item opens, but not the rift.
+TEST(RiftLightRays, OpeningACompoundItemKeepsThePlayerInTheRift) {
+  Rift r;
+  r.Before("win_trollrift");
+  r.F().Run([&] { r.Core().InventoryComplexItemAdd("inv_dirtytorch", "", nullptr); });
+  r.H().Advance(1);
+  r.F().Run([&] { r.Core().ShowComplexItem("dirtytorch"); });
+  r.H().Advance(2);
+  EXPECT_EQ(r.F().OnScreen(), "mg_trollrift");
+  r.F().Run([&] { r.Core().HideComplexItem(); });
+  r.H().Advance(1);
+  EXPECT_EQ(r.F().OnScreen(), "mg_trollrift");
+  EXPECT_TRUE(r.Turn(1));
+}
+
+// `look` tells each crystal's orientation, its light and where to click it.
+TEST(RiftLightRays, TheCrystalsInWords) {
+  Rift r;
+  r.Before("win_trollrift");
+  ASSERT_TRUE(r.Turn(1));
+  const std::string look = r.LookText();
+  for (const char* part : {"1 turned to 2 of 5, glowing at 110,300", "2 turned to 3 of 5, dark at 300,170",
+                           "3 turned to 2 of 5, glowing at 300,440", "5 turned to 5 of 5, dark"})
+    EXPECT_NE(look.find(part), std::string::npos) << part << "\n" << look;
+  EXPECT_EQ(look.find("spr_"), std::string::npos) << look;
+}
+
 TEST(RiftLightRays, AResetAtTheStartDoesNothingAndOtherwiseGoesBackWithTheSkipFlagCleared) {
   Rift r;
   r.Before("win_trollrift");

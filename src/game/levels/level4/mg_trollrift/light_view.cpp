@@ -34,6 +34,7 @@ light_view::light_view(plat::Platform& p, Names n, std::function<void()> won)
 std::string light_view::Crystal(int c, int o) const {
   return n_.prefix + "crystal_" + std::to_string(c) + "_" + std::to_string(o);
 }
+std::string light_view::Area(int c) const { return "obj_" + n_.prefix.substr(4) + "crystal_" + std::to_string(c); }
 std::string light_view::Glow(int c) const { return n_.prefix + "light_" + std::to_string(c); }
 std::string light_view::Ray(int c, int k) const {
   return n_.prefix + "ray_" + std::to_string(c) + "_" + std::to_string(k);
@@ -198,7 +199,7 @@ std::vector<std::string> light_view::ViewState() const {
   std::string line = "Crystals:";
   for (int c = 1; c <= kCrystals; ++c)
     line += std::string(c == 1 ? " " : "; ") + std::to_string(c) + " turned to " + std::to_string(at[At(c)]) + " of 5" +
-            (rays[At(c)] != 0 ? ", glowing" : ", dark") + AtScreenPoint(plat_, Crystal(c, at[At(c)]));
+            (rays[At(c)] != 0 ? ", glowing" : ", dark") + AtScreenPoint(plat_, Area(c));
   out.push_back(line);
   out.push_back("a click turns a crystal one step on (5 turns to 1); the light must reach every crystal, each set right");
   return out;

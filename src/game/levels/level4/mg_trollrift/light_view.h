@@ -42,6 +42,8 @@ class light_view : private BoardView<light_view> {
   std::string Crystal(int c, int o) const;
   std::string Focus(int c, int o) const { return Crystal(c, o) + "_focus"; }
   std::string Glow(int c) const;
+  // The crystal's click area ("obj_trollrift_crystal_" + c).
+  std::string Area(int c) const;
   std::string Ray(int c, int k) const;
 
   // ---- the record ----
