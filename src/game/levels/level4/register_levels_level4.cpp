@@ -1,6 +1,7 @@
 #include "game/levels/level4/register_levels_level4.h"
 
 #include "game/levels/level4/level4.h"
+#include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<level4>(modules, level4::kPath, "level4");
+  RegisterModule<rm_neargingerbreadhouse>(modules, rm_neargingerbreadhouse::kPath, "rm_neargingerbreadhouse");
 }
 
 }  // namespace game
