@@ -64,6 +64,9 @@ class FrontFirstEntry : public ::testing::TestWithParam<bool>, public FrontDrive
 TEST_P(FrontFirstEntry, LockedUntilTheVideoAndCaptionedAfterIt) {
   const bool skip = GetParam();
   F().LoadWith(Before("opn_neargingerbreadhouse"));
+  H().Advance(1.5);
+  ASSERT_NE(F().OnScreen(), kRoom);
+  F().Run([&] { F().Common().GotoRoom(kRoom); });
   bool unlocked_before = false;
   ASSERT_GE(Until(
                 [&] {
