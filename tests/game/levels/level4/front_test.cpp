@@ -388,4 +388,34 @@ TEST_F(Front, TheHotWaterOpensTheHouseAndClosesTheWindow) {
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
+// The hot water's part for the troll's rift waits for it: the open house
+// and the gate's second picture there from the next entry on, after a
+// restart of the game too.
+TEST_F(Front, TheHotWaterShowsTheHouseOpenInTheRift) {
+  if (!P().modules().IsLoaded("mg_trollrift")) GTEST_SKIP() << "the troll's rift is not in this build";
+  constexpr std::string_view kHouse = "spr_trollrift_house_open";
+  constexpr std::string_view kFocus = "grm_trollrift_neargingerbreadhouse_focus";
+  constexpr std::string_view kPicture = "assets/levels/level4/mg_trollrift/focus_rm_neargingerbreadhouse2";
+  auto to_rift = [&] {
+    ASSERT_TRUE(H().Click("grm_neargingerbreadhouse_trollrift"));
+    ASSERT_GE(Until([&] { return F().OnScreen() == "mg_trollrift"; }, 5), 0);
+    H().Advance(2);
+  };
+  LoadWith(Before("use_hotwater"));
+  Hold("inv_hotwater");
+  Open("zz_housewindow");
+  Drop("inv_hotwater", "obj_housewindow_use_hotwater");
+  Settle(8);
+  ASSERT_TRUE(Done("use_hotwater"));
+  to_rift();
+  EXPECT_TRUE(Seen(kHouse));
+  EXPECT_EQ(S().GetResource(kFocus), kPicture);
+
+  Reload();
+  to_rift();
+  EXPECT_TRUE(Seen(kHouse));
+  EXPECT_EQ(S().GetResource(kFocus), kPicture);
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
 }  // namespace
