@@ -38,6 +38,12 @@ class FrontDriver : public level4test::RoomDriver<rm_neargingerbreadhouse> {
  public:
   FrontDriver() : level4test::RoomDriver<rm_neargingerbreadhouse>({}, kRoom, kAudio) {}
 
+  // A stored game with exactly `done` done, continued in this room.
+  void LoadIn(const std::vector<std::string>& done) {
+    F().StartStored(kRoom, done);
+    H().Advance(1);
+    Walk();
+  }
   // An item of another room, unless that room's replay has put it in the bar.
   void Hold(std::string_view item) {
     if (!InBar(item)) Give({std::string(item)});
@@ -106,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(WaitedOrSkipped, FrontFirstEntry, ::testing::Bool(),
 class Front : public ::testing::Test, public FrontDriver {};
 
 TEST_F(Front, TheMorphFigureTakesTurnsUntilItIsFound) {
-  LoadWith(Through("opn_neargingerbreadhouse"));
+  LoadIn(Through("opn_neargingerbreadhouse"));
   ExpectTwoLooksTakeTurns("col_11");
 }
 
@@ -145,7 +151,7 @@ TEST_F(Front, PairedTakesInEitherOrderLeaveTheMapTheGateAndTheCloseUp) {
   };
   for (const PairCase& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadWith(Before(c.before));
+    LoadIn(Before(c.before));
     // The first rune-stone piece comes from the rift's crystals.
     Hold("inv_runestone");
     ASSERT_EQ(Left(), 2);
@@ -178,7 +184,7 @@ TEST_F(Front, TakesThatLeaveTheCloseUpOpen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
-    LoadWith(Before(c.step));
+    LoadIn(Before(c.step));
     Open(c.zz);
     ASSERT_TRUE(TakesInput(c.thing));
     ClearSounds();
@@ -221,7 +227,7 @@ TEST_F(Front, TheBushsDropsWaitForTheEarlierOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadWith(c.done);
+    LoadIn(c.done);
     Hold(c.item);
     Open("zz_spikedbush");
     ClearSounds();
@@ -239,7 +245,7 @@ TEST_F(Front, TheBushsDropsWaitForTheEarlierOnes) {
 // torch and the pyramid's place after the duster; the cuffs and the feather
 // after the pyramid, in the close-up and in the room's view.
 TEST_F(Front, EachUseOfTheBushOpensTheNextThing) {
-  LoadWith(Before("use_pegs"));
+  LoadIn(Before("use_pegs"));
   for (const char* item : {"inv_pegs", "inv_pyramid"}) Hold(item);
   Open("zz_spikedbush");
   EXPECT_FALSE(TakesInput("obj_spikedbush_use_duster"));
@@ -300,7 +306,7 @@ TEST_F(Front, TheBushsTouchCaptionsByItsNumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadWith(c.done);
+    LoadIn(c.done);
     Open("zz_spikedbush");
     ClearSounds();
     ASSERT_TRUE(H().Click(c.place));
@@ -325,7 +331,7 @@ TEST_F(Front, TheBushsTouchCaptionsByItsNumber) {
 // ---- the well and the window -------------------------------------------------------------
 
 TEST_F(Front, TheBucketBringsUpTheCanAndThePiece) {
-  LoadWith(Before("use_bucket"));
+  LoadIn(Before("use_bucket"));
   Hold("inv_bucket");
   Open("zz_well");
   EXPECT_FALSE(TakesInput("spr_well_fullwateringcan"));
@@ -357,7 +363,7 @@ TEST_F(Front, ADropOnAGateOpensItsCloseUpOnly) {
                                         {"use_hotwater", "inv_hotwater", "zz_housewindow"},
                                         {"use_pegs", "inv_pegs", "zz_spikedbush"}}) {
     SCOPED_TRACE(c.item);
-    LoadWith(Before(c.before));
+    LoadIn(Before(c.before));
     Hold(c.item);
     const std::string gate = "gzz_neargingerbreadhouse_" + std::string(c.zz).substr(3);
     Drop(c.item, gate);
@@ -368,7 +374,7 @@ TEST_F(Front, ADropOnAGateOpensItsCloseUpOnly) {
 }
 
 TEST_F(Front, TheHotWaterOpensTheHouseAndClosesTheWindow) {
-  LoadWith(Before("use_hotwater"));
+  LoadIn(Before("use_hotwater"));
   Hold("inv_hotwater");
   EXPECT_FALSE(TakesInput("grm_neargingerbreadhouse_ingingerbreadhouse"));
   Open("zz_housewindow");
@@ -401,7 +407,7 @@ TEST_F(Front, TheHotWaterShowsTheHouseOpenInTheRift) {
     ASSERT_GE(Until([&] { return F().OnScreen() == "mg_trollrift"; }, 5), 0);
     H().Advance(2);
   };
-  LoadWith(Before("use_hotwater"));
+  LoadIn(Before("use_hotwater"));
   Hold("inv_hotwater");
   Open("zz_housewindow");
   Drop("inv_hotwater", "obj_housewindow_use_hotwater");

@@ -145,9 +145,12 @@ void rm_neargingerbreadhouse::SwapTouch(std::string_view caption, std::string_vi
   if (plat_.anim().PlayClip(action, clip, back) == 0) back();
 }
 
-void rm_neargingerbreadhouse::SetPicture(std::string_view object, std::string_view resource) {
+void rm_neargingerbreadhouse::SetPicture(std::string_view room, std::string_view object, std::string_view resource) {
   plat::Scene& s = plat_.scene();
   if (!s.Exists(object)) {
+    // A room this build lacks is the whole-game check's; one built without
+    // the object is a fault of its scene data.
+    if (!plat_.modules().IsLoaded(room)) return;
     plat_.trace().Seam("rm_neargingerbreadhouse: no scene object " + std::string(object));
     return;
   }

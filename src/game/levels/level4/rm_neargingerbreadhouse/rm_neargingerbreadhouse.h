@@ -42,8 +42,8 @@ class rm_neargingerbreadhouse : public RoomModule {
   void touch_bush(int num);
   void touch_well_rope();
   // A part of this room's step that changes another room's look: `object`
-  // there takes the picture `resource`.
-  void SetPicture(std::string_view object, std::string_view resource);
+  // of `room` takes the picture `resource`.
+  void SetPicture(std::string_view room, std::string_view object, std::string_view resource);
 
  private:
   // A drop whose place waits for earlier steps of the bush.
