@@ -398,7 +398,6 @@ TEST_F(Front, TheHotWaterOpensTheHouseAndClosesTheWindow) {
 // and the gate's second picture there from the next entry on, after a
 // restart of the game too.
 TEST_F(Front, TheHotWaterShowsTheHouseOpenInTheRift) {
-  if (!P().modules().IsLoaded("mg_trollrift")) GTEST_SKIP() << "the troll's rift is not in this build";
   constexpr std::string_view kHouse = "spr_trollrift_house_open";
   constexpr std::string_view kFocus = "grm_trollrift_neargingerbreadhouse_focus";
   constexpr std::string_view kPicture = "assets/levels/level4/mg_trollrift/focus_rm_neargingerbreadhouse2";
@@ -408,10 +407,12 @@ TEST_F(Front, TheHotWaterShowsTheHouseOpenInTheRift) {
     H().Advance(2);
   };
   LoadIn(Before("use_hotwater"));
+  if (!P().modules().IsLoaded("mg_trollrift")) GTEST_SKIP() << "the troll's rift is not in this build";
   Hold("inv_hotwater");
   Open("zz_housewindow");
   Drop("inv_hotwater", "obj_housewindow_use_hotwater");
   Settle(8);
+  H().Advance(1);
   ASSERT_TRUE(Done("use_hotwater"));
   to_rift();
   EXPECT_TRUE(Seen(kHouse));
