@@ -152,8 +152,9 @@ TEST_F(Front, PairedTakesInEitherOrderLeaveTheMapTheGateAndTheCloseUp) {
   for (const PairCase& c : cases) {
     SCOPED_TRACE(c.name);
     LoadIn(Before(c.before));
-    // The first rune-stone piece comes from the rift's crystals.
-    Hold("inv_runestone");
+    // The first rune-stone piece comes from the rift's crystals; the statue
+    // takes all three later.
+    if (!Done("use_runestone")) Hold("inv_runestone");
     ASSERT_EQ(Left(), 2);
     Open(c.zz);
     for (const std::string& thing : c.clicks) {
