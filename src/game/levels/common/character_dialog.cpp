@@ -45,6 +45,9 @@ std::string ReadPhrase(const Value& row, CharacterDialog::Phrase& ph) {
   const Value& video = Member(row, "video");
   if (!video.is_null() && !video.is_string()) return "\"video\" is not a text";
   if (video.is_string()) ph.video = video.get<std::string>();
+  const Value& parent = Member(row, "parent");
+  if (!parent.is_null() && !parent.is_string()) return "\"parent\" is not a text";
+  if (parent.is_string()) ph.parent = parent.get<std::string>();
   const Value& seconds = Member(row, "seconds");
   if (!seconds.is_number() || seconds.get<double>() <= 0) return "\"seconds\" is not a time above 0";
   ph.seconds = seconds.get<double>();
@@ -193,7 +196,8 @@ void CharacterDialog::Phase(std::string_view name, int n) {
     StopVoice(0.5);
   }
   // The first phrase's video is in place; the others wait elsewhere.
-  if (!ph.video.empty() && s.Exists(ph.video) && s.ParentName(ph.video) != d->figure) s.Attach(ph.video, d->figure);
+  const std::string& parent = ph.parent.empty() ? d->figure : ph.parent;
+  if (!ph.video.empty() && s.Exists(ph.video) && s.ParentName(ph.video) != parent) s.Attach(ph.video, parent);
   lipsync_ = ph.video;
   cmn->ShowDlgBbt(ph.caption);
   cmn->PlayAudio("voc", d->audio + ph.voice);

@@ -210,6 +210,29 @@ INSTANTIATE_TEST_SUITE_P(Phrases, CharacterDialogSkip,
                                            SkipCase{"Phrase2", 2, kVideo2, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A phrase whose video belongs to a part of the figure (a second figure in
+// the dialog's object) is attached there, not to the figure; a parent that
+// is not a text leaves the phrase out.
+TEST_F(CharacterDialogTest, APhraseVideoGoesUnderItsOwnParent) {
+  const char* table = R"({
+    "intro": {"figure": "obj_talk_dialog_intro", "bar": ["talk", "intro"], "timer": "tmr_talk_dialog_intro_timer",
+              "audio": "assets/levels/level2/rm_atshore/audio/",
+              "phrases": [
+                {"caption": "dlg_veronica2_phrase_1", "voice": "aud_veronica_dlg2_1_voc", "video": "vid_talk_dialog_intro_lipsync1", "seconds": 2},
+                {"caption": "dlg_veronica2_phrase_2", "voice": "aud_veronica_dlg2_2_voc", "video": "vid_talk_dialog_intro_lipsync2",
+                 "parent": "spr_talk_dialog_intro_head", "seconds": 3},
+                {"caption": "dlg_veronica2_phrase_2", "voice": "aud_veronica_dlg2_2_voc", "parent": 1, "seconds": 3}]}
+  })";
+  f_.Run([&] { Room().Talk().LoadValue(plat::Value::parse(table), "parent.json"); });
+  EXPECT_EQ(Lines("dialog intro phrase #3: \"parent\" is not a text; left out").size(), 1u);
+  Begin();
+  ASSERT_TRUE(H().Click(kContinue));
+  EXPECT_EQ(Lipsync(), kVideo2);
+  EXPECT_EQ(S().ParentName(kVideo2), kHead);
+  EXPECT_TRUE(S().Visible(kVideo2));
+  EXPECT_THAT(Seams(), IsEmpty());
+}
+
 // Bad rows: one line each and left out; the dialog keeps its good phrases,
 // a missing video is a seam, an unknown dialog a seam that still ends.
 TEST_F(CharacterDialogTest, BadRowsAreOneLineEachAndTheRestPlays) {
