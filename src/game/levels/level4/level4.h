@@ -1,0 +1,25 @@
+#pragma once
+// The bonus chapter: its file (assets/levels/level4/chapter.json) holds the
+// widgets, rooms, map, close-ups, progress names, gates and tutorials. It
+// plays on the "ext" progress, starting in the troll's rift.
+#include <string_view>
+
+#include "game/levels/common/story_chapter.h"
+
+namespace game {
+
+class level4 : public StoryChapter {
+ public:
+  static constexpr std::string_view kPath = "assets/levels/level4/mod_level4";
+  static constexpr std::string_view kChapter = "level4";
+  explicit level4(plat::Platform& p);
+
+  // Empties the profile's clue lists: only the steps replayed by the load
+  // hand clues out again.
+  void EmptyClues();
+
+ protected:
+  void AfterLoad() override;
+};
+
+}  // namespace game

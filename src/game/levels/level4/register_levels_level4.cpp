@@ -1,0 +1,13 @@
+#include "game/levels/level4/register_levels_level4.h"
+
+#include "game/levels/level4/level4.h"
+#include "game/register.h"
+#include "platform/modules.h"
+
+namespace game {
+
+void RegisterLevelsLevel4(plat::Modules& modules) {
+  RegisterModule<level4>(modules, level4::kPath, "level4");
+}
+
+}  // namespace game
