@@ -1,6 +1,7 @@
 #include "game/levels/level4/register_levels_level4.h"
 
 #include "game/levels/level4/level4.h"
+#include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<level4>(modules, level4::kPath, "level4");
+  RegisterModule<rm_ingingerbreadhouse>(modules, rm_ingingerbreadhouse::kPath, "rm_ingingerbreadhouse");
 }
 
 }  // namespace game

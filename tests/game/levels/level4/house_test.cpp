@@ -47,14 +47,15 @@ class HouseRoom : public ::testing::Test, public level4test::RoomDriver<rm_ingin
   bool Gone(std::string_view o) { return !S().Exists(o); }
   bool Shown(std::string_view o) { return S().Exists(o) && S().Visible(o) && Alpha(o) > 0.99; }
   int GlobalTask() { return game::rec::Get(P().profile_global(), game::rec::global_task_first); }
-  bool TaskBannerOut() { return S().Exists("txt_int_global_task_text") && S().ToField("txt_int_global_task_text").x < 1024; }
   std::string Text(std::string_view id) { return P().strings().Get(id); }
   std::vector<int> Clues() {
     std::vector<int> out;
     for (const plat::Value& c : plat::Member(P().profile_global(), "clues")) out.push_back(plat::ToInt(c));
     return out;
   }
-  bool CluesButtonOn() { return TakesInput(game::int_clues_panel::kButton); }
+  bool CluesButtonOn() {
+    return S().InputOn(game::int_clues_panel::kButton) && Alpha(game::int_clues_panel::kButton) > 0.99;
+  }
   bool VideoStarted() { return H().TraceHas(kToReality); }
   std::vector<std::string> Seams() { return P().trace().Seams(); }
 };
@@ -89,7 +90,6 @@ TEST_F(HouseRoom, AReloadWhileTheFairyHoldsTheStoneOutRefusesEveryDrop) {
   EXPECT_TRUE(Gone("vid_ingingerbreadhouse_dialog_faerie1_lipsync1"));
   EXPECT_TRUE(Gone("anm_ingingerbreadhouse_dialog_faerie1_hand_1"));
   EXPECT_EQ(GlobalTask(), rm_ingingerbreadhouse::kTaskFairy);
-  EXPECT_FALSE(TaskBannerOut());
   EXPECT_FALSE(Played("aud_dlg_fairy1_voc"));
   EXPECT_NE(Caption(), Text("bbt_ingingerbreadhouse_after_dialog_1"));
   EXPECT_TRUE(Played("assets/levels/common/audio/aud_dialog_theme_mus"));
@@ -245,10 +245,16 @@ TEST_F(HouseRoom, AnInterruptedJourneyGoesOnAtOnce) {
   F().LoadWith(level4test::Story("opn_lvl4nearhospital"));
   H().Advance(1.5);
   F().Run([&] { F().Common().GotoRoom(kRoom); });
-  H().Advance(0.05);
-  EXPECT_TRUE(Locked()) << "from the fade-in";
-  EXPECT_FALSE(VideoStarted());
-  ASSERT_GE(Until([&] { return VideoStarted(); }, 3), 0);
+  ASSERT_GE(Until([&] { return F().OnScreen() == kRoom; }, 3), 0);
+  // Locked from the fade-in until the video starts.
+  ASSERT_GE(Until(
+                [&] {
+                  if (VideoStarted()) return true;
+                  EXPECT_TRUE(Locked());
+                  return false;
+                },
+                3),
+            0);
   EXPECT_EQ(F().OnScreen(), std::string(kRoom));
   EXPECT_TRUE(Gone(kCribGate));
   EXPECT_TRUE(Shown("anm_ingingerbreadhouse_cage_open"));

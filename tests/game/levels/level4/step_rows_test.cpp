@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
 #include "harness/step_rows.h"
 
 namespace {
@@ -16,7 +17,14 @@ using hoatest::steprows::Table;
 // The built rooms with a step table, in the room list's order. A new room
 // adds its line here.
 const std::vector<Table>& Rooms() {
-  static const std::vector<Table> rooms = {};
+  static const std::vector<Table> rooms = {
+      {"levels/level4/rm_ingingerbreadhouse/mod_ingingerbreadhouse.json", "rm_ingingerbreadhouse",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_ingingerbreadhouse>("rm_ingingerbreadhouse");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+  };
   return rooms;
 }
 

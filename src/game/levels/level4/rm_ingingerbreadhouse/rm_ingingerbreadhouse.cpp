@@ -79,7 +79,8 @@ void rm_ingingerbreadhouse::InitSubroom() {
   crib.Close = [pp = &plat_] {
     auto* self = pp->modules().Get<rm_ingingerbreadhouse>(kRoom);
     if (!self || !self->JourneyDue() || !self->talk_.Running().empty()) return;
-    if (pp->scene().Exists(kFairy2) && pp->scene().Visible(kFairy2)) return;
+    // Once only: her figure comes in once, and goes with the journey.
+    if (!pp->scene().Exists(kFairy2) || pp->scene().Visible(kFairy2)) return;
     self->dialog_faerie_open(2);
   };
 }
