@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/common/board_record.h"
 #include "game/levels/common/compound_views.h"
 #include "game/levels/level4/keybunch_board.h"
 #include "game/module_base.h"
@@ -59,6 +60,8 @@ class inventory4 : public plat::Module {
   // The hover of key `ind`: 1 entering, 0 leaving.
   void FocusKey(int ind, int inout);
   void get_cagekey();
+  // The cage key's cursor once it can be taken: 1 the cursor over it, 0 off it.
+  void CageKeyCursor(int inout);
 
   // The close function of view "inv_complex_<x>", called as the view begins to close.
   void Close(std::string_view x);
@@ -84,14 +87,20 @@ class inventory4 : public plat::Module {
   void TakeProduct(std::string_view x, std::string_view step);
 
   // ---- the key bunch ----
-  void ReadBoard();
+  // The board from its record; `opening` starts a missing or unreadable one over.
+  void ReadBoard(bool opening);
   void WriteBoard();
   void DrawKeys();
   void CheckWin();
+  void WinLook();
   void FoundPair(int ind1, int ind2);
+  // The shadows of key `key` whose other key is on the ring, on alpha keys {seconds, alpha}.
   void ShadowFade(int key, const std::vector<std::pair<double, double>>& keys);
+  // Key `ind` lifted above the ring, or hung back on it.
+  void Lift(int ind, bool up);
 
   mutable CompoundViews views_;
+  BoardRecord<keybunch::Board> record_;
   keybunch::Board board_{};
 };
 

@@ -5,9 +5,16 @@
 
 namespace game {
 
-level4::level4(plat::Platform& p) : StoryChapter(p, kChapter) { Bind("EmptyClues", &level4::EmptyClues); }
+level4::level4(plat::Platform& p) : StoryChapter(p, kChapter) {
+  Bind("EmptyClues", &level4::EmptyClues);
+  Bind("ProfileLoaded", &level4::ProfileLoaded);
+}
 
-void level4::EmptyClues() {
+void level4::EmptyClues() { empty_clues_ = true; }
+
+void level4::ProfileLoaded() {
+  if (!empty_clues_) return;
+  empty_clues_ = false;
   plat::Value& g = rec::Game(plat_);
   rec::Set(g, rec::clues, plat::Value::array());
   rec::Set(g, rec::clues_found, plat::Value::array());

@@ -14,12 +14,18 @@ class level4 : public StoryChapter {
   static constexpr std::string_view kChapter = "level4";
   explicit level4(plat::Platform& p);
 
-  // Empties the profile's clue lists: only the steps replayed by the load
-  // hand clues out again.
+  // The chapter's start empties the profile's clue lists: only the done
+  // steps that the load plays again hand clues out. The lists live in the
+  // profile, which the load reads in afresh, so they are emptied once it is
+  // in (ProfileLoaded), before any step is queued again.
   void EmptyClues();
+  void ProfileLoaded();
 
  protected:
   void AfterLoad() override;
+
+ private:
+  bool empty_clues_ = false;
 };
 
 }  // namespace game
