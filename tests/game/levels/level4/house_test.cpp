@@ -195,7 +195,7 @@ TEST_P(HouseTouch, SaysWhatIsMissing) {
 INSTANTIATE_TEST_SUITE_P(House, HouseTouch,
                          ::testing::Values(TouchCase{"Cage", "use_cagekey", "zz_magiccrib", "anm_magiccrib_door_touch",
                                                      "bbt_obj_magiccrib_use_cagekey", "aud_xx_clk_grill4"},
-                                           TouchCase{"Gargoyle", "use_gargoylecuffs", "", "anm_ingingerbreadhouse_keybunch_touch",
+                                           TouchCase{"Gargoyle", "use_gargoylecuffs", "", "obj_ingingerbreadhouse_use_gargoylecuffs",
                                                      "bbt_obj_ingingerbreadhouse_use_gargoylecuffs", "aud_xx_pick"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
