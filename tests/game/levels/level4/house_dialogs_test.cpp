@@ -173,15 +173,16 @@ TEST_P(HouseFairyEnd, EndsTheSameWay) {
     ASSERT_TRUE(H().Click(kSkip));
     EXPECT_EQ(Room().Talk().Running(), "");
     EXPECT_TRUE(Played("assets/levels/common/audio/aud_menu_clk"));
-    if (c.num == 2 && c.phrase == 1) {
-      H().Advance(12);
-      EXPECT_FALSE(Played("aud_dlg_fairy2_2_voc")) << "the phrase not reached never plays";
-    }
   }
 
   if (c.num == 1) {
-    // The give runs under the lock, then she holds the stone out.
-    ASSERT_GE(Until([&] { return Done("opn_magiccrib") && !Locked() && TakesInput(Figure(1)); }, 15), 0);
+    // The give runs under the lock (the interface is still off then, and a
+    // way out taken now would leave it off), then she holds the stone out.
+    if (c.way != Way::Timers) {
+      H().Advance(0.1);
+      EXPECT_TRUE(Locked()) << "through her give";
+    }
+    ASSERT_GE(Until([&] { return !Locked() && TakesInput("anm_ingingerbreadhouse_dialog_faerie1_hand_1_out"); }, 15), 0);
     H().Advance(0.1);
     EXPECT_EQ(HeldOutLook(), HeldOut());
     EXPECT_EQ(Caption(), Text("bbt_ingingerbreadhouse_after_dialog_1"));
@@ -221,6 +222,9 @@ TEST_P(HouseFairyEnd, EndsTheSameWay) {
     H().Advance(2);
     EXPECT_FALSE(S().Exists(Figure(2)));
     EXPECT_LT(S().Get(kRoom, plat::Prop::R), 0.01) << "the house is left black";
+    if (c.way == Way::Skip && c.phrase == 1) {
+      EXPECT_FALSE(Played("aud_dlg_fairy2_2_voc")) << "the phrase not reached never plays";
+    }
   }
   EXPECT_EQ(Room().Talk().Lipsync(), "");
 }
