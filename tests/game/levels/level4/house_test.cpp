@@ -268,7 +268,7 @@ TEST_F(HouseRoom, AnInterruptedJourneyGoesOnAtOnce) {
   ASSERT_TRUE(H().Click("obj_int_dialog_video_skip"));
   H().Advance(2);
   EXPECT_LT(S().Get(kRoom, plat::Prop::R), 0.01) << "the house stays black";
-  EXPECT_TRUE(H().TraceHas("rm_lvl4nearhospital")) << "the grounds are asked for";
+  EXPECT_TRUE(H().TraceHas("[room] rm_lvl4nearhospital has no scene in this build")) << "the grounds are asked for";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/shared/subroom.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "platform/trace.h"
 #include "platform/value.h"
 #include "platform/video.h"
 
@@ -116,7 +117,9 @@ void rm_ingingerbreadhouse::Open() {
 
 void rm_ingingerbreadhouse::Entry() {
   steps_.OpenFirst("opn_ingingerbreadhouse", "ingingerbreadhouse_open");
-  // The return from the real world (Sophia's talk) is tested here, before the journey.
+  // Back from the real world: Sophia's talk and the four things belong to
+  // the chapter's second half, which starts them here.
+  if (steps_.Done(kRescuedDog)) plat_.trace().Log("[rm_ingingerbreadhouse] the return from the real world is not built yet");
   if (JourneyDue()) world_switch();
 }
 

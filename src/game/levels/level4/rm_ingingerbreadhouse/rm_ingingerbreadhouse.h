@@ -36,6 +36,8 @@ class rm_ingingerbreadhouse : public RoomModule {
   static constexpr std::string_view kGrounds = "rm_lvl4nearhospital";
   // The grounds' first entry: once it is done the journey is over.
   static constexpr std::string_view kGroundsEntered = "opn_lvl4nearhospital";
+  // The last take of the real world: the player comes back to the house.
+  static constexpr std::string_view kRescuedDog = "get_rescueddog";
   static constexpr int kTaskFairy = 23;
 
   explicit rm_ingingerbreadhouse(plat::Platform& p);
