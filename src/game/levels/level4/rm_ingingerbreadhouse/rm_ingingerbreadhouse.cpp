@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/interface/int_clues_panel.h"
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/room_context.h"
@@ -214,8 +215,15 @@ void rm_ingingerbreadhouse::HandOutClues() {
     plat_.video().Stop("vid_ingingerbreadhouse_dialog_faerie2_lipsync2");
   talk_.InterfaceInput(true);
   steps_.Lock(true);
-  if (interface_impl* panels = ctx::Panels(plat_))
-    panels->CluesPanelActivate(Value(std::string(kRoom) + ":clues_shown"));
+  // Without the panel nothing would ever call back: the journey goes on.
+  interface_impl* panels = ctx::Panels(plat_);
+  if (!panels || !plat_.modules().Get<int_clues_panel>("int_clues_panel")) {
+    plat_.trace().Seam("no clues panel for the fairy's clues");
+    steps_.Raise(kCageKey, "_clues");
+    world_switch();
+    return;
+  }
+  panels->CluesPanelActivate(Value(std::string(kRoom) + ":clues_shown"));
 }
 
 void rm_ingingerbreadhouse::clues_shown() {
