@@ -504,7 +504,8 @@ void inventory4::CheckWin() {
 // The cage key takes its release only once the pairs are gone.
 void inventory4::WinLook() {
   StorySteps& st = Steps(kKeys);
-  if (!st.Done(kKeybunchWin)) return;
+  // Once the cage key is taken, its key has flown out of the view.
+  if (!st.Done(kKeybunchWin) || st.Done(kCage)) return;
   const std::string key = Key(keybunch::kCageKey);
   if (!plat_.scene().Exists(key)) {
     plat_.scene().Seam("no scene object " + key);

@@ -3,10 +3,16 @@
 // (harness/step_rows.h tells the check).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/levels/common/common_impl.h"
+#include "game/levels/level4/inventory4.h"
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
+#include "game/shared/interface/int_inventory.h"
+#include "game/shared/interface/interface.h"
 #include "harness/step_rows.h"
 
 namespace {
@@ -18,6 +24,12 @@ using hoatest::steprows::Table;
 // adds its line here.
 const std::vector<Table>& Rooms() {
   static const std::vector<Table> rooms = {
+      {"levels/level4/mod_inventory4.json", "inventory4",
+       [](plat::Platform& p, const std::string& row) {
+         auto* m = p.modules().Get<game::inventory4>("inventory4");
+         return m ? m->StepsOf(row) : nullptr;
+       },
+       false, true},
       {"levels/level4/rm_ingingerbreadhouse/mod_ingingerbreadhouse.json", "rm_ingingerbreadhouse",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_ingingerbreadhouse>("rm_ingingerbreadhouse");
@@ -28,13 +40,68 @@ const std::vector<Table>& Rooms() {
   return rooms;
 }
 
+// The compound items and the takes that finish them.
+struct Compound {
+  std::string_view x, last;
+};
+constexpr std::array<Compound, 3> kCompounds = {{
+    {"travelersbag", "get_sculptorsset"},
+    {"dirtytorch", "get_lvl4torch"},
+    {"keybunch", "get_cagekey"},
+}};
+
+// The parts that go into them: their takes and the uses after which they leave the bar.
+struct PartItem {
+  std::string_view item, take;
+  std::array<std::string_view, 2> uses;
+};
+constexpr std::array<PartItem, 2> kParts = {{
+    {"inv_sharpstone", "get_sharpstone", {"use_sharpstonetravelersbag", "use_sharpstonedirtytorch"}},
+    {"inv_firestone", "get_firestone", {"use_firestone"}},
+}};
+
+// Whether a built room's table holds the take `step`.
+bool TakenInABuiltRoom(plat::Platform& p, const std::string& step) {
+  for (const Table& t : Rooms()) {
+    if (t.compound) continue;
+    if (const game::StorySteps* s = t.steps(p, step); s && s->FindRow(step)) return true;
+  }
+  return false;
+}
+
+// The rooms that hand out the compound items and their parts may not be
+// built yet: each item not finished and each part not used up goes into the
+// bar as their takes will put it, unless the take is a built room's.
+void HandOuts(hoatest::ChapterGame& g) {
+  auto* core = g.P().modules().Get<game::common_impl>("common_impl");
+  auto* ui = g.P().modules().Get<game::interface>("interface");
+  auto* bar = g.P().modules().Get<game::int_inventory>("int_inventory");
+  if (!core || !ui || !bar) return;
+  g.Run([&] {
+    for (const Compound& c : kCompounds) {
+      if (TakenInABuiltRoom(g.P(), "get_" + std::string(c.x))) continue;
+      const std::string item = "inv_" + std::string(c.x);
+      if (!core->IsEventDone(c.last) && bar->Count(item) == 0) core->InventoryComplexItemAdd(item, "", nullptr);
+    }
+    for (const PartItem& part : kParts) {
+      if (TakenInABuiltRoom(g.P(), std::string(part.take))) continue;
+      bool used = true;
+      for (std::string_view use : part.uses)
+        if (!use.empty() && !core->IsEventDone(use)) used = false;
+      if (used || bar->Count(part.item) > 0) continue;
+      core->SetEventDone(part.take);
+      ui->InventoryItemAdd(part.item, "", nullptr);
+    }
+  });
+}
+
 class Level4StepRows : public ::testing::TestWithParam<RowCase> {
  protected:
   hoatest::ChapterGame f_{"level4"};
 };
 
 TEST_P(Level4StepRows, PlayedLiveLooksTheSameAfterAReload) {
-  hoatest::steprows::Runner(f_, Rooms(), GetParam(), {}).Run();
+  hoatest::steprows::Runner(f_, Rooms(), GetParam(), {}, {.after_load = HandOuts}).Run();
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Level4StepRows);
