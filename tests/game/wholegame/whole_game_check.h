@@ -375,8 +375,15 @@ class Checker {
   // yet) and holds every object the part names.
   void Elsewhere(plat::Platform& p, const game::StorySteps::Elsewhere& e, const std::string& where) {
     const Table* there = nullptr;
+    // A compound item's view is a place of its own, in the chapter's
+    // inventory data: the file that holds the view's root.
+    const bool view = e.room.rfind("inv_complex_", 0) == 0;
     for (const auto& [root, t] : tables_)
-      if (t.module == e.room) there = &t;
+      if (view ? t.objects.contains(e.room) : t.module == e.room) there = &t;
+    if (!there && view) {
+      findings_.push_back(where + " changes " + e.room + ": no view of that name in the chapter's scene data");
+      return;
+    }
     if (!there) {
       if (!p.modules().IsLoaded(e.room) && !g_.not_built(e.room))
         findings_.push_back(where + " changes " + e.room + ": no module, not listed as not built");

@@ -23,7 +23,7 @@ class Fixture : public hoatest::ChapterGame {
  public:
   explicit Fixture(Options o = {}) : ChapterGame("level4", o) {}
 
-  // The chapter as the extras room's bonus slot starts it afresh: in the rift.
+  // The chapter started afresh from a developer start point: in the rift.
   void StartFresh() {
     Start(std::string("1"));
     H().Advance(2);
