@@ -31,6 +31,12 @@ class Fixture : public hoatest::CompoundFixture<hoatest::ChapterGame, game::inve
  public:
   Fixture() : CompoundFixture("inventory4", 3, "level4") {}
 
+  // A saved game with `done` done, past the chapter's opening in the rift
+  // (its intro would hold the bar hidden).
+  void LoadWith(std::vector<std::string> done) {
+    done.insert(done.begin(), "beg_level4");
+    CompoundFixture::LoadWith(done);
+  }
   // A new game of the chapter (every record reset), then loaded with `done` done:
   // each case of a table starts from nothing.
   void Fresh(const std::vector<std::string>& done) {
@@ -40,9 +46,12 @@ class Fixture : public hoatest::CompoundFixture<hoatest::ChapterGame, game::inve
     }
     LoadWith(done);
   }
-  // A star light lit, as the take of one of the item's parts lights it.
+  // A star light lit, as the take of one of the item's parts lights it
+  // (none once its item has left the bar).
   void Light(std::string_view star) {
-    F().Run([&] { S().Set(star, plat::Prop::Alpha, 1); });
+    F().Run([&] {
+      if (S().Exists(star)) S().Set(star, plat::Prop::Alpha, 1);
+    });
   }
   // The sharp stone handed out as its take in the troll's cave does: both lights on.
   void GiveSharpStone() {

@@ -93,7 +93,7 @@ TEST_F(Inv4Views, TheClosedBagAnswersATouch) {
   Give("travelersbag");
   Open("travelersbag");
   ClearSounds();
-  ASSERT_TRUE(H().Click("anm_complex_travelersbag_bag_touch"));
+  ASSERT_TRUE(H().Click(std::string(inv4test::kBagPlace)));
   H().Advance(0.1);
   EXPECT_TRUE(Locked());
   EXPECT_EQ(Caption(), "bbt_obj_complex_travelersbag_use_sharpstonetravelersbag");
@@ -471,6 +471,85 @@ TEST_F(Inv4Keys, TheRingInWords) {
   EXPECT_NE(words[0].find("key 2 at "), std::string::npos);
   EXPECT_NE(words[0].find("key 4 (the cage key, it pairs with none) at "), std::string::npos);
   EXPECT_EQ(words[1], "selected: key 6, click its pair");
+}
+
+}  // namespace
+
+namespace {
+
+// The hint in the open key bunch points at the two keys of the lowest pair
+// left, first one key and then its partner, and follows the pairs taken.
+TEST_F(Inv4Keys, TheHintPointsAtBothKeysOfThePair) {
+  OpenKeys();
+  auto pointed = [&] {
+    Value out;
+    EXPECT_TRUE(P().modules().Call("common_impl", "ViewHint", Value::array(), &out));
+    return out;
+  };
+  const std::vector<std::pair<std::vector<int>, std::pair<int, int>>> cases = {{{}, {1, 3}}, {{1, 3}, {2, 9}}};
+  for (const auto& [clicks, pair] : cases) {
+    for (int k : clicks) ClickKey(k);
+    F().Run([&] { Core().ButtonHint_Click(true); });
+    H().Advance(0.3);
+    const Value seen = pointed();
+    SCOPED_TRACE(plat::DumpSafe(seen));
+    bool first = false, second = false;
+    for (const Value& p : seen) {
+      if (plat::Str(plat::At(p, 0)) == Key(pair.first)) first = true;
+      if (plat::Str(plat::At(p, 0)) == Key(pair.second)) second = true;
+    }
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    H().Advance(10);
+  }
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A saved game replays the sharp stone's take and then its uses in the
+// chapter's order: it is back in the bar after one use, gone after both.
+TEST_F(Inv4Views, TheSharpStoneAfterAReloadWithOneOrBothUses) {
+  struct Case {
+    std::vector<std::string> done;
+    bool held;
+  };
+  const std::vector<Case> cases = {
+      {{"get_sharpstone", "use_sharpstonetravelersbag"}, true},
+      {{"get_sharpstone", "use_sharpstonedirtytorch"}, true},
+      {{"get_sharpstone", "use_sharpstonetravelersbag", "use_sharpstonedirtytorch"}, false},
+  };
+  Fresh({});
+  // The stone comes back with its take in the rift's cave, replayed before the uses.
+  if (!P().modules().IsLoaded("mg_trollrift")) GTEST_SKIP() << "the troll's rift is not in this build";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.done.back());
+    Fresh(c.done);
+    EXPECT_EQ(Holds("inv_sharpstone"), c.held);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every step of the three views has its hint record: in the holder, in the
+// item's view, opened by the item in the bar.
+TEST_F(Inv4Views, HintRecords) {
+  LoadWith({});
+  const std::vector<HintRow> rows = {
+      {"get_sculptorsset", "travelersbag", "get", "obj_complex_travelersbag_sculptorsset", ""},
+      {"use_sharpstonetravelersbag", "travelersbag", "use", std::string(inv4test::kBagPlace), "inv_sharpstone"},
+      {"clk_dirtytorchopen", "dirtytorch", "click", "obj_complex_dirtytorch_clk_dirtytorchopen", ""},
+      {"use_sharpstonedirtytorch", "dirtytorch", "use", std::string(inv4test::kSharpPlace), "inv_sharpstone"},
+      {"use_firestone", "dirtytorch", "use", std::string(inv4test::kFlintPlace), "inv_firestone"},
+      {"get_lvl4torch", "dirtytorch", "get", "obj_complex_dirtytorch_lvl4torch", ""},
+      {"get_cagekey", "keybunch", "get", Key(4), ""},
+      {"win_keybunch", "keybunch", "use", Key(3), Key(1)},
+  };
+  for (const HintRow& r : rows) ExpectHintRecord(r);
 }
 
 }  // namespace
