@@ -70,6 +70,9 @@ std::string ReadDialog(const Value& row, CharacterDialog::Dialog& d) {
     if (!v.is_null() && !v.is_string()) return std::string("\"") + key + "\" is not a text";
     if (v.is_string()) *field = v.get<std::string>();
   }
+  const Value& keep = Member(row, "keep_video");
+  if (!keep.is_null() && !keep.is_boolean()) return "\"keep_video\" is not true or false";
+  d.keep_video = keep.is_boolean() && keep.get<bool>();
   const Value& bar = Member(row, "bar");
   if (!bar.is_array() || bar.size() != 2 || !Text(bar[0]) || !Text(bar[1]))
     return "\"bar\" is not a list of two texts (the room's and the dialog's name)";
@@ -238,7 +241,11 @@ void CharacterDialog::Close(const Dialog& d, double voice_fade) {
   plat::Scene& s = plat_.scene();
   running_.clear();
   if (!lipsync_.empty()) {
-    steps_.Delete(lipsync_);
+    if (!d.keep_video) {
+      steps_.Delete(lipsync_);
+    } else if (s.Exists(lipsync_)) {
+      plat_.video().Stop(lipsync_);
+    }
     lipsync_.clear();
   }
   plat_.modules().Call("int_blackbartext", "Hide");

@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -230,6 +231,41 @@ TEST_F(CharacterDialogTest, APhraseVideoGoesUnderItsOwnParent) {
   EXPECT_EQ(Lipsync(), kVideo2);
   EXPECT_EQ(S().ParentName(kVideo2), kHead);
   EXPECT_TRUE(S().Visible(kVideo2));
+  EXPECT_THAT(Seams(), IsEmpty());
+}
+
+// A figure that stays after its talk keeps its last video, stopped, when
+// the talk is skipped or runs out; "keep_video" that is not true or false
+// leaves the dialog out.
+TEST_F(CharacterDialogTest, KeepVideoStopsThePlayingVideoAndLeavesIt) {
+  const char* table = R"({
+    "intro": {"figure": "obj_talk_dialog_intro", "bar": ["talk", "intro"], "timer": "tmr_talk_dialog_intro_timer",
+              "audio": "assets/levels/level2/rm_atshore/audio/", "keep_video": true,
+              "phrases": [
+                {"caption": "dlg_veronica2_phrase_1", "voice": "aud_veronica_dlg2_1_voc", "video": "vid_talk_dialog_intro_lipsync1", "seconds": 2},
+                {"caption": "dlg_veronica2_phrase_2", "voice": "aud_veronica_dlg2_2_voc", "video": "vid_talk_dialog_intro_lipsync2", "seconds": 3}]},
+    "bad": {"figure": "f", "bar": ["talk", "bad"], "timer": "t", "audio": "a/", "keep_video": "yes", "phrases": []}
+  })";
+  f_.Run([&] { Room().Talk().LoadValue(plat::Value::parse(table), "keep.json"); });
+  EXPECT_EQ(Lines("dialog bad: \"keep_video\" is not true or false; left out").size(), 1u);
+  Begin();
+  ASSERT_TRUE(f_.P().video().IsPlaying(kVideo1));
+  ASSERT_TRUE(H().Click(kSkip));
+  EXPECT_THAT(Calls(), ElementsAre("skipped intro"));
+  EXPECT_TRUE(S().Exists(kVideo1));
+  EXPECT_FALSE(f_.P().video().IsPlaying(kVideo1));
+  EXPECT_EQ(Lipsync(), "");
+
+  // Run out, the second phrase's video stays the same way; the first's went
+  // with its phrase as always.
+  Begin();
+  H().Advance(2.1);
+  ASSERT_EQ(Lipsync(), kVideo2);
+  H().Advance(3);
+  EXPECT_THAT(Calls(), ElementsAre("skipped intro", "ended intro"));
+  EXPECT_TRUE(S().Exists(kVideo2));
+  EXPECT_FALSE(f_.P().video().IsPlaying(kVideo2));
+  EXPECT_FALSE(S().Exists(kVideo1));
   EXPECT_THAT(Seams(), IsEmpty());
 }
 

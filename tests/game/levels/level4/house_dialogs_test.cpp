@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/strings.h"
 #include "platform/trace.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -217,6 +218,9 @@ TEST_P(HouseFairyEnd, EndsTheSameWay) {
     EXPECT_EQ(Dialog(), "");
     EXPECT_NE(Caption(), Text("bbt_ingingerbreadhouse_after_dialog_1"));
     EXPECT_TRUE(S().Exists(Figure(2))) << "its end part waits for the video's end";
+    const std::string last = Video(2, c.way == Way::Skip ? c.phrase : 2);
+    EXPECT_TRUE(S().Exists(last)) << "her last lip-sync video stays in her figure";
+    EXPECT_FALSE(P().video().IsPlaying(last));
     ASSERT_GE(Until([&] { return TakesInput("obj_int_dialog_video_skip"); }, 5), 0);
     ASSERT_TRUE(H().Click("obj_int_dialog_video_skip"));
     H().Advance(2);

@@ -210,9 +210,9 @@ void rm_ingingerbreadhouse::use_cagekey() {
 
 // After her last phrase or the skip: no give, the clues come onto the panel.
 void rm_ingingerbreadhouse::HandOutClues() {
+  // Her last lip-sync video stays in her figure, stopped (the dialog's
+  // "keep_video"), until the journey's end takes the figure away.
   if (common_impl* core = ctx::Core(plat_)) core->current_dialog.clear();
-  if (plat_.scene().Exists("vid_ingingerbreadhouse_dialog_faerie2_lipsync2"))
-    plat_.video().Stop("vid_ingingerbreadhouse_dialog_faerie2_lipsync2");
   talk_.InterfaceInput(true);
   steps_.Lock(true);
   // Without the panel nothing would ever call back: the journey goes on.
