@@ -72,8 +72,11 @@ TEST_F(Inv4Views, ATakeByPressClosesTheViewWithOneSound) {
   Give("travelersbag");
   GiveItem("inv_sharpstone");
   Open("travelersbag");
+  EXPECT_EQ(Inv().ViewItemState("inv_complex_travelersbag"),
+            std::vector<std::string>{"travelers' bag: closed, its cloth is tough"});
   ClearSounds();
   Drop("inv_sharpstone", inv4test::kBagPlace);
+  EXPECT_EQ(Inv().ViewItemState("inv_complex_travelersbag"), std::vector<std::string>{"travelers' bag: cut open"});
   EXPECT_EQ(Played(kTearCloth), 1);
   EXPECT_TRUE(Done("use_sharpstonetravelersbag"));
   EXPECT_TRUE(Holds("inv_sharpstone")) << "the stone still has the torch to go into";
@@ -550,6 +553,41 @@ TEST_F(Inv4Views, HintRecords) {
       {"win_keybunch", "keybunch", "use", Key(3), Key(1)},
   };
   for (const HintRow& r : rows) ExpectHintRecord(r);
+}
+
+}  // namespace
+
+namespace {
+
+// The lighting's course: the tools fade out over 0.3 s, then the flint
+// strikes and the fire and the sparkle come up from 1.8 s to 2 s after it;
+// input comes back with the lighting clip's end.
+TEST_F(Inv4Views, TheLightingsTimings) {
+  LoadWith({"get_travelersbag", "use_sharpstonetravelersbag", "get_sculptorsset", "clk_dirtytorchopen",
+            "use_sharpstonedirtytorch"});
+  Give("dirtytorch");
+  GiveFlint();
+  Open("dirtytorch");
+  ClearSounds();
+  ASSERT_TRUE(H().Drag("inv_firestone", std::string(inv4test::kFlintPlace)));
+  H().Advance(0.15);
+  EXPECT_GT(Alpha("obj_complex_dirtytorch_tools"), 0);
+  EXPECT_LT(Alpha("obj_complex_dirtytorch_tools"), 1);
+  EXPECT_EQ(Played(kFlint), 0);
+  H().Advance(0.2);  // the flint struck at 0.3 s: 0.05 s into the lighting
+  EXPECT_EQ(Played(kFlint), 1);
+  H().Advance(1.7);  // 1.75 s into the lighting
+  EXPECT_EQ(Alpha("fx_complex_dirtytorch_fire"), 0);
+  EXPECT_EQ(Alpha("gfx_complex_dirtytorch_lvl4torch"), 0);
+  H().Advance(0.3);  // 2.05 s
+  EXPECT_EQ(Alpha("fx_complex_dirtytorch_fire"), 1);
+  EXPECT_EQ(Alpha("gfx_complex_dirtytorch_lvl4torch"), 1);
+  EXPECT_TRUE(Locked());
+  EXPECT_FALSE(Done("use_firestone"));
+  H().Advance(2.1);  // past the lighting clip's 4 s
+  EXPECT_FALSE(Locked());
+  EXPECT_TRUE(Done("use_firestone"));
+  EXPECT_TRUE(S().InputOn("obj_complex_dirtytorch_lvl4torch"));
 }
 
 }  // namespace

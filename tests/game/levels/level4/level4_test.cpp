@@ -124,6 +124,9 @@ TEST(Level4Start, WidgetsTablesAndFlags) {
     EXPECT_EQ(G(f).zz_end_pos[p.zz], p.at);
   }
   for (const std::string& name : G(f).progress_names) EXPECT_TRUE(Ext(f)[name].is_object()) << name;
+  // The sparkle update passes over the dialogs of rooms not built yet, and
+  // the load over the rooms themselves, with no seam.
+  EXPECT_EQ(f.P().trace().Seams(), std::vector<std::string>{});
 }
 
 // The chapter plays on "ext": its start marks that progress begun and leaves
