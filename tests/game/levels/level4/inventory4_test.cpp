@@ -591,3 +591,22 @@ TEST_F(Inv4Views, TheLightingsTimings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The key bunch pressed while another view is shown only closes that view
+// (its close function hands out what is ready); a second press opens it.
+TEST_F(Inv4Keys, APressWhileAnotherViewIsShownOnlyClosesIt) {
+  Fresh({"get_keybunch", "get_travelersbag", "use_sharpstonetravelersbag"});
+  Give("keybunch");
+  Give("travelersbag");
+  Open("travelersbag");
+  ASSERT_TRUE(H().Press("inv_keybunch"));
+  H().Advance(1);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_TRUE(Done("get_sculptorsset"));
+  Open("keybunch");
+  EXPECT_EQ(OnRing().size(), 9u);
+}
+
+}  // namespace
