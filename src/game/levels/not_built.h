@@ -12,9 +12,8 @@ namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
 // in its room list's order, then the replay copy the extras room loads.
-inline constexpr std::array<std::string_view, 16> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 15> kNotBuiltRooms = {
     "mg_trollrift",
-    "rm_neargingerbreadhouse",
     "rm_lvl4nearhospital",
     "rm_lvl4corridor",
     "rm_serviceroom",
