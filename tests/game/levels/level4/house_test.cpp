@@ -76,9 +76,10 @@ TEST_F(HouseRoom, TheFirstEntryOpensTheMapOnce) {
 }
 
 // A game left while the first fairy holds the stone out: she holds it out
-// again at the next entry, her theme plays, drops are refused, and nothing
-// of her talk (voice, closing caption, goal banner) comes again; the goal is
-// the fairy's. Before the house is entered after the load, drops are taken.
+// again at the next entry, her theme plays, she is the core's current
+// dialog (every drop refused), and nothing of her talk (voice, closing
+// caption) comes again; the goal is the fairy's. Taken, the stone ends the
+// refusal, and nothing of her comes back at the next load.
 TEST_F(HouseRoom, AReloadWhileTheFairyHoldsTheStoneOutRefusesEveryDrop) {
   Before("get_runestone3");
   H().Advance(1);
@@ -94,15 +95,8 @@ TEST_F(HouseRoom, AReloadWhileTheFairyHoldsTheStoneOutRefusesEveryDrop) {
   EXPECT_NE(Caption(), Text("bbt_ingingerbreadhouse_after_dialog_1"));
   EXPECT_TRUE(Played("assets/levels/common/audio/aud_dialog_theme_mus"));
 
-  // The cuffs are in hand early: refused while she holds the stone out.
-  Hand("inv_gargoylecuffs");
-  ClearSounds();
-  ASSERT_TRUE(Drop("inv_gargoylecuffs", kGargoyle));
-  EXPECT_TRUE(WrongUse());
-  EXPECT_TRUE(InBar("inv_gargoylecuffs"));
-  EXPECT_FALSE(Done("use_gargoylecuffs"));
-
-  // Taken, she fades away, the music comes back and drops are taken again.
+  // Taken, she fades away under the lock and the music comes back; the
+  // core's refusal ends with the take.
   ASSERT_TRUE(Click(kStone, 0.1));
   EXPECT_TRUE(Done("get_runestone3"));
   EXPECT_EQ(Dialog(), "");
@@ -110,9 +104,12 @@ TEST_F(HouseRoom, AReloadWhileTheFairyHoldsTheStoneOutRefusesEveryDrop) {
   Settle();
   EXPECT_TRUE(Gone(kFairy1));
   EXPECT_TRUE(InBar("inv_runestone"));
-  ASSERT_TRUE(Drop("inv_gargoylecuffs", kGargoyle, 1));
-  EXPECT_TRUE(Done("use_gargoylecuffs"));
   EXPECT_EQ(Seams(), std::vector<std::string>{});
+
+  // Nothing of her comes back at the next load.
+  Reload();
+  EXPECT_TRUE(Gone(kFairy1));
+  EXPECT_EQ(Dialog(), "");
 }
 
 // While she holds the stone out, the refusal is the core's current dialog:
