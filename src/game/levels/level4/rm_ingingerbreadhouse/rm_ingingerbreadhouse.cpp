@@ -59,14 +59,15 @@ void rm_ingingerbreadhouse::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   talk_.Reset();
   talk_.Load(kPath);
-  talk_.SetHooks({[this](const CharacterDialog::Dialog& d) {
-                    if (d.name == "faerie2") HandOutClues();
-                    else Give(false);
-                  },
-                  [this](const CharacterDialog::Dialog& d) {
-                    if (d.name == "faerie2") HandOutClues();
-                    else Give(true);
-                  }});
+  // Ran out or skipped, each talk closes the same way.
+  const auto closed = [this](const CharacterDialog::Dialog& d) {
+    if (d.name == "faerie2") {
+      HandOutClues();
+    } else {
+      Give();
+    }
+  };
+  talk_.SetHooks({closed, closed});
   InitSubroom();
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
@@ -147,7 +148,7 @@ void rm_ingingerbreadhouse::dialog_faerie_open(int n) {
 // Her two give animations, the second ending the talk. The room stays locked
 // through them however the talk ended: the interface is still off then, and
 // a way out taken during the give would leave it off in the next room.
-void rm_ingingerbreadhouse::Give(bool /*skipped*/) {
+void rm_ingingerbreadhouse::Give() {
   steps_.Lock(true);
   steps_.PlayAnim(kGive);
   steps_.HandGive(kHand, kGive2, ctx::Again<rm_ingingerbreadhouse>(plat_, [](rm_ingingerbreadhouse& r) {

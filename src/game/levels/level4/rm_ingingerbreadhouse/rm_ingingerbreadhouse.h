@@ -73,7 +73,7 @@ class rm_ingingerbreadhouse : public RoomModule {
   void InitSubroom();
   void Entry();
   // The first fairy's give after her talk (ran out or skipped).
-  void Give(bool skipped);
+  void Give();
   // The second fairy's close: the clues come onto the panel.
   void HandOutClues();
 
