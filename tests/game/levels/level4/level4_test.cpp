@@ -200,7 +200,8 @@ TEST(Level4Start, TheClueListsHoldOnlyWhatTheDoneStepsGive) {
 TEST(Level4Start, NoChargeSoundWhileLoading) {
   level4test::Fixture f;
   f.StartFresh();
-  f.P().profile_global()["progress"]["ext"]["common"]["hinttimer"] = 1;
+  // No charging time left: the hint is ready as the load restores it.
+  f.P().profile_global()["progress"]["ext"]["common"]["hinttimer"] = 0;
   f.P().sound().ClearLog();
   f.Reload();
   f.H().Advance(0.1);
