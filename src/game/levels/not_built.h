@@ -12,8 +12,7 @@ namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
 // in its room list's order, then the replay copy the extras room loads.
-inline constexpr std::array<std::string_view, 13> kNotBuiltRooms = {
-    "rm_ingingerbreadhouse",
+inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
     "rm_lvl4nearhospital",
     "rm_lvl4corridor",
     "rm_serviceroom",

@@ -6,6 +6,7 @@
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/level4/mg_trollrift2/mg_trollrift2.h"
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
+#include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -18,6 +19,7 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<mg_trollrift2>(modules, mg_trollrift2::kPath, "mg_trollrift2");
   RegisterModule<ho_introllscave>(modules, ho_introllscave::kPath, "ho_introllscave");
   RegisterModule<rm_neargingerbreadhouse>(modules, rm_neargingerbreadhouse::kPath, "rm_neargingerbreadhouse");
+  RegisterModule<rm_ingingerbreadhouse>(modules, rm_ingingerbreadhouse::kPath, "rm_ingingerbreadhouse");
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level4/inventory4.h"
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
+#include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
@@ -39,6 +40,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level4/rm_neargingerbreadhouse/mod_neargingerbreadhouse.json", "rm_neargingerbreadhouse",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_neargingerbreadhouse>("rm_neargingerbreadhouse");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level4/rm_ingingerbreadhouse/mod_ingingerbreadhouse.json", "rm_ingingerbreadhouse",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_ingingerbreadhouse>("rm_ingingerbreadhouse");
          return r ? &r->Steps() : nullptr;
        },
        true},
