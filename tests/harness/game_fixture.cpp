@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "harness/chapter_lists.h"
+
 namespace hoatest {
 
 namespace {
@@ -39,9 +41,12 @@ void ChapterGame::LoadWith(const std::vector<std::string>& done, std::optional<i
 void ChapterGame::StoreProfile(const plat::Value& records, std::string_view room, int mode, plat::Value fields) {
   plat::Value g = std::move(fields);
   g["gamemode"] = mode;
-  g["currentprogress"] = "std";
-  g["progress"]["std"] = records;
-  g["progress"]["std"]["common"] = {{"chapter", chapter_}, {"gamestart", true}, {"currentroom", std::string(room)}};
+  // The chapter's own progress type: the bonus chapter plays on "ext".
+  std::string type = ChapterFile(chapter_).type;
+  if (type.empty()) type = "std";
+  g["currentprogress"] = type;
+  g["progress"][type] = records;
+  g["progress"][type]["common"] = {{"chapter", chapter_}, {"gamestart", true}, {"currentroom", std::string(room)}};
   P().profile_global() = g;
   ASSERT_TRUE(P().profiles().Save());
   P().profile_global() = plat::Value();

@@ -70,7 +70,8 @@ class ChapterGame : public RealGame {
 
   // A profile for "player" stored with this chapter begun in game mode
   // `mode` (1, advanced, shows no tutorials), `records` as its progress
-  // records in "std", `room` the saved room, and `fields` of the caller's
+  // records in the chapter's progress type ("ext" for the bonus chapter,
+  // else "std"), `room` the saved room, and `fields` of the caller's
   // choice at its top; the profile in memory is left empty.
   void StoreProfile(const plat::Value& records, std::string_view room, int mode,
                     plat::Value fields = plat::Value::object());

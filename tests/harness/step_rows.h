@@ -17,8 +17,9 @@
 // it is after the reload.
 //
 // A row's parts in other rooms ("loc", "preloc") are looked at there: each
-// built room they change is entered after the live run and again after the
-// reload, and the objects they name there compare the same way.
+// built room they change is entered (a compound item's view "inv_complex_<x>"
+// opened, then closed) after the live run and again after the reload, and the
+// objects they name there compare the same way.
 //
 // Each chapter's test lists its tables and instantiates the cases; the
 // header is included by one file per test program.
@@ -33,6 +34,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -190,6 +192,7 @@ class Runner {
   const Table& T() const { return tables_[c_.table]; }
   game::StorySteps* Steps() { return T().steps(P(), c_.name); }
   game::common_impl& Core() { return *P().modules().Get<game::common_impl>("common_impl"); }
+  static constexpr std::string_view kViewPrefix = "inv_complex_";
   std::string CloseUp() { return f_.Hubs().cmn.current_zz; }
   std::string OpenView() {
     auto* ui = P().modules().Get<game::interface>("interface");
@@ -248,7 +251,7 @@ class Runner {
   void Enter(const game::StorySteps::Row& row) {
     if (T().compound) {
       if (row.zz.empty() || OpenView() == row.zz) return;
-      const std::string x = row.zz.substr(std::string_view("inv_complex_").size());
+      const std::string x = row.zz.substr(kViewPrefix.size());
       f_.Run([&] { Core().ShowComplexItem(x); });
       H().Advance(1);
       ASSERT_EQ(OpenView(), row.zz);
@@ -309,13 +312,16 @@ class Runner {
     return buf;
   }
 
+  static bool IsView(std::string_view place) { return place.starts_with(kViewPrefix); }
+
   // What the row's parts in other rooms name there, each built room entered
-  // (a room not built yet is the whole-game check's), then back.
+  // (a room not built yet is the whole-game check's) or compound item's view
+  // opened, then back.
   std::map<std::string, std::string> LookElsewhere(const game::StorySteps::Row& row) {
     std::map<std::string, std::vector<std::string>> named;
     for (const auto* list : {&row.loc, &row.preloc})
       for (const game::StorySteps::Elsewhere& e : *list)
-        if (P().modules().IsLoaded(e.room))
+        if (IsView(e.room) || P().modules().IsLoaded(e.room))
           for (const std::string& o : game::StorySteps::NamedIn(e.actions)) named[e.room].push_back(o);
     std::map<std::string, std::string> look;
     if (named.empty()) return look;
@@ -326,10 +332,23 @@ class Runner {
       H().Advance(2);
       ASSERT_EQ(f_.OnScreen(), room);
     };
-    for (const auto& [room, objects] : named) {
-      go(room);
-      if (::testing::Test::HasFatalFailure()) return look;
-      for (const std::string& o : objects) look[room + ": " + o] = Flags(o);
+    for (const auto& [place, objects] : named) {
+      if (IsView(place)) {
+        if (OpenView() != place) {
+          if (!OpenView().empty()) f_.Run([&] { Core().HideComplexItem(); });
+          f_.Run([&] { Core().ShowComplexItem(place.substr(kViewPrefix.size())); });
+          H().Advance(1);
+        }
+        EXPECT_EQ(OpenView(), place);
+      } else {
+        go(place);
+        if (::testing::Test::HasFatalFailure()) return look;
+      }
+      for (const std::string& o : objects) look[place + ": " + o] = Flags(o);
+      if (IsView(place) && OpenView() == place) {
+        f_.Run([&] { Core().HideComplexItem(); });
+        H().Advance(1);
+      }
     }
     go(back);
     return look;

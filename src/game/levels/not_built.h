@@ -10,9 +10,22 @@
 
 namespace game {
 
-// Every place of chapters 1 to 3 stands; the bonus chapter's join here
-// when its tables name them before their modules land.
-inline constexpr std::array<std::string_view, 0> kNotBuiltRooms = {};
+// Every place of chapters 1 to 3 stands; these are the bonus chapter's,
+// in its room list's order, then the replay copy the extras room loads.
+inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
+    "rm_lvl4nearhospital",
+    "rm_lvl4corridor",
+    "rm_serviceroom",
+    "rm_ward",
+    "rm_nearnurseshouse",
+    "rm_insophiashouse",
+    "ho_honorary",
+    "ho_pumpkins",
+    "ho_dogarea",
+    "mg_boxdoors",
+    "mg_angels",
+    "ho_lvl4memories",
+};
 
 inline bool IsNotBuilt(std::string_view room) {
   return std::find(kNotBuiltRooms.begin(), kNotBuiltRooms.end(), room) != kNotBuiltRooms.end();

@@ -551,6 +551,9 @@ void common::LevelLoad(std::string_view level_in, std::string_view prg_type_in, 
   Value& g = plat_.profile_global();
   // Nothing stored yet (a profile just made): the defaults, as the menu gives them.
   if (!g.is_object()) ProfileInit();
+  // The chapter's module sees the profile as loaded, before any done step
+  // is queued again.
+  m.CallIfDefined(level, "ProfileLoaded");
 
   UpdateGameMode(rec::Get(g, rec::gamemode, 0));
   rec::Set(g, rec::currentprogress, prg_type);

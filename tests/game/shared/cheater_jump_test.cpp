@@ -25,11 +25,13 @@ struct Jump {
   int key;              // F-key number when by_key
   const char* chapter;  // else the chapter named
   bool starts;
+  const char* fresh = "level1";  // the chapter it starts
 };
 
 TEST(ChapterJump, ABuiltChapterStartsAfreshAndOneNotBuiltIsRefusedBeforeTheSwitch) {
   for (const Jump j : {Jump{"F1", true, 1, "", true}, Jump{"by name", false, 0, "level1", true},
-                       Jump{"F4, no module", true, 4, "", false}, Jump{"level4 by name", false, 0, "level4", false},
+                       Jump{"F4, the bonus chapter", true, 4, "", true, "level4"},
+                       Jump{"no module by name", false, 0, "secretroom", false},
                        Jump{"a path", false, 0, "../level1", false}, Jump{"nothing named", false, 0, "", false}}) {
     SCOPED_TRACE(j.what);
     hoatest::ChapterGame g("level1", Developer());
@@ -54,7 +56,7 @@ TEST(ChapterJump, ABuiltChapterStartsAfreshAndOneNotBuiltIsRefusedBeforeTheSwitc
     EXPECT_EQ(started, j.starts);
     if (j.starts) {
       // As a new game stands after the same time: only what the start room marks itself.
-      hoatest::ChapterGame fresh("level1", Developer());
+      hoatest::ChapterGame fresh(j.fresh, Developer());
       fresh.Start();
       fresh.H().Advance(3);
       EXPECT_EQ(g.OnScreen(), fresh.OnScreen());

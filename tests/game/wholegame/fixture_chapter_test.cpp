@@ -2,7 +2,8 @@
 // to an operation its module lacks, a text with no string, a video and a
 // sound with no media entry, and a room its table names that has no module
 // and is not listed as not built (nor has its popup text), and step rows
-// naming what is not there (in their own room or in the one a part changes); a note without its caption, a hint that would
+// naming what is not there (in their own room, in the one a part changes or
+// in a compound item's view it changes); a note without its caption, a hint that would
 // glow on an item the chapter does not have, a sound named in an item's view
 // that is never loaded; and a room with things a player uses unlabelled. The
 // check names each, the binding both in the file and on the live object, and
@@ -91,6 +92,10 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
       "step opn_wgfixture_hall names spr_wgfixture_hall_gone: not in the scene data of rm_wgfixture_hall",
       "step opn_wgfixture_hall changes rm_wgfixture_attic: no module, not listed as not built",
       "step opn_wgfixture_hall call binds wgfixture:NoSuchPreloc: wgfixture has no NoSuchPreloc",
+      // a compound item's view as the place a part changes: an object the
+      // view lacks, a view the chapter does not have
+      "step opn_wgfixture_hall names spr_wgfixture_box_gone: not in the scene data of inv_complex_wgfixture_box",
+      "step opn_wgfixture_hall changes inv_complex_wgfixture_nobox: no view of that name in the chapter's scene data",
       // a character dialog: a row the room cannot read, a caption, a voice, a
       // video and a skip that are not there
       "[dialogs] levels/wgfixture/mod_wgfixture.json: dialog broken: no \"figure\" text; left out",

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/frontend.h"
 #include "game/register.h"
 #include "platform/platform.h"
@@ -105,7 +107,9 @@ Played Play(const std::vector<Sitting>& sittings, bool jump, const fs::path& dir
 }
 
 void ExpectSame(const std::vector<Sitting>& sittings, const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("hoa-quiet-frames-" + name);
+  const fs::path dir = fs::temp_directory_path() /
+                       ("hoa-quiet-frames-" + name + "-" + std::to_string(::getpid()));
+  // The pid keeps runs side by side (other checkouts) out of each other's folders.
   // One folder for both, so that paths in the trace agree.
   const Played stepped = Play(sittings, false, dir);
   const Played jumped = Play(sittings, true, dir);

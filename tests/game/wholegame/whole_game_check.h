@@ -375,8 +375,15 @@ class Checker {
   // yet) and holds every object the part names.
   void Elsewhere(plat::Platform& p, const game::StorySteps::Elsewhere& e, const std::string& where) {
     const Table* there = nullptr;
+    // A compound item's view is a place of its own, in the chapter's
+    // inventory data: the file that holds the view's root.
+    const bool view = e.room.rfind("inv_complex_", 0) == 0;
     for (const auto& [root, t] : tables_)
-      if (t.module == e.room) there = &t;
+      if (view ? t.objects.contains(e.room) : t.module == e.room) there = &t;
+    if (!there && view) {
+      findings_.push_back(where + " changes " + e.room + ": no view of that name in the chapter's scene data");
+      return;
+    }
     if (!there) {
       if (!p.modules().IsLoaded(e.room) && !g_.not_built(e.room))
         findings_.push_back(where + " changes " + e.room + ": no module, not listed as not built");
@@ -504,8 +511,16 @@ class Checker {
     }
   }
 
+  // A place the chapter does not load itself (a replay copy the extras room
+  // loads) is built when a module is registered at its folder.
+  static bool Registered(plat::Platform& p, const std::string& room) {
+    for (const std::string& path : p.modules().Registered())
+      if (path.find("/" + room + "/") != std::string::npos) return true;
+    return false;
+  }
+
   void Room(plat::Platform& p, const std::string& room, const std::string& where) {
-    const bool has = p.modules().IsLoaded(room);
+    const bool has = p.modules().IsLoaded(room) || Registered(p, room);
     if (!has && !g_.not_built(room)) findings_.push_back(where + " names " + room + ": no module, not listed as not built");
     if (has && g_.not_built(room)) findings_.push_back(room + " has a module but is listed as not built");
   }

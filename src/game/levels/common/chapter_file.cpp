@@ -361,8 +361,11 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
     const std::set<std::string, std::less<>> rooms(f.rooms.begin(), f.rooms.end());
     for (const MapRoom& m : f.map)
       if (!rooms.contains(m.room)) r.Bad("map names \"" + m.room + "\", which is none of the chapter's rooms");
+    // A replay copy that only the extras room loads is no room of the
+    // chapter; its gate leads back to the extras room alone.
+    auto replay_copy = [](std::string_view dest) { return dest == "extra" || dest == "extra*"; };
     for (const auto& [scene, dest] : f.gates)
-      if (!rooms.contains(scene)) r.Bad("gates name \"" + scene + "\", which is none of the chapter's rooms");
+      if (!rooms.contains(scene) && !replay_copy(dest)) r.Bad("gates name \"" + scene + "\", which is none of the chapter's rooms");
     for (const Closeup& c : f.closeups)
       if (!rooms.contains(c.room)) r.Bad("closeups name \"" + c.room + "\", which is none of the chapter's rooms");
     if (!f.start.empty() && !rooms.contains(f.start))

@@ -45,6 +45,9 @@ std::string ReadPhrase(const Value& row, CharacterDialog::Phrase& ph) {
   const Value& video = Member(row, "video");
   if (!video.is_null() && !video.is_string()) return "\"video\" is not a text";
   if (video.is_string()) ph.video = video.get<std::string>();
+  const Value& parent = Member(row, "parent");
+  if (!parent.is_null() && !parent.is_string()) return "\"parent\" is not a text";
+  if (parent.is_string()) ph.parent = parent.get<std::string>();
   const Value& seconds = Member(row, "seconds");
   if (!seconds.is_number() || seconds.get<double>() <= 0) return "\"seconds\" is not a time above 0";
   ph.seconds = seconds.get<double>();
@@ -67,6 +70,9 @@ std::string ReadDialog(const Value& row, CharacterDialog::Dialog& d) {
     if (!v.is_null() && !v.is_string()) return std::string("\"") + key + "\" is not a text";
     if (v.is_string()) *field = v.get<std::string>();
   }
+  const Value& keep = Member(row, "keep_video");
+  if (!keep.is_null() && !keep.is_boolean()) return "\"keep_video\" is not true or false";
+  d.keep_video = keep.is_boolean() && keep.get<bool>();
   const Value& bar = Member(row, "bar");
   if (!bar.is_array() || bar.size() != 2 || !Text(bar[0]) || !Text(bar[1]))
     return "\"bar\" is not a list of two texts (the room's and the dialog's name)";
@@ -193,7 +199,8 @@ void CharacterDialog::Phase(std::string_view name, int n) {
     StopVoice(0.5);
   }
   // The first phrase's video is in place; the others wait elsewhere.
-  if (!ph.video.empty() && s.Exists(ph.video) && s.ParentName(ph.video) != d->figure) s.Attach(ph.video, d->figure);
+  const std::string& parent = ph.parent.empty() ? d->figure : ph.parent;
+  if (!ph.video.empty() && s.Exists(ph.video) && s.ParentName(ph.video) != parent) s.Attach(ph.video, parent);
   lipsync_ = ph.video;
   cmn->ShowDlgBbt(ph.caption);
   cmn->PlayAudio("voc", d->audio + ph.voice);
@@ -234,7 +241,11 @@ void CharacterDialog::Close(const Dialog& d, double voice_fade) {
   plat::Scene& s = plat_.scene();
   running_.clear();
   if (!lipsync_.empty()) {
-    steps_.Delete(lipsync_);
+    if (!d.keep_video) {
+      steps_.Delete(lipsync_);
+    } else if (s.Exists(lipsync_)) {
+      plat_.video().Stop(lipsync_);
+    }
     lipsync_.clear();
   }
   plat_.modules().Call("int_blackbartext", "Hide");

@@ -14,8 +14,12 @@
 // `bar` is what the core's button bar is shown for (the bar binds skip to
 // "rm_<loc>".skip_dlg_<x>; `skip` binds it to another operation of the
 // room instead). `head` is shown and `cover` (taking input while the talk
-// runs) released when the talk ends. A phrase without a video is the
-// heroine's answer. `actions` are plain step actions at the phrase's start.
+// runs) released when the talk ends; `keep_video` (true or false) has the
+// close stop the playing video and leave it in place, for a figure that
+// stays on after its talk. A phrase without a video is the
+// heroine's answer. `parent` puts the phrase's video under a part of the
+// figure instead of the figure itself (a second figure inside the dialog's
+// object). `actions` are plain step actions at the phrase's start.
 //
 // What the routine does: the start (scene lock released, interface off, the
 // bar), each phrase (the last lip-sync video deleted, the voice faded out
@@ -58,6 +62,7 @@ class CharacterDialog {
     std::string caption;  // the caption id after "bbt_"
     std::string voice;    // a file of the dialog's audio folder
     std::string video;    // the lip-sync video ("" none)
+    std::string parent;   // what the video is attached to ("" the figure)
     double seconds = 0;   // before the next phrase
     plat::Value actions;  // plain actions at its start
   };
@@ -70,6 +75,7 @@ class CharacterDialog {
     std::string head;   // "" none
     std::string cover;  // "" none
     std::string skip;   // "" the bar's own binding
+    bool keep_video = false;  // the close stops the playing video instead of deleting it
     std::vector<Phrase> phrases;
   };
   // After the close: `ended` past the last phrase, `skipped` at the skip.

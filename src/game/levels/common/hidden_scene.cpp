@@ -12,10 +12,12 @@
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
+#include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/touch.h"
+#include "platform/trace.h"
 
 namespace game {
 
@@ -42,7 +44,7 @@ HoScene::HoScene(plat::Platform& p, Names names) : plat_(p), n_(std::move(names)
 
 Value& HoScene::Rec() const { return progress::RecordInUse(plat_, win_); }
 
-bool HoScene::Secret() const { return progress::TypeInUse(plat_) != "std"; }
+bool HoScene::Secret() const { return progress::InReplay(plat_); }
 
 void HoScene::DefineRoom() const {
   Hubs* h = HubsOf(plat_);
@@ -51,7 +53,7 @@ void HoScene::DefineRoom() const {
   if (h->game.relations) (*h->game.relations)[n_.room].exitroom = n_.exit_room;
 }
 
-void HoScene::RegisterWin(std::function<void()> reward) const {
+void HoScene::RegisterWin(std::function<void()> reward, bool rebuild) const {
   Hubs* h = HubsOf(plat_);
   if (!h) return;
   h->game.hint[win_] = HintRecord{.type = "win", .room = n_.exit_room, .zz = n_.room, .zz_gate = n_.gate};
@@ -59,6 +61,7 @@ void HoScene::RegisterWin(std::function<void()> reward) const {
   shell.AddSubscriber(win_, [pp = &plat_, win = win_, reward = std::move(reward)] {
     if (progress::IsDone(progress::RecordInUse(*pp, win)) && reward) reward();
   });
+  if (!rebuild) return;
   shell.AddSubscriber(
       win_,
       [pp = &plat_, win = win_, short_name = n_.short_name] {
@@ -146,6 +149,52 @@ void HoScene::Complete(std::initializer_list<std::string_view> replay_off) const
   }
   Value& played = rec::Slot(profile, rec::playedhops);
   if (played.is_object() && !played.contains(win_)) played[win_] = 1;
+}
+
+Value HoScene::OneTask(std::string_view task, bool picture, bool input) const {
+  const std::string object = "spr_" + n_.short_name + "_" + std::string(task);
+  if (Hubs* h = HubsOf(plat_)) {
+    if (picture)
+      h->game.double_hint[n_.short_name] = Value::array({Value::array({object, object + "_task_img"})});
+    else
+      h->game.double_hint.erase(n_.short_name);
+  }
+  Value tasks = Value::array();
+  interface::TaskPanelTaskAdd(tasks, std::string(task), 1, 0, Value::array({Value::array({object})}));
+  plat::Scene& s = plat_.scene();
+  if (input && s.Exists(object)) s.SetInput(object, true);
+  return tasks;
+}
+
+void HoScene::GiveBackPicture(std::string_view picture, std::string_view holder) const {
+  plat::Scene& s = plat_.scene();
+  if (s.Exists(picture) && s.Exists(holder)) s.Attach(picture, holder);
+}
+
+void HoScene::PlayTouch(std::string_view what, int n, std::string_view sound) const {
+  const std::string base = n_.short_name + "_" + std::string(what) + "_" + std::to_string(n);
+  const std::string touch = "obj_" + base + "_touch";
+  const std::string idle = "anm_" + base;
+  const std::string anim = idle + "_touch";
+  plat::Scene& s = plat_.scene();
+  if (!s.Exists(touch) || !s.Exists(idle) || !s.Exists(anim)) {
+    plat_.trace().Seam(n_.room + ": no " + std::string(what) + " " + std::to_string(n));
+    return;
+  }
+  s.SetInput(touch, false);
+  if (common_impl* core = common_impl::Of(plat_)) core->PlayAudio("snd", sound);
+  plat::Animator& a = plat_.anim();
+  s.Set(idle, plat::Prop::Alpha, 0);
+  a.StopAll(idle);
+  s.Set(anim, plat::Prop::Alpha, 1);
+  a.PlayClip(anim, "play", [pp = &plat_, touch, idle, anim] {
+    plat::Scene& sc = pp->scene();
+    if (!sc.Exists(idle)) return;
+    sc.Set(idle, plat::Prop::Alpha, 1);
+    pp->anim().PlayClip(idle, "play");
+    sc.Set(anim, plat::Prop::Alpha, 0);
+    sc.SetInput(touch, true);
+  });
 }
 
 void BindReplayExit(plat::Platform& p, std::string_view exit_object) {

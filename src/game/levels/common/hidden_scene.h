@@ -62,7 +62,8 @@ class HoScene {
   const std::string& win() const { return win_; }
   // The scene's record in the progress table in use.
   plat::Value& Rec() const;
-  // A replay: the table in use is not the story's.
+  // A replay: the table in use is the extras room's (a story may play
+  // "std" or "ext").
   bool Secret() const;
 
   // ---- Init ----
@@ -72,8 +73,9 @@ class HoScene {
   // instant, whenever the win is done (also at every chapter load), and the
   // scene's rebuild (`ProcessHoStart`, the finds and their shadows gone),
   // bound to the scene, once the scene is started. `reward` may be empty;
-  // it must not hold the module.
-  void RegisterWin(std::function<void()> reward) const;
+  // it must not hold the module. A scene that rebuilds its look itself
+  // (from a stage alone) passes `rebuild` false and gets the reward only.
+  void RegisterWin(std::function<void()> reward, bool rebuild = true) const;
 
   // ---- PreOpen ----
   // Every environment sound but the first of `env` stops, then `env` play;
@@ -96,6 +98,22 @@ class HoScene {
   // In the story: notices held, the time-passing count ended, the no-hint
   // and played marks; in a replay the exit and `replay_off` lose their input.
   void Complete(std::initializer_list<std::string_view> replay_off = {}) const;
+
+  // ---- staged scenes (one task a stage) ----
+  // The stage's one task for the panel: `task` with its object
+  // "spr_<short>_<task>" as the hint group. A picture stage also points the
+  // hint at the object and its panel picture ("..._task_img"), any other
+  // stage leaves the panel's own hint; `input` switches the object's input on.
+  plat::Value OneTask(std::string_view task, bool picture, bool input) const;
+  // Leaving a picture stage: the panel's line gives the picture back to the
+  // scene's `holder`; the next entry's panel takes it again.
+  void GiveBackPicture(std::string_view picture, std::string_view holder) const;
+
+  // ---- the scene's idle creatures ----
+  // A click on "obj_<short>_<what>_<n>_touch": `sound`, the idle animation
+  // "anm_<short>_<what>_<n>" gives way to its "_touch" one, and the click
+  // area waits without input until that has played.
+  void PlayTouch(std::string_view what, int n, std::string_view sound) const;
 
  private:
 

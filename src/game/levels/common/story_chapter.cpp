@@ -36,7 +36,9 @@ void StoryChapter::Start(const plat::Value& param) {
   if (HubsOf(plat_)->prg.current.empty()) return;
 
   AfterLoad();
-  rec::Set(progress::Common(plat_, "std"), rec::gamestart, true);
+  // The chapter's own progress type: a chapter on "ext" leaves "std" alone.
+  if (const chapter::File* f = chapter::Find(plat_, chapter_))
+    rec::Set(progress::Common(plat_, f->type), rec::gamestart, true);
   core->PlayBackgroundMusic();
   core->DialogCustomUpdate();
   // Only this chapter's rooms and close-ups: the flowers and collectables

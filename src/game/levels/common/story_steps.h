@@ -99,7 +99,8 @@ class StorySteps {
     std::optional<HintRecord> hint;
     plat::Value room, beg, inv, end, instant, before, then;  // lists of actions
     // Registered under X and X + "_mid" (room), "_task", "_map", "_clues"
-    // (instant), "_loc", "_preloc" (each bound to its own room).
+    // (instant), "_loc", "_preloc" (each bound to its own room, or to a
+    // compound item's view "inv_complex_<x>", run when the view opens).
     plat::Value mid, task, map, clues;
     std::vector<Elsewhere> loc, preloc;
     // The parts played in the step's own place or instantly, in no order.

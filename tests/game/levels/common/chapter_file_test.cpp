@@ -78,6 +78,21 @@ TEST(ChapterFile, EachBadEntryIsToldOnceAndTheRestIsKept) {
   EXPECT_EQ(f.rooms, (std::vector<std::string>{"rm_a", "rm_b"}));
 }
 
+// A replay copy that only the extras room loads is no room of the chapter,
+// yet its gate back to the extras room stands in the chapter's gate table;
+// a gate of it that leads anywhere else is told.
+TEST(ChapterFile, AReplayCopysGateLeadsOnlyBackToTheExtras) {
+  struct Case {
+    const char* dest;
+    bool told;
+  };
+  for (const Case& c : {Case{"extra*", false}, Case{"extra", false}, Case{"extra a", true}, Case{"a*", true}}) {
+    SCOPED_TRACE(c.dest);
+    const File f = game::chapter::Parse("ch", "x", Value{{"rooms", {"rm_a"}}, {"gates", {{"mg_b2", c.dest}}}});
+    EXPECT_EQ(Has(f.problems, "gates name \"mg_b2\""), c.told) << All(f.problems);
+  }
+}
+
 // The game's files read cleanly, and the tables that used to be counted in
 // the code are all there.
 TEST(ChapterFile, TheGamesFilesReadCleanly) {

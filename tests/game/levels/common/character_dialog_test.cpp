@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -209,6 +210,64 @@ INSTANTIATE_TEST_SUITE_P(Phrases, CharacterDialogSkip,
                          ::testing::Values(SkipCase{"Phrase1", 1, kVideo1, kVideo2},
                                            SkipCase{"Phrase2", 2, kVideo2, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A phrase whose video belongs to a part of the figure (a second figure in
+// the dialog's object) is attached there, not to the figure; a parent that
+// is not a text leaves the phrase out.
+TEST_F(CharacterDialogTest, APhraseVideoGoesUnderItsOwnParent) {
+  const char* table = R"({
+    "intro": {"figure": "obj_talk_dialog_intro", "bar": ["talk", "intro"], "timer": "tmr_talk_dialog_intro_timer",
+              "audio": "assets/levels/level2/rm_atshore/audio/",
+              "phrases": [
+                {"caption": "dlg_veronica2_phrase_1", "voice": "aud_veronica_dlg2_1_voc", "video": "vid_talk_dialog_intro_lipsync1", "seconds": 2},
+                {"caption": "dlg_veronica2_phrase_2", "voice": "aud_veronica_dlg2_2_voc", "video": "vid_talk_dialog_intro_lipsync2",
+                 "parent": "spr_talk_dialog_intro_head", "seconds": 3},
+                {"caption": "dlg_veronica2_phrase_2", "voice": "aud_veronica_dlg2_2_voc", "parent": 1, "seconds": 3}]}
+  })";
+  f_.Run([&] { Room().Talk().LoadValue(plat::Value::parse(table), "parent.json"); });
+  EXPECT_EQ(Lines("dialog intro phrase #3: \"parent\" is not a text; left out").size(), 1u);
+  Begin();
+  ASSERT_TRUE(H().Click(kContinue));
+  EXPECT_EQ(Lipsync(), kVideo2);
+  EXPECT_EQ(S().ParentName(kVideo2), kHead);
+  EXPECT_TRUE(S().Visible(kVideo2));
+  EXPECT_THAT(Seams(), IsEmpty());
+}
+
+// A figure that stays after its talk keeps its last video, stopped, when
+// the talk is skipped or runs out; "keep_video" that is not true or false
+// leaves the dialog out.
+TEST_F(CharacterDialogTest, KeepVideoStopsThePlayingVideoAndLeavesIt) {
+  const char* table = R"({
+    "intro": {"figure": "obj_talk_dialog_intro", "bar": ["talk", "intro"], "timer": "tmr_talk_dialog_intro_timer",
+              "audio": "assets/levels/level2/rm_atshore/audio/", "keep_video": true,
+              "phrases": [
+                {"caption": "dlg_veronica2_phrase_1", "voice": "aud_veronica_dlg2_1_voc", "video": "vid_talk_dialog_intro_lipsync1", "seconds": 2},
+                {"caption": "dlg_veronica2_phrase_2", "voice": "aud_veronica_dlg2_2_voc", "video": "vid_talk_dialog_intro_lipsync2", "seconds": 3}]},
+    "bad": {"figure": "f", "bar": ["talk", "bad"], "timer": "t", "audio": "a/", "keep_video": "yes", "phrases": []}
+  })";
+  f_.Run([&] { Room().Talk().LoadValue(plat::Value::parse(table), "keep.json"); });
+  EXPECT_EQ(Lines("dialog bad: \"keep_video\" is not true or false; left out").size(), 1u);
+  Begin();
+  ASSERT_TRUE(f_.P().video().IsPlaying(kVideo1));
+  ASSERT_TRUE(H().Click(kSkip));
+  EXPECT_THAT(Calls(), ElementsAre("skipped intro"));
+  EXPECT_TRUE(S().Exists(kVideo1));
+  EXPECT_FALSE(f_.P().video().IsPlaying(kVideo1));
+  EXPECT_EQ(Lipsync(), "");
+
+  // Run out, the second phrase's video stays the same way; the first's went
+  // with its phrase as always.
+  Begin();
+  H().Advance(2.1);
+  ASSERT_EQ(Lipsync(), kVideo2);
+  H().Advance(3);
+  EXPECT_THAT(Calls(), ElementsAre("skipped intro", "ended intro"));
+  EXPECT_TRUE(S().Exists(kVideo2));
+  EXPECT_FALSE(f_.P().video().IsPlaying(kVideo2));
+  EXPECT_FALSE(S().Exists(kVideo1));
+  EXPECT_THAT(Seams(), IsEmpty());
+}
 
 // Bad rows: one line each and left out; the dialog keeps its good phrases,
 // a missing video is a seam, an unknown dialog a seam that still ends.

@@ -104,14 +104,16 @@ TEST(CheaterIos, TheStoryButtonsAreOffWhereNoStoryIsPlayed) {
   EXPECT_FALSE(g.P().input().TakesInput("wnd_dialog_cheater_f1"));
 }
 
-TEST(CheaterIos, AChapterJumpMakesAProfileWhenThereIsNoneAndRefusesAChapterNotBuilt) {
+TEST(CheaterIos, AChapterJumpMakesAProfileWhenThereIsNoneAndAKeyThatStartsNothingDoesNothing) {
   struct Case {
     std::string button;
     bool switches;
+    std::string room;  // where the new start stands ("" not looked at)
   };
-  for (const Case& c : std::vector<Case>{{"wnd_dialog_cheater_f1", true},
-                                         {"wnd_dialog_cheater_f4", false},
-                                         {"wnd_dialog_cheater_f5", false}}) {
+  // The bonus chapter's places land one by one: its jump is only seen to start.
+  for (const Case& c : std::vector<Case>{{"wnd_dialog_cheater_f1", true, "rm_doctorstudy"},
+                                         {"wnd_dialog_cheater_f4", true, ""},
+                                         {"wnd_dialog_cheater_f5", false, ""}}) {
     SCOPED_TRACE(c.button);
     Panel g("menu", Touch(true, "ios", false));
     g.Begin();
@@ -129,11 +131,8 @@ TEST(CheaterIos, AChapterJumpMakesAProfileWhenThereIsNoneAndRefusesAChapterNotBu
     const std::vector<std::string> added(g.H().TraceLines().begin() + static_cast<std::ptrdiff_t>(lines),
                                          g.H().TraceLines().end());
     if (!c.switches) {
-      // The chapter not built: one line; a key that starts nothing: none.
-      ASSERT_EQ(added.size(), c.button == "wnd_dialog_cheater_f4" ? 1u : 0u);
-      if (!added.empty()) {
-        EXPECT_NE(added[0].find("level4: the jump is refused"), std::string::npos) << added[0];
-      }
+      // A key that starts nothing says nothing.
+      ASSERT_EQ(added.size(), 0u);
       // Nothing made, nothing saved: the run goes on where it was.
       EXPECT_TRUE(g.P().profiles().List().empty());
       EXPECT_EQ(g.OnScreen(), "rm_intro");
@@ -142,7 +141,8 @@ TEST(CheaterIos, AChapterJumpMakesAProfileWhenThereIsNoneAndRefusesAChapterNotBu
     EXPECT_EQ(g.P().profiles().List(), std::vector<std::string>{"Cheater"});
     EXPECT_EQ(g.P().profiles().Current(), "Cheater");
     g.H().Advance(2);
-    EXPECT_EQ(g.OnScreen(), "rm_doctorstudy");
+    if (c.room.empty()) continue;
+    EXPECT_EQ(g.OnScreen(), c.room);
     // The panel came back with the new start.
     ASSERT_NE(g.M(), nullptr);
     EXPECT_EQ(g.Seams(), 0);

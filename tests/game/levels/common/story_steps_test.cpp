@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -199,6 +200,9 @@ Value DenScene() {
   objects.push_back(Sprite("inv_key", "", {{"events", {{"drop", "rm_den:use_key"}}}}));
   objects.push_back(Sprite("inv_coin", ""));
   objects.push_back(Sprite("inv_ring", ""));
+  // A compound item's view, as the chapter's inventory data would hold it.
+  objects.push_back({{"name", "inv_complex_box"}, {"kind", "object"}, {"x", 512}, {"y", 384}});
+  objects.push_back(Sprite("spr_box_view_lid", "inv_complex_box", {{"input", false}}));
   objects.push_back(Sprite("spr_den_bell", "rm_den", {{"x", 100}, {"y", 600}, {"events", {{"click", "rm_den:get_bell"}}}}));
   objects.push_back(Sprite("gfx_den_bell", "rm_den", {{"x", 100}, {"y", 600}, {"input", false}}));
   objects.push_back(Sprite("obj_den_clk_bell", "rm_den", {{"x", 300}, {"y", 600}, {"events", {{"click", "rm_den:clk_bell"}}}}));
@@ -378,6 +382,82 @@ TEST(StorySteps, ANumberedUseThatKeepsItsItem) {
   EXPECT_TRUE(f.IsDone("use_keylamp"));
   EXPECT_EQ(f.Bar().Count("inv_key"), 1);
   EXPECT_EQ(f.S().Get("spr_den_lamp_on", plat::Prop::Alpha), 1);
+}
+
+// A row numbered for one item used in two places names every part it
+// registers with the number after the suffix, and none under its own name.
+TEST(StorySteps, ANumberedRowNumbersEverySuffix) {
+  Fixture f;
+  plat::Platform& p = f.H().P();
+  game::StorySteps steps(p, "rm_den");
+  Value doc;
+  ASSERT_TRUE(plat::ParseValue(R"({"steps": [
+    {"name": "use_tongsfire", "kind": "use", "item": "inv_key", "place": "obj_den_clk_lamp",
+     "parts": "use_tongs", "number": 2,
+     "beg": [{"call": "rm_den:Note", "args": ["beg"]}], "inv": [{"call": "rm_den:Note", "args": ["inv"]}],
+     "mid": [{"call": "rm_den:Note", "args": ["mid"]}], "end": [{"call": "rm_den:Note", "args": ["end"]}],
+     "task": [{"call": "rm_den:Note", "args": ["task"]}], "map": [{"call": "rm_den:Note", "args": ["map"]}],
+     "clues": [{"call": "rm_den:Note", "args": ["clues"]}],
+     "loc": {"room": "rm_den", "actions": [{"call": "rm_den:Note", "args": ["loc"]}]},
+     "preloc": {"room": "rm_den", "actions": [{"call": "rm_den:Note", "args": ["preloc"]}]}}]})",
+                               doc));
+  p.Run([&] { steps.LoadValue(doc, "t.json"); });
+  const auto& subs = game::HubsOf(p)->cmn.subscribers;
+  for (std::string_view part : {"beg", "inv", "mid", "end", "task", "map", "clues", "loc", "preloc"}) {
+    SCOPED_TRACE(std::string(part));
+    const std::string numbered = "use_tongs_" + std::string(part) + "2";
+    EXPECT_NE(subs.Find(numbered), nullptr);
+    EXPECT_EQ(subs.Find("use_tongs_" + std::string(part)), nullptr);
+    EXPECT_EQ(subs.Find("use_tongsfire_" + std::string(part)), nullptr);
+    // A handler raising the part by the row's name reaches the numbered one.
+    Log().clear();
+    p.Run([&] { steps.Raise("use_tongsfire", "_" + std::string(part)); });
+    EXPECT_THAT(Log(), ElementsAre(std::string(part)));
+  }
+}
+
+// A compound item's view is a place of its own: a part bound to it waits
+// until the view is opened, live and after a load.
+TEST(StorySteps, APartBoundToAViewRunsWhenTheViewOpens) {
+  Fixture f;
+  plat::Platform& p = f.H().P();
+  // The den's own parts of the step log too; only the view's part counts here.
+  auto Views = [] { return std::count(Log().begin(), Log().end(), "view"); };
+  auto load = [&](game::StorySteps& steps) {
+    Value doc;
+    ASSERT_TRUE(plat::ParseValue(R"({"steps": [
+      {"name": "opn_den", "kind": "on",
+       "loc": {"room": "inv_complex_box",
+               "actions": [{"hide": "spr_box_view_lid"}, {"call": "rm_den:Note", "args": ["view"]}]}}]})",
+                                 doc));
+    p.Run([&] { steps.LoadValue(doc, "t.json"); });
+  };
+  auto open_view = [&] {
+    p.Run([&] { p.modules().Get<game::common_impl>("common_impl")->ShowComplexItem("box"); });
+    f.H().Advance(1);
+  };
+  game::StorySteps steps(p, "rm_den");
+  load(steps);
+  Log().clear();
+  p.Run([&] { steps.Live("opn_den"); });
+  f.H().Advance(0.5);
+  ASSERT_TRUE(f.IsDone("opn_den"));
+  EXPECT_EQ(Views(), 0) << "the view is not open yet";
+  EXPECT_TRUE(f.S().Visible("spr_box_view_lid"));
+  open_view();
+  EXPECT_EQ(Views(), 1);
+  EXPECT_FALSE(f.S().Visible("spr_box_view_lid"));
+
+  f.Reload();
+  game::StorySteps again(p, "rm_den");
+  load(again);
+  p.Run([&] { p.modules().Get<game::common>("common")->AddSubscribersToQueue("opn_den"); });
+  Log().clear();
+  EXPECT_TRUE(f.S().Visible("spr_box_view_lid"));
+  open_view();
+  EXPECT_EQ(Views(), 1);
+  EXPECT_FALSE(f.S().Visible("spr_box_view_lid"));
+  EXPECT_THAT(p.trace().Seams(), ::testing::IsEmpty());
 }
 
 // The first visit runs once; a puzzle's win without the skip is recorded once.

@@ -190,27 +190,12 @@ void ho_inwardrobe::Close() {
   const Value* rec = progress::Find(plat_, cur_progress_, kWin);
   const int cur = rec ? plat::ToInt(plat::At(plat::Member(*rec, "stage"), 0), 1) : 1;
   if (!IsPictureStage(cur)) return;
-  const std::string picture = Picture(kTasksImg[static_cast<std::size_t>((cur + 1) / 2 - 1)]);
-  plat::Scene& s = plat_.scene();
-  if (s.Exists(picture)) s.Attach(picture, kPictures);
+  ho_.GiveBackPicture(Picture(kTasksImg[static_cast<std::size_t>((cur + 1) / 2 - 1)]), kPictures);
 }
 
 Value ho_inwardrobe::stages_task() {
   const int cur = Stage();
-  const std::string_view task = TaskOf(cur);
-  const std::string object = Object(task);
-  if (Hubs* h = HubsOf(plat_)) {
-    if (IsPictureStage(cur))
-      h->game.double_hint[std::string(kShort)] = Value::array({Value::array({object, Picture(task)})});
-    else
-      h->game.double_hint.erase(std::string(kShort));
-  }
-  Value tasks = Value::array();
-  // One hint group: the task's object.
-  interface::TaskPanelTaskAdd(tasks, std::string(task), 1, 0, Value::array({Value::array({object})}));
-  plat::Scene& s = plat_.scene();
-  if (cur < kStages && s.Exists(object)) s.SetInput(object, true);
-  return tasks;
+  return ho_.OneTask(TaskOf(cur), IsPictureStage(cur), cur < kStages);
 }
 
 // ---- the finds ----
@@ -278,30 +263,7 @@ void ho_inwardrobe::OpenBasket() {
   if (s.Exists(kBoxClosed)) a.Start(kBoxClosed, plat::Channel::Alpha, {{0, 0, {1}}, {0.5, 0, {0}}});
 }
 
-void ho_inwardrobe::touch_bag(int n) {
-  const std::string touch = "obj_inwardrobe_bag_" + std::to_string(n) + "_touch";
-  const std::string idle = "anm_inwardrobe_bag_" + std::to_string(n);
-  const std::string anim = idle + "_touch";
-  plat::Scene& s = plat_.scene();
-  if (!s.Exists(touch) || !s.Exists(idle) || !s.Exists(anim)) {
-    plat_.trace().Seam("ho_inwardrobe: no bag " + std::to_string(n));
-    return;
-  }
-  s.SetInput(touch, false);
-  if (common_impl* core = Core(plat_)) core->PlayAudio("snd", kBagSound);
-  plat::Animator& a = plat_.anim();
-  s.Set(idle, plat::Prop::Alpha, 0);
-  a.StopAll(idle);
-  s.Set(anim, plat::Prop::Alpha, 1);
-  a.PlayClip(anim, "play", [pp = &plat_, touch, idle, anim] {
-    plat::Scene& sc = pp->scene();
-    if (!sc.Exists(idle)) return;
-    sc.Set(idle, plat::Prop::Alpha, 1);
-    pp->anim().PlayClip(idle, "play");
-    sc.Set(anim, plat::Prop::Alpha, 0);
-    sc.SetInput(touch, true);
-  });
-}
+void ho_inwardrobe::touch_bag(int n) { ho_.PlayTouch("bag", n, kBagSound); }
 
 // ---- the end ----
 

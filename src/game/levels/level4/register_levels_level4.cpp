@@ -1,0 +1,25 @@
+#include "game/levels/level4/register_levels_level4.h"
+
+#include "game/levels/level4/ho_introllscave/ho_introllscave.h"
+#include "game/levels/level4/inventory4.h"
+#include "game/levels/level4/level4.h"
+#include "game/levels/level4/mg_trollrift/mg_trollrift.h"
+#include "game/levels/level4/mg_trollrift2/mg_trollrift2.h"
+#include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
+#include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
+#include "game/register.h"
+#include "platform/modules.h"
+
+namespace game {
+
+void RegisterLevelsLevel4(plat::Modules& modules) {
+  RegisterModule<level4>(modules, level4::kPath, "level4");
+  RegisterModule<inventory4>(modules, inventory4::kPath, "inventory4");
+  RegisterModule<mg_trollrift>(modules, mg_trollrift::kPath, "mg_trollrift");
+  RegisterModule<mg_trollrift2>(modules, mg_trollrift2::kPath, "mg_trollrift2");
+  RegisterModule<ho_introllscave>(modules, ho_introllscave::kPath, "ho_introllscave");
+  RegisterModule<rm_neargingerbreadhouse>(modules, rm_neargingerbreadhouse::kPath, "rm_neargingerbreadhouse");
+  RegisterModule<rm_ingingerbreadhouse>(modules, rm_ingingerbreadhouse::kPath, "rm_ingingerbreadhouse");
+}
+
+}  // namespace game

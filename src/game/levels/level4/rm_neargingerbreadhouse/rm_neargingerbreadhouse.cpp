@@ -1,0 +1,160 @@
+// Before the gingerbread house: the first entry, the bush's waiting drops,
+// the paired takes, the touches and the rift's gate picture.
+#include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
+
+#include <array>
+#include <string>
+
+#include "game/levels/common/common_impl.h"
+#include "game/levels/room_context.h"
+#include "game/shared/hubs.h"
+#include "game/shared/room.h"
+#include "platform/anim.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+
+namespace game {
+
+namespace {
+
+using ctx::Cmn;
+
+constexpr std::string_view kBush = "anm_spikedbush_bush";
+constexpr std::string_view kBushAction = "anm_spikedbush_bush_action";
+
+// The bush's drops wait: the duster for the pegs, the pyramid for both.
+struct Waits {
+  std::string_view step;
+  std::array<std::string_view, 2> needs;
+};
+constexpr std::array<Waits, 2> kWaits = {{
+    {"use_duster", {"use_pegs", ""}},
+    {"use_pyramid", {"use_pegs", "use_duster"}},
+}};
+
+}  // namespace
+
+rm_neargingerbreadhouse::rm_neargingerbreadhouse(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) {
+  Bind("use_duster", &rm_neargingerbreadhouse::use_duster);
+  Bind("use_pyramid", &rm_neargingerbreadhouse::use_pyramid);
+  Bind("get_fullwateringcan", &rm_neargingerbreadhouse::get_fullwateringcan);
+  Bind("get_gargoylecuffs", &rm_neargingerbreadhouse::get_gargoylecuffs);
+  Bind("touch_bush", &rm_neargingerbreadhouse::touch_bush);
+  Bind("touch_well_rope", &rm_neargingerbreadhouse::touch_well_rope);
+  Bind("SetPicture", &rm_neargingerbreadhouse::SetPicture);
+}
+
+void rm_neargingerbreadhouse::Init() {
+  if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
+  steps_.Load(kPath);
+  for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
+}
+
+void rm_neargingerbreadhouse::PreOpen() {
+  CmnHub* cmn = Cmn(plat_);
+  if (!cmn) return;
+  cmn->StopAllEnv(kEnv);
+  cmn->PlayAudio("env", kEnv);
+  // Input stays locked through the fade-in until the video starts.
+  if (!steps_.Done(kFirstEntry)) steps_.Lock(true);
+  if (cmn->IsCollectableAvailible(kCollectable)) steps_.Morph("spr_col_11_1", "spr_col_11_2");
+}
+
+void rm_neargingerbreadhouse::Open() {
+  if (steps_.Done(kFirstEntry)) return;
+  CmnHub* cmn = Cmn(plat_);
+  if (!cmn) return;
+  steps_.Lock(false);
+  cmn->StopAllEnv();
+  // Marked before the video: a game left during it has the room on the map.
+  steps_.SetDone(kFirstEntry);
+  steps_.Call(kFirstEntry);
+  cmn->PlayFullscreenVideo(kVideo, ctx::Again<rm_neargingerbreadhouse>(plat_, [](rm_neargingerbreadhouse& r) {
+                             CmnHub* c = Cmn(r.plat_);
+                             if (!c) return;
+                             c->ShowBbt(kFirstCaption);
+                             c->PlayAudio("env", kEnv);
+                           }),
+                           kVideoMusic);
+}
+
+void rm_neargingerbreadhouse::UseAfter(std::string_view step) {
+  const StorySteps::Row* row = steps_.FindRow(step);
+  const Waits* waits = nullptr;
+  for (const Waits& w : kWaits)
+    if (w.step == step) waits = &w;
+  if (!row || !waits) return;
+  steps_.DropOn({.item = row->item, .place = row->place, .gate = row->gate, .zz = row->zz}, [this, waits] {
+    for (std::string_view need : waits->needs)
+      if (!need.empty() && !steps_.Done(need)) {
+        if (CmnHub* cmn = Cmn(plat_)) cmn->WrongApply();
+        return;
+      }
+    steps_.PlayStep(waits->step);
+  });
+}
+
+// Both items fly from the close-up; the second is marked and its parts run
+// right after the first's, so the close-up closes once both are in the bar.
+void rm_neargingerbreadhouse::TakeAlong(std::string_view step, std::string_view along) {
+  steps_.PlayStep(step, ctx::Again<rm_neargingerbreadhouse>(plat_, [along](rm_neargingerbreadhouse& r) {
+                    if (!r.steps_.Done(along)) r.steps_.Take(along, false);
+                  }));
+}
+
+void rm_neargingerbreadhouse::touch_bush(int num) {
+  const bool pegs = steps_.Done("use_pegs");
+  SwapTouch(num == 1 ? "obj_spikedbush_use_pegs" : "obj_spikedbush_use_duster",
+            "assets/levels/level2/rm_forestthicket/audio/aud_xx_clk_rustle", kBush, pegs ? "func_anm_with_stakes" : "play",
+            kBushAction, pegs ? "func_clk_bush_with_stakes" : "func_clk_bush");
+}
+
+void rm_neargingerbreadhouse::touch_well_rope() {
+  SwapTouch("obj_well_use_bucket", "assets/levels/level4/rm_neargingerbreadhouse/audio/aud_xx_clk_rope",
+            "anm_well_rope", "play", "anm_well_rope_touch", "play");
+}
+
+void rm_neargingerbreadhouse::SwapTouch(std::string_view caption, std::string_view sound, std::string_view rest,
+                                        std::string_view rest_clip, std::string_view action, std::string_view clip) {
+  CmnHub* cmn = Cmn(plat_);
+  if (!cmn) return;
+  plat::Scene& s = plat_.scene();
+  cmn->ShowBbt(caption);
+  steps_.Lock(true);
+  steps_.Sound(sound);
+  if (s.Exists(rest)) {
+    plat_.anim().Stop(rest, plat::Channel::Frame);
+    s.SetVisible(rest, false);
+  }
+  StorySteps::Part back = ctx::Again<rm_neargingerbreadhouse>(
+      plat_, [rest = std::string(rest), rest_clip = std::string(rest_clip),
+              action = std::string(action)](rm_neargingerbreadhouse& r) {
+        plat::Scene& sc = r.plat_.scene();
+        if (sc.Exists(action)) sc.SetVisible(action, false);
+        if (sc.Exists(rest)) {
+          sc.SetVisible(rest, true);
+          r.plat_.anim().PlayClip(rest, rest_clip);
+        }
+        r.steps_.Lock(false);
+      });
+  if (!s.Exists(action)) {
+    back();
+    return;
+  }
+  s.SetVisible(action, true);
+  if (plat_.anim().PlayClip(action, clip, back) == 0) back();
+}
+
+void rm_neargingerbreadhouse::SetPicture(std::string_view room, std::string_view object, std::string_view resource) {
+  plat::Scene& s = plat_.scene();
+  if (!s.Exists(object)) {
+    // A room this build lacks is the whole-game check's; one built without
+    // the object is a fault of its scene data.
+    if (!plat_.modules().IsLoaded(room)) return;
+    plat_.trace().Seam("rm_neargingerbreadhouse: no scene object " + std::string(object));
+    return;
+  }
+  s.SetResource(object, resource);
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// Before the gingerbread house: the window with the duster and, at last, the
+// hot water that opens it; the well with the fire stone, the bucket, the
+// watering can and a rune-stone piece; the spiked bush that the pegs, the
+// duster and the pyramid open for the dirty torch, the cuffs and the
+// feather. The plain steps are rows of mod_neargingerbreadhouse.json; here
+// what computes: the first entry with its video, the drops that wait for an
+// earlier step, the takes that bring a second item along, the touches that
+// swap a resting animation for an action, and the rift's gate picture.
+#include <string_view>
+
+#include "game/levels/common/story_steps.h"
+#include "game/module_base.h"
+
+namespace game {
+
+class rm_neargingerbreadhouse : public RoomModule {
+ public:
+  static constexpr std::string_view kPath = "assets/levels/level4/rm_neargingerbreadhouse/mod_neargingerbreadhouse";
+  static constexpr std::string_view kRoom = "rm_neargingerbreadhouse";
+  static constexpr std::string_view kEnv = "assets/levels/common/audio/audio4/aud_neargingerbreadhouse_env";
+  static constexpr std::string_view kFirstEntry = "opn_neargingerbreadhouse";
+  static constexpr std::string_view kVideo = "assets/levels/level4/rm_neargingerbreadhouse/vid_windowsilhouettes";
+  static constexpr std::string_view kVideoMusic =
+      "assets/levels/level4/rm_neargingerbreadhouse/audio/aud_windowsilhouettes";
+  static constexpr std::string_view kFirstCaption = "neargingerbreadhouse_open";
+  static constexpr int kCollectable = 11;
+
+  explicit rm_neargingerbreadhouse(plat::Platform& p);
+
+  void Init() override;
+  void PreOpen() override;
+  void Open() override;
+  StorySteps& Steps() { return steps_; }
+
+  // Bound by scene data.
+  void use_duster() { UseAfter("use_duster"); }
+  void use_pyramid() { UseAfter("use_pyramid"); }
+  void get_fullwateringcan() { TakeAlong("get_fullwateringcan", "get_runestone2"); }
+  void get_gargoylecuffs() { TakeAlong("get_gargoylecuffs", "get_eaglefeather"); }
+  // 1 before the pegs (their caption), any other number after (the duster's).
+  void touch_bush(int num);
+  void touch_well_rope();
+  // A part of this room's step that changes another room's look: `object`
+  // of `room` takes the picture `resource`.
+  void SetPicture(std::string_view room, std::string_view object, std::string_view resource);
+
+ private:
+  // A drop whose place waits for earlier steps of the bush.
+  void UseAfter(std::string_view step);
+  // A take that brings `along` with it when that is still there.
+  void TakeAlong(std::string_view step, std::string_view along);
+  // A touch that swaps `rest` (hidden, stopped) for `action` playing `clip`,
+  // then puts `rest` back playing `rest_clip`.
+  void SwapTouch(std::string_view caption, std::string_view sound, std::string_view rest, std::string_view rest_clip,
+                 std::string_view action, std::string_view clip);
+
+  StorySteps steps_;
+};
+
+}  // namespace game

@@ -1,0 +1,398 @@
+// The bonus chapter's start: its widgets, tables and map; entries to the
+// saved room and afresh; the clue lists; the chapter file's tables; the
+// progress list and its hint pairs as data.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/interface/int_button_hint_impl.h"
+#include "game/levels/common/chapter_file.h"
+#include "game/levels/common/common_impl.h"
+#include "game/levels/not_built.h"
+#include "game/module_base.h"
+#include "game/shared/interface/interface.h"
+#include "harness/chapter_lists.h"
+#include "level4_fixture.h"
+#include "platform/sound.h"
+#include "platform/video.h"
+#include "platform/value.h"
+
+namespace {
+
+using hoatest::DoneRecord;
+using plat::Value;
+
+const std::vector<std::string> kMapRooms = {
+    "mg_trollrift",    "rm_neargingerbreadhouse", "rm_ingingerbreadhouse", "rm_lvl4nearhospital", "rm_lvl4corridor",
+    "rm_serviceroom", "rm_ward",                 "rm_nearnurseshouse",    "rm_insophiashouse"};
+
+game::GameHub& G(level4test::Fixture& f) { return f.Hubs().game; }
+game::interface& Manager(level4test::Fixture& f) { return *f.P().modules().Get<game::interface>("interface"); }
+
+const game::chapter::File& ChapterFile() { return hoatest::ChapterFile("level4"); }
+const std::vector<std::string>& Names() { return ChapterFile().progress; }
+bool Listed(std::string_view name) { return hoatest::Listed(Names(), name); }
+void ExpectBefore(std::string_view a, std::string_view b) { hoatest::ExpectBefore(Names(), a, b); }
+
+const Value& Ext(level4test::Fixture& f) { return f.H().Profile()["progress"]["ext"]; }
+
+TEST(Level4Start, WidgetsTablesAndFlags) {
+  level4test::Fixture f;
+  f.StartFresh();
+  struct W {
+    std::string_view type;
+    int z;
+  };
+  // Chapter 3's widgets, then the clues panel; the dialog and the guide take
+  // their z from the running count, the window its own.
+  for (const W& w : {W{game::InterfaceWidget_Pause, 1800},    W{game::InterfaceWidget_BtnMenu, 10},
+                     W{game::InterfaceWidget_BtnGuide, 6},    W{game::InterfaceWidget_BtnHint, 4},
+                     W{game::InterfaceWidget_BtnSkip, 5},     W{game::InterfaceWidget_BtnInfo, 6},
+                     W{game::InterfaceWidget_BtnReset, 7},    W{game::InterfaceWidget_FrameSubroom, 0},
+                     W{game::InterfaceWidget_TaskHeader, 1},  W{game::InterfaceWidget_Inventory, 2},
+                     W{game::InterfaceWidget_TaskPanel, 3},   W{game::InterfaceWidget_Effects, 50},
+                     W{game::InterfaceWidget_BtnMap, 4},      W{game::InterfaceWidget_DialogHo, 260},
+                     W{game::InterfaceWidget_BtnLock, 0},     W{game::InterfaceWidget_ItemPanel, 3},
+                     W{game::InterfaceWidget_Popup, 250},     W{game::InterfaceWidget_BlackBarText, 1500},
+                     W{game::InterfaceWidget_Dialog, 19},     W{game::InterfaceWidget_DialogVideo, 300},
+                     W{game::InterfaceWidget_Window, 664},    W{game::InterfaceWidget_Tutorial, 310},
+                     W{game::InterfaceWidget_Map, 200},       W{game::InterfaceWidget_PanelNotification, 0},
+                     W{game::InterfaceWidget_ComplexInv, 0},  W{game::InterfaceWidget_GlobalTask, 0},
+                     W{game::InterfaceWidget_CluesPanel, 1},  W{game::InterfaceWidget_Achiev, 250},
+                     W{game::InterfaceWidget_PopupAchievement, 0}, W{game::InterfaceWidget_Bonus, 250},
+                     W{game::InterfaceWidget_StrategyGuide, 32}}) {
+    SCOPED_TRACE(std::string(w.type));
+    ASSERT_TRUE(Manager(f).IsWidgetLoaded(w.type));
+    EXPECT_EQ(f.S().Get(Manager(f).WidgetName(w.type), plat::Prop::Z), w.z);
+  }
+  EXPECT_FALSE(Manager(f).IsWidgetLoaded(game::InterfaceWidget_DialogCharacter));
+  EXPECT_FALSE(Manager(f).IsWidgetLoaded(game::InterfaceWidget_DialogStory));
+
+  plat::Modules& m = f.P().modules();
+  for (const char* name : {"rm_achievements", "rm_collectable", "rm_credits"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(m.Get<plat::Module>(name), nullptr);
+  }
+  // Chapter 3 borrows the end room; this chapter has none.
+  EXPECT_EQ(m.Get<plat::Module>("rm_endroom"), nullptr);
+  Value in_progress;
+  ASSERT_TRUE(m.Call("level4", "in_progress", Value::array(), &in_progress));
+  EXPECT_EQ(in_progress, Value(true));
+  EXPECT_TRUE(G(f).play_hint_aud);
+  EXPECT_EQ(game::common_impl::Of(f.P())->is_in_map, 0);
+  EXPECT_EQ(f.H().Profile()["new_hint"], Value(false));
+  EXPECT_EQ(f.H().Profile()["currentprogress"], Value("ext"));
+  EXPECT_EQ(Ext(f)["common"]["gamestart"], Value(true));
+  EXPECT_EQ(Ext(f)["common"]["chapter"], Value("level4"));
+
+  EXPECT_THAT(G(f).room_names,
+              ::testing::ElementsAre("mg_trollrift", "rm_neargingerbreadhouse", "rm_ingingerbreadhouse",
+                                     "rm_lvl4nearhospital", "rm_lvl4corridor", "rm_serviceroom", "rm_ward",
+                                     "rm_nearnurseshouse", "rm_insophiashouse", "ho_introllscave", "ho_honorary",
+                                     "ho_pumpkins", "ho_dogarea", "mg_boxdoors", "mg_angels", "ho_lvl4memories"));
+  EXPECT_THAT(G(f).dlg_witems_names,
+              ::testing::ElementsAre("obj_ingingerbreadhouse_dialog_faerie1", "obj_ward_dialog_anna1",
+                                     "obj_ward_dialog_anna2", "obj_ward_dialog_anna3", "obj_ward_dialog_anna4"));
+  struct R {
+    const char* room;
+    int tasks;
+    int found;  // flowers and collectables
+  };
+  ASSERT_EQ(G(f).map_rooms.size(), kMapRooms.size());
+  for (const R& r : {R{"mg_trollrift", 2, 2}, R{"rm_neargingerbreadhouse", 2, 3}, R{"rm_ingingerbreadhouse", 99, 2},
+                     R{"rm_lvl4nearhospital", 1, 0}, R{"rm_lvl4corridor", 2, 0}, R{"rm_serviceroom", 5, 0},
+                     R{"rm_ward", 1, 0}, R{"rm_nearnurseshouse", 2, 0}, R{"rm_insophiashouse", 99, 0}}) {
+    SCOPED_TRACE(r.room);
+    auto it = G(f).map_rooms.find(r.room);
+    ASSERT_NE(it, G(f).map_rooms.end());
+    EXPECT_EQ(it->second.task_count, r.tasks);
+    EXPECT_FALSE(it->second.blocked);
+    EXPECT_EQ(it->second.collectables, r.found);
+  }
+  EXPECT_EQ(G(f).zz_end_pos.size(), 31u);
+  struct P {
+    const char* zz;
+    plat::Point at;
+  };
+  for (const P& p : {P{"zz_trollstatue", {450, 340}}, P{"zz_magiccrib", {400, 330}}, P{"zz_walloffame", {280, 320}},
+                     P{"zz_volunteersstuff", {512, 360}}, P{"zz_phonetable", {600, 370}}}) {
+    SCOPED_TRACE(p.zz);
+    EXPECT_EQ(G(f).zz_end_pos[p.zz], p.at);
+  }
+  for (const std::string& name : G(f).progress_names) EXPECT_TRUE(Ext(f)[name].is_object()) << name;
+  // The sparkle update passes over the dialogs of rooms not built yet, and
+  // the load over the rooms themselves, with no seam.
+  EXPECT_EQ(f.P().trace().Seams(), std::vector<std::string>{});
+}
+
+// The chapter plays on "ext": its start marks that progress begun and leaves
+// the main story's record as it was.
+TEST(Level4Start, GamestartIsSetInTheChaptersOwnProgress) {
+  level4test::Fixture f;
+  Value fields = Value::object();
+  fields["progress"]["std"]["common"] = {{"chapter", "level3"}, {"gamestart", false}, {"currentroom", "rm_street"}};
+  f.StoreProfile(Value::object(), "", 1, fields);
+  f.Start();
+  f.H().Advance(2);
+  EXPECT_EQ(Ext(f)["common"]["gamestart"], Value(true));
+  const Value& std_common = f.H().Profile()["progress"]["std"]["common"];
+  EXPECT_EQ(std_common["gamestart"], Value(false));
+  EXPECT_EQ(std_common["chapter"], Value("level3"));
+  EXPECT_EQ(std_common["currentroom"], Value("rm_street"));
+}
+
+// Without a start point the load goes to the saved room, or to the rift when
+// none is saved; with one it starts afresh at the rift whatever is saved.
+TEST(Level4Start, EntriesToTheSavedRoomOrAfreshAtTheRift) {
+  struct Case {
+    const char* what;
+    const char* saved;
+    bool param;
+    const char* room;
+    bool kept;  // the done steps stay done
+  };
+  for (const Case& c : {Case{"continued", "rm_neargingerbreadhouse", false, "rm_neargingerbreadhouse", true},
+                        Case{"nothing saved", "", false, "mg_trollrift", true},
+                        Case{"afresh", "rm_neargingerbreadhouse", true, "mg_trollrift", false}}) {
+    SCOPED_TRACE(c.what);
+    level4test::Fixture f;
+    Value records{{"beg_level4", DoneRecord()}, {"get_travelersbag", DoneRecord()}, {"win_trollrift", DoneRecord()}};
+    records["get_sharpstone"] = Value{{"done", 0}, {"start", 1}, {"extra", 7}};
+    f.StoreProfile(records, c.saved, 1);
+    if (c.param)
+      f.StartFresh();
+    else
+      f.Start();
+    f.H().Advance(2);
+    // A saved room this build lacks falls back to the start room.
+    const std::string room = game::IsNotBuilt(c.room) ? "mg_trollrift" : c.room;
+    EXPECT_EQ(plat::Member(Ext(f)["common"], "currentroom"), Value(room));
+    for (const char* name : {"get_travelersbag", "win_trollrift"})
+      EXPECT_EQ(Ext(f)[name]["done"], Value(c.kept ? 1 : 0)) << name;
+    EXPECT_EQ(Ext(f)["get_sharpstone"]["start"], Value(c.kept ? 1 : 0));
+    EXPECT_EQ(Ext(f)["get_sharpstone"].contains("extra"), c.kept);
+  }
+}
+
+// The clue lists live in the profile: a saved game's lists come back with
+// only what the done steps hand out again, also a stale found clue.
+TEST(Level4Start, TheClueListsHoldOnlyWhatTheDoneStepsGive) {
+  level4test::Fixture f;
+  Value fields = Value::object();
+  fields["clues"] = Value::array({1, 2, 3, 4});
+  fields["clues_found"] = Value::array({3});
+  Value records = Value::object();
+  for (const std::string& name : level4test::Story("use_cagekey")) records[name] = DoneRecord();
+  f.StoreProfile(records, "rm_neargingerbreadhouse", 1, fields);
+  f.Start();
+  f.H().Advance(2);
+  // No step before the cage key hands a clue out.
+  EXPECT_EQ(f.H().Profile()["clues"], Value::array());
+  EXPECT_EQ(f.H().Profile()["clues_found"], Value::array());
+}
+
+// The buttons' restore during the load stays silent, even with the hint
+// charged full in the saved game.
+TEST(Level4Start, NoChargeSoundWhileLoading) {
+  level4test::Fixture f;
+  f.StartFresh();
+  // No charging time left: the hint is ready as the load restores it.
+  f.P().profile_global()["progress"]["ext"]["common"]["hinttimer"] = 0;
+  f.P().sound().ClearLog();
+  f.Reload();
+  f.H().Advance(0.1);
+  for (const std::string& line : f.P().sound().Log())
+    EXPECT_EQ(line.find(game::int_button_hint_impl::kReadySound), std::string::npos) << line;
+}
+
+// Every map room is closed at the start but the rift, which its opening
+// opens, and answers with the wrong-map caption; each icon and popup has its text.
+TEST(Level4Start, OnTheMapEveryRoomIsClosedAtTheStart) {
+  level4test::Fixture f;
+  f.StartFresh();
+  // The intro plays over the rift's first entry.
+  for (double t = 0; t < 90 && f.P().video().IsPlaying("vid_fullscreen_video"); t += 0.5) f.H().Advance(0.5);
+  f.H().Advance(1);
+  EXPECT_EQ(f.S().ParentName("spr_int_map_back_level4"), "int_map_impl");
+  for (const auto& [room, r] : G(f).map_rooms) EXPECT_EQ(r.open, room == "mg_trollrift") << room;
+  f.Run([&] { Manager(f).MapShow(); });
+  f.H().Advance(0.5);
+  for (const std::string& room : kMapRooms) {
+    SCOPED_TRACE(room);
+    EXPECT_TRUE(f.P().strings().Has("lbl_spr_int_map_" + room));
+    EXPECT_TRUE(f.P().strings().Has("pop_" + room.substr(room.find('_') + 1)));
+    if (room == "mg_trollrift") continue;
+    EXPECT_TRUE(f.H().Click("spr_int_map_" + room));
+    f.H().Advance(0.5);
+    EXPECT_EQ(f.S().GetText("txt_int_blackbartext"), "bbt_wrong_map_clk");
+  }
+}
+
+// What the core keeps per chapter, as this chapter differs from the others.
+TEST(Level4File, TheCoresTablesForThisChapter) {
+  const game::chapter::File& file = ChapterFile();
+  EXPECT_TRUE(file.problems.empty()) << ::testing::PrintToString(file.problems);
+  EXPECT_EQ(file.type, "ext");
+  EXPECT_EQ(file.start, "mg_trollrift");
+  EXPECT_EQ(file.loading, "loading_lvl_4");
+  EXPECT_TRUE(file.relations);
+  ASSERT_TRUE(file.tutorials.has_value());
+  EXPECT_THAT(file.tutorials->skip, ::testing::ElementsAre("tutor_27", "tutor_28", "tutor_29"));
+  EXPECT_EQ(file.tutorials->flower, "tutor_27");
+  EXPECT_THAT(file.tutorials->notices, ::testing::ElementsAre("tutor_28", "tutor_29"));
+  EXPECT_THAT(file.stay_on_compound, ::testing::ElementsAre("mg_trollrift"));
+  std::map<std::string, std::string> gates(file.gates.begin(), file.gates.end());
+  // The replay copy is no room of the chapter: only the extras room loads it.
+  EXPECT_EQ(gates["mg_trollrift2"], "extra*");
+  EXPECT_THAT(file.rooms, ::testing::Not(::testing::Contains("mg_trollrift2")));
+  // The inventory's frame and the credits; no end room.
+  std::vector<std::string> modules;
+  for (const game::chapter::Entry& e : file.modules) modules.push_back(e.name + (e.init.empty() ? "" : " " + e.init));
+  EXPECT_THAT(modules, ::testing::ElementsAre("assets/levels/level4/mod_inventory4 inventory4:Init",
+                                              "assets/levels/menu/rm_credits/mod_credits"));
+}
+
+TEST(Level4Lists, EveryNameOnceTheStartFirst) {
+  const auto& names = Names();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "beg_level4");
+  hoatest::ExpectEachOnce(names);
+  // The tutorials the chapter's file marks done have records too.
+  for (const char* t : {"tutor_27", "tutor_28", "tutor_29"}) EXPECT_TRUE(Listed(t)) << t;
+  // The real world's last name stands last of this half.
+  EXPECT_EQ(names.back(), "get_rescueddog");
+}
+
+// The story's order where a chapter load's replay or the hint depends on it.
+TEST(Level4Lists, TheStoryOrderRules) {
+  struct Rule {
+    std::string_view first, then;
+  };
+  for (const Rule& r : std::vector<Rule>{
+           // A compound item's hand-out before its view's steps.
+           {"get_travelersbag", "use_sharpstonetravelersbag"},
+           {"get_dirtytorch", "clk_dirtytorchopen"},
+           {"get_keybunch", "win_keybunch"},
+           // The sharp stone is taken before either of its uses.
+           {"get_sharpstone", "use_sharpstonetravelersbag"},
+           {"get_sharpstone", "use_sharpstonedirtytorch"},
+           // The light rays' win changes what these takes find.
+           {"use_sculptorsset", "win_trollrift"},
+           {"win_trollrift", "get_hotwater"},
+           {"win_trollrift", "use_lvl4torch"},
+           {"win_trollrift", "get_pyramid"},
+           {"win_trollrift", "get_lvl4wings"},
+           // Else a reload adds a second bucket.
+           {"win_introllscave", "use_bucket"},
+           {"opn_magiccrib", "get_runestone3"},
+           // The global tasks 22 and 23.
+           {"beg_level4", "opn_magiccrib"},
+           // An opening that calls OpenRoom before the step that blocks it.
+           {"opn_neargingerbreadhouse", "opn_lvl4nearhospital"},
+           {"opn_ingingerbreadhouse", "opn_lvl4nearhospital"},
+           {"use_cagekey", "opn_lvl4nearhospital"},
+           // Inside a place, in the order the steps become possible.
+           {"get_pegs", "use_pegs"},
+           {"use_pegs", "use_duster"},
+           {"use_duster", "get_dirtytorch"},
+           {"use_duster", "use_pyramid"},
+           {"clk_dirtytorchopen", "use_sharpstonedirtytorch"},
+           {"use_firestone", "get_lvl4torch"},
+           {"use_lvl4torch", "win_introllscave"},
+           {"use_bucket", "get_fullwateringcan"},
+           {"use_bucket", "get_runestone2"},
+           {"use_fullwateringcan", "get_hotwater"},
+           {"get_hotwater", "use_hotwater"},
+           {"use_hotwater", "opn_ingingerbreadhouse"},
+           {"get_runestone1", "use_runestone"},
+           {"get_runestone2", "use_runestone"},
+           {"get_runestone3", "use_runestone"},
+           {"use_runestone", "win_trollstatue"},
+           {"win_trollstatue", "get_pyramid"},
+           {"win_trollstatue", "get_lvl4wings"},
+           {"use_pyramid", "get_gargoylecuffs"},
+           {"use_pyramid", "get_eaglefeather"},
+           {"use_gargoylecuffs", "get_keybunch"},
+           {"win_keybunch", "get_cagekey"},
+           {"get_cagekey", "use_cagekey"},
+           {"opn_lvl4nearhospital", "get_rescueddog"},
+       })
+    ExpectBefore(r.first, r.then);
+}
+
+// Every pair names listed names and stands after what it needs; a take
+// comes before the use or replacement of its item, and every piece count is
+// the number of numbered takes.
+TEST(Level4Lists, EveryPrerequisiteIsListedAndAheadOfItsStep) {
+  const game::chapter::File& file = ChapterFile();
+  std::set<std::string> blocked;
+  for (const auto& p : file.blocked_by) {
+    ExpectBefore(p.other, p.step);
+    // The hint reads the first pair of a name only.
+    EXPECT_TRUE(blocked.insert(p.step).second) << p.step << " has two pairs";
+  }
+  for (const auto& p : file.item_from) ExpectBefore(p.other, p.step);
+  std::set<std::string> pieced;
+  for (const auto& [use, count] : file.pieces) {
+    SCOPED_TRACE(use);
+    ASSERT_TRUE(use.starts_with("use_"));
+    pieced.insert(use);
+    const std::string get = "get_" + use.substr(4);
+    for (int i = 1; i <= count; ++i) ExpectBefore(get + std::to_string(i), use);
+    EXPECT_FALSE(Listed(get + std::to_string(count + 1)));
+    EXPECT_FALSE(Listed(get));
+  }
+  std::set<std::string> from;
+  for (const auto& p : file.item_from) from.insert(p.step);
+  for (const std::string& name : Names()) {
+    if (!name.starts_with("use_")) continue;
+    SCOPED_TRACE(name);
+    const std::string get = "get_" + name.substr(4);
+    if (Listed(get)) {
+      ExpectBefore(get, name);
+      EXPECT_FALSE(from.contains(name)) << "its own take gives the item";
+    } else {
+      EXPECT_TRUE(pieced.contains(name) || from.contains(name)) << "no item for it";
+    }
+  }
+  std::map<std::string, std::string> replaced;
+  for (const auto& p : file.item_from) replaced[p.step] = p.other;
+  EXPECT_EQ(replaced, (std::map<std::string, std::string>{{"use_sharpstonetravelersbag", "get_sharpstone"},
+                                                          {"use_sharpstonedirtytorch", "get_sharpstone"},
+                                                          {"use_bucket", "win_introllscave"}}));
+  const std::map<std::string, int> pieces(file.pieces.begin(), file.pieces.end());
+  EXPECT_EQ(pieces, (std::map<std::string, int>{{"use_runestone", 3}}));
+}
+
+// The names the built modules only mark or read, whether or not their
+// modules have landed yet.
+TEST(Level4Lists, TheNamesOnlyMarkedOrReadAreListed) {
+  for (const char* name : {"opn_trollstatue", "opn_lvl4nearhospital", "get_rescueddog", "beg_level4"})
+    EXPECT_TRUE(Listed(name)) << name;
+  // The return's names are the second half's: nothing here may read them.
+  for (const char* name : {"opn_ingingerbreadhousewithclues", "use_donationcheque"}) EXPECT_FALSE(Listed(name)) << name;
+}
+
+// Whatever a built bonus module gives a hint record or a step row is listed,
+// and every hinted use step's prerequisite is a listed name: its default
+// take, unless the hint lists replace it.
+TEST(Level4Lists, EveryStepOfTheChaptersModulesIsListed) {
+  level4test::Fixture f;
+  f.StartFresh();
+  hoatest::ExpectModuleStepsListed(G(f), "level4", Listed);
+  const game::chapter::File& file = ChapterFile();
+  std::set<std::string> replaced, pieced;
+  for (const auto& p : file.item_from) replaced.insert(p.step);
+  for (const auto& [use, n] : file.pieces) pieced.insert(use);
+  for (const auto& [step, record] : G(f).hint) {
+    if (!step.starts_with("use_") || replaced.contains(step) || pieced.contains(step)) continue;
+    EXPECT_TRUE(Listed("get_" + step.substr(4))) << step << " has a hint record but its take is not listed";
+  }
+}
+
+}  // namespace
