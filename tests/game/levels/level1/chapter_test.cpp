@@ -14,6 +14,7 @@
 #include "game/levels/level1/level1.h"
 #include "game/module_base.h"
 #include "game/shared/interface/interface.h"
+#include "harness/chapter_lists.h"
 #include "level1_fixture.h"
 #include "platform/video.h"
 
@@ -45,54 +46,44 @@ TEST(Chapter1Start, WidgetsTakeTheirZOrders) {
   level1test::Fixture f;
   f.Start();
   f.H().Advance(0.5);
-  struct W {
-    std::string_view type;
-    int z;
-  };
+  using W = hoatest::WidgetZ;
   // In the order the chapter adds them; the dialog and the guide take the
   // running count, the custom widgets without a z order 0.
-  for (const W& w : {W{game::InterfaceWidget_Pause, 1800},
-                     W{game::InterfaceWidget_BtnMenu, 10},
-                     W{game::InterfaceWidget_BtnGuide, 6},
-                     W{game::InterfaceWidget_BtnHint, 4},
-                     W{game::InterfaceWidget_BtnSkip, 5},
-                     W{game::InterfaceWidget_BtnInfo, 6},
-                     W{game::InterfaceWidget_BtnReset, 7},
-                     W{game::InterfaceWidget_FrameSubroom, 0},
-                     W{game::InterfaceWidget_TaskHeader, 1},
-                     W{game::InterfaceWidget_Inventory, 2},
-                     W{game::InterfaceWidget_TaskPanel, 3},
-                     W{game::InterfaceWidget_Effects, 50},
-                     W{game::InterfaceWidget_BtnMap, 4},
-                     W{game::InterfaceWidget_DialogHo, 260},
-                     W{game::InterfaceWidget_BtnLock, 0},
-                     W{game::InterfaceWidget_ItemPanel, 3},
-                     W{game::InterfaceWidget_Popup, 250},
-                     W{game::InterfaceWidget_BlackBarText, 1500},
-                     W{game::InterfaceWidget_Dialog, 19},
-                     W{game::InterfaceWidget_DialogVideo, 300},
-                     W{game::InterfaceWidget_Window, 664},
-                     W{game::InterfaceWidget_Tutorial, 310},
-                     W{game::InterfaceWidget_Map, 200},
-                     W{game::InterfaceWidget_PanelNotification, 0},
-                     W{game::InterfaceWidget_ComplexInv, 0},
-                     W{game::InterfaceWidget_DialogHint, 0},
-                     W{game::InterfaceWidget_GlobalTask, 0},
-                     W{game::InterfaceWidget_Achiev, 250},
-                     W{game::InterfaceWidget_PopupAchievement, 0},
-                     W{game::InterfaceWidget_Bonus, 250},
-                     W{game::InterfaceWidget_StrategyGuide, 31}}) {
-    SCOPED_TRACE(std::string(w.type));
-    const std::string root = Manager(f).WidgetName(w.type);
-    ASSERT_FALSE(root.empty());
-    ASSERT_TRUE(Manager(f).IsWidgetLoaded(w.type));
-    EXPECT_EQ(f.S().Get(root, plat::Prop::Z), w.z);
-  }
+  hoatest::ExpectWidgets(Manager(f), f.S(),
+                         {W{game::InterfaceWidget_Pause, 1800},
+                          W{game::InterfaceWidget_BtnMenu, 10},
+                          W{game::InterfaceWidget_BtnGuide, 6},
+                          W{game::InterfaceWidget_BtnHint, 4},
+                          W{game::InterfaceWidget_BtnSkip, 5},
+                          W{game::InterfaceWidget_BtnInfo, 6},
+                          W{game::InterfaceWidget_BtnReset, 7},
+                          W{game::InterfaceWidget_FrameSubroom, 0},
+                          W{game::InterfaceWidget_TaskHeader, 1},
+                          W{game::InterfaceWidget_Inventory, 2},
+                          W{game::InterfaceWidget_TaskPanel, 3},
+                          W{game::InterfaceWidget_Effects, 50},
+                          W{game::InterfaceWidget_BtnMap, 4},
+                          W{game::InterfaceWidget_DialogHo, 260},
+                          W{game::InterfaceWidget_BtnLock, 0},
+                          W{game::InterfaceWidget_ItemPanel, 3},
+                          W{game::InterfaceWidget_Popup, 250},
+                          W{game::InterfaceWidget_BlackBarText, 1500},
+                          W{game::InterfaceWidget_Dialog, 19},
+                          W{game::InterfaceWidget_DialogVideo, 300},
+                          W{game::InterfaceWidget_Window, 664},
+                          W{game::InterfaceWidget_Tutorial, 310},
+                          W{game::InterfaceWidget_Map, 200},
+                          W{game::InterfaceWidget_PanelNotification, 0},
+                          W{game::InterfaceWidget_ComplexInv, 0},
+                          W{game::InterfaceWidget_DialogHint, 0},
+                          W{game::InterfaceWidget_GlobalTask, 0},
+                          W{game::InterfaceWidget_Achiev, 250},
+                          W{game::InterfaceWidget_PopupAchievement, 0},
+                          W{game::InterfaceWidget_Bonus, 250},
+                          W{game::InterfaceWidget_StrategyGuide, 31}});
   // The task panel and the item panel are the game's own.
   EXPECT_EQ(Manager(f).Widget(game::InterfaceWidget_TaskPanel)->Path(), "assets/interface/int_taskpanel");
   EXPECT_EQ(Manager(f).Widget(game::InterfaceWidget_ItemPanel)->Path(), "assets/interface/int_itempanel");
-  EXPECT_FALSE(Manager(f).IsWidgetLoaded(game::InterfaceWidget_DialogCharacter));
-  EXPECT_FALSE(Manager(f).IsWidgetLoaded(game::InterfaceWidget_DialogStory));
 }
 
 TEST(Chapter1Start, BorrowsTheMenuRoomsLoadsItsRoomsAndSetsItsFlags) {

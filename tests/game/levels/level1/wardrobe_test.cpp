@@ -13,6 +13,7 @@
 #include "game/levels/level1/ho_inwardrobe/ho_inwardrobe.h"
 #include "game/levels/menu/extras_fixture.h"
 #include "game/shared/interface/int_tutorial.h"
+#include "harness/staged_scene_play.h"
 #include "room_driver.h"
 
 namespace {
@@ -52,23 +53,9 @@ class Wardrobe : public ::testing::Test {
     ASSERT_EQ(d_.F().OnScreen(), kScene);
   }
   // The current stage's task, done as a player does it.
-  void Solve() {
-    const int n = Stage();
-    const std::string_view task = Task(n);
-    if (IsPicture(n)) {
-      ASSERT_TRUE(H().Drag(Part(task), Object(task))) << task;
-      H().Advance(0.4);
-    } else {
-      ASSERT_TRUE(H().Click(Object(task))) << task;
-    }
-    H().Advance(3);
-  }
+  void Solve() { hoatest::SolveStage(H(), Object(Task(Stage())), IsPicture(Stage())); }
   void SolveUpTo(int stage) {
-    while (Stage() < stage) {
-      const int before = Stage();
-      Solve();
-      ASSERT_EQ(Stage(), before + 1) << Task(before);
-    }
+    hoatest::SolveUpTo(stage, [this] { return Stage(); }, [this] { Solve(); });
   }
   void Leave() {
     d_.F().Run([&] { d_.F().Common().GotoRoom("rm_apartmentlivingroom"); });

@@ -59,32 +59,24 @@ TEST(Chapter2Start, WidgetsTablesAndFlags) {
   level2test::Fixture f;
   f.Start();
   f.H().Advance(0.5);
-  struct W {
-    std::string_view type;
-    int z;
-  };
-  for (const W& w : {W{game::InterfaceWidget_Pause, 1800},   W{game::InterfaceWidget_BtnMenu, 10},
-                     W{game::InterfaceWidget_BtnGuide, 6},   W{game::InterfaceWidget_BtnHint, 4},
-                     W{game::InterfaceWidget_BtnSkip, 5},    W{game::InterfaceWidget_BtnInfo, 6},
-                     W{game::InterfaceWidget_BtnReset, 7},   W{game::InterfaceWidget_FrameSubroom, 0},
-                     W{game::InterfaceWidget_TaskHeader, 1}, W{game::InterfaceWidget_Inventory, 2},
-                     W{game::InterfaceWidget_TaskPanel, 3},  W{game::InterfaceWidget_Effects, 50},
-                     W{game::InterfaceWidget_BtnMap, 4},     W{game::InterfaceWidget_DialogHo, 260},
-                     W{game::InterfaceWidget_BtnLock, 0},    W{game::InterfaceWidget_ItemPanel, 3},
-                     W{game::InterfaceWidget_Popup, 250},    W{game::InterfaceWidget_BlackBarText, 1500},
-                     W{game::InterfaceWidget_Dialog, 19},    W{game::InterfaceWidget_DialogVideo, 300},
-                     W{game::InterfaceWidget_Window, 664},   W{game::InterfaceWidget_Tutorial, 310},
-                     W{game::InterfaceWidget_Map, 200},      W{game::InterfaceWidget_PanelNotification, 0},
-                     W{game::InterfaceWidget_ComplexInv, 0},
-                     W{game::InterfaceWidget_GlobalTask, 0}, W{game::InterfaceWidget_Achiev, 250},
-                     W{game::InterfaceWidget_PopupAchievement, 0}, W{game::InterfaceWidget_Bonus, 250},
-                     W{game::InterfaceWidget_StrategyGuide, 31}}) {
-    SCOPED_TRACE(std::string(w.type));
-    ASSERT_TRUE(Manager(f).IsWidgetLoaded(w.type));
-    EXPECT_EQ(f.S().Get(Manager(f).WidgetName(w.type), plat::Prop::Z), w.z);
-  }
-  EXPECT_FALSE(Manager(f).IsWidgetLoaded(game::InterfaceWidget_DialogCharacter));
-  EXPECT_FALSE(Manager(f).IsWidgetLoaded(game::InterfaceWidget_DialogStory));
+  using W = hoatest::WidgetZ;
+  hoatest::ExpectWidgets(Manager(f), f.S(),
+                         {W{game::InterfaceWidget_Pause, 1800},   W{game::InterfaceWidget_BtnMenu, 10},
+                          W{game::InterfaceWidget_BtnGuide, 6},   W{game::InterfaceWidget_BtnHint, 4},
+                          W{game::InterfaceWidget_BtnSkip, 5},    W{game::InterfaceWidget_BtnInfo, 6},
+                          W{game::InterfaceWidget_BtnReset, 7},   W{game::InterfaceWidget_FrameSubroom, 0},
+                          W{game::InterfaceWidget_TaskHeader, 1}, W{game::InterfaceWidget_Inventory, 2},
+                          W{game::InterfaceWidget_TaskPanel, 3},  W{game::InterfaceWidget_Effects, 50},
+                          W{game::InterfaceWidget_BtnMap, 4},     W{game::InterfaceWidget_DialogHo, 260},
+                          W{game::InterfaceWidget_BtnLock, 0},    W{game::InterfaceWidget_ItemPanel, 3},
+                          W{game::InterfaceWidget_Popup, 250},    W{game::InterfaceWidget_BlackBarText, 1500},
+                          W{game::InterfaceWidget_Dialog, 19},    W{game::InterfaceWidget_DialogVideo, 300},
+                          W{game::InterfaceWidget_Window, 664},   W{game::InterfaceWidget_Tutorial, 310},
+                          W{game::InterfaceWidget_Map, 200},      W{game::InterfaceWidget_PanelNotification, 0},
+                          W{game::InterfaceWidget_ComplexInv, 0},
+                          W{game::InterfaceWidget_GlobalTask, 0}, W{game::InterfaceWidget_Achiev, 250},
+                          W{game::InterfaceWidget_PopupAchievement, 0}, W{game::InterfaceWidget_Bonus, 250},
+                          W{game::InterfaceWidget_StrategyGuide, 31}});
 
   plat::Modules& m = f.P().modules();
   for (const char* name : {"rm_achievements", "rm_collectable", "rm_credits", "inventory2"}) {

@@ -43,33 +43,25 @@ void ExpectBefore(std::string_view a, std::string_view b) { hoatest::ExpectBefor
 TEST(Chapter3Start, WidgetsTablesAndFlags) {
   level3test::Fixture f;
   f.StartFresh();
-  struct W {
-    std::string_view type;
-    int z;
-  };
+  using W = hoatest::WidgetZ;
   // The task header before the bar; the dialog and the guide take their z
   // from the running count, the window its own.
-  for (const W& w : {W{game::InterfaceWidget_Pause, 1800},   W{game::InterfaceWidget_BtnMenu, 10},
-                     W{game::InterfaceWidget_BtnGuide, 6},   W{game::InterfaceWidget_BtnHint, 4},
-                     W{game::InterfaceWidget_BtnSkip, 5},    W{game::InterfaceWidget_BtnInfo, 6},
-                     W{game::InterfaceWidget_BtnReset, 7},   W{game::InterfaceWidget_FrameSubroom, 0},
-                     W{game::InterfaceWidget_TaskHeader, 1}, W{game::InterfaceWidget_Inventory, 2},
-                     W{game::InterfaceWidget_TaskPanel, 3},  W{game::InterfaceWidget_Effects, 50},
-                     W{game::InterfaceWidget_BtnMap, 4},     W{game::InterfaceWidget_DialogHo, 260},
-                     W{game::InterfaceWidget_BtnLock, 0},    W{game::InterfaceWidget_ItemPanel, 3},
-                     W{game::InterfaceWidget_Popup, 250},    W{game::InterfaceWidget_BlackBarText, 1500},
-                     W{game::InterfaceWidget_Dialog, 19},    W{game::InterfaceWidget_DialogVideo, 300},
-                     W{game::InterfaceWidget_Window, 664},   W{game::InterfaceWidget_Tutorial, 310},
-                     W{game::InterfaceWidget_Map, 200},      W{game::InterfaceWidget_PanelNotification, 0},
-                     W{game::InterfaceWidget_ComplexInv, 0}, W{game::InterfaceWidget_GlobalTask, 0},
-                     W{game::InterfaceWidget_Achiev, 250},   W{game::InterfaceWidget_PopupAchievement, 0},
-                     W{game::InterfaceWidget_Bonus, 250},    W{game::InterfaceWidget_StrategyGuide, 31}}) {
-    SCOPED_TRACE(std::string(w.type));
-    ASSERT_TRUE(Manager(f).IsWidgetLoaded(w.type));
-    EXPECT_EQ(f.S().Get(Manager(f).WidgetName(w.type), plat::Prop::Z), w.z);
-  }
-  EXPECT_FALSE(Manager(f).IsWidgetLoaded(game::InterfaceWidget_DialogCharacter));
-  EXPECT_FALSE(Manager(f).IsWidgetLoaded(game::InterfaceWidget_DialogStory));
+  hoatest::ExpectWidgets(Manager(f), f.S(),
+                         {W{game::InterfaceWidget_Pause, 1800},   W{game::InterfaceWidget_BtnMenu, 10},
+                          W{game::InterfaceWidget_BtnGuide, 6},   W{game::InterfaceWidget_BtnHint, 4},
+                          W{game::InterfaceWidget_BtnSkip, 5},    W{game::InterfaceWidget_BtnInfo, 6},
+                          W{game::InterfaceWidget_BtnReset, 7},   W{game::InterfaceWidget_FrameSubroom, 0},
+                          W{game::InterfaceWidget_TaskHeader, 1}, W{game::InterfaceWidget_Inventory, 2},
+                          W{game::InterfaceWidget_TaskPanel, 3},  W{game::InterfaceWidget_Effects, 50},
+                          W{game::InterfaceWidget_BtnMap, 4},     W{game::InterfaceWidget_DialogHo, 260},
+                          W{game::InterfaceWidget_BtnLock, 0},    W{game::InterfaceWidget_ItemPanel, 3},
+                          W{game::InterfaceWidget_Popup, 250},    W{game::InterfaceWidget_BlackBarText, 1500},
+                          W{game::InterfaceWidget_Dialog, 19},    W{game::InterfaceWidget_DialogVideo, 300},
+                          W{game::InterfaceWidget_Window, 664},   W{game::InterfaceWidget_Tutorial, 310},
+                          W{game::InterfaceWidget_Map, 200},      W{game::InterfaceWidget_PanelNotification, 0},
+                          W{game::InterfaceWidget_ComplexInv, 0}, W{game::InterfaceWidget_GlobalTask, 0},
+                          W{game::InterfaceWidget_Achiev, 250},   W{game::InterfaceWidget_PopupAchievement, 0},
+                          W{game::InterfaceWidget_Bonus, 250},    W{game::InterfaceWidget_StrategyGuide, 31}});
 
   plat::Modules& m = f.P().modules();
   for (const char* name : {"rm_achievements", "rm_collectable", "rm_endroom", "rm_credits", "inventory3"}) {
@@ -282,38 +274,8 @@ TEST(Chapter3Lists, TheStoryOrderRules) {
 // the number of numbered takes.
 TEST(Chapter3Lists, EveryPrerequisiteIsListedAndAheadOfItsStep) {
   const game::chapter::File& file = ChapterFile();
-  std::set<std::string> blocked;
-  for (const auto& p : file.blocked_by) {
-    ExpectBefore(p.other, p.step);
-    // The hint reads the first pair of a name only.
-    EXPECT_TRUE(blocked.insert(p.step).second) << p.step << " has two pairs";
-  }
-  for (const auto& p : file.item_from) ExpectBefore(p.other, p.step);
-  std::set<std::string> pieced;
-  for (const auto& [use, count] : file.pieces) {
-    SCOPED_TRACE(use);
-    ASSERT_TRUE(use.starts_with("use_"));
-    pieced.insert(use);
-    const std::string get = "get_" + use.substr(4);
-    for (int i = 1; i <= count; ++i) ExpectBefore(get + std::to_string(i), use);
-    EXPECT_FALSE(Listed(get + std::to_string(count + 1)));
-    EXPECT_FALSE(Listed(get));
-  }
-  std::set<std::string> from;
-  for (const auto& p : file.item_from) from.insert(p.step);
   // The wolf figurine is handed out in a room not built yet.
-  const std::set<std::string> later = {"use_wolffigurine"};
-  for (const std::string& name : Names()) {
-    if (!name.starts_with("use_")) continue;
-    SCOPED_TRACE(name);
-    const std::string get = "get_" + name.substr(4);
-    if (Listed(get)) {
-      ExpectBefore(get, name);
-      EXPECT_FALSE(from.contains(name)) << "its own take gives the item";
-    } else {
-      EXPECT_TRUE(pieced.contains(name) || from.contains(name) || later.contains(name)) << "no item for it";
-    }
-  }
+  hoatest::ExpectPrerequisitesAhead(file, {"use_wolffigurine"});
   struct Piece {
     std::string_view use;
     int count;

@@ -16,6 +16,7 @@
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/menu/extras_fixture.h"
 #include "game/shared/progress.h"
+#include "harness/staged_scene_play.h"
 #include "level4_fixture.h"
 #include "platform/trace.h"
 
@@ -52,23 +53,9 @@ class CaveScene : public ::testing::Test {
     ASSERT_EQ(d_.F().OnScreen(), kScene);
   }
   // The current stage's task, done as a player does it.
-  void Solve() {
-    const int n = Stage();
-    const std::string_view task = Task(n);
-    if (IsPicture(n)) {
-      ASSERT_TRUE(H().Drag(Part(task), Object(task))) << task;
-      H().Advance(0.4);
-    } else {
-      ASSERT_TRUE(H().Click(Object(task))) << task;
-    }
-    H().Advance(3);
-  }
+  void Solve() { hoatest::SolveStage(H(), Object(Task(Stage())), IsPicture(Stage())); }
   void SolveUpTo(int stage) {
-    while (Stage() < stage) {
-      const int before = Stage();
-      Solve();
-      ASSERT_EQ(Stage(), before + 1) << Task(before);
-    }
+    hoatest::SolveUpTo(stage, [this] { return Stage(); }, [this] { Solve(); });
   }
   void Leave() {
     d_.F().Run([&] { d_.F().Common().GotoRoom("mg_trollrift"); });

@@ -35,7 +35,6 @@ constexpr std::string_view kBoxOpen = "obj_inwardrobe_box_open";
 constexpr std::string_view kBoxClosed = "spr_inwardrobe_box_closed";
 constexpr std::string_view kPurse = "spr_inwardrobe_purse";
 constexpr std::string_view kWinPicture = "spr_inwardrobe_win";
-constexpr std::string_view kPictureSound = "assets/levels/common/audio/aud_menter_ho";
 constexpr std::string_view kEnv = "assets/levels/common/audio/aud_bedroom_env";
 constexpr std::string_view kBasketSound = "assets/levels/level1/ho_inwardrobe/audio/aud_opn_basket";
 constexpr std::string_view kBagSound = "assets/levels/level1/ho_inwardrobe/audio/aud_xx_bag";
@@ -49,9 +48,6 @@ std::string Object(std::string_view task) { return Cat("spr_inwardrobe_", task);
 std::string Picture(std::string_view task) { return Cat("spr_inwardrobe_", task, "_task_img"); }
 // A picture task: an odd stage before the last.
 bool IsPictureStage(int stage) { return stage % 2 == 1 && stage < ho_inwardrobe::kStages; }
-std::string_view TaskOf(int stage) {
-  return ho_inwardrobe::kTasks[static_cast<std::size_t>(std::clamp(stage, 1, ho_inwardrobe::kStages) - 1)];
-}
 
 using ctx::Cmn;
 using ctx::Core;
@@ -62,37 +58,19 @@ Value Arrow(double x, double y, double ang) { return Value{{"pos_x", x}, {"pos_y
 }  // namespace
 
 ho_inwardrobe::ho_inwardrobe(plat::Platform& p)
-    : RoomModule(p), ho_(p, {.room = std::string(kRoom),
-                             .short_name = std::string(kShort),
-                             .exit_room = std::string(kExitRoom),
-                             .exit = std::string(kExit),
-                             .gate = std::string(kGate)}) {
-  Bind("change_stage_anim_type", [] { return Value("alp"); });
-  Bind("task_count_show", [this] { return task_count_show_; });
-  Bind("tasks_img", [] {
-    Value v = Value::array();
-    for (std::string_view t : kTasksImg) v.push_back(std::string(t));
-    return v;
-  });
-  Bind("ItemUse", &ho_inwardrobe::ItemUse);
-  Bind("ItemFound", &ho_inwardrobe::ItemFound);
+    : StagedScene(p, {.names = {.room = std::string(kRoom),
+                                .short_name = std::string(kShort),
+                                .exit_room = std::string(kExitRoom),
+                                .exit = std::string(kExit),
+                                .gate = std::string(kGate)},
+                      .tasks = kTasks,
+                      .tasks_img = kTasksImg,
+                      .story = "std"}) {
   Bind("touch_bag", &ho_inwardrobe::touch_bag);
-  for (int n = 2; n <= kStages; ++n) Bind("stage_" + std::to_string(n), [this, n] { stage(n); });
-  Bind("HoComplete", &ho_inwardrobe::HoComplete);
-  Bind("ViewState", &ho_inwardrobe::ViewState);
 }
 
-Value& ho_inwardrobe::Rec() { return progress::RecordInUse(plat_, kWin); }
-
-int ho_inwardrobe::Stage() { return plat::ToInt(plat::At(plat::Member(Rec(), "stage"), 0), 1); }
-
 void ho_inwardrobe::Init() {
-  Hubs* h = HubsOf(plat_);
-  if (!h) return;
-  ho_.DefineRoom();
-  task_count_show_ = kStages;
-  cur_progress_ = "std";
-  h->game.double_hint.erase(std::string(kShort));
+  if (!InitFrame()) return;
   // The reward: also at every chapter load with the scene won. Each entry
   // after the first: what was found is gone.
   ho_.RegisterWin([pp = &plat_] {
@@ -136,12 +114,7 @@ void ho_inwardrobe::PreOpen() {
   CmnHub* cmn = Cmn(plat_);
   common_impl* core = Core(plat_);
   if (!cmn || !core) return;
-  cur_progress_ = ho_.Secret() ? "secret" : "std";
-  ho_.Enter({kEnv}, true, [this] {
-    task_count_show_ = kStages;
-    CreateNewObjects();
-    Rec()["stage"] = Value::array({1, kStages});
-  });
+  EnterFrame(kEnv);
   ho_.StartRecord();
   Value tasks = stages_task();
   plat::Scene& s = plat_.scene();
@@ -158,11 +131,7 @@ void ho_inwardrobe::PreOpen() {
     if (s.Exists(kPurse)) s.SetInput(kPurse, false);
     if (s.Exists(kBoxClosed)) s.Set(kBoxClosed, plat::Prop::Alpha, 1);
   }
-  if (!progress::IsDone(Rec()) && cur <= kStages) {
-    if (interface_impl* panels = Panels(plat_)) panels->TaskPanelShow(tasks);
-  } else {
-    core->DialogHo_Show();
-  }
+  ShowPanelOrDialog(tasks);
 }
 
 void ho_inwardrobe::Open() {
@@ -187,8 +156,7 @@ void ho_inwardrobe::PreClose() { ho_.Leave(HoScene::kTaskPanel); }
 void ho_inwardrobe::Close() {
   if (common_impl* core = Core(plat_)) core->HideNote(0);
   // The panel's slot gives the picture back; the next entry's panel takes it again.
-  const Value* rec = progress::Find(plat_, cur_progress_, kWin);
-  const int cur = rec ? plat::ToInt(plat::At(plat::Member(*rec, "stage"), 0), 1) : 1;
+  const int cur = EnteredStage();
   if (!IsPictureStage(cur)) return;
   ho_.GiveBackPicture(Picture(kTasksImg[static_cast<std::size_t>((cur + 1) / 2 - 1)]), kPictures);
 }
@@ -203,22 +171,7 @@ Value ho_inwardrobe::stages_task() {
 void ho_inwardrobe::ItemUse(std::string_view object_name, std::string_view task_name) {
   const std::string object(object_name);
   const std::string task(task_name);
-  common_impl* core = Core(plat_);
-  if (!core) return;
-  core->PlayAudio("snd", kPictureSound);
-  plat::Scene& s = plat_.scene();
-  const std::string picture = Cat(object, "_task_img");
-  const std::string part = Cat(picture, "_2");
-  const bool hit = core->ApplyObj(part, object);
-  // The dragged part goes back into its picture either way.
-  if (s.Exists(part)) s.SetPos(part, 0, 0);
-  if (!hit) return;
-  core->Lock(1, LockParams{.room = true});
-  if (s.Exists(picture)) {
-    s.Set(picture, plat::Prop::Alpha, 0);
-    s.SetInput(picture, false);
-  }
-  if (s.Exists(part)) s.SetInput(part, false);
+  if (!TakeDrop(object, true)) return;
   plat::Animator& a = plat_.anim();
   const std::string second = Cat(object, "_2");
   a.Start(second, plat::Channel::Alpha, {{0, 0, {0}}, {0.3, 0, {1}}},
@@ -265,10 +218,6 @@ void ho_inwardrobe::OpenBasket() {
 
 void ho_inwardrobe::touch_bag(int n) { ho_.PlayTouch("bag", n, kBagSound); }
 
-// ---- the end ----
-
-void ho_inwardrobe::HoComplete() { ho_.Complete(); }
-
 // ---- the replay ----
 
 void ho_inwardrobe::CreateNewObjects() {
@@ -292,16 +241,9 @@ std::vector<std::string> ho_inwardrobe::ViewState() {
            std::to_string(static_cast<int>(std::lround(p.y))) + (in.TakesInput(object) ? "" : " (no input)");
   };
   std::vector<std::string> out;
-  if (progress::IsDone(Rec())) {
-    out.push_back("wardrobe: won");
-    return out;
-  }
+  // After the last find the win follows.
+  if (ViewEnded("wardrobe", out)) return out;
   const int cur = Stage();
-  if (cur > kStages) {
-    // The last find is on its way to the panel; the win follows.
-    out.push_back("wardrobe: all " + std::to_string(kStages) + " found");
-    return out;
-  }
   const std::string_view task = TaskOf(cur);
   const std::string name = plat_.strings().Get(Cat("tsk_inwardrobe_", task));
   out.push_back("stage " + std::to_string(cur) + " of " + std::to_string(kStages));

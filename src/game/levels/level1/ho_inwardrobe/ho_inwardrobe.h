@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "game/levels/common/hidden_scene.h"
-#include "game/module_base.h"
+#include "game/levels/common/staged_scene.h"
 #include "platform/value.h"
 
 namespace game {
 
-class ho_inwardrobe : public RoomModule {
+class ho_inwardrobe : public StagedScene {
  public:
   static constexpr std::string_view kPath = "assets/levels/level1/ho_inwardrobe/mod_inwardrobe";
   static constexpr std::string_view kRoom = "ho_inwardrobe";
@@ -38,33 +38,19 @@ class ho_inwardrobe : public RoomModule {
   void PreClose() override;
   void Close() override;
 
-  // The drop of a stage's picture from the panel, and the click on a stage's object.
-  void ItemUse(std::string_view object, std::string_view task);
-  void ItemFound(std::string_view object, std::string_view task);
+  void ItemUse(std::string_view object, std::string_view task) override;
+  void ItemFound(std::string_view object, std::string_view task) override;
   void touch_bag(int n);
-  // The core's stage change (2 to 13) and completion.
-  void stage(int n);
-  void HoComplete();
-
-  const std::string& cur_progress() const { return cur_progress_; }
-  int task_count_show() const { return task_count_show_; }
-  // What a player sees of the scene, in words: the stage, its task and where
-  // its object and picture are.
-  std::vector<std::string> ViewState();
+  void stage(int n) override;
+  std::vector<std::string> ViewState() override;
 
  private:
-  plat::Value& Rec();
-  int Stage();
-  bool Secret() const { return cur_progress_ == "secret"; }
   plat::Value stages_task();
-  void CreateNewObjects();
+  void CreateNewObjects() override;
   void TakeSnapshots();
   void ShowTutor(std::string_view tutor);
   void OpenBasket();
 
-  HoScene ho_;
-  std::string cur_progress_ = "std";
-  int task_count_show_ = kStages;
   // Snapshots of the scene as laid out at Init, for each replay.
   HoSnapshots start_;
   HoSnapshots start_sh_;

@@ -45,7 +45,6 @@ constexpr std::string_view kSaddleAfter = "spr_introllscave_saddle_bl_2";
 constexpr std::string_view kPicture = "spr_introllscave_picture";
 constexpr std::string_view kPicture2 = "spr_introllscave_picture_2";
 constexpr std::string_view kWinPicture = "spr_introllscave_win";
-constexpr std::string_view kPictureSound = "assets/levels/common/audio/aud_menter_ho";
 constexpr std::string_view kEnv = "assets/levels/common/audio/audio4/aud_trollrift_env";
 constexpr std::string_view kBatSound = "assets/levels/level4/ho_introllscave/audio/aud_xx_clk_bat";
 constexpr std::string_view kBatSound2 = "assets/levels/level4/ho_introllscave/audio/aud_xx_clk_bat2";
@@ -81,9 +80,6 @@ std::string Piece(int part) { return "spr_introllscave_bucket_" + std::to_string
 // A picture task: an even stage before the last.
 bool IsPictureStage(int stage) { return stage % 2 == 0 && stage < ho_introllscave::kStages; }
 std::size_t Ix(int i) { return static_cast<std::size_t>(i - 1); }
-std::string_view TaskOf(int stage) {
-  return ho_introllscave::kTasks[Ix(std::clamp(stage, 1, ho_introllscave::kStages))];
-}
 int PartOf(int stage) { return stage >= 1 && stage < ho_introllscave::kStages ? ho_introllscave::kParts[Ix(stage)] : 0; }
 
 using ctx::Cmn;
@@ -111,37 +107,19 @@ bool ho_introllscave::StageReadable(const Value& stage) {
 }
 
 ho_introllscave::ho_introllscave(plat::Platform& p)
-    : RoomModule(p), ho_(p, {.room = std::string(kRoom),
-                             .short_name = std::string(kShort),
-                             .exit_room = std::string(kExitRoom),
-                             .exit = std::string(kExit),
-                             .gate = std::string(kGate)}) {
-  Bind("change_stage_anim_type", [] { return Value("alp"); });
-  Bind("task_count_show", [this] { return task_count_show_; });
-  Bind("tasks_img", [] {
-    Value v = Value::array();
-    for (std::string_view t : kTasksImg) v.push_back(std::string(t));
-    return v;
-  });
-  Bind("ItemUse", &ho_introllscave::ItemUse);
-  Bind("ItemFound", &ho_introllscave::ItemFound);
+    : StagedScene(p, {.names = {.room = std::string(kRoom),
+                                .short_name = std::string(kShort),
+                                .exit_room = std::string(kExitRoom),
+                                .exit = std::string(kExit),
+                                .gate = std::string(kGate)},
+                      .tasks = kTasks,
+                      .tasks_img = kTasksImg,
+                      .story = "ext"}) {
   Bind("touch_bat", &ho_introllscave::touch_bat);
-  for (int n = 2; n <= kStages; ++n) Bind("stage_" + std::to_string(n), [this, n] { stage(n); });
-  Bind("HoComplete", &ho_introllscave::HoComplete);
-  Bind("ViewState", &ho_introllscave::ViewState);
 }
 
-Value& ho_introllscave::Rec() { return progress::RecordInUse(plat_, kWin); }
-
-int ho_introllscave::Stage() { return plat::ToInt(plat::At(plat::Member(Rec(), "stage"), 0), 1); }
-
 void ho_introllscave::Init() {
-  Hubs* h = HubsOf(plat_);
-  if (!h) return;
-  ho_.DefineRoom();
-  task_count_show_ = kStages;
-  cur_progress_ = "ext";
-  h->game.double_hint.erase(std::string(kShort));
+  if (!InitFrame()) return;
   // The reward, also at every chapter load with the cave won; the look at
   // re-entry comes from the stage alone, so no rebuild from the finds.
   ho_.RegisterWin(
@@ -202,21 +180,12 @@ void ho_introllscave::Load() {
 void ho_introllscave::PreOpen() {
   common_impl* core = Core(plat_);
   if (!core) return;
-  cur_progress_ = ho_.Secret() ? "secret" : "ext";
-  ho_.Enter({kEnv}, true, [this] {
-    task_count_show_ = kStages;
-    CreateNewObjects();
-    Rec()["stage"] = Value::array({1, kStages});
-  });
+  EnterFrame(kEnv);
   if (!Secret()) CheckStage();
   ho_.StartRecord();
   Value tasks = stages_task();
   DrawScene();
-  if (!progress::IsDone(Rec()) && Stage() <= kStages) {
-    if (interface_impl* panels = Panels(plat_)) panels->TaskPanelShow(tasks);
-  } else {
-    core->DialogHo_Show();
-  }
+  ShowPanelOrDialog(tasks);
 }
 
 void ho_introllscave::Open() { ho_.PlayTheme(); }
@@ -225,8 +194,7 @@ void ho_introllscave::PreClose() { ho_.Leave(HoScene::kTaskPanel); }
 
 void ho_introllscave::Close() {
   // The panel's line gives the picture back; the next entry's panel takes it again.
-  const Value* rec = progress::Find(plat_, cur_progress_, kWin);
-  const int cur = rec ? plat::ToInt(plat::At(plat::Member(*rec, "stage"), 0), 1) : 1;
+  const int cur = EnteredStage();
   if (!IsPictureStage(cur)) return;
   ho_.GiveBackPicture(Picture(kTasksImg[Ix(cur / 2)]), kPictures);
 }
@@ -301,22 +269,7 @@ void ho_introllscave::DrawScene() {
 void ho_introllscave::ItemUse(std::string_view object_name, std::string_view task_name) {
   const std::string object(object_name);
   const std::string task(task_name);
-  common_impl* core = Core(plat_);
-  if (!core) return;
-  core->PlayAudio("snd", kPictureSound);
-  plat::Scene& s = plat_.scene();
-  const std::string picture = Cat(object, "_task_img");
-  const std::string part = Cat(picture, "_2");
-  const bool hit = IsPictureStage(Stage()) && TaskOf(Stage()) == task && core->ApplyObj(part, object);
-  // The dragged part goes back into its picture either way.
-  if (s.Exists(part)) s.SetPos(part, 0, 0);
-  if (!hit) return;
-  core->Lock(1, LockParams{.room = true});
-  if (s.Exists(picture)) {
-    s.Set(picture, plat::Prop::Alpha, 0);
-    s.SetInput(picture, false);
-  }
-  if (s.Exists(part)) s.SetInput(part, false);
+  if (!TakeDrop(object, IsPictureStage(Stage()) && TaskOf(Stage()) == task)) return;
   plat::Animator& a = plat_.anim();
   if (task == "picture") a.Start(kPicture, plat::Channel::Alpha, {{0, 0, {1}}, {0.3, 0, {0}}});
   const std::string second = Cat(object, "_2");
@@ -407,10 +360,6 @@ void ho_introllscave::ShowWholeBucket() {
 
 void ho_introllscave::touch_bat(int n) { ho_.PlayTouch("bat", n, n == 1 ? kBatSound : kBatSound2); }
 
-// ---- the end ----
-
-void ho_introllscave::HoComplete() { ho_.Complete(); }
-
 // ---- the replay ----
 
 void ho_introllscave::CreateNewObjects() {
@@ -424,16 +373,9 @@ void ho_introllscave::CreateNewObjects() {
 std::vector<std::string> ho_introllscave::ViewState() {
   auto where = [&](std::string_view object) { return AtScreenPoint(plat_, object); };
   std::vector<std::string> out;
-  if (progress::IsDone(Rec())) {
-    out.push_back("troll's cave: won");
-    return out;
-  }
+  // After the bucket's find the completion follows.
+  if (ViewEnded("troll's cave", out)) return out;
   const int cur = Stage();
-  if (cur > kStages) {
-    // The bucket is on its way to the panel; the completion follows.
-    out.push_back("troll's cave: all " + std::to_string(kStages) + " found");
-    return out;
-  }
   const std::string_view task = TaskOf(cur);
   const std::string name = plat_.strings().Get(Cat("tsk_introllscave_", task));
   out.push_back("stage " + std::to_string(cur) + " of " + std::to_string(kStages) + "; bucket parts in place: " +

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "game/levels/common/hidden_scene.h"
-#include "game/module_base.h"
+#include "game/levels/common/staged_scene.h"
 #include "platform/value.h"
 
 namespace game {
 
-class ho_introllscave : public RoomModule {
+class ho_introllscave : public StagedScene {
  public:
   static constexpr std::string_view kPath = "assets/levels/level4/ho_introllscave/mod_introllscave";
   static constexpr std::string_view kRoom = "ho_introllscave";
@@ -55,24 +55,13 @@ class ho_introllscave : public RoomModule {
   void PreClose() override;
   void Close() override;
 
-  // The drop of a stage's picture from the panel, and the click on a stage's object.
-  void ItemUse(std::string_view object, std::string_view task);
-  void ItemFound(std::string_view object, std::string_view task);
+  void ItemUse(std::string_view object, std::string_view task) override;
+  void ItemFound(std::string_view object, std::string_view task) override;
   void touch_bat(int n);
-  // The core's stage change (2 to 13) and completion.
-  void stage(int n);
-  void HoComplete();
-
-  const std::string& cur_progress() const { return cur_progress_; }
-  int task_count_show() const { return task_count_show_; }
-  // What a player sees of the scene, in words: the stage, its task and where
-  // its object and picture are.
-  std::vector<std::string> ViewState();
+  void stage(int n) override;
+  std::vector<std::string> ViewState() override;
 
  private:
-  plat::Value& Rec();
-  int Stage();
-  bool Secret() const { return cur_progress_ == "secret"; }
   // A stage the scene cannot read starts the scene over (one log line).
   void CheckStage();
   plat::Value stages_task();
@@ -80,12 +69,9 @@ class ho_introllscave : public RoomModule {
   void MoveObject(const std::string& object, int stage);
   void PartFly(int part);
   void ShowWholeBucket();
-  void CreateNewObjects();
+  void CreateNewObjects() override;
   void TakeSnapshots();
 
-  HoScene ho_;
-  std::string cur_progress_ = "ext";
-  int task_count_show_ = kStages;
   HoSnapshots start_;
   HoSnapshots start_items_;
 };
