@@ -9,7 +9,10 @@
 #include <string>
 
 #include "app/view.h"
+#include "game/levels/not_built.h"
 #include "game/register.h"
+#include "game/shared/profile_records.h"
+#include "game/shared/progress.h"
 #include "platform/platform.h"
 
 namespace autoplay {
@@ -47,6 +50,7 @@ const std::vector<Chapter>& Chapters() {
       {"level1", "level2"},
       {"level2", "level3"},
       {"level3", "menu", true, /*story_end=*/true},
+      {"level4", "", true, false, /*from_menu=*/true, /*end_room=*/"rm_lvl4nearhospital"},
   };
   return chapters;
 }
@@ -69,6 +73,8 @@ struct HintPlayer::Look {
     return it == groups.end() ? none : it->second;
   }
   bool Reachable(std::string_view name) const { return Has(Group("controls"), name) || Has(Group("in the room"), name); }
+  // What look marks "(draggable)".
+  std::vector<std::string> draggable;
 };
 
 HintPlayer::HintPlayer(const std::string& assets, const std::string& profiles) {
@@ -156,7 +162,10 @@ HintPlayer::Look HintPlayer::ReadLook() {
     }
     const auto start = line.find_first_not_of(' ');
     const auto end = line.find(' ', start);
-    if (!group.empty() && start != std::string::npos) look.groups[group].push_back(line.substr(start, end - start));
+    if (!group.empty() && start != std::string::npos) {
+      look.groups[group].push_back(line.substr(start, end - start));
+      if (line.ends_with("(draggable)")) look.draggable.push_back(line.substr(start, end - start));
+    }
   }
   return look;
 }
@@ -294,9 +303,13 @@ bool HintPlayer::FollowHint(bool& acted) {
   if (places.size() == 2) {
     const Look look = ReadLook();
     // Two things of a pair in the scene (two halves, a box and what goes
-    // with what it holds): each is clicked, the second while the first
-    // click left it there (a box opened may shut the others).
-    if (Has(look.Group("in the room"), places[0]) && Has(look.Group("in the room"), places[1])) {
+    // with what it holds; two keys of a bunch on its view, neither to be
+    // dragged): each is clicked, the second while the first click left it
+    // there (a box opened may shut the others).
+    const bool both_in_room = Has(look.Group("in the room"), places[0]) && Has(look.Group("in the room"), places[1]);
+    const bool both_to_click = look.Reachable(places[0]) && look.Reachable(places[1]) &&
+                               !Has(look.draggable, places[0]) && !Has(look.draggable, places[1]);
+    if (both_in_room || both_to_click) {
       if (!Do("click " + places[0]) || !Do("wait 1")) return false;
       if (!ReadLook().Reachable(places[1])) return true;
       return Do("click " + places[1]) && Do("wait 1");
@@ -383,6 +396,8 @@ std::string SwitchLine(std::string_view level) { return "level switch: common.St
 // The chapter's switch into the next, in the trace since the chapter's start
 // at line `from` (the game's own start went into the menu too).
 bool HintPlayer::Switched(const Chapter& chapter, std::size_t from) {
+  if (!chapter.end_room.empty())
+    return game::rec::Get(game::progress::CurrentCommon(run_->platform()), game::rec::currentroom) == chapter.end_room;
   const std::vector<std::string>& lines = run_->platform().trace().Lines();
   return TraceFind(lines, from, SwitchLine(chapter.next)) < lines.size();
 }
@@ -406,6 +421,25 @@ bool HintPlayer::Arrive(const Chapter& chapter) {
   }
   const std::string room = Room();
   if (room.empty()) return Fail("the switch into " + chapter.next + " showed no room");
+  return true;
+}
+
+// The main menu's Play, then the bonus slot of the play-choice dialog.
+bool HintPlayer::EnterFromMenu() {
+  if (Room() != "rm_menu") return Fail("the bonus chapter is entered from the main menu, but the menu is not on screen");
+  for (const char* c : {"click menu_but_play", "wait 1", "click txt_dialog_playchoice_ext_button_play", "wait 2"})
+    if (!Do(c)) return false;
+  return true;
+}
+
+// The switch into a room this build lacks: the game goes on without a seam
+// and the screen stays empty.
+bool HintPlayer::ArriveInRoomNotBuilt(const Chapter& chapter) {
+  if (!game::IsNotBuilt(chapter.end_room)) return Fail(chapter.end_room + " is built: its chapter goes on past it");
+  for (int i = 0; i < 10; ++i)
+    if (!Do("wait 1")) return false;
+  if (const std::string room = Room(); !room.empty())
+    return Fail("the switch into " + chapter.end_room + ", not built yet, showed the room " + room);
   return true;
 }
 
@@ -434,6 +468,7 @@ bool HintPlayer::ArriveInMenu(const Chapter& chapter, std::size_t from, bool cre
 
 bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) {
   if (!run_) return false;
+  if (chapter.from_menu && !EnterFromMenu()) return false;
   plat::Platform& p = run_->platform();
   const std::size_t trace_from = p.trace().Lines().size();
   bool credits_seen = false;
@@ -473,7 +508,10 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
       return Fail("nothing changed on screen for " + std::to_string(kStillSeconds) + " s of game time");
     last_hints = hints_;
   }
-  if (chapter.story_end ? !ArriveInMenu(chapter, trace_from, credits_seen) : !Arrive(chapter)) return false;
+  const bool arrived = !chapter.end_room.empty() ? ArriveInRoomNotBuilt(chapter)
+                       : chapter.story_end       ? ArriveInMenu(chapter, trace_from, credits_seen)
+                                                 : Arrive(chapter);
+  if (!arrived) return false;
   times_.push_back({chapter.name, p.Now() - start,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(), hints_ - hints_before});
   return true;

@@ -26,6 +26,13 @@ struct Chapter {
   // The story's last chapter: its end is the credits, then the main menu,
   // with the story won in the profile.
   bool story_end = false;
+  // A chapter outside the story: entered from the main menu by Play and the
+  // play-choice dialog's bonus slot once the story is won.
+  bool from_menu = false;
+  // The stretch built so far ends in the switch into this room, which this
+  // build does not have yet (the screen stays empty), instead of a switch
+  // into another chapter.
+  std::string end_room = {};
 };
 
 // The chapters in story order; a chapter joins by one line.
@@ -76,7 +83,9 @@ class HintPlayer {
   plat::Value Pointed();
   bool OnThePicture(plat::Point at);
   std::string Signature();
+  bool EnterFromMenu();
   bool Switched(const Chapter& chapter, std::size_t from);
+  bool ArriveInRoomNotBuilt(const Chapter& chapter);
   bool Arrive(const Chapter& chapter);
   bool ArriveInMenu(const Chapter& chapter, std::size_t from, bool credits_seen);
 

@@ -46,6 +46,12 @@ void int_global_task::ShowAnim(const Value& func_after_anim) {
                      [this, func = func_after_anim] { RunBinding(func); });
 }
 
+void int_global_task::GoalChanged() {
+  if (!shown) return;
+  const int task = rec::Get(plat_.profile_global(), rec::global_task_first);
+  plat_.scene().SetText(kText, "str_global_task_" + std::to_string(task));
+}
+
 void int_global_task::HideAnim() {
   if (!shown) return;
   skin_anim::SlideTo(plat_, kSheet, skin_anim::Axis::X, OUT_X, SLIDE_TIME, 2, [this] {

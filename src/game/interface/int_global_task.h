@@ -28,6 +28,9 @@ class int_global_task : public WidgetCore {
   // timer stay as they are. func_after_anim: a binding, null for none.
   void ShowAnim(const plat::Value& func_after_anim = plat::Value());
   void HideAnim();
+  // A goal set while the sheet is out (a chapter's start skipped through)
+  // is what the sheet must say; a show while out keeps its text.
+  void GoalChanged();
 
   bool shown = false;  // set from the show until the end of the slide back
   double SLIDE_TIME = 0.6;

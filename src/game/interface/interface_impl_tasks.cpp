@@ -68,6 +68,7 @@ void interface_impl::SetCurrentGlobalTask(int task_num) {
   Value& g = plat_.profile_global();
   if (!g.is_object()) g = Value::object();
   rec::Set(g, rec::global_task_first, task_num);
+  if (int_global_task* w = GoalPanel(plat_)) w->GoalChanged();
 }
 
 void interface_impl::ShowGlobalTask(const Value& trg_after) {

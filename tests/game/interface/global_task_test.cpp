@@ -96,6 +96,19 @@ TEST_F(GlobalTask, APressWhileOutChangesNothing) {
   }
 }
 
+// A goal the story sets while the sheet is out is what the sheet says at once,
+// without a second slide; a press meanwhile keeps it (above).
+TEST_F(GlobalTask, AGoalSetWhileOutShowsAtOnce) {
+  SetTask(3);
+  Press();
+  Advance(1);
+  f_.Run([&] { P().modules().Call("interface_impl", "SetCurrentGlobalTask", plat::Value::array({4})); });
+  EXPECT_EQ(S().GetText("txt_int_global_task_text"), "str_global_task_4");
+  EXPECT_NEAR(X(), -277, kEps);
+  Advance(4.65);
+  EXPECT_NEAR(X(), -52, kEps) << "the first timer still ran";
+}
+
 TEST_F(GlobalTask, WithoutAnObjectiveTheZerothTextShows) {
   ASSERT_EQ(plat::Num(P().profile_global()["global_task_first"]), 0);
   Press();

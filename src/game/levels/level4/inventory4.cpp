@@ -577,7 +577,13 @@ std::vector<std::string> inventory4::ViewItemState(std::string_view item) const 
     std::string on;
     for (int i = 1; i <= keybunch::kKeys; ++i) {
       if (!keybunch::OnRing(b, i)) continue;
-      on += (on.empty() ? "" : "; ") + ("key " + std::to_string(i)) +
+      // The two keys of a pair share the shape of their bow: the words say it.
+      static constexpr std::array<std::string_view, 4> kBows = {"round", "square", "three-leaved", "heart-shaped"};
+      const int pair = keybunch::PairOf(i);
+      const std::string bow = pair >= 1 && pair <= static_cast<int>(kBows.size())
+                                  ? " with a " + std::string(kBows[static_cast<std::size_t>(pair - 1)]) + " bow"
+                                  : std::string();
+      on += (on.empty() ? "" : "; ") + ("key " + std::to_string(i)) + bow +
             (i == keybunch::kCageKey ? " (the cage key, it pairs with none)" : "") + AtScreenPoint(plat_, Key(i));
     }
     out.push_back("keys on the ring: " + on);

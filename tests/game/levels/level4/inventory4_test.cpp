@@ -5,6 +5,7 @@
 // and a damaged profile; the views in words.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -470,10 +471,32 @@ TEST_F(Inv4Keys, TheRingInWords) {
   ClickKey(6);
   const std::vector<std::string> words = Inv().ViewItemState("inv_complex_keybunch");
   ASSERT_EQ(words.size(), 2u);
-  EXPECT_EQ(words[0].find("key 1 at"), std::string::npos);
-  EXPECT_NE(words[0].find("key 2 at "), std::string::npos);
+  EXPECT_EQ(words[0].find("key 1 "), std::string::npos);
+  EXPECT_NE(words[0].find("key 2 with a square bow at "), std::string::npos);
   EXPECT_NE(words[0].find("key 4 (the cage key, it pairs with none) at "), std::string::npos);
   EXPECT_EQ(words[1], "selected: key 6, click its pair");
+}
+
+// The eye pairs the keys by their bows; the words must let a reader do the
+// same: the two keys of each pair share a bow no other pair has.
+TEST_F(Inv4Keys, ThePairsShareTheirBowInWords) {
+  OpenKeys();
+  const std::string ring = Inv().ViewItemState("inv_complex_keybunch").at(0);
+  auto bow = [&](int key) {
+    const std::string head = "key " + std::to_string(key) + " with a ";
+    const auto at = ring.find(head);
+    if (at == std::string::npos) return std::string();
+    const auto from = at + head.size();
+    return ring.substr(from, ring.find(" bow", from) - from);
+  };
+  const std::pair<int, int> pairs[] = {{1, 3}, {2, 9}, {5, 7}, {6, 8}};
+  std::set<std::string> seen;
+  for (const auto& [a, b] : pairs) {
+    EXPECT_FALSE(bow(a).empty()) << a;
+    EXPECT_EQ(bow(a), bow(b)) << a << "-" << b;
+    EXPECT_TRUE(seen.insert(bow(a)).second) << a << " shares its bow with another pair";
+  }
+  EXPECT_EQ(bow(4), "") << "the cage key pairs with none";
 }
 
 }  // namespace

@@ -148,6 +148,28 @@ TEST(RiftFirstEntry, PageElevenIsKeptWhenTheIntroIsLeftForTheMainMenu) {
   EXPECT_EQ(r.Diary(), std::vector<int>{11});
 }
 
+// Entered from the main menu once the story is won, the goal sheet comes out
+// with the story's last goal; the intro skipped at once sets the rift's while
+// the sheet is still out, and the sheet must say the new one.
+TEST(RiftFirstEntry, TheGoalSheetStillOutTakesTheNewGoal) {
+  Rift r;
+  r.F().StartFresh();
+  r.WaitVideo();
+  auto call = [&](std::string_view op, Value args) {
+    r.F().Run([&] { r.P().modules().Call("interface_impl", op, args); });
+  };
+  r.H().Advance(10);
+  call("SetCurrentGlobalTask", Value::array({21}));
+  call("ShowGlobalTask", Value::array({Value()}));
+  r.H().Advance(1);
+  ASSERT_EQ(r.H().Text("txt_int_global_task_text"), r.P().strings().Get("str_global_task_21"));
+  call("SetCurrentGlobalTask", Value::array({22}));
+  call("ShowGlobalTask", Value::array({Value()}));
+  r.H().Advance(1);
+  EXPECT_EQ(r.H().Text("txt_int_global_task_text"), r.P().strings().Get("str_global_task_22"));
+  EXPECT_EQ(r.Seams(), std::vector<std::string>{});
+}
+
 // ---- the crystals cleaned: the puzzle wakes ----
 
 TEST(RiftCrystals, TheSetOnTheGateOpensOnlyThenInsideItCleansAndTakesThePieceAlong) {

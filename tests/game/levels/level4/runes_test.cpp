@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
@@ -294,7 +295,12 @@ TEST(RunesPlay, TheViewTellsTheRunesAndThePieces) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(lines[1].find("1 at "), std::string::npos);
   EXPECT_NE(lines[1].find(", missing 2 symbols"), std::string::npos);
-  EXPECT_NE(lines[2].find("16 at "), std::string::npos);
+  // Each piece says which rune its strokes belong to, the decoys none.
+  for (const auto& [piece, shape] : std::vector<std::pair<int, std::string>>{
+           {14, "drawn like rune 1"}, {13, "drawn like rune 1"}, {11, "drawn like rune 2"}, {12, "drawn like rune 2"},
+           {15, "drawn like rune 3"}, {16, "drawn like rune 3"}, {1, "like none of the runes"},
+           {10, "like none of the runes"}})
+    EXPECT_NE(lines[2].find(" " + std::to_string(piece) + ", " + shape + " at "), std::string::npos) << piece;
   EXPECT_EQ(lines[3], "0 of 6 symbols set; the niche opens with all six");
 }
 

@@ -385,7 +385,9 @@ std::vector<std::string> trollstatue_runes::ViewState() const {
     const rb::Place p = rb::PlaceOf(n);
     if (p.rune != 0 && rb::Filled(st, p.rune, p.slot)) continue;
     if (!s.Exists(Piece(n))) continue;
-    pieces += std::string(first ? " " : "; ") + std::to_string(n) + AtScreenPoint(plat_, Piece(n));
+    // What the eye matches: the strokes a rune lacks are drawn on its pieces.
+    const std::string shape = p.rune != 0 ? ", drawn like rune " + std::to_string(p.rune) : ", like none of the runes";
+    pieces += std::string(first ? " " : "; ") + std::to_string(n) + shape + AtScreenPoint(plat_, Piece(n));
     first = false;
   }
   out.push_back(pieces);
