@@ -6,7 +6,6 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
-#include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/progress.h"
 #include "platform/platform.h"
@@ -76,14 +75,14 @@ void StagedScene::EnterFrame(std::string_view env) {
 
 void StagedScene::ShowPanelOrDialog(Value& tasks) {
   if (!progress::IsDone(Rec()) && Stage() <= Stages()) {
-    if (interface_impl* panels = ctx::Panels(plat_)) panels->TaskPanelShow(tasks);
-  } else if (common_impl* core = ctx::Core(plat_)) {
+    if (interface_impl* panels = interface_impl::Of(plat_)) panels->TaskPanelShow(tasks);
+  } else if (common_impl* core = common_impl::Of(plat_)) {
     core->DialogHo_Show();
   }
 }
 
 bool StagedScene::TakeDrop(const std::string& object, bool allowed) {
-  common_impl* core = ctx::Core(plat_);
+  common_impl* core = common_impl::Of(plat_);
   if (!core) return false;
   core->PlayAudio("snd", kPictureSound);
   plat::Scene& s = plat_.scene();
