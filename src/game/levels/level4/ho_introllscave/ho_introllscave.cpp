@@ -78,7 +78,7 @@ std::string FlyCopy(std::string_view task) { return Cat("obj_introllscave_", tas
 std::string Loose(int part) { return "spr_introllscave_bucket_part_" + std::to_string(part); }
 std::string Piece(int part) { return "spr_introllscave_bucket_" + std::to_string(part); }
 // A picture task: an even stage before the last.
-bool IsPictureStage(int stage) { return stage % 2 == 0 && stage < ho_introllscave::kStages; }
+bool IsPictureStage(int stage) { return stage >= 2 && stage % 2 == 0 && stage < ho_introllscave::kStages; }
 std::size_t Ix(int i) { return static_cast<std::size_t>(i - 1); }
 int PartOf(int stage) { return stage >= 1 && stage < ho_introllscave::kStages ? ho_introllscave::kParts[Ix(stage)] : 0; }
 
