@@ -411,6 +411,7 @@ std::string StorySteps::CheckActions(const Value& actions) {
       if (verb == "input" && k == "on" && it->is_boolean()) continue;
       if (verb == "call" && k == "args" && it->is_array()) continue;
       if (verb == "set" && plat::PropFromName(k) && it->is_number()) continue;
+      if (verb == "set" && k == "picture" && it->is_string()) continue;
       if (verb == "bind" && plat::EventFromName(k)) {
         std::string why;
         if (plat::HandlerFromValue(*it, &why)) continue;
@@ -902,8 +903,10 @@ void StorySteps::RunActions(const Value& actions) {
     } else if (verb == "input") {
       Input(*name, !Member(a, "on").is_boolean() || Member(a, "on").get<bool>());
     } else if (verb == "set") {
-      for (auto it = a.begin(); it != a.end(); ++it)
+      for (auto it = a.begin(); it != a.end(); ++it) {
         if (auto prop = plat::PropFromName(it.key()); prop && it->is_number()) s.Set(*name, *prop, it->get<double>());
+        if (it.key() == "picture" && it->is_string()) s.SetResource(*name, it->get<std::string>());
+      }
     } else if (verb == "play") {
       PlaySequence(*name);
     } else if (verb == "call") {

@@ -56,6 +56,7 @@ TEST(StepTable, AFaultyRowOrSequenceIsOneLineAndLeftOut) {
       {R"({"steps": [{"name": "x", "kind": "get", "room": {"delete": "a"}}]})", "room: a part must be a list"},
       {R"({"steps": [{"name": "x", "kind": "get", "room": [{"explode": "a"}]}]})", "action #0: no known verb"},
       {R"({"steps": [{"name": "x", "kind": "get", "room": [{"set": "a", "colour": 1}]}]})", "'colour' does not fit set"},
+      {R"({"steps": [{"name": "x", "kind": "get", "room": [{"set": "a", "picture": 2}]}]})", "'picture' does not fit set"},
       {R"({"steps": [{"name": "x", "kind": "get", "then": [{"call": "nomodule"}]}]})", "call: 'nomodule' is not"},
       {R"({"steps": [{"name": "x", "kind": "get", "room": [{"bind": "a", "click": 5}]}]})", "bind click:"},
       {R"({"steps": [{"name": "x", "kind": "use", "sequence": "nothing"}]})", "no sequence 'nothing'"},
@@ -160,13 +161,14 @@ TEST(StepTable, ThePlainActionsChangeWhatTheyName) {
   Scene(h);
   StorySteps steps(h.P(), "rm_t");
   steps.RunActions(Parse(R"([{"show": "spr_t_b", "input": true}, {"set": "spr_t_a", "alpha": 0.5, "frame": 3},
-                             {"input": "spr_t_a"}, {"input": "spr_t_b", "on": false}, {"hide": "spr_t_a"},
+                             {"set": "spr_t_b", "picture": "assets/t/b2"}, {"input": "spr_t_a"}, {"input": "spr_t_b", "on": false}, {"hide": "spr_t_a"},
                              {"bind": "spr_t_a", "click": "rm_t:clk_a"}, {"delete": "anm_t_c"}, {"delete": "anm_t_c"}])"));
   plat::Scene& s = h.S();
   EXPECT_TRUE(s.Visible("spr_t_b") && s.Active("spr_t_b"));
   EXPECT_FALSE(s.InputOn("spr_t_b"));
   EXPECT_DOUBLE_EQ(s.Get("spr_t_a", plat::Prop::Alpha), 0.5);
   EXPECT_DOUBLE_EQ(s.Get("spr_t_a", plat::Prop::Frame), 3);
+  EXPECT_EQ(s.GetResource("spr_t_b"), "assets/t/b2");
   EXPECT_FALSE(s.Visible("spr_t_a"));
   EXPECT_TRUE(s.InputOn("spr_t_a"));
   const plat::Handler& bound = s.Find("spr_t_a")->handlers[static_cast<std::size_t>(plat::Event::Click)];

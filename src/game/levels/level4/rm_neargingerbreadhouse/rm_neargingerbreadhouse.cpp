@@ -41,7 +41,6 @@ rm_neargingerbreadhouse::rm_neargingerbreadhouse(plat::Platform& p) : RoomModule
   Bind("get_gargoylecuffs", &rm_neargingerbreadhouse::get_gargoylecuffs);
   Bind("touch_bush", &rm_neargingerbreadhouse::touch_bush);
   Bind("touch_well_rope", &rm_neargingerbreadhouse::touch_well_rope);
-  Bind("SetPicture", &rm_neargingerbreadhouse::SetPicture);
 }
 
 void rm_neargingerbreadhouse::Init() {
@@ -143,18 +142,6 @@ void rm_neargingerbreadhouse::SwapTouch(std::string_view caption, std::string_vi
   }
   s.SetVisible(action, true);
   if (plat_.anim().PlayClip(action, clip, back) == 0) back();
-}
-
-void rm_neargingerbreadhouse::SetPicture(std::string_view room, std::string_view object, std::string_view resource) {
-  plat::Scene& s = plat_.scene();
-  if (!s.Exists(object)) {
-    // A room this build lacks is the whole-game check's; one built without
-    // the object is a fault of its scene data.
-    if (!plat_.modules().IsLoaded(room)) return;
-    plat_.trace().Seam("rm_neargingerbreadhouse: no scene object " + std::string(object));
-    return;
-  }
-  s.SetResource(object, resource);
 }
 
 }  // namespace game

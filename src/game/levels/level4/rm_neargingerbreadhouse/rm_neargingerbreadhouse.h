@@ -41,9 +41,6 @@ class rm_neargingerbreadhouse : public RoomModule {
   // 1 before the pegs (their caption), any other number after (the duster's).
   void touch_bush(int num);
   void touch_well_rope();
-  // A part of this room's step that changes another room's look: `object`
-  // of `room` takes the picture `resource`.
-  void SetPicture(std::string_view room, std::string_view object, std::string_view resource);
 
  private:
   // A drop whose place waits for earlier steps of the bush.
