@@ -138,6 +138,10 @@ TEST_F(SewingPatch, ThePartsInEitherOrder) {
     if (c.other_found) give(!c.thread_first);
     Open("tornoffpatch");
     EXPECT_FALSE(MinigameButtons());
+    for (std::string_view o : {kThreadPlace, kNeedlePlace}) {
+      const plat::Reach at = P().input().VisiblePoint(o);
+      EXPECT_TRUE(at.ok()) << at.Why(o);
+    }
     ClearSounds();
     ASSERT_TRUE(H().Drag(first, first_place));
     H().Advance(0.1);
@@ -232,6 +236,13 @@ TEST_F(SewingPatch, EachStageRightAndWrong) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpenAt(sw::Board{.stage = c.stage});
+    // Nothing of the minigame's buttons covers what the stage takes.
+    std::vector<std::string> parts = {"obj_complex_tornoffpatch_deletelast"};
+    for (int n = 1; n <= sw::Symbols(c.stage); ++n) parts.push_back(Symbol(c.stage, n));
+    for (const std::string& o : parts) {
+      const plat::Reach at = P().input().VisiblePoint(o);
+      EXPECT_TRUE(at.ok()) << at.Why(o);
+    }
     for (std::size_t i = 0; i + 1 < c.clicks.size(); ++i) {
       Choose(c.clicks[i]);
       EXPECT_FALSE(Locked()) << "judged only once the row is full";
@@ -333,6 +344,7 @@ TEST_F(SewingPatch, CloseAndReopenMidStage) {
   EXPECT_GT(saved, 0);
   EXPECT_LT(saved, 1);
   H().Advance(3);
+  ClearSounds();
   Open("tornoffpatch");
   EXPECT_TRUE(MinigameButtons());
   EXPECT_LT(S().TimerRemaining(kSkipTimer), left);
@@ -357,6 +369,10 @@ TEST_F(SewingPatch, CloseAndReopenMidStage) {
   EXPECT_FALSE(Locked());
   EXPECT_EQ(Board(), (sw::Board{.stage = 1}));
   EXPECT_TRUE(AtHome(1, 5));
+  // The rules: one text at every stage.
+  ASSERT_TRUE(H().Click("obj_int_button_info"));
+  H().Advance(0.5);
+  EXPECT_TRUE(H().Text("txt_int_dialog").starts_with("Sew the patch in three stages")) << H().Text("txt_int_dialog");
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
@@ -416,6 +432,8 @@ TEST_F(SewingPatch, TheSignByClickOrByClose) {
     Light(kStar);
     Open("tornoffpatch");
     ExpectWonLook();
+    const plat::Reach at = P().input().VisiblePoint(kSign);
+    EXPECT_TRUE(at.ok()) << at.Why(kSign);
     EXPECT_FALSE(MinigameButtons());
     ClearSounds();
     TakeProducts("tornoffpatch", {{"get_volunteersign", "inv_volunteersign", std::string(kSign)}}, by_press);
