@@ -548,8 +548,8 @@ bool PatchView::State(std::string_view x, std::vector<std::string>& out) const {
   for (int i = 1; i <= sw::Length(b.stage); ++i) right.push_back(sw::RightAt(b.stage, i));
   std::string order;
   for (std::size_t i = 0; i < right.size(); ++i) order += (i == 0 ? "" : ", then ") + std::to_string(right[i]);
-  out.push_back("sewing, stage " + std::to_string(b.stage) + " of 3: the stitch pattern" +
-                AtScreenPoint(plat_, HintObj(b.stage)) + " shows the symbols to click in this order: " + order);
+  out.push_back("sewing, stage " + std::to_string(b.stage) + " of 3: the stitch pattern above the needle shows the "
+                "symbols to click in this order: " + order);
   std::string free;
   for (int n = 1; n <= sw::Symbols(b.stage); ++n) {
     if (sw::PlaceOf(b, n) != 0) continue;

@@ -251,6 +251,7 @@ TEST_F(SewingPatch, EachStageRightAndWrong) {
     ClearSounds();
     Choose(c.clicks.back(), 0.45);
     EXPECT_TRUE(Locked());
+    EXPECT_FALSE(P().input().VisiblePoint("btn_int_complex_inv_impl_close").ok()) << "no close while it sews";
     if (!c.right) {
       EXPECT_EQ(Played(kWrongSound), 1);
       H().Advance(0.5);
@@ -512,6 +513,7 @@ TEST_F(SewingPatch, ThePatchInWords) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_NE(lines[0].find("stage 2 of 3"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("in this order: 6, then 2, then 4"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].find("out of reach"), std::string::npos) << lines[0];
   EXPECT_EQ(lines[1].find("6 at"), std::string::npos) << "a chosen symbol is at the needle: " << lines[1];
   EXPECT_NE(lines[1].find("2 at "), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find("at the needle: 6;"), std::string::npos) << lines[2];
