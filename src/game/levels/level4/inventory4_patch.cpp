@@ -423,6 +423,8 @@ void PatchView::AnimSewing(int stage) {
     s.SetPos(o, 0, 0);
     s.Set(o, plat::Prop::Z, i);
   }
+  // A faded stage still under the pointer would choose the next stage's symbol of that number.
+  if (s.Exists(Stage(stage))) s.SetInput(Stage(stage), false);
   Fade(Stage(stage), 1, 0, kGameFade);
   st.Sound(kGatherSound);
   plat::Particles& fx = plat_.particles();

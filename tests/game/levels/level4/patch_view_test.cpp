@@ -284,10 +284,31 @@ TEST_F(SewingPatch, EachStageRightAndWrong) {
       EXPECT_EQ(Alpha("spr_complex_tornoffpatch_needle"), 1);
       EXPECT_EQ(S().ParentName(Symbol(c.stage, c.clicks.front())),
                 "obj_complex_tornoffpatch_ready_" + std::to_string(c.stage));
+
     }
     Close();
   }
   EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+// A sewn stage's symbols stay where they were, faded out with their stage: a
+// click there reaches none of them (it would choose the new stage's symbol
+// of that number).
+TEST_F(SewingPatch, ASewnStageTakesNoClick) {
+  OpenAt();
+  Pick({1, 5});
+  H().Advance(kSewn + 0.6);
+  ASSERT_EQ(Board(), (sw::Board{.stage = 2}));
+  ASSERT_FALSE(Locked());
+  // Stage 1's symbol 6 lies where no symbol of stage 2 does.
+  const plat::Point at = S().ToField(Stage(1), {-84, 172});
+  F().Run([&] {
+    P().input().PointerDown(at);
+    P().input().PointerUp(at);
+  });
+  H().Advance(0.6);
+  EXPECT_EQ(Board(), (sw::Board{.stage = 2}));
+  EXPECT_TRUE(AtHome(2, 6));
 }
 
 // The take-back returns the last symbol only; the stage goes on from there.
