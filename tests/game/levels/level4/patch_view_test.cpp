@@ -311,6 +311,28 @@ TEST_F(SewingPatch, ASewnStageTakesNoClick) {
   EXPECT_TRUE(AtHome(2, 6));
 }
 
+// The hover glows the symbol in, with a sound when the glow has far to go,
+// and out again; a short way back in plays none.
+TEST_F(SewingPatch, HoverGlowsASymbol) {
+  OpenAt();
+  const std::string glow = Symbol(1, 2) + "_focus";
+  ClearSounds();
+  ASSERT_TRUE(H().Enter(Symbol(1, 2)));
+  H().Advance(0.35);
+  EXPECT_EQ(Alpha(glow), 1);
+  EXPECT_EQ(Played("assets/levels/level1/rm_doctorstudy/audio/aud_menter1"), 1);
+  ASSERT_TRUE(H().Leave(Symbol(1, 2)));
+  H().Advance(0.1);
+  EXPECT_GT(Alpha(glow), 0.5) << "still fading out";
+  ASSERT_TRUE(H().Enter(Symbol(1, 2)));
+  H().Advance(0.35);
+  EXPECT_EQ(Alpha(glow), 1);
+  EXPECT_EQ(Played("assets/levels/level1/rm_doctorstudy/audio/aud_menter1"), 1);
+  ASSERT_TRUE(H().Leave(Symbol(1, 2)));
+  H().Advance(0.35);
+  EXPECT_EQ(Alpha(glow), 0);
+}
+
 // The take-back returns the last symbol only; the stage goes on from there.
 // With nothing chosen it and the reset do nothing.
 TEST_F(SewingPatch, TakeBackAndResetInStageThree) {
