@@ -4,10 +4,12 @@
 // lights, the wrong drops, the views rebuilt after a reload and in words.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "harness/labels.h"
 #include "inventory4_fixture.h"
 
 namespace {
@@ -466,6 +468,26 @@ TEST_F(Inv4Keyholder, HintRecords) {
   for (const HintRow& r : rows) ExpectHintRecord(r);
   for (const WholeRow* w : {&kFigurine, &kShip})
     for (const PartRow& p : *w->parts) ExpectHintRecord({p.use, w->x, "use", p.place, p.item});
+}
+
+// Every thing of the three views a player reaches (the views, their drop
+// places, what answers a click) has words for `look`.
+TEST(Inv4KeyholderLabels, EveryThingOfTheViewsHasOne) {
+  const hoatest::Labels labels;
+  std::vector<std::string> missing;
+  for (const char* x : {"keyholder", "brokenfigurine", "ship"}) {
+    std::ifstream in(hoatest::RepoAssets() / "levels" / "level4" / ("inv_complex_" + std::string(x) + ".json"));
+    const plat::Value data = plat::Value::parse(in, nullptr, false);
+    ASSERT_TRUE(data.is_object()) << x;
+    for (const plat::Value& o : plat::Member(data, "objects")) {
+      const std::string name = plat::Str(plat::Member(o, "name"));
+      const bool bar = name.starts_with("inv_") && !name.starts_with("inv_complex_");
+      const bool answers = name.starts_with("inv_complex_") || o.contains("events") ||
+                           name.find("_use_") != std::string::npos;
+      if (!bar && answers && labels.Of(name).empty()) missing.push_back(name);
+    }
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 }  // namespace
