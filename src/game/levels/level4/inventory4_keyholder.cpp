@@ -224,9 +224,10 @@ bool KeyholderViews::State(std::string_view x, std::vector<std::string>& out) co
     if (!IsDone(plat_, kShells)) {
       int found = 0;
       for (int k = 1; k <= kShellPieces; ++k) found += IsDone(plat_, "get_shellpart" + std::to_string(k)) ? 1 : 0;
-      out.push_back("keyholder: shut; the hollow in its lid" + AtScreenPoint(plat_, kShellPlace) +
-                    " takes the shell once all " + std::to_string(kShellPieces) + " pieces are found (" +
-                    std::to_string(found) + " found)");
+      const std::string hollow = "keyholder: shut; the hollow in its lid" + AtScreenPoint(plat_, kShellPlace);
+      out.push_back(found == kShellPieces ? hollow + " takes the shell, its three pieces are found"
+                                          : hollow + " takes the shell once its three pieces are found (" +
+                                                std::to_string(found) + " found)");
       return true;
     }
     std::string left;

@@ -434,6 +434,9 @@ TEST_F(Inv4Keyholder, TheViewsInWords) {
   Close();
   GivePieces("shellpart", 3, 3);
   Open("keyholder");
+  ASSERT_EQ(words("keyholder").size(), 1u);
+  EXPECT_NE(words("keyholder")[0].find("takes the shell, its three pieces are found"), std::string::npos)
+      << words("keyholder")[0];
   PutShellsIn();
   Click(kHomeKeys);
   ASSERT_EQ(words("keyholder").size(), 1u);
