@@ -156,6 +156,8 @@ TEST_F(ReturnRoom, TheReturnLocksFromTheFadeInUntilSophiaTalks) {
   EXPECT_EQ(Caption(), Text("bbt_dlg_sophia1_phrase_1"));
   EXPECT_EQ(Blocked(), std::vector<std::string>{}) << "nothing of the step's parts yet";
   H().Advance(0.6);
+  EXPECT_EQ(P().input().VisiblePoint("grm_ingingerbreadhouse_neargingerbreadhouse").status, plat::Reach::Status::Covered)
+      << "her talk's cover holds the room";
   ClearSounds();
   Drop(Item(4), Place(4), 0.2);
   EXPECT_FALSE(Done(Gift(4))) << "refused while she talks";
