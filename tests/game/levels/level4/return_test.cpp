@@ -382,18 +382,13 @@ TEST_F(ReturnRoom, BackFromTheFinalSceneTheGateStands) {
 
 // ---- the real world blocked only with all four things in hand ----
 
-// A thing left in the real world: after the talk its rooms stay open on the
-// map (the player fetches it), live and after a load; its take then blocks
-// them, and a load keeps them blocked.
-struct LeftCase {
-  const char* name;
-  int slot;  // the thing left behind
-};
-class ReturnThingLeft : public ReturnRoom, public ::testing::WithParamInterface<LeftCase> {};
-
-TEST_P(ReturnThingLeft, BlocksTheRealWorldWithItsTake) {
-  const LeftCase& c = GetParam();
-  Arrive({Take(c.slot)});
+// The cheque left in the service room (nothing forces it before the dog,
+// unlike the picture and the socks): after the talk the real world stays
+// open on the map so that the player can fetch it, live and after a load;
+// its take then blocks those rooms, and a load keeps them blocked.
+TEST_F(ReturnRoom, TheChequeLeftBehindBlocksTheRealWorldWithItsTake) {
+  constexpr int kCheque = 1;
+  Arrive({Take(kCheque)});
   TalkDone();
   EXPECT_EQ(Blocked(), std::vector<std::string>{});
   EXPECT_TRUE(Map(kRoom).open);
@@ -401,25 +396,20 @@ TEST_P(ReturnThingLeft, BlocksTheRealWorldWithItsTake) {
   Reload();
   EXPECT_EQ(Blocked(), std::vector<std::string>{}) << "after a load";
 
-  TakeElsewhere(Take(c.slot), Item(c.slot));
+  TakeElsewhere(Take(kCheque), Item(kCheque));
   EXPECT_EQ(Blocked(), RealWorld()) << "at the take";
   Reload();
   EXPECT_EQ(Blocked(), RealWorld()) << "after a load";
   HandTheThings();
-  GiveToSophia(c.slot);
-  EXPECT_TRUE(Shown(Mark(c.slot)));
+  GiveToSophia(kCheque);
+  EXPECT_TRUE(Shown(Mark(kCheque)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Return, ReturnThingLeft,
-                         ::testing::Values(LeftCase{"Cheque", 1}, LeftCase{"Picture", 2}, LeftCase{"Socks", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// The takes before the return block nothing: the dog's take, the last of
-// the four, comes before Sophia's talk.
-TEST_F(ReturnRoom, TheTakesBeforeTheReturnBlockNothing) {
-  F().LoadWith(level4test::Story(kReturn));
+// The dog's take, the last of the four, comes before Sophia's talk and
+// blocks nothing: the talk's end does.
+TEST_F(ReturnRoom, TheDogsTakeBeforeTheReturnBlocksNothing) {
+  F().LoadWith(level4test::Story("get_rescueddog"));
   H().Advance(1.5);
-  EXPECT_EQ(Blocked(), std::vector<std::string>{});
   TakeElsewhere("get_rescueddog", "inv_rescueddog");
   EXPECT_EQ(Blocked(), std::vector<std::string>{});
 }
