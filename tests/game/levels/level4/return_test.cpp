@@ -248,6 +248,11 @@ TEST_F(ReturnRoom, TheClueSlotsFloatAboutTheirPlaces) {
   EXPECT_DOUBLE_EQ(rm_ingingerbreadhouse::kThings[1].y, 460);
   EXPECT_DOUBLE_EQ(rm_ingingerbreadhouse::kThings[0].x, 210);
   EXPECT_DOUBLE_EQ(rm_ingingerbreadhouse::kThings[0].y, 360);
+  for (int slot = 1; slot <= 4; ++slot) {
+    const plat::Point place = S().ToField(Place(slot));
+    EXPECT_DOUBLE_EQ(place.x, rm_ingingerbreadhouse::kThings[slot - 1].x) << Place(slot) << " over its slot";
+    EXPECT_DOUBLE_EQ(place.y, rm_ingingerbreadhouse::kThings[slot - 1].y) << Place(slot) << " over its slot";
+  }
   check("after the talk");
   Reload();
   check("after a reload");
