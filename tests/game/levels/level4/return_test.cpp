@@ -53,14 +53,13 @@ class ReturnRoom : public ::testing::Test, public level4test::RoomDriver<rm_ingi
  public:
   ReturnRoom() : RoomDriver({}, kRoom, kAudio) {}
 
-  // The game as the dog's take leaves it, without the takes in `left` (and
-  // with `more` done), loaded and the house entered from elsewhere: the
-  // seconds the room stayed locked before Sophia began to talk.
-  double Arrive(const std::vector<std::string>& left = {}, const std::vector<std::string>& more = {}) {
+  // The game as the dog's take leaves it, without the takes in `left`,
+  // loaded and the house entered from elsewhere: the seconds the room stayed
+  // locked before Sophia began to talk.
+  double Arrive(const std::vector<std::string>& left = {}) {
     std::vector<std::string> done;
     for (const std::string& s : level4test::Story(kReturn))
       if (std::find(left.begin(), left.end(), s) == left.end()) done.push_back(s);
-    done.insert(done.end(), more.begin(), more.end());
     F().LoadWith(done);
     H().Advance(1.5);
     HandTheThings();
@@ -111,14 +110,17 @@ class ReturnRoom : public ::testing::Test, public level4test::RoomDriver<rm_ingi
   int GlobalTask() { return game::rec::Get(P().profile_global(), game::rec::global_task_first); }
   std::string Text(std::string_view id) { return P().strings().Get(id); }
   const game::MapRoomRecord& Map(std::string_view room) { return F().Hubs().game.map_rooms.at(std::string(room)); }
+  // The rooms of the map blocked, of the real world's six and the house.
   std::vector<std::string> Blocked() {
     std::vector<std::string> out;
-    for (std::string_view r : rm_ingingerbreadhouse::kRealWorld)
-      if (Map(r).blocked) out.emplace_back(r);
+    for (const std::string& r : RealWorld())
+      if (Map(r).blocked) out.push_back(r);
+    if (Map(kRoom).blocked) out.emplace_back(kRoom);
     return out;
   }
   static std::vector<std::string> RealWorld() {
-    return {std::begin(rm_ingingerbreadhouse::kRealWorld), std::end(rm_ingingerbreadhouse::kRealWorld)};
+    return {"rm_lvl4nearhospital", "rm_lvl4corridor",    "rm_serviceroom",
+            "rm_ward",             "rm_nearnurseshouse", "rm_insophiashouse"};
   }
   bool TrackStarted() {
     for (const std::string& l : P().sound().Log())
