@@ -144,6 +144,8 @@ struct Case {
     }
     for (std::string_view o : {kBolt11, kBolt12, kBolt21}) Alpha(o, 1);
     st.Input(kWrenchPlace);
+    // The same look as the door's opening gives a lying bolt.
+    st.Delete(kBoltsLoose);
   }
   void WrenchLook() {
     Alpha(kWrenchAnim, 1);
