@@ -194,6 +194,49 @@ TEST_F(Inv4Clock, BoltPieceOneLightsTheCaseWithPieceTwoTaken) {
   }
 }
 
+// One product taken and the game reloaded: the clock opens without it, the
+// other still takes its click, and the close hands that one out alone.
+TEST_F(Inv4Clock, TheClockHalfTakenIsRebuiltAfterAReload) {
+  struct Case {
+    std::string taken, left, gone_sprite, left_sprite;
+  };
+  for (const Case& c : std::vector<Case>{{"get_lvl4clockhands", "get_lvl4bolt1", kHands, kBolt1},
+                                         {"get_lvl4bolt1", "get_lvl4clockhands", kBolt1, kHands}}) {
+    SCOPED_TRACE(c.taken);
+    Fresh({"win_dogarea", c.taken});
+    Give("brokenalarmclock");
+    Open("brokenalarmclock");
+    EXPECT_FALSE(S().Exists(c.gone_sprite));
+    EXPECT_TRUE(S().InputOn(c.left_sprite));
+    ClearSounds();
+    Close();
+    H().Advance(2);
+    EXPECT_TRUE(Done(c.left));
+    EXPECT_EQ(Played(kGetSound), 1);
+    EXPECT_TRUE(Holds("inv_lvl4clockhands"));
+    EXPECT_TRUE(Holds("inv_lvl4bolt"));
+    EXPECT_FALSE(Holds("inv_brokenalarmclock"));
+  }
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+// The records the hint reads for the two views; the wrench's is the ward's.
+TEST_F(Inv4Clock, HintRecords) {
+  Fresh({});
+  for (const HintRow& r : std::vector<HintRow>{
+           {"get_lvl4clockhands", "brokenalarmclock", "get", kHands, ""},
+           {"get_lvl4bolt1", "brokenalarmclock", "get", kBolt1, ""},
+           {"use_longrod", "brokendogcase", "use", Place("longrod"), "inv_longrod"},
+           {"use_sophiaspullover", "brokendogcase", "use", Place("sophiaspullover"), "inv_sophiaspullover"},
+           {"use_bone", "brokendogcase", "use", Place("bone"), "inv_bone"},
+           {"use_lvl4bolt", "brokendogcase", "use", Place("lvl4bolt"), "inv_lvl4bolt"},
+           {"use_dogname", "brokendogcase", "use", Place("dogname"), "inv_dogname"},
+           {"get_dogcage", "brokendogcase", "get", "spr_complex_brokendogcase_dogcage", ""},
+       })
+    ExpectHintRecord(r);
+  EXPECT_FALSE(game::HubsOf(P())->game.hint.contains("use_wrenchdogcase"));
+}
+
 // A click on the body rings it under the input lock and changes no flag.
 TEST_F(Inv4Clock, TheTouchRingsAndKeepsNothing) {
   Fresh({"win_dogarea"});
@@ -346,12 +389,18 @@ TEST_F(Inv4Clock, WrongDropsAsATable) {
         EXPECT_FALSE(Done(s.step)) << s.step;
       }
   }
-  // A part dropped while its view is shut.
-  CaseWithParts();
+  // A part dropped while its view is shut, and on the other view of the group.
+  CaseWithParts({"win_dogarea"});
   ClearSounds();
   Drop("inv_longrod", "inv_brokendogcase", 1);
   EXPECT_EQ(Played(kWrongSound), 1);
+  Give("brokenalarmclock");
+  Open("brokenalarmclock");
+  ClearSounds();
+  Drop("inv_longrod", kBody, 1);
+  EXPECT_EQ(Played(kWrongSound), 1);
   EXPECT_FALSE(Done("use_longrod"));
+  EXPECT_TRUE(Holds("inv_longrod"));
 }
 
 // The name before the wrench: the cage waits for the wrench, whose end makes
