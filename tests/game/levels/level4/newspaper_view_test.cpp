@@ -138,6 +138,40 @@ TEST_F(JigsawView, BothStepsInEitherOrder) {
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
+// The star light after the first step: out while the other part is not
+// found yet, on while it waits in the bar.
+TEST_F(JigsawView, TheStarLightAfterTheFirstStep) {
+  struct Case {
+    const char* name;
+    int pieces;
+    bool tape;
+    std::string item;
+    std::string_view place;
+    double star;
+  };
+  const std::vector<Case> cases = {
+      {"pieces in, the tape not found", 4, false, "inv_newspaperpiece", kPiecesPlace, 0},
+      {"pieces in, the tape held", 4, true, "inv_newspaperpiece", kPiecesPlace, 1},
+      {"tape in, no piece found", 0, true, "inv_tape", kTapePlace, 0},
+      {"tape in, three pieces found", 3, true, "inv_tape", kTapePlace, 0},
+      {"tape in, all four held", 4, true, "inv_tape", kTapePlace, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh({});
+    GiveNewspaper(c.pieces, c.tape);
+    Light(kStar);
+    Open("burntnewspaper");
+    Drop(c.item, c.place, 1);
+    ASSERT_FALSE(Holds(c.item));
+    EXPECT_EQ(Alpha(kStar), c.star);
+    // A load replays the step: the part stays out of the bar.
+    Close();
+    Reload();
+    EXPECT_FALSE(Holds(c.item));
+  }
+}
+
 // Wrong drops change nothing: three pieces of four, each part on the
 // other's place, and a part dropped with the view shut.
 TEST_F(JigsawView, WrongDrops) {
@@ -337,6 +371,24 @@ TEST_F(JigsawView, ResetAndSkip) {
   EXPECT_EQ(Where(5), nb::Centre(5));
   EXPECT_FALSE(plat::Member(H().Profile(), "noskipgames").contains(kRecord));
   EXPECT_TRUE(S().InputOn(kDogName));
+}
+
+// A board solved in the record whose win was cut short wins at the opening.
+TEST_F(JigsawView, AWinCutShortCompletesAtTheOpening) {
+  Fresh({"use_newspaperpiece", "use_tape", "get_burntnewspaper"});
+  Give("burntnewspaper");
+  F().Run([&] {
+    Value& r = game::progress::RecordInUse(P(), std::string(kRecord));
+    r["start"] = 1;
+    r["state"] = nb::Write(nb::Solved());
+  });
+  Open("burntnewspaper");
+  H().Advance(2);
+  EXPECT_TRUE(Done(kRecord));
+  EXPECT_FALSE(Locked());
+  EXPECT_FALSE(MinigameButtons());
+  EXPECT_TRUE(S().InputOn(kDogName));
+  for (int n = 1; n <= nb::kPieces; ++n) EXPECT_EQ(Where(n), nb::Centre(n)) << n;
 }
 
 // A saved board that does not fit starts the jigsaw over at the opening,
