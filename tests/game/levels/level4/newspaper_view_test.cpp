@@ -280,6 +280,23 @@ TEST_F(JigsawView, CloseAndReopenKeepTheBoardAndTheCharge) {
   EXPECT_EQ(Played(kGetSound), 1);
 }
 
+// A press on the newspaper while another view is shown only closes that
+// one: the jigsaw's buttons do not come up over the room.
+TEST_F(JigsawView, APressWhileAnotherViewIsShownOnlyClosesIt) {
+  LoadWith({});
+  OpenPlayable();
+  Place(3, 7);
+  Close();
+  Give("travelersbag");
+  Open("travelersbag");
+  ASSERT_TRUE(H().Press("inv_burntnewspaper"));
+  H().Advance(0.6);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_FALSE(MinigameButtons());
+  EXPECT_TRUE(S().Visible("int_button_hint"));
+  EXPECT_EQ(nb::FindInd(Board(), 3), 7);
+}
+
 // Drops in the view as a table: a hit at 50 units and a miss at 51, the
 // slot 1 / slot 6 overlap, swaps, and a board piece sent back to the tray.
 TEST_F(JigsawView, DropsInTheView) {
