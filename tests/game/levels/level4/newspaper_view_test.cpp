@@ -4,6 +4,7 @@
 // touch screens, and a saved board that does not fit.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,11 +63,11 @@ class JigsawView : public inv4test::Fixture {
   // Piece n pressed where the pointer reaches it, carried to `to` (the
   // board's frame) and let go there; then the flights and a batch change
   // play out until input is back.
-  void DragTo(int n, nb::Point to) {
+  void DragTo(int n, nb::Point to) { ASSERT_NO_FATAL_FAILURE(DragToField(n, Field(to))); }
+  void DragToField(int n, plat::Point end) {
     const std::string piece = NewspaperView::Piece(n);
     const plat::Reach at = P().input().VisiblePoint(piece);
     ASSERT_TRUE(at.ok()) << at.Why(piece);
-    const plat::Point end = Field(to);
     F().Run([&] { P().input().PointerMove(at.at); });
     F().Run([&] { P().input().PointerDown(at.at); });
     F().Run([&] { P().input().PointerMove({(at.at.x + end.x) / 2, (at.at.y + end.y) / 2}); });
@@ -203,27 +204,33 @@ TEST_F(JigsawView, WrongDrops) {
   }
 }
 
-// The page laid by drags read from the view's words: batch after batch,
-// the tape tearing between them, the win, the dog's name by a click.
-TEST_F(JigsawView, PlayedToTheWinByDrags) {
+// The page laid by drags read from the view's words alone: the first tray
+// piece onto the point its slot's words give, batch after batch, the tape
+// tearing between them, the win, the dog's name by a click.
+TEST_F(JigsawView, PlayedToTheWinFromItsWords) {
   LoadWith({});
   OpenPlayable();
-  const std::vector<std::string> words = Words();
-  ASSERT_GE(words.size(), 3u);
-  EXPECT_NE(words[1].find("tray: piece 3 at "), std::string::npos) << words[1];
-  EXPECT_NE(words[2].find("slot 1 at "), std::string::npos) << words[2];
-  for (const std::string& w : words) EXPECT_EQ(w.find("spr_"), std::string::npos) << w;
   ClearSounds();
-  for (int n : {3, 6, 9}) Place(n, n);
-  EXPECT_EQ(Played(kTapeSound), 1) << "the strip tears once, as the tray empties";
-  EXPECT_EQ(Board().batch, 2);
-  EXPECT_EQ(Board().tray, (nb::Tray{1, 4, 11}));
-  EXPECT_EQ(S().ParentName(NewspaperView::Piece(1)), NewspaperView::TraySlot(1));
-  EXPECT_FALSE(P().input().TakesInput(NewspaperView::Piece(3))) << "a piece in its own slot stays";
-  EXPECT_EQ(Alpha(NewspaperView::Piece(3) + "_win"), 1);
-  for (int batch = 2; batch <= nb::kBatches; ++batch)
-    for (int n : nb::Batch(batch))
-      if (n != 0) Place(n, n);
+  for (int move = 1; move <= nb::kPieces; ++move) {
+    const std::vector<std::string> words = Words();
+    ASSERT_EQ(words.size(), 4u);
+    for (const std::string& w : words) EXPECT_EQ(w.find("spr_"), std::string::npos) << w;
+    std::smatch piece, slot;
+    ASSERT_TRUE(std::regex_search(words[1], piece, std::regex("^tray: piece ([0-9]+) at "))) << words[1];
+    const std::regex at("(^board: |; )slot " + piece[1].str() + " at ([0-9]+),([0-9]+): empty");
+    ASSERT_TRUE(std::regex_search(words[2], slot, at)) << words[2];
+    const int n = std::stoi(piece[1]);
+    ASSERT_NO_FATAL_FAILURE(DragToField(n, S().ScreenToField({std::stod(slot[2]), std::stod(slot[3])})));
+    if (move == 3) {
+      EXPECT_EQ(Played(kTapeSound), 1) << "the strip tears once, as the tray empties";
+      EXPECT_EQ(Board().batch, 2);
+      EXPECT_EQ(Board().tray, (nb::Tray{1, 4, 11}));
+      EXPECT_EQ(S().ParentName(NewspaperView::Piece(1)), NewspaperView::TraySlot(1));
+      EXPECT_FALSE(P().input().TakesInput(NewspaperView::Piece(3))) << "a piece in its own slot stays";
+      EXPECT_EQ(Alpha(NewspaperView::Piece(3) + "_win"), 1);
+    }
+    if (Done(kRecord)) break;
+  }
   H().Advance(2);
   EXPECT_TRUE(Done(kRecord));
   EXPECT_FALSE(Locked());
