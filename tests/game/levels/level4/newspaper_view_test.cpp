@@ -118,6 +118,20 @@ TEST_F(JigsawView, BothStepsInEitherOrder) {
     EXPECT_FALSE(MinigameButtons());
     EXPECT_FALSE(S().InputOn(kGameLayer));
     EXPECT_FALSE(Done(kRecord));
+    // A reload rebuilds the same look at the next opening.
+    Close();
+    Reload();
+    // The newspaper and the part still held come back as their rooms' takes bring them.
+    if (!Holds("inv_burntnewspaper")) Give("burntnewspaper");
+    if (c.pieces_first && !Holds("inv_tape")) GiveItem("inv_tape", "get_tape");
+    if (!c.pieces_first && !Holds("inv_newspaperpiece")) GivePieces("newspaperpiece", 4, 4);
+    Light(kStar);
+    Open("burntnewspaper");
+    EXPECT_FALSE(S().Exists(c.pieces_first ? kPiecesPlace : kTapePlace));
+    EXPECT_EQ(Alpha("obj_complex_burntnewspaper_pieces"), c.pieces_first ? 1 : 0);
+    EXPECT_EQ(Alpha("spr_complex_burntnewspaper_tape"), c.pieces_first ? 0 : 1);
+    EXPECT_TRUE(S().InputOn(c.pieces_first ? kTapePlace : kPiecesPlace));
+    EXPECT_FALSE(MinigameButtons());
     ClearSounds();
     if (c.pieces_first)
       Drop("inv_tape", kTapePlace, 3);
