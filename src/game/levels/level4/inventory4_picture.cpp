@@ -74,22 +74,23 @@ PictureViews::PictureViews(inventory4& m, plat::Platform& p, CompoundViews& view
 
 void PictureViews::Init() {
   StorySteps& pic = Steps(kFrame);
+  // The frame goes with the second of its two products, whichever that is.
+  const Part frame_out = ItemOut(plat_, kFrame, {kPicture, kButton});
   // A load replays the picture's row whole; the live takes run its own part
   // alone under "_inv" (the global task, the picture into the bar, its
   // sparkle gone) and leave the clue part to the next load.
   if (const StorySteps::Row* row = pic.FindRow(kPicture)) {
     const std::string inv = std::string(kPicture) + "_inv";
-    auto actions = [pic](const plat::Value& list) mutable -> Part {
-      return [pic, list]() mutable { pic.RunActions(list); };
+    auto run = [pic](plat::Value list) -> Part {
+      return [pic, list = std::move(list)]() mutable { pic.RunActions(list); };
     };
-    pic.On(inv, actions(row->task), false);
+    pic.On(inv, run(row->task), false);
     pic.Get(inv, {.item = row->item, .from = row->from});
-    pic.On(inv, actions(row->instant), false);
-    pic.On(inv, ItemOut(plat_, kFrame, {kPicture, kButton}), false);
+    pic.On(inv, run(row->instant), false);
+    pic.On(inv, frame_out, false);
   }
-  // The frame goes with the second of its two products, whichever that is.
-  pic.On(kPicture, ItemOut(plat_, kFrame, {kPicture, kButton}), false);
-  pic.On(kButton, ItemOut(plat_, kFrame, {kPicture, kButton}), false);
+  pic.On(kPicture, frame_out, false);
+  pic.On(kButton, frame_out, false);
   Steps(kSyringe).On(kSyringeTake, ItemOut(plat_, kSyringe, {kSyringeTake}), false);
   Steps(kWire).On(kPen, ItemOut(plat_, kWire, {kPen}), false);
 }
