@@ -7,12 +7,16 @@
 // records and the views in words.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/interface/int_clues_panel.h"
 #include "game/interface/int_global_task.h"
 #include "game/shared/profile_records.h"
+#include "harness/labels.h"
+#include "platform/strings.h"
+#include "platform/trace.h"
 #include "inventory4_fixture.h"
 
 namespace {
@@ -376,6 +380,28 @@ TEST_F(Inv4Picture, TheViewsInWords) {
     }
     Close();
   }
+}
+
+// Each view's root and everything in it that answers a click or a drop has
+// words for `look`; the bar's items have their names.
+TEST(Inv4PictureLabels, EveryThingThePlayerReachesInTheViewsHasOne) {
+  const hoatest::Labels labels;
+  plat::Trace trace;
+  plat::Strings strings(trace);
+  strings.LoadFile((hoatest::RepoAssets() / "strings.json").string(), "strings");
+  std::vector<std::string> missing;
+  for (const std::string x : {"pictureinframe", "bigsyringe", "thickwire"}) {
+    std::ifstream in(hoatest::RepoAssets() / "levels" / "level4" / ("inv_complex_" + x + ".json"));
+    const Value data = Value::parse(in);
+    for (const Value& o : plat::Member(data, "objects")) {
+      const std::string name = plat::Str(plat::Member(o, "name"));
+      const bool bar = plat::Str(plat::Member(o, "parent")) == "inventory4_hub";
+      const bool answers = name == "inv_complex_" + x || o.contains("events") || name.find("_use_") != std::string::npos;
+      if (answers && (bar ? !strings.Has(name) || !strings.Has("pop_" + name) : labels.Of(name).empty()))
+        missing.push_back(name);
+    }
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 }  // namespace
