@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -576,6 +577,42 @@ TEST_F(Inv4Views, HintRecords) {
       {"win_keybunch", "keybunch", "use", Key(3), Key(1)},
   };
   for (const HintRow& r : rows) ExpectHintRecord(r);
+}
+
+}  // namespace
+
+namespace {
+
+// The inventory holds the hint records of every take, use and click of its
+// thirteen views and the key bunch's win, each in the holder under its own
+// item's view; the wrench's step in the dog case is the ward's record.
+TEST_F(Inv4Views, EveryViewsStepHasItsRecord) {
+  LoadWith({});
+  const std::vector<std::string> takes = {
+      "get_sculptorsset", "get_lvl4torch",  "get_cagekey",       "get_charitypicture", "get_lvl4button",
+      "get_syringewithneedle", "get_volunteersign", "get_selfmadepen", "get_homekeys", "get_nursekeys",
+      "get_devilfigurine", "get_shipmodel", "get_lvl4clockhands", "get_lvl4bolt1", "get_dogname", "get_dogcage"};
+  const std::vector<std::string> uses = {
+      "use_sharpstonetravelersbag", "use_sharpstonedirtytorch", "use_firestone", "use_yellowthread", "use_needle",
+      "use_pliers", "use_shellpart", "use_lvl4wings", "use_horns", "use_clawedpaw", "use_sails", "use_fishingline",
+      "use_figurehead", "use_newspaperpiece", "use_tape", "use_longrod", "use_lvl4bolt", "use_sophiaspullover",
+      "use_bone", "use_dogname"};
+  const std::vector<std::string> clicks = {"clk_openpackage", "clk_removeneedlecover", "clk_putneedleontosyringe",
+                                           "clk_dirtytorchopen"};
+  std::map<std::string, std::string> want;
+  for (const auto& n : takes) want[n] = "get";
+  for (const auto& n : uses) want[n] = "use";
+  for (const auto& n : clicks) want[n] = "click";
+  want["win_keybunch"] = "use";
+  ASSERT_EQ(want.size(), 41u);
+  std::map<std::string, std::string> got;
+  for (const auto& [name, h] : game::HubsOf(P())->game.hint) {
+    if (h.room != "int_complex_inv") continue;
+    got[name] = h.type;
+    EXPECT_TRUE(h.zz && h.zz->starts_with("inv_complex_")) << name;
+    EXPECT_EQ(h.zz_gate.value_or(""), "inv_" + h.zz.value_or("").substr(std::string("inv_complex_").size())) << name;
+  }
+  EXPECT_EQ(got, want);
 }
 
 }  // namespace
