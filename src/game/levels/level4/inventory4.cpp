@@ -7,6 +7,11 @@
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/port.h"
 #include "game/levels/common/screen_point.h"
+#include "game/levels/level4/inventory4_clock.h"
+#include "game/levels/level4/inventory4_keyholder.h"
+#include "game/levels/level4/inventory4_newspaper.h"
+#include "game/levels/level4/inventory4_patch.h"
+#include "game/levels/level4/inventory4_picture.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "platform/anim.h"
@@ -27,7 +32,9 @@ Part Again(plat::Platform& p, F f) {
   return ctx::Again<inventory4>(p, std::move(f));
 }
 
-constexpr std::array<std::string_view, 3> kItems = {"travelersbag", "dirtytorch", "keybunch"};
+constexpr std::array<std::string_view, 13> kItems = {
+    "travelersbag", "dirtytorch",    "keybunch",    "pictureinframe",   "bigsyringe",     "tornoffpatch", "thickwire",
+    "keyholder",    "brokenfigurine", "ship",       "brokenalarmclock", "burntnewspaper", "brokendogcase"};
 
 // ---- the travelers' bag ----
 constexpr std::string_view kBag = "travelersbag";
@@ -109,7 +116,14 @@ inventory4::inventory4(plat::Platform& p)
       record_(p, kKeybunchWin, keybunch::Read, keybunch::Write, keybunch::Board{}, kName, "key bunch",
               StateRecord::Skip::none) {
   RegisterOps();
+  groups_.push_back(std::make_unique<PictureViews>(*this, p, views_));
+  groups_.push_back(std::make_unique<PatchView>(*this, p, views_));
+  groups_.push_back(std::make_unique<KeyholderViews>(*this, p, views_));
+  groups_.push_back(std::make_unique<ClockViews>(*this, p, views_));
+  groups_.push_back(std::make_unique<NewspaperView>(*this, p, views_));
 }
+
+inventory4::~inventory4() = default;
 
 void inventory4::RegisterOps() {
   // Bound by scene data and the holder: nothing runs without the shell's hubs.
@@ -167,6 +181,7 @@ void inventory4::Init() {
   RegisterBag();
   RegisterTorch();
   Init_Keybunch();
+  for (const auto& g : groups_) g->Init();
 }
 
 void inventory4::Alpha(std::string_view object, double a) {
@@ -338,6 +353,9 @@ void inventory4::Close(std::string_view x) {
     grant(st.Done(kSharpIn) && st.Done(kFlintIn), kLit);
   else if (x == kKeys)
     grant(st.Done(kKeybunchWin), kCage);
+  else
+    for (const auto& g : groups_)
+      if (g->Close(x)) return;
 }
 
 // ---- the key bunch ------------------------------------------------------------------
@@ -552,7 +570,11 @@ std::vector<std::string> inventory4::ViewItemState(std::string_view item) const 
   std::vector<std::string> out;
   if (!item.starts_with("inv_complex_") || !plat_.scene().Exists(item)) return out;
   const std::string_view x = item.substr(std::string_view("inv_complex_").size());
-  if (x != kBag && x != kTorch && x != kKeys) return out;
+  if (x != kBag && x != kTorch && x != kKeys) {
+    for (const auto& g : groups_)
+      if (g->State(x, out)) break;
+    return out;
+  }
   StorySteps& st = views_.Steps(x);
   if (x == kBag) {
     out.push_back(st.Done(kBagStep) ? "travelers' bag: cut open" : "travelers' bag: closed, its cloth is tough");

@@ -1,7 +1,9 @@
 #pragma once
-// The bonus chapter's inventory: the bar items of the fairy-tale world and
-// the views of its compound items (the travelers' bag, the dirty torch and
-// the key bunch with its pair puzzle).
+// The bonus chapter's inventory: the bar items of both worlds and the views
+// of its thirteen compound items. The fairy-tale world's three (the
+// travelers' bag, the dirty torch and the key bunch with its pair puzzle)
+// are here; the real world's ten are in groups of their own
+// (inventory4_group.h), which the module asks in turn.
 //
 // The module keeps no state between chapter starts: the story flags, the
 // key bunch's saved record and the views' objects tell where each item
@@ -11,18 +13,23 @@
 // the torch takes its stones in either order), the takes, which close the
 // view, and the close functions, which hand out what is finished but was
 // left in the view.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/levels/common/board_record.h"
 #include "game/levels/common/compound_views.h"
+#include "game/levels/level4/inventory4_group.h"
 #include "game/levels/level4/keybunch_board.h"
 #include "game/module_base.h"
 
 namespace game {
 
 class inventory4 : public plat::Module {
+  // The groups bind their operations on the module.
+  friend class Inventory4Group;
+
  public:
   static constexpr std::string_view kPath = "assets/levels/level4/mod_inventory4";
   static constexpr std::string_view kName = "inventory4";
@@ -31,6 +38,7 @@ class inventory4 : public plat::Module {
   // The record of the key bunch's puzzle (its flag and its saved board).
   static constexpr std::string_view kKeybunchWin = "win_keybunch";
   explicit inventory4(plat::Platform& p);
+  ~inventory4() override;
   // Registers the frame and the views' steps; the chapter calls it once per
   // start, before the chapter load.
   void Init();
@@ -74,6 +82,9 @@ class inventory4 : public plat::Module {
   // The open view's state in words, for the player's look.
   std::vector<std::string> ViewItemState(std::string_view item) const;
 
+  // A product's take: marked, its parts here, the sound, the view closed.
+  void TakeProduct(std::string_view x, std::string_view step);
+
  private:
   void RegisterOps();
   void RegisterBag();
@@ -83,8 +94,6 @@ class inventory4 : public plat::Module {
   void StoneSequence(bool sharp);
   void StoneDrop(bool sharp);
   void Alpha(std::string_view object, double a);
-  // A product's take: marked, its parts here, the sound, the view closed.
-  void TakeProduct(std::string_view x, std::string_view step);
 
   // ---- the key bunch ----
   // The board from its record; `opening` starts a missing or unreadable one over.
@@ -100,6 +109,7 @@ class inventory4 : public plat::Module {
   void Lift(int ind, bool up);
 
   mutable CompoundViews views_;
+  std::vector<std::unique_ptr<Inventory4Group>> groups_;
   BoardRecord<keybunch::Board> record_;
   keybunch::Board board_{};
 };

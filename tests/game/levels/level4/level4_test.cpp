@@ -256,8 +256,8 @@ TEST(Level4Lists, EveryNameOnceTheStartFirst) {
   hoatest::ExpectEachOnce(names);
   // The tutorials the chapter's file marks done have records too.
   for (const char* t : {"tutor_27", "tutor_28", "tutor_29"}) EXPECT_TRUE(Listed(t)) << t;
-  // The real world's last name stands last of this half.
-  EXPECT_EQ(names.back(), "get_rescueddog");
+  // The final scene's win stands last.
+  EXPECT_EQ(names.back(), "win_lvl4memories");
 }
 
 // The story's order where a chapter load's replay or the hint depends on it.
@@ -313,6 +313,63 @@ TEST(Level4Lists, TheStoryOrderRules) {
            {"win_keybunch", "get_cagekey"},
            {"get_cagekey", "use_cagekey"},
            {"opn_lvl4nearhospital", "get_rescueddog"},
+           // The real world's views: each hand-out and its parts' takes before the view's steps,
+           // the steps before the products' uses.
+           {"get_bigsyringe", "clk_openpackage"},
+           {"win_honorary", "get_charitypicture"},
+           {"get_tornoffpatch", "use_yellowthread"},
+           {"get_yellowthread", "use_yellowthread"},
+           {"get_needle", "use_needle"},
+           {"use_yellowthread", "win_tornoffpatch"},
+           {"use_needle", "win_tornoffpatch"},
+           {"win_tornoffpatch", "get_volunteersign"},
+           {"get_thickwire", "use_pliers"},
+           {"get_pliers", "use_pliers"},
+           {"get_keyholder", "use_shellpart"},
+           {"get_shellpart1", "use_shellpart"},
+           {"get_shellpart2", "use_shellpart"},
+           {"get_shellpart3", "use_shellpart"},
+           {"get_brokenfigurine", "use_lvl4wings"},
+           {"get_horns", "use_horns"},
+           {"get_clawedpaw", "use_clawedpaw"},
+           {"get_ship", "use_sails"},
+           {"get_sails", "use_sails"},
+           {"get_fishingline", "use_fishingline"},
+           {"get_figurehead", "use_figurehead"},
+           {"win_dogarea", "get_lvl4clockhands"},
+           {"get_burntnewspaper", "use_newspaperpiece"},
+           {"get_newspaperpiece1", "use_newspaperpiece"},
+           {"get_newspaperpiece2", "use_newspaperpiece"},
+           {"get_newspaperpiece3", "use_newspaperpiece"},
+           {"get_newspaperpiece4", "use_newspaperpiece"},
+           {"get_tape", "use_tape"},
+           {"win_burntnewspaper", "get_dogname"},
+           {"get_brokendogcase", "use_lvl4bolt"},
+           {"get_lvl4bolt1", "use_lvl4bolt"},
+           {"get_lvl4bolt2", "use_lvl4bolt"},
+           {"get_longrod", "use_longrod"},
+           {"get_sophiaspullover", "use_sophiaspullover"},
+           {"get_bone", "use_bone"},
+           {"get_dogname", "use_dogname"},
+           {"use_wrenchdogcase", "get_dogcage"},
+           {"get_charitypicture", "use_charitypicture"},
+           {"get_lvl4button", "use_lvl4button"},
+           {"get_syringewithneedle", "use_syringewithneedle"},
+           {"get_volunteersign", "use_volunteersign"},
+           {"get_selfmadepen", "use_selfmadepen"},
+           {"get_homekeys", "use_homekeys"},
+           {"get_nursekeys", "use_nursekeys"},
+           {"get_devilfigurine", "use_devilfigurine"},
+           {"get_shipmodel", "use_shipmodel"},
+           {"get_lvl4clockhands", "use_lvl4clockhands"},
+           {"get_dogcage", "use_dogcage"},
+           // The clue list exists before the picture's take crosses clue 1 on a replay.
+           {"use_cagekey", "get_charitypicture"},
+           // The return comes with the dog, the final scene after the four gifts.
+           {"get_rescueddog", "opn_ingingerbreadhousewithclues"},
+           {"opn_ingingerbreadhousewithclues", "use_charitypicture"},
+           {"use_rescueddog", "opn_lvl4memories"},
+           {"opn_lvl4memories", "win_lvl4memories"},
        })
     ExpectBefore(r.first, r.then);
 }
@@ -327,18 +384,23 @@ TEST(Level4Lists, EveryPrerequisiteIsListedAndAheadOfItsStep) {
   for (const auto& p : file.item_from) replaced[p.step] = p.other;
   EXPECT_EQ(replaced, (std::map<std::string, std::string>{{"use_sharpstonetravelersbag", "get_sharpstone"},
                                                           {"use_sharpstonedirtytorch", "get_sharpstone"},
-                                                          {"use_bucket", "win_introllscave"}}));
+                                                          {"use_bucket", "win_introllscave"},
+                                                          {"use_wrenchclock", "get_wrench"},
+                                                          {"use_wrenchdogcase", "get_wrench"}}));
   const std::map<std::string, int> pieces(file.pieces.begin(), file.pieces.end());
-  EXPECT_EQ(pieces, (std::map<std::string, int>{{"use_runestone", 3}}));
+  EXPECT_EQ(pieces, (std::map<std::string, int>{
+                        {"use_runestone", 3}, {"use_shellpart", 3}, {"use_newspaperpiece", 4}, {"use_lvl4bolt", 2}}));
 }
 
 // The names the built modules only mark or read, whether or not their
-// modules have landed yet.
+// modules have landed yet: the real world's hand-outs and part takes that the
+// views read, and the return's.
 TEST(Level4Lists, TheNamesOnlyMarkedOrReadAreListed) {
-  for (const char* name : {"opn_trollstatue", "opn_lvl4nearhospital", "get_rescueddog", "beg_level4"})
+  for (const char* name : {"opn_trollstatue", "opn_lvl4nearhospital", "get_rescueddog", "beg_level4", "win_honorary",
+                           "win_dogarea", "win_pumpkins", "get_shellpart3", "get_lvl4bolt2", "get_wrench",
+                           "use_wrenchclock", "use_wrenchdogcase", "get_socksforsophia", "get_donationcheque",
+                           "opn_ingingerbreadhousewithclues", "use_donationcheque"})
     EXPECT_TRUE(Listed(name)) << name;
-  // The return's names are the second half's: nothing here may read them.
-  for (const char* name : {"opn_ingingerbreadhousewithclues", "use_donationcheque"}) EXPECT_FALSE(Listed(name)) << name;
 }
 
 // Whatever a built bonus module gives a hint record or a step row is listed,
