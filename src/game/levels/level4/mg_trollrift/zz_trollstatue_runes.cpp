@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/float_loop.h"
 #include "game/levels/common/port.h"
 #include "game/levels/common/screen_point.h"
 #include "game/levels/common/touch_lift.h"
@@ -13,7 +14,6 @@
 #include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "platform/random.h"
 #include "platform/scene.h"
 
 namespace game {
@@ -141,21 +141,8 @@ void trollstatue_runes::Closing() {
 // ---- floating --------------------------------------------------------------------------------
 
 void trollstatue_runes::Float(int piece) {
-  plat::Scene& s = plat_.scene();
-  const std::string o = Piece(piece);
-  if (!s.Exists(o)) return;
-  plat::Random& rnd = plat_.random();
-  const auto range = [&rnd](int lo, int hi) {
-    const int v = rnd.Int(lo, hi);
-    return rnd.Int(0, 1) == 0 ? v : -v;
-  };
-  const double dy = range(2, 8), dx = range(1, 6);
   const rb::Spot h = rb::Home(piece);
-  const auto loop = [](double home, double d) {
-    return std::vector<plat::Key>{{0, 2, {home}}, {1, 2, {home + d}}, {3, 3, {home - d}}, {4, 1, {home}}};
-  };
-  plat_.anim().Start(o, plat::Channel::Y, loop(h.y, dy), nullptr, true);
-  plat_.anim().Start(o, plat::Channel::X, loop(h.x, dx), nullptr, true);
+  FloatAbout(plat_, Piece(piece), h.x, h.y);
 }
 
 void trollstatue_runes::StopFloat(int piece) {

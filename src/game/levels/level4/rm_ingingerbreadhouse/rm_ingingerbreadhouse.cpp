@@ -1,5 +1,6 @@
-// The gingerbread house itself: its entries, the fairies' talks and what
-// follows them, the cage key and the journey into the real world.
+// The gingerbread house itself: its entries, the fairies' and Sophia's talks
+// and what follows them, the cage key, the journey into the real world and
+// the return with the four things.
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "game/interface/int_clues_panel.h"
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/float_loop.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
@@ -35,7 +37,11 @@ constexpr std::string_view kHand = "anm_ingingerbreadhouse_dialog_faerie1_hand_1
 constexpr std::string_view kGive = "anm_ingingerbreadhouse_dialog_faerie1_hand_1_give";
 constexpr std::string_view kGive2 = "anm_ingingerbreadhouse_dialog_faerie1_hand_1_give_2";
 constexpr std::string_view kAfterFairy1 = "ingingerbreadhouse_after_dialog_1";
+constexpr std::string_view kAfterSophia = "ingingerbreadhouse_after_dialog_3";
+constexpr std::string_view kSophiaUses = "obj_ingingerbreadhouse_dialog_sophia1_uses";
 constexpr double kFade = 0.5;
+
+std::string ClueSprite(int slot) { return "spr_ingingerbreadhouse_clue_" + std::to_string(slot); }
 
 }  // namespace
 
@@ -49,10 +55,14 @@ rm_ingingerbreadhouse::rm_ingingerbreadhouse(plat::Platform& p)
   Bind("use_cagekey", &rm_ingingerbreadhouse::use_cagekey);
   Bind("skip_dlg_faerie1", &rm_ingingerbreadhouse::skip_dlg_faerie1);
   Bind("skip_dlg_faerie2", &rm_ingingerbreadhouse::skip_dlg_faerie2);
+  Bind("skip_dlg_sophia1", &rm_ingingerbreadhouse::skip_dlg_sophia1);
   Bind(std::string(CharacterDialog::kPhaseOp), &rm_ingingerbreadhouse::DialogPhase);
   Bind("dialog_faerie_open", &rm_ingingerbreadhouse::dialog_faerie_open);
   Bind("clues_shown", &rm_ingingerbreadhouse::clues_shown);
   Bind("world_switch", &rm_ingingerbreadhouse::world_switch);
+  Bind("gifts_given", &rm_ingingerbreadhouse::gifts_given);
+  Bind("block_real_world", &rm_ingingerbreadhouse::block_real_world);
+  for (const Thing& t : kThings) Bind(std::string(t.gift), [this, gift = t.gift] { Gift(gift); });
 }
 
 void rm_ingingerbreadhouse::Init() {
@@ -63,6 +73,8 @@ void rm_ingingerbreadhouse::Init() {
   const auto closed = [this](const CharacterDialog::Dialog& d) {
     if (d.name == "faerie2") {
       HandOutClues();
+    } else if (d.name == "sophia1") {
+      SophiaClosed();
     } else {
       Give();
     }
@@ -72,6 +84,10 @@ void rm_ingingerbreadhouse::Init() {
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
   steps_.HandTake(kStone);
+  // The four things are taken in rooms of the real world: whichever take is
+  // the last after the return blocks those rooms (live and at a load).
+  for (const Thing& t : kThings)
+    steps_.On(t.take, ctx::Again<rm_ingingerbreadhouse>(plat_, [](rm_ingingerbreadhouse& r) { r.block_real_world(); }), false);
 }
 
 // The crib's close-up, closed after the cage key: the second fairy comes.
@@ -92,6 +108,22 @@ bool rm_ingingerbreadhouse::StoneHeldOut() const { return steps_.Done(kCribStep)
 
 bool rm_ingingerbreadhouse::JourneyDue() const { return steps_.Done(kCageKey) && !steps_.Done(kGroundsEntered); }
 
+bool rm_ingingerbreadhouse::ReturnDue() const { return steps_.Done(kRescuedDog) && !steps_.Done(kReturn); }
+
+bool rm_ingingerbreadhouse::SophiaStands() const { return steps_.Done(kReturn) && !AllGiven(); }
+
+bool rm_ingingerbreadhouse::AllTaken() const {
+  for (const Thing& t : kThings)
+    if (!steps_.Done(t.take)) return false;
+  return true;
+}
+
+bool rm_ingingerbreadhouse::AllGiven() const {
+  for (const Thing& t : kThings)
+    if (!steps_.Done(t.gift)) return false;
+  return true;
+}
+
 // ---- entries -------------------------------------------------------------------------------
 
 void rm_ingingerbreadhouse::PreOpen() {
@@ -104,24 +136,37 @@ void rm_ingingerbreadhouse::PreOpen() {
   if (plat_.scene().Exists(kFire)) plat_.video().Loop(kFire);
   // A journey cut short goes on at once: nothing is clicked before it.
   if (JourneyDue()) steps_.Lock(true);
-  // The return from the real world locks here too (the chapter's second half).
+  // The same for Sophia's talk, whose start unlocks.
+  if (ReturnDue()) steps_.Lock(true);
 }
 
 void rm_ingingerbreadhouse::Open() {
   Entry();
-  if (!StoneHeldOut()) return;
   CmnHub* cmn = Cmn(plat_);
   if (!cmn) return;
-  cmn->PlayAudio("mus", kDialogMusic, 1);
-  if (cmn->core) cmn->core->current_dialog = std::string(kFairy1);
-  steps_.PlayAnim(kHandOut);
+  if (StoneHeldOut()) {
+    cmn->PlayAudio("mus", kDialogMusic, 1);
+    if (cmn->core) cmn->core->current_dialog = std::string(kFairy1);
+    steps_.PlayAnim(kHandOut);
+  }
+  // Sophia waits for the four things: her theme, drops taken, the slots afloat.
+  if (SophiaStands()) {
+    cmn->PlayAudio("mus", kDialogMusic, 1);
+    if (cmn->core) cmn->core->current_dialog.clear();
+    for (int slot = 1; slot <= 4; ++slot) AnimateDlgClues(slot);
+  }
 }
 
 void rm_ingingerbreadhouse::Entry() {
   steps_.OpenFirst("opn_ingingerbreadhouse", "ingingerbreadhouse_open");
-  // Back from the real world: Sophia's talk and the four things belong to
-  // the chapter's second half, which starts them here.
-  if (steps_.Done(kRescuedDog)) plat_.trace().Log("[rm_ingingerbreadhouse] the return from the real world is not built yet");
+  // Back from the real world: the step is marked before her talk, whose end
+  // runs its parts, so a load during the talk shows its after-look.
+  if (ReturnDue()) {
+    steps_.SetDone(kReturn);
+    if (CmnHub* cmn = Cmn(plat_)) cmn->PlayAudio("mus", kDialogMusic, 1);
+    steps_.ShowFigure(kSophia, kRoom, kFade,
+                      ctx::Again<rm_ingingerbreadhouse>(plat_, [](rm_ingingerbreadhouse& r) { r.talk_.Begin("sophia1"); }));
+  }
   if (JourneyDue()) world_switch();
 }
 
@@ -243,6 +288,58 @@ void rm_ingingerbreadhouse::world_switch() {
                              if (CmnHub* c = Cmn(r.plat_)) c->GotoRoom(kGrounds);
                            }),
                            kToRealityMusic);
+}
+
+// ---- the return: Sophia and the four things ----------------------------------------------
+
+// Her slots float and the things' places fade in, under the lock however the
+// talk ended, as the first fairy's give: a way out taken while the interface
+// is still off would leave it off in the next room.
+void rm_ingingerbreadhouse::SophiaClosed() {
+  if (common_impl* core = ctx::Core(plat_)) core->current_dialog.clear();
+  steps_.Lock(true);
+  for (int slot = 1; slot <= 4; ++slot) AnimateDlgClues(slot);
+  steps_.Fade(kSophiaUses, 0, 1, kFade, ctx::Again<rm_ingingerbreadhouse>(plat_, [](rm_ingingerbreadhouse& r) {
+                r.steps_.Lock(false);
+                r.talk_.InterfaceInput(true);
+                r.steps_.Call(kReturn);
+                if (CmnHub* cmn = Cmn(r.plat_)) cmn->ShowBbt(kAfterSophia);
+                if (interface_impl* panels = ctx::Panels(r.plat_)) panels->ShowGlobalTask();
+              }));
+}
+
+void rm_ingingerbreadhouse::AnimateDlgClues(int slot) {
+  if (slot < 1 || slot > 4) return;
+  const Thing& t = kThings[slot - 1];
+  FloatAbout(plat_, ClueSprite(slot), t.x, t.y);
+}
+
+void rm_ingingerbreadhouse::Gift(std::string_view gift) {
+  const StorySteps::Row* row = steps_.FindRow(gift);
+  if (!row) {
+    plat_.trace().Seam("no step " + std::string(gift) + " in the gingerbread house");
+    return;
+  }
+  steps_.DropOn({.item = row->item, .place = row->place}, [pp = &plat_, self = steps_, name = row->name]() mutable {
+    self.PlayStep(name, ctx::Again<rm_ingingerbreadhouse>(*pp, [](rm_ingingerbreadhouse& r) {
+                    if (!r.AllGiven()) return;
+                    if (common_impl* core = ctx::Core(r.plat_)) core->PlayBackgroundMusic();
+                    if (CmnHub* cmn = Cmn(r.plat_)) cmn->GotoRoom(kMemories);
+                  }));
+  });
+}
+
+void rm_ingingerbreadhouse::gifts_given() {
+  if (!AllGiven()) return;
+  steps_.Delete(kSophia);
+  steps_.Show(kMemoriesGate, true);
+}
+
+// Without all four things in hand the player must still be able to fetch
+// the one left behind; the take of that last one blocks the rooms then.
+void rm_ingingerbreadhouse::block_real_world() {
+  if (!steps_.Done(kReturn) || !AllTaken()) return;
+  for (std::string_view room : kRealWorld) plat_.modules().Call("int_map_impl", "BlockRoom", Value::array({std::string(room)}));
 }
 
 }  // namespace game

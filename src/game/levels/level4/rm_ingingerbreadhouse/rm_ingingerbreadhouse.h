@@ -9,8 +9,12 @@
 // hand, the cage key's parts at their own moments, the clue hand-out and the
 // world switch, with its replay for a journey cut short.
 //
-// The return from the real world (Sophia's talk and the four things) comes
-// with the chapter's second half: it goes where Entry() and PreOpen() say.
+// The return from the real world: Sophia's talk at the first entry after the
+// dog was taken, her four clue slots floating, the four things given in any
+// order, the last of them leading into the final memories scene. The six
+// rooms of the real world are blocked on the map only once all four things
+// are in hand: a thing left behind stays fetchable by the map, and the block
+// then comes with its take.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +42,26 @@ class rm_ingingerbreadhouse : public RoomModule {
   static constexpr std::string_view kGroundsEntered = "opn_lvl4nearhospital";
   // The last take of the real world: the player comes back to the house.
   static constexpr std::string_view kRescuedDog = "get_rescueddog";
+  static constexpr std::string_view kReturn = "opn_ingingerbreadhousewithclues";
+  static constexpr std::string_view kSophia = "obj_ingingerbreadhouse_dialog_sophia1";
+  static constexpr std::string_view kMemoriesGate = "gho_ingingerbreadhouse_lvl4memories";
+  static constexpr std::string_view kMemories = "ho_lvl4memories";
   static constexpr int kTaskFairy = 23;
+  static constexpr int kTaskSophia = 29;
+  // The four things for Sophia, by her clue slot: the take that puts each in
+  // hand, its gift, and the slot's base position.
+  struct Thing {
+    std::string_view take;
+    std::string_view gift;
+    double x, y;
+  };
+  static constexpr Thing kThings[] = {{"get_donationcheque", "use_donationcheque", 210, 360},
+                                      {"get_charitypicture", "use_charitypicture", 400, 460},
+                                      {"get_socksforsophia", "use_socksforsophia", 598, 460},
+                                      {"get_rescueddog", "use_rescueddog", 790, 360}};
+  // Blocked on the map when the return is done and all four things are in hand.
+  static constexpr std::string_view kRealWorld[] = {"rm_lvl4nearhospital", "rm_lvl4corridor", "rm_serviceroom",
+                                                    "rm_ward",             "rm_nearnurseshouse", "rm_insophiashouse"};
 
   explicit rm_ingingerbreadhouse(plat::Platform& p);
 
@@ -52,6 +75,12 @@ class rm_ingingerbreadhouse : public RoomModule {
   bool StoneHeldOut() const;
   // The cage is open and the real world not reached yet.
   bool JourneyDue() const;
+  // Back from the real world, Sophia's talk still to come.
+  bool ReturnDue() const;
+  // Sophia stands with her clue slots until the last thing is given.
+  bool SophiaStands() const;
+  bool AllTaken() const;
+  bool AllGiven() const;
 
   // Bound by scene data.
   void opn_magiccrib();
@@ -60,6 +89,7 @@ class rm_ingingerbreadhouse : public RoomModule {
   void use_cagekey();
   void skip_dlg_faerie1() { talk_.Skip("faerie1"); }
   void skip_dlg_faerie2() { talk_.Skip("faerie2"); }
+  void skip_dlg_sophia1() { talk_.Skip("sophia1"); }
   void DialogPhase(std::string_view dialog, int n) { talk_.Phase(dialog, n); }
 
   // A fairy's figure (1 or 2) fades in under the dialog theme and she talks.
@@ -69,6 +99,18 @@ class rm_ingingerbreadhouse : public RoomModule {
   // Into the real world: the video, then the grounds.
   void world_switch();
 
+  // A thing dropped for Sophia (`gift` one of kThings' gifts); the last one
+  // leads into the final scene.
+  void Gift(std::string_view gift);
+  // The gifts' end part: once all four are given Sophia goes and the final
+  // scene's gate stands.
+  void gifts_given();
+  // The return's task part and the four takes: the six rooms of the real
+  // world blocked once the return is done and all four things are in hand.
+  void block_real_world();
+  // Clue slot s (1 to 4) floats about its base position.
+  void AnimateDlgClues(int slot);
+
  private:
   void InitSubroom();
   void Entry();
@@ -76,6 +118,8 @@ class rm_ingingerbreadhouse : public RoomModule {
   void Give();
   // The second fairy's close: the clues come onto the panel.
   void HandOutClues();
+  // Sophia's close, ran out or skipped: the clue slots, then her end.
+  void SophiaClosed();
 
   StorySteps steps_;
   CharacterDialog talk_;
