@@ -213,6 +213,7 @@ void ho_lvl4memories::PreOpen() {
   CmnHub* cmn = Cmn(plat_);
   if (!core || !cmn) return;
   secret_ = ho_.Secret();
+  ending_ = outro_ = false;
   plat::Scene& s = plat_.scene();
   core->StopAllEnv(kEnv);
   core->PlayAudio("env", kEnv);
@@ -240,10 +241,13 @@ void ho_lvl4memories::PreOpen() {
   if (Secret() && portable)
     if (port* lights = port::Of(plat_)) lights->GrmEventLightOn(kExitFocus);
   if (!cmn->IsEventStart(kWin)) cmn->InitHo(kShort);
-  if (cmn->IsEventDone(kOpening))
+  if (cmn->IsEventDone(kOpening)) {
     DrawScene();
-  else
+    // Also through the room's fade-in: Open's pause lifts it.
+    InputIf(s, kLock, true);
+  } else {
     cmn->Lock(1, LockParams{.room = true});
+  }
   Value tasks = StagesTask();
   const bool done = progress::IsDone(Rec());
   if (!done && Stage() <= kStages) {
@@ -312,19 +316,34 @@ void ho_lvl4memories::Open() {
     InputIf(s, kLock, true);
     s.TimerStart(kTimer, 1, Again(plat_, [](ho_lvl4memories& m) {
                    InputIf(m.plat_.scene(), kLock, false);
-                   m.MovePanel(m.Stage());
+                   m.PlacePanel();
                  }));
   } else {
     plat_.trace().Seam(std::string(kRoom) + ": no " + std::string(kTimer));
     MovePanel(Stage());
   }
   if (!Secret() && progress::IsDone(Rec())) {
+    // Left during the ending, the scene never ran the win's handlers; the
+    // credits would lead back here while the chapter is still under way.
+    cmn->CallEventHandler(kWin);
+    outro_ = true;
     chapter_end::PlayOutro(plat_, Outro(), [pp = &plat_] { chapter_end::ToCredits(*pp, kRoom, "ext"); });
   } else if (!Secret() && Stage() > kStages) {
     win();
   } else {
     ho_.PlayTheme();
   }
+}
+
+void ho_lvl4memories::PlacePanel() {
+  // The panel's own show slide may still run a second into the entry; the
+  // finds fly to where it ends, so it is placed once it stands still.
+  plat::Scene& s = plat_.scene();
+  if (plat_.anim().Running(kPanel, Channel::Y) && s.Exists(kTimer)) {
+    s.TimerStart(kTimer, 0.1, Again(plat_, [](ho_lvl4memories& m) { m.PlacePanel(); }));
+    return;
+  }
+  MovePanel(Stage());
 }
 
 void ho_lvl4memories::MovePanel(int stage) {
@@ -408,7 +427,6 @@ void ho_lvl4memories::DrawScene() {
   } else {
     SetIf(s, TaskPicture(pic, kSymbols), Prop::Alpha, 1);
   }
-  InputIf(s, kLock, false);
 }
 
 // ---- the opening ----
@@ -528,7 +546,8 @@ void ho_lvl4memories::SecondPictureShown() {
 void ho_lvl4memories::win() {
   CmnHub* cmn = Cmn(plat_);
   common_impl* core = Core(plat_);
-  if (!cmn || !core) return;
+  if (!cmn || !core || ending_) return;
+  ending_ = true;
   cmn->Lock(1, LockParams{.room = true});
   core->PauseAchiev(1);
   core->PlayAudio("snd", kGlow);
@@ -571,10 +590,11 @@ void ho_lvl4memories::EndingDone() {
     return;
   }
   cmn->CallEventHandler(kWin);
-  PlayOutro();
+  if (!outro_) PlayOutro();
 }
 
 void ho_lvl4memories::PlayOutro() {
+  outro_ = true;
   InputIf(plat_.scene(), kGame, false);
   chapter_end::PlayOutro(plat_, Outro(), [pp = &plat_] {
     chapter_end::StoryEndLook(*pp, "ext");

@@ -90,11 +90,16 @@ class ho_lvl4memories : public RoomModule {
   void PlayOutro();
   void ReadyFor(int picture, int symbol);
   void MovePanel(int stage);
+  void PlacePanel();
 
   HoScene ho_;
   HoSnapshots start_;
   HoSnapshots start_actions_;
   bool secret_ = false;
+  // Set by this entry's ending and outro: a chain the room froze when it was
+  // left runs on at re-entry and must not start either a second time.
+  bool ending_ = false;
+  bool outro_ = false;
 };
 
 }  // namespace game
