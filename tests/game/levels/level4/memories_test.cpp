@@ -232,6 +232,26 @@ TEST_F(MemoriesScene, ReentryShowsTheStageLook) {
   NoSeams();
 }
 
+// A chapter load at stage 12 resumes there: the load's rebuild deletes the
+// found symbols, the look comes from the stage, and the next find counts.
+TEST_F(MemoriesScene, AReloadResumesTheStage) {
+  Enter();
+  FindUpTo(12);
+  ASSERT_GE(d_.Until([&] { return Takes(SymbolAt(12)); }, 10), 0);
+  d_.Reload();
+  ASSERT_EQ(d_.F().OnScreen(), kScene);
+  ASSERT_EQ(Stage(), 12);
+  ASSERT_GE(d_.Until([&] { return Takes(SymbolAt(12)); }, 3), 0);
+  for (int n = 1; n <= 16; ++n) EXPECT_EQ(S().Exists(SymbolAt(n)), n >= 12) << n;
+  EXPECT_DOUBLE_EQ(S().Get(ho_lvl4memories::FoundAnim(2, 3), plat::Prop::Frame), 200);
+  EXPECT_DOUBLE_EQ(Alpha("obj_lvl4memories_stage_2"), 1);
+  EXPECT_FALSE(S().Exists("anm_lvl4memories_start_mg"));
+  ASSERT_GE(d_.Until([&] { return Panel().y == 70; }, 3), 0);
+  Find();
+  EXPECT_GE(d_.Until([&] { return Stage() == 13; }, 3), 0);
+  NoSeams();
+}
+
 // The ending: the clues, both pictures gone, the outro; then the credits and
 // the main menu with its one-time notice, the bonus progress won and the
 // main story's untouched. A load of the won chapter comes back into the
