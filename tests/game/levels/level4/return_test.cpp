@@ -53,14 +53,13 @@ class ReturnRoom : public ::testing::Test, public level4test::RoomDriver<rm_ingi
  public:
   ReturnRoom() : RoomDriver({}, kRoom, kAudio) {}
 
-  // The game as the dog's take leaves it, without the takes in `left` (and
-  // with `more` done), loaded and the house entered from elsewhere: the
-  // seconds the room stayed locked before Sophia began to talk.
-  double Arrive(const std::vector<std::string>& left = {}, const std::vector<std::string>& more = {}) {
+  // The game as the dog's take leaves it, without the takes in `left`,
+  // loaded and the house entered from elsewhere: the seconds the room stayed
+  // locked before Sophia began to talk.
+  double Arrive(const std::vector<std::string>& left = {}) {
     std::vector<std::string> done;
     for (const std::string& s : level4test::Story(kReturn))
       if (std::find(left.begin(), left.end(), s) == left.end()) done.push_back(s);
-    done.insert(done.end(), more.begin(), more.end());
     F().LoadWith(done);
     H().Advance(1.5);
     HandTheThings();
@@ -111,14 +110,17 @@ class ReturnRoom : public ::testing::Test, public level4test::RoomDriver<rm_ingi
   int GlobalTask() { return game::rec::Get(P().profile_global(), game::rec::global_task_first); }
   std::string Text(std::string_view id) { return P().strings().Get(id); }
   const game::MapRoomRecord& Map(std::string_view room) { return F().Hubs().game.map_rooms.at(std::string(room)); }
+  // The rooms of the map blocked, of the real world's six and the house.
   std::vector<std::string> Blocked() {
     std::vector<std::string> out;
-    for (std::string_view r : rm_ingingerbreadhouse::kRealWorld)
-      if (Map(r).blocked) out.emplace_back(r);
+    for (const std::string& r : RealWorld())
+      if (Map(r).blocked) out.push_back(r);
+    if (Map(kRoom).blocked) out.emplace_back(kRoom);
     return out;
   }
   static std::vector<std::string> RealWorld() {
-    return {std::begin(rm_ingingerbreadhouse::kRealWorld), std::end(rm_ingingerbreadhouse::kRealWorld)};
+    return {"rm_lvl4nearhospital", "rm_lvl4corridor",    "rm_serviceroom",
+            "rm_ward",             "rm_nearnurseshouse", "rm_insophiashouse"};
   }
   bool TrackStarted() {
     for (const std::string& l : P().sound().Log())
@@ -156,6 +158,8 @@ TEST_F(ReturnRoom, TheReturnLocksFromTheFadeInUntilSophiaTalks) {
   EXPECT_EQ(Caption(), Text("bbt_dlg_sophia1_phrase_1"));
   EXPECT_EQ(Blocked(), std::vector<std::string>{}) << "nothing of the step's parts yet";
   H().Advance(0.6);
+  EXPECT_EQ(P().input().VisiblePoint("grm_ingingerbreadhouse_neargingerbreadhouse").status, plat::Reach::Status::Covered)
+      << "her talk's cover holds the room";
   ClearSounds();
   Drop(Item(4), Place(4), 0.2);
   EXPECT_FALSE(Done(Gift(4))) << "refused while she talks";
@@ -246,6 +250,11 @@ TEST_F(ReturnRoom, TheClueSlotsFloatAboutTheirPlaces) {
   EXPECT_DOUBLE_EQ(rm_ingingerbreadhouse::kThings[1].y, 460);
   EXPECT_DOUBLE_EQ(rm_ingingerbreadhouse::kThings[0].x, 210);
   EXPECT_DOUBLE_EQ(rm_ingingerbreadhouse::kThings[0].y, 360);
+  for (int slot = 1; slot <= 4; ++slot) {
+    const plat::Point place = S().ToField(Place(slot));
+    EXPECT_DOUBLE_EQ(place.x, rm_ingingerbreadhouse::kThings[slot - 1].x) << Place(slot) << " over its slot";
+    EXPECT_DOUBLE_EQ(place.y, rm_ingingerbreadhouse::kThings[slot - 1].y) << Place(slot) << " over its slot";
+  }
   check("after the talk");
   Reload();
   check("after a reload");
@@ -380,18 +389,13 @@ TEST_F(ReturnRoom, BackFromTheFinalSceneTheGateStands) {
 
 // ---- the real world blocked only with all four things in hand ----
 
-// A thing left in the real world: after the talk its rooms stay open on the
-// map (the player fetches it), live and after a load; its take then blocks
-// them, and a load keeps them blocked.
-struct LeftCase {
-  const char* name;
-  int slot;  // the thing left behind
-};
-class ReturnThingLeft : public ReturnRoom, public ::testing::WithParamInterface<LeftCase> {};
-
-TEST_P(ReturnThingLeft, BlocksTheRealWorldWithItsTake) {
-  const LeftCase& c = GetParam();
-  Arrive({Take(c.slot)});
+// The cheque left in the service room (nothing forces it before the dog,
+// unlike the picture and the socks): after the talk the real world stays
+// open on the map so that the player can fetch it, live and after a load;
+// its take then blocks those rooms, and a load keeps them blocked.
+TEST_F(ReturnRoom, TheChequeLeftBehindBlocksTheRealWorldWithItsTake) {
+  constexpr int kCheque = 1;
+  Arrive({Take(kCheque)});
   TalkDone();
   EXPECT_EQ(Blocked(), std::vector<std::string>{});
   EXPECT_TRUE(Map(kRoom).open);
@@ -399,25 +403,20 @@ TEST_P(ReturnThingLeft, BlocksTheRealWorldWithItsTake) {
   Reload();
   EXPECT_EQ(Blocked(), std::vector<std::string>{}) << "after a load";
 
-  TakeElsewhere(Take(c.slot), Item(c.slot));
+  TakeElsewhere(Take(kCheque), Item(kCheque));
   EXPECT_EQ(Blocked(), RealWorld()) << "at the take";
   Reload();
   EXPECT_EQ(Blocked(), RealWorld()) << "after a load";
   HandTheThings();
-  GiveToSophia(c.slot);
-  EXPECT_TRUE(Shown(Mark(c.slot)));
+  GiveToSophia(kCheque);
+  EXPECT_TRUE(Shown(Mark(kCheque)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Return, ReturnThingLeft,
-                         ::testing::Values(LeftCase{"Cheque", 1}, LeftCase{"Picture", 2}, LeftCase{"Socks", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// The takes before the return block nothing: the dog's take, the last of
-// the four, comes before Sophia's talk.
-TEST_F(ReturnRoom, TheTakesBeforeTheReturnBlockNothing) {
-  F().LoadWith(level4test::Story(kReturn));
+// The dog's take, the last of the four, comes before Sophia's talk and
+// blocks nothing: the talk's end does.
+TEST_F(ReturnRoom, TheDogsTakeBeforeTheReturnBlocksNothing) {
+  F().LoadWith(level4test::Story("get_rescueddog"));
   H().Advance(1.5);
-  EXPECT_EQ(Blocked(), std::vector<std::string>{});
   TakeElsewhere("get_rescueddog", "inv_rescueddog");
   EXPECT_EQ(Blocked(), std::vector<std::string>{});
 }

@@ -166,6 +166,9 @@ void rm_ingingerbreadhouse::Entry() {
     if (CmnHub* cmn = Cmn(plat_)) cmn->PlayAudio("mus", kDialogMusic, 1);
     steps_.ShowFigure(kSophia, kRoom, kFade,
                       ctx::Again<rm_ingingerbreadhouse>(plat_, [](rm_ingingerbreadhouse& r) { r.talk_.Begin("sophia1"); }));
+    // Her talk's cover takes input through her; the places for the things
+    // stay off until her uses fade in.
+    steps_.Input(kSophia, true);
   }
   if (JourneyDue()) world_switch();
 }
