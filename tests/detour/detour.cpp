@@ -557,8 +557,8 @@ std::vector<Route> GameRoutes(const fs::path& source) {
                      {"level3_castle", "34"},
                      {"level3_end", ""}});
   chapter("level4", {{"level4_rift", "20"}, {"level4_cave_and_well", "30"}, {"level4_house_and_replays", ""}});
-  for (const char* name : {"level2_return", "level2_hospital", "level3_garden", "level4_entry", "mg_key_replay",
-                           "damaged_profile_list", "damaged_settings"})
+  for (const char* name : {"level2_return", "level2_hospital", "level3_garden", "level4_entry", "level4_memories",
+                           "mg_key_replay", "damaged_profile_list", "damaged_settings"})
     single(name, {}, true);
   return routes;
 }

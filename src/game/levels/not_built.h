@@ -11,8 +11,8 @@
 namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
-// in its room list's order, then the replay copy the extras room loads.
-inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
+// in its room list's order.
+inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
     "rm_lvl4nearhospital",
     "rm_lvl4corridor",
     "rm_serviceroom",
@@ -24,7 +24,6 @@ inline constexpr std::array<std::string_view, 12> kNotBuiltRooms = {
     "ho_dogarea",
     "mg_boxdoors",
     "mg_angels",
-    "ho_lvl4memories",
 };
 
 inline bool IsNotBuilt(std::string_view room) {

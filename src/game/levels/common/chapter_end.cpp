@@ -48,7 +48,7 @@ void Switch(plat::Platform& p, std::string_view next_chapter, std::string_view n
   rec::Set(common, rec::currentroom, std::string(next_room));
 }
 
-void StoryEndLook(plat::Platform& p) {
+void StoryEndLook(plat::Platform& p, std::string_view type) {
   plat::Scene& s = p.scene();
   // The room on screen, wherever the story ended.
   const std::string on_screen = game::GetCurrentRoom(p);
@@ -60,7 +60,7 @@ void StoryEndLook(plat::Platform& p) {
     for (std::string_view w : kWidgets) ui->WidgetSetInput(w, false);
     for (std::string_view w : kWidgets) ui->WidgetSetVisible(w, false, false);
   }
-  rec::Set(progress::Common(p, "std"), rec::gamewin, true);
+  rec::Set(progress::Common(p, type), rec::gamewin, true);
 }
 
 void PlayOutro(plat::Platform& p, const Outro& o, std::function<void()> after) {
@@ -77,10 +77,10 @@ void FinishStory(plat::Platform& p, std::string_view report, std::string_view co
   ToCredits(p, continue_room);
 }
 
-void ToCredits(plat::Platform& p, std::string_view continue_room) {
+void ToCredits(plat::Platform& p, std::string_view continue_room, std::string_view type) {
   CmnHub* cmn = CmnOf(p);
   if (!cmn) return;
-  rec::Set(progress::Common(p, "std"), rec::currentroom, std::string(continue_room));
+  rec::Set(progress::Common(p, type), rec::currentroom, std::string(continue_room));
   cmn->GotoRoom("rm_credits", 0, true);
 }
 

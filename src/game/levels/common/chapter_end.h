@@ -35,8 +35,8 @@ void Switch(plat::Platform& p, std::string_view next_chapter, std::string_view n
 
 // The story's end on screen: the room on screen black, the bar and the hint,
 // guide, map and menu buttons without input and then hidden without fade,
-// and the story won (saved by the next room switch).
-void StoryEndLook(plat::Platform& p);
+// and the story of progress type `type` won (saved by the next room switch).
+void StoryEndLook(plat::Platform& p, std::string_view type = "std");
 
 // Every environment sound stops and the outro plays (only `video`, `audio`
 // and `voice` are read); `after` when it ends or is skipped.
@@ -47,8 +47,8 @@ void PlayOutro(plat::Platform& p, const Outro& o, std::function<void()> after);
 void FinishStory(plat::Platform& p, std::string_view report, std::string_view continue_room);
 
 // The credits, whose switch records no room; the profile is saved with
-// `continue_room` as the room a continue returns to, the room whose entry
-// plays the end again.
-void ToCredits(plat::Platform& p, std::string_view continue_room);
+// `continue_room` as the room a continue of progress type `type` returns
+// to, the room whose entry plays the end again.
+void ToCredits(plat::Platform& p, std::string_view continue_room, std::string_view type = "std");
 
 }  // namespace game::chapter_end

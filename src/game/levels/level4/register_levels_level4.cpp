@@ -1,6 +1,7 @@
 #include "game/levels/level4/register_levels_level4.h"
 
 #include "game/levels/level4/ho_introllscave/ho_introllscave.h"
+#include "game/levels/level4/ho_lvl4memories/ho_lvl4memories.h"
 #include "game/levels/level4/inventory4.h"
 #include "game/levels/level4/level4.h"
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
@@ -20,6 +21,7 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<ho_introllscave>(modules, ho_introllscave::kPath, "ho_introllscave");
   RegisterModule<rm_neargingerbreadhouse>(modules, rm_neargingerbreadhouse::kPath, "rm_neargingerbreadhouse");
   RegisterModule<rm_ingingerbreadhouse>(modules, rm_ingingerbreadhouse::kPath, "rm_ingingerbreadhouse");
+  RegisterModule<ho_lvl4memories>(modules, ho_lvl4memories::kPath, "ho_lvl4memories");
 }
 
 }  // namespace game
