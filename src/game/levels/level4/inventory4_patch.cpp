@@ -76,14 +76,14 @@ std::string Listed(const std::vector<int>& nums) {
   return t;
 }
 
-struct Spec {
+struct PartRule {
   std::string_view step, item, place, sprite, get;
 };
-constexpr Spec kThreadSpec{kThreadIn, "inv_yellowthread", "obj_complex_tornoffpatch_use_yellowthread", kThread,
+constexpr PartRule kThreadRule{kThreadIn, "inv_yellowthread", "obj_complex_tornoffpatch_use_yellowthread", kThread,
                            "get_yellowthread"};
-constexpr Spec kNeedleSpec{kNeedleIn, "inv_needle", "obj_complex_tornoffpatch_use_needle", kLooseNeedle,
+constexpr PartRule kNeedleRule{kNeedleIn, "inv_needle", "obj_complex_tornoffpatch_use_needle", kLooseNeedle,
                            "get_needle"};
-const Spec& SpecOf(bool thread) { return thread ? kThreadSpec : kNeedleSpec; }
+const PartRule& RuleOf(bool thread) { return thread ? kThreadRule : kNeedleRule; }
 
 }  // namespace
 
@@ -108,8 +108,8 @@ void PatchView::Init() {
   skip_inprogress_ = false;
   StorySteps& st = Steps(kX);
   for (bool thread : {true, false}) {
-    const Spec& me = SpecOf(thread);
-    const Spec& other = SpecOf(!thread);
+    const PartRule& me = RuleOf(thread);
+    const PartRule& other = RuleOf(!thread);
     // The light goes out when the other part is not found yet; with both in,
     // the puzzle waits and it stays on.
     const StorySteps::Part light = [pp = &plat_, get = other.get] {
@@ -187,8 +187,8 @@ void PatchView::use_yellowthread() { PartIn(true); }
 void PatchView::use_needle() { PartIn(false); }
 
 void PatchView::PartIn(bool thread) {
-  const Spec& me = SpecOf(thread);
-  const Spec& other = SpecOf(!thread);
+  const PartRule& me = RuleOf(thread);
+  const PartRule& other = RuleOf(!thread);
   StorySteps& st = Steps(kX);
   if (st.Done(me.step) || !views_.DropsOn(me.item, me.place)) {
     if (CmnHub* cmn = CmnOf(plat_)) cmn->WrongApply();
@@ -537,7 +537,7 @@ bool PatchView::State(std::string_view x, std::vector<std::string>& out) const {
     std::string in = thread ? "the yellow thread" : needle ? "the needle" : "nothing yet";
     std::string takes;
     for (bool t : {true, false}) {
-      const Spec& sp = SpecOf(t);
+      const PartRule& sp = RuleOf(t);
       if (st.Done(sp.step)) continue;
       takes += (takes.empty() ? "" : "; ") + std::string(t ? "the yellow thread" : "a needle") +
                AtScreenPoint(plat_, sp.place);
