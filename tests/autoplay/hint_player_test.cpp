@@ -1,5 +1,6 @@
-// The game played by the hint button alone, from the main menu's new game
-// through every chapter to the story's end, in each game mode that shows hints.
+// The game played by the hint button alone, in each game mode that shows
+// hints: from the main menu's new game through every chapter to the story's
+// end, and each stretch that starts from a prepared profile.
 #include <gtest/gtest.h>
 
 #include <filesystem>
