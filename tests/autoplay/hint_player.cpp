@@ -51,6 +51,7 @@ const std::vector<Chapter>& Chapters() {
       {"level2", "level3"},
       {"level3", "menu", true, /*story_end=*/true},
       {"level4", "", true, false, /*from_menu=*/true, /*end_room=*/"rm_lvl4nearhospital"},
+      {"level4", "menu", true, /*story_end=*/true, /*from_menu=*/true, "", /*profile=*/"level4_memories"},
   };
   return chapters;
 }
@@ -170,12 +171,21 @@ HintPlayer::Look HintPlayer::ReadLook() {
   return look;
 }
 
-bool HintPlayer::NewGame(Mode mode) {
+// The logos (a tap ends the first one's hold), the intro video skipped.
+bool HintPlayer::PassIntro() {
   if (!run_) return false;
-  // The logos (a tap ends the first one's hold), the intro video skipped.
   for (const char* c : {"wait 1.5", "click obj_intro_logo", "wait 5", "click obj_int_dialog_video_skip", "wait 2"})
     if (!Do(c)) return false;
   if (Room() != "rm_menu") return Fail("the main menu did not come after the intro");
+  return true;
+}
+
+bool HintPlayer::Resume(Mode mode) {
+  return PassIntro() && Do("expect saved gamemode " + std::to_string(static_cast<int>(mode)));
+}
+
+bool HintPlayer::NewGame(Mode mode) {
+  if (!PassIntro()) return false;
   // The first start asks for a name: typed on the on-screen keyboard.
   for (const char* c : {"click wnd_dialog_addprofile_a", "click wnd_dialog_addprofile_n", "click wnd_dialog_addprofile_n",
                         "click dialog_addprofile_button_center", "wait 1", "click menu_but_play", "wait 1"})
@@ -461,7 +471,7 @@ bool HintPlayer::ArriveInMenu(const Chapter& chapter, std::size_t from, bool cre
       continue;
     }
     if (Room() == "rm_menu" && !Answer(look, "Play").empty())
-      return Do("expect saved progress.std.common.gamewin true");
+      return Do(std::string("expect saved progress.") + (chapter.from_menu ? "ext" : "std") + ".common.gamewin true");
   }
   return Fail(chapter.name + "'s end did not come to a main menu that answers");
 }
@@ -512,7 +522,7 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
                        : chapter.story_end       ? ArriveInMenu(chapter, trace_from, credits_seen)
                                                  : Arrive(chapter);
   if (!arrived) return false;
-  times_.push_back({chapter.name, p.Now() - start,
+  times_.push_back({chapter.profile.empty() ? chapter.name : chapter.name + " from " + chapter.profile, p.Now() - start,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(), hints_ - hints_before});
   return true;
 }

@@ -33,6 +33,10 @@ struct Chapter {
   // build does not have yet (the screen stays empty), instead of a switch
   // into another chapter.
   std::string end_room = {};
+  // A stretch that starts from a copy of this prepared profile folder,
+  // tests/playthrough/profiles/<profile>, in the main menu after the intro,
+  // instead of going on from the chapter before.
+  std::string profile = {};
 };
 
 // The chapters in story order; a chapter joins by one line.
@@ -58,6 +62,9 @@ class HintPlayer {
   // The intro and the main menu: a new profile typed on the keyboard, Play,
   // and the game mode chosen in its dialog. Ends with chapter 1 on screen.
   bool NewGame(Mode mode);
+  // The intro into the main menu of the profile the folder already keeps,
+  // which plays in `mode`.
+  bool Resume(Mode mode);
   // Plays `chapter` by hints until its switch into the next one.
   bool PlayChapter(const Chapter& chapter, double game_seconds_limit);
 
@@ -71,6 +78,7 @@ class HintPlayer {
   void Note(std::string line);
   bool Fail(std::string message);
   Look ReadLook();
+  bool PassIntro();
   std::string Room();
   std::string Where();
   std::string ViewLine(std::string_view key);
