@@ -1,6 +1,7 @@
 // The protocol every hidden-object scene shares.
 #include "game/levels/common/hidden_scene.h"
 
+#include <optional>
 #include <utility>
 
 #include "game/interface/interface_impl.h"
@@ -208,6 +209,28 @@ void BindReplayExit(plat::Platform& p, std::string_view exit_object) {
                 plat::Handler{"rm_extra", "GateMouseEnter", Value::array({gate, "CURSOR_DOWN", "extra"}), false});
   in.SetHandler(exit, plat::Event::Leave, plat::Handler{"common_impl", "GateMouseLeave", Value::array({gate}), false});
   p.scene().SetInput(exit, true);
+}
+
+bool HoScene::StageFits(const plat::Value& stage, int stages) {
+  if (!stage.is_array() || stage.size() != 2) return false;
+  const std::optional<int> cur = plat::WholeInt(stage[0]);
+  const std::optional<int> all = plat::WholeInt(stage[1]);
+  return cur && all && *cur >= 1 && *cur <= stages + 1 && *all == stages;
+}
+
+void HoScene::CheckStage(int stages) const {
+  plat::Value& r = Rec();
+  if (!r.is_object() || !r.contains("stage") || StageFits(r["stage"], stages)) return;
+  const bool done = progress::IsDone(r);
+  plat_.trace().Log("[" + n_.short_name + "] unreadable state " + plat::DumpSafe(r["stage"]) +
+                    (done ? ": the scene stands finished" : ": the scene starts over"));
+  if (done) {
+    r["stage"] = plat::Value::array({stages + 1, stages});
+    return;
+  }
+  // What was found belongs to the stage that is gone.
+  r["stage"] = plat::Value::array({1, stages});
+  r["found"] = plat::Value::array();
 }
 
 }  // namespace game

@@ -108,6 +108,11 @@ class HoScene {
   // Leaving a picture stage: the panel's line gives the picture back to the
   // scene's `holder`; the next entry's panel takes it again.
   void GiveBackPicture(std::string_view picture, std::string_view holder) const;
+  // The record's saved {stage, stages} of a scene of `stages` stages (stage
+  // stages + 1: finished) is outside input: one that does not fit is logged
+  // once; a finished scene stays finished, any other starts over.
+  static bool StageFits(const plat::Value& stage, int stages);
+  void CheckStage(int stages) const;
 
   // ---- the scene's idle creatures ----
   // A click on "obj_<short>_<what>_<n>_touch": `sound`, the idle animation

@@ -99,12 +99,7 @@ double ho_introllscave::FlightTime(int part) {
   return std::min(kMaxFlight, kPerUnit * std::hypot(b.x - a.x, b.y - a.y));
 }
 
-bool ho_introllscave::StageReadable(const Value& stage) {
-  if (!stage.is_array() || stage.size() != 2) return false;
-  const std::optional<int> cur = plat::WholeInt(stage[0]);
-  const std::optional<int> all = plat::WholeInt(stage[1]);
-  return cur && all && *cur >= 1 && *cur <= kStages + 1 && *all == kStages;
-}
+bool ho_introllscave::StageReadable(const Value& stage) { return HoScene::StageFits(stage, kStages); }
 
 ho_introllscave::ho_introllscave(plat::Platform& p)
     : StagedScene(p, {.names = {.room = std::string(kRoom),
@@ -153,20 +148,7 @@ void ho_introllscave::TakeSnapshots() {
   start_.Take(s, kAssembled);
 }
 
-void ho_introllscave::CheckStage() {
-  Value& r = Rec();
-  if (!r.is_object() || !r.contains("stage") || StageReadable(r["stage"])) return;
-  const bool done = progress::IsDone(r);
-  plat_.trace().Log("[introllscave] unreadable state " + plat::DumpSafe(r["stage"]) +
-                    (done ? ": the scene stands finished" : ": the scene starts over"));
-  if (done) {
-    r["stage"] = Value::array({kStages + 1, kStages});
-    return;
-  }
-  // What was found belongs to the stage that is gone.
-  r["stage"] = Value::array({1, kStages});
-  r["found"] = Value::array();
-}
+void ho_introllscave::CheckStage() { ho_.CheckStage(kStages); }
 
 void ho_introllscave::Load() {
   Value& r = Rec();

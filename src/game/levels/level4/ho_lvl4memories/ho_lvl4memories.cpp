@@ -128,12 +128,7 @@ std::string ho_lvl4memories::TaskPicture(int s, int i) {
 }
 std::string ho_lvl4memories::FoundAnim(int s, int i) { return "anm_lvl4memories_stage_" + Num(s) + "_win_" + Num(i); }
 
-bool ho_lvl4memories::StageReadable(const Value& stage) {
-  if (!stage.is_array() || stage.size() != 2) return false;
-  const std::optional<int> cur = plat::WholeInt(stage[0]);
-  const std::optional<int> all = plat::WholeInt(stage[1]);
-  return cur && all && *cur >= 1 && *cur <= kStages + 1 && *all == kStages;
-}
+bool ho_lvl4memories::StageReadable(const Value& stage) { return HoScene::StageFits(stage, kStages); }
 
 ho_lvl4memories::ho_lvl4memories(plat::Platform& p)
     : RoomModule(p),
@@ -182,20 +177,7 @@ void ho_lvl4memories::TakeSnapshots() {
 
 int ho_lvl4memories::Stage() { return plat::ToInt(plat::At(plat::Member(Rec(), "stage"), 0), 1); }
 
-void ho_lvl4memories::CheckStage() {
-  Value& r = Rec();
-  if (!r.is_object() || !r.contains("stage") || StageReadable(r["stage"])) return;
-  const bool done = progress::IsDone(r);
-  plat_.trace().Log("[lvl4memories] unreadable state " + plat::DumpSafe(r["stage"]) +
-                    (done ? ": the scene stands finished" : ": the scene starts over"));
-  if (done) {
-    r["stage"] = Value::array({kStages + 1, kStages});
-    return;
-  }
-  // What was found belongs to the stage that is gone.
-  r["stage"] = Value::array({1, kStages});
-  r["found"] = Value::array();
-}
+void ho_lvl4memories::CheckStage() { ho_.CheckStage(kStages); }
 
 void ho_lvl4memories::Load() {
   Value& r = Rec();
