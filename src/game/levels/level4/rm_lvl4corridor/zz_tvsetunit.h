@@ -110,6 +110,9 @@ class tvset_unit : private BoardView<tvset_unit> {
   bool Busy() const { return moving_ || fading_; }
 
  private:
+  // A figure let go at `from` (holder units): its flight to where the board
+  // puts it; the displaced figure's own flight comes here after its pause.
+  void Fly(tvset_board::Kind kind, int num, tvset_board::Spot from);
   void Land(tvset_board::Kind kind, int num, int slot, int displaced);
   void Win();
   void WonLook();
