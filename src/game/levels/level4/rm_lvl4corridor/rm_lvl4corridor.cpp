@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/levels/room_context.h"
+#include "game/shared/common.h"
 #include "game/shared/hubs.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
@@ -28,7 +29,7 @@ constexpr std::string_view kElectricity = "fx_tvsetunit_elecricity";
 
 }  // namespace
 
-rm_lvl4corridor::rm_lvl4corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)) {
+rm_lvl4corridor::rm_lvl4corridor(plat::Platform& p) : RoomModule(p), steps_(p, std::string(kRoom)), tv_(p) {
   Bind("use_lvl4wire", &rm_lvl4corridor::use_lvl4wire);
   Bind("use_lvl4button", &rm_lvl4corridor::use_lvl4button);
   Bind("use_jackshead", &rm_lvl4corridor::use_jackshead);
@@ -37,11 +38,14 @@ rm_lvl4corridor::rm_lvl4corridor(plat::Platform& p) : RoomModule(p), steps_(p, s
   Bind("touch_serviceroom_door", &rm_lvl4corridor::touch_serviceroom_door);
   Bind("touch_closed_cup", &rm_lvl4corridor::touch_closed_cup);
   Bind("touch_web", &rm_lvl4corridor::touch_web);
+  Bind("ViewState", &rm_lvl4corridor::ViewState);
+  tv_.BindTo([this](std::string n, auto fn) { Bind(std::move(n), &tv_, fn); });
 }
 
 void rm_lvl4corridor::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
+  tv_.Init_Tvsetunit();
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
   WhenBoth(kWire, kButton, &rm_lvl4corridor::LockReady);
@@ -54,10 +58,16 @@ void rm_lvl4corridor::InitSubroom() {
   CloseUp& tv = sr->Define(kTvSet);
   // The electricity crackles beside the corridor's loop while it is there.
   tv.PreOpen = ctx::Again<rm_lvl4corridor>(plat_, [](rm_lvl4corridor& r) {
+    if (r.tv_.Playable()) {
+      r.tv_.DrawScene();
+      r.tv_.CheckWin();
+    }
     if (r.steps_.Done(kGloves)) return;
     if (CmnHub* cmn = Cmn(r.plat_)) cmn->PlayAudio("env", kCrackle);
   });
+  tv.Open = ctx::Again<rm_lvl4corridor>(plat_, [](rm_lvl4corridor& r) { r.tv_.Opened(); });
   tv.PreClose = ctx::Again<rm_lvl4corridor>(plat_, [](rm_lvl4corridor& r) {
+    r.tv_.Closing();
     if (!r.steps_.Done(kGloves)) r.CrackleOff();
   });
 }
@@ -79,6 +89,14 @@ void rm_lvl4corridor::FiguresReady() {
   steps_.Delete("anm_tvsetunit_cup");
   steps_.Show("obj_tvsetunit_figures", true);
   steps_.Show("obj_tvsetunit_closed_cup2");
+}
+
+void rm_lvl4corridor::Load() { tv_.Load(); }
+
+std::vector<std::string> rm_lvl4corridor::ViewState() {
+  auto* shell = plat_.modules().Get<common>("common");
+  if (shell && shell->GetCurrentSubRoom() == kTvSet) return tv_.ViewState();
+  return {};
 }
 
 void rm_lvl4corridor::PreOpen() {
@@ -150,8 +168,7 @@ void rm_lvl4corridor::HeadUse(std::string_view step) {
   steps_.DropOn({.item = row->item, .place = row->place, .gate = row->gate, .zz = row->zz},
                 [this, name = std::string(step), other] {
                   steps_.PlayStep(name, ctx::Again<rm_lvl4corridor>(plat_, [other](rm_lvl4corridor& r) {
-                                    if (!r.steps_.Done(other)) return;
-                                    if (CmnHub* cmn = Cmn(r.plat_)) cmn->MiniGameShow();
+                                    if (r.steps_.Done(other)) r.tv_.SecondHead();
                                   }));
                 });
 }

@@ -9,9 +9,12 @@
 // the jack's head along, the parts that wait for a second step, the gloves
 // that end the crackle, the touches that differ, and the TV-set unit's
 // opening and closing.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/levels/common/story_steps.h"
+#include "game/levels/level4/rm_lvl4corridor/zz_tvsetunit.h"
 #include "game/module_base.h"
 
 namespace game {
@@ -33,10 +36,14 @@ class rm_lvl4corridor : public RoomModule {
   explicit rm_lvl4corridor(plat::Platform& p);
 
   void Init() override;
+  void Load() override;
   void PreOpen() override;
   void Open() override;
   void Close() override;
   StorySteps& Steps() { return steps_; }
+  tvset_unit& TvSet() { return tv_; }
+  // The open TV-set unit's puzzle in words.
+  std::vector<std::string> ViewState();
 
   // Bound by scene data.
   void use_lvl4wire() { DoorUse("use_lvl4wire"); }
@@ -66,6 +73,7 @@ class rm_lvl4corridor : public RoomModule {
   void CrackleOff();
 
   StorySteps steps_;
+  tvset_unit tv_;
 };
 
 }  // namespace game
