@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/chapter_file.h"
 #include "game/levels/not_built.h"
 #include "harness/chapter_lists.h"
 #include "harness/harness.h"
@@ -186,10 +187,28 @@ std::map<std::string, Value> Rows(const std::string& room) {
 
 bool Built(const std::string& room) { return room == "inventory4" || !game::IsNotBuilt(room); }
 
-TEST(ItemFlowTable, ReadsCleanly) {
+// Every entry once, in a place the table gives; every close-up one of the
+// chapter's (a view: one of the compound items' views).
+TEST(ItemFlowTable, ReadsCleanlyAndNamesTheChaptersPlaces) {
   const Flow f = Read(FlowFile());
   EXPECT_TRUE(f.problems.empty()) << ::testing::PrintToString(f.problems);
   EXPECT_FALSE(f.nodes.empty());
+  std::set<std::pair<std::string, std::string>> closeups;
+  for (const game::chapter::Closeup& c : hoatest::ChapterFile("level4").closeups) closeups.insert({c.room, c.closeup});
+  const std::vector<std::string>& rooms = hoatest::ChapterFile("level4").rooms;
+  for (const auto& [key, place] : f.places) {
+    const auto& [room, zz] = key;
+    SCOPED_TRACE(room + " " + zz);
+    if (room == "inventory4") {
+      EXPECT_TRUE(zz.starts_with("inv_complex_"));
+      EXPECT_TRUE(fs::exists(hoatest::RepoAssets() / "levels/level4" / (zz + ".json")));
+      continue;
+    }
+    EXPECT_NE(std::ranges::find(rooms, room), rooms.end());
+    if (!zz.empty()) {
+      EXPECT_TRUE(closeups.contains(key));
+    }
+  }
 }
 
 // Each take of a built room the table covers is in the table, where its row
