@@ -252,13 +252,18 @@ TEST(ItemFlowTable, MatchesTheStepRowsAndTheList) {
 }
 
 // What the table says must be done first also stands first in the progress
-// list, so the hint and a chapter load follow the same way.
-TEST(ItemFlowTable, TheListKeepsItsOrder) {
+// list, so the hint and a chapter load follow the same way; and a step the
+// hint holds back waits for something the table has before it.
+TEST(ItemFlowTable, TheListAndTheHintKeepItsOrder) {
   const Flow f = Read(FlowFile());
   for (const auto& [name, n] : f.nodes) {
     if (!Listed(name)) continue;
     for (const std::string& s : n.first)
       if (Listed(s)) hoatest::ExpectBefore(Names(), s, name);
+  }
+  for (const game::chapter::Pair& p : hoatest::ChapterFile("level4").blocked_by) {
+    if (!f.nodes.contains(p.step)) continue;
+    EXPECT_TRUE(Before(f, p.step).contains(p.other)) << p.step << " waits for " << p.other;
   }
 }
 
