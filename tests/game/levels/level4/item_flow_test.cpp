@@ -108,7 +108,8 @@ std::set<std::string> Before(const Flow& f, const std::string& name) {
     const std::string at = todo.back();
     todo.pop_back();
     std::set<std::string> next = FirstOf(f, at);
-    if (auto it = f.nodes.find(at); it != f.nodes.end() && at != name) next.insert(it->second.also.begin(), it->second.also.end());
+    if (auto it = f.nodes.find(at); it != f.nodes.end() && at != name)
+      next.insert(it->second.also.begin(), it->second.also.end());
     for (const std::string& n : next)
       if (seen.insert(n).second) todo.push_back(n);
   }
@@ -143,7 +144,8 @@ Verdict Search(const Flow& f) {
         if (!done.contains(s) && (f.nodes.contains(s) || !outside_ready(s))) ok = false;
       if (!ok) continue;
       auto place = f.places.find({n.room, n.zz});
-      const bool closes = place != f.places.end() && std::ranges::find(place->second.goes, name) != place->second.goes.end();
+      const bool closes =
+          place != f.places.end() && std::ranges::find(place->second.goes, name) != place->second.goes.end();
       (closes ? closing : ready).push_back(name);
     }
     if (ready.empty() && !closing.empty()) ready.push_back(closing.front());
@@ -309,7 +311,8 @@ TEST(ItemFlowSearch, AMisplacedItemFails) {
     ASSERT_TRUE(f.problems.empty());
     const Verdict v = Search(f);
     // The move's way blocked, and whatever waits behind it too.
-    for (const std::string& name : m.unreached) EXPECT_NE(std::ranges::find(v.unreached, name), v.unreached.end()) << name;
+    for (const std::string& name : m.unreached)
+      EXPECT_NE(std::ranges::find(v.unreached, name), v.unreached.end()) << name;
     if (m.unreached.empty()) {
       EXPECT_EQ(v.unreached, std::vector<std::string>{});
     }
