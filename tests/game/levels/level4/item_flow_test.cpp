@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/chapter_file.h"
 #include "game/levels/not_built.h"
 #include "harness/chapter_lists.h"
 #include "harness/harness.h"
@@ -107,7 +108,8 @@ std::set<std::string> Before(const Flow& f, const std::string& name) {
     const std::string at = todo.back();
     todo.pop_back();
     std::set<std::string> next = FirstOf(f, at);
-    if (auto it = f.nodes.find(at); it != f.nodes.end() && at != name) next.insert(it->second.also.begin(), it->second.also.end());
+    if (auto it = f.nodes.find(at); it != f.nodes.end() && at != name)
+      next.insert(it->second.also.begin(), it->second.also.end());
     for (const std::string& n : next)
       if (seen.insert(n).second) todo.push_back(n);
   }
@@ -142,7 +144,8 @@ Verdict Search(const Flow& f) {
         if (!done.contains(s) && (f.nodes.contains(s) || !outside_ready(s))) ok = false;
       if (!ok) continue;
       auto place = f.places.find({n.room, n.zz});
-      const bool closes = place != f.places.end() && std::ranges::find(place->second.goes, name) != place->second.goes.end();
+      const bool closes =
+          place != f.places.end() && std::ranges::find(place->second.goes, name) != place->second.goes.end();
       (closes ? closing : ready).push_back(name);
     }
     if (ready.empty() && !closing.empty()) ready.push_back(closing.front());
@@ -186,10 +189,28 @@ std::map<std::string, Value> Rows(const std::string& room) {
 
 bool Built(const std::string& room) { return room == "inventory4" || !game::IsNotBuilt(room); }
 
-TEST(ItemFlowTable, ReadsCleanly) {
+// Every entry once, in a place the table gives; every close-up one of the
+// chapter's (a view: one of the compound items' views).
+TEST(ItemFlowTable, ReadsCleanlyAndNamesTheChaptersPlaces) {
   const Flow f = Read(FlowFile());
   EXPECT_TRUE(f.problems.empty()) << ::testing::PrintToString(f.problems);
   EXPECT_FALSE(f.nodes.empty());
+  std::set<std::pair<std::string, std::string>> closeups;
+  for (const game::chapter::Closeup& c : hoatest::ChapterFile("level4").closeups) closeups.insert({c.room, c.closeup});
+  const std::vector<std::string>& rooms = hoatest::ChapterFile("level4").rooms;
+  for (const auto& [key, place] : f.places) {
+    const auto& [room, zz] = key;
+    SCOPED_TRACE(room + " " + zz);
+    if (room == "inventory4") {
+      EXPECT_TRUE(zz.starts_with("inv_complex_"));
+      EXPECT_TRUE(fs::exists(hoatest::RepoAssets() / "levels/level4" / (zz + ".json")));
+      continue;
+    }
+    EXPECT_NE(std::ranges::find(rooms, room), rooms.end());
+    if (!zz.empty()) {
+      EXPECT_TRUE(closeups.contains(key));
+    }
+  }
 }
 
 // Each take of a built room the table covers is in the table, where its row
@@ -233,13 +254,18 @@ TEST(ItemFlowTable, MatchesTheStepRowsAndTheList) {
 }
 
 // What the table says must be done first also stands first in the progress
-// list, so the hint and a chapter load follow the same way.
-TEST(ItemFlowTable, TheListKeepsItsOrder) {
+// list, so the hint and a chapter load follow the same way; and a step the
+// hint holds back waits for something the table has before it.
+TEST(ItemFlowTable, TheListAndTheHintKeepItsOrder) {
   const Flow f = Read(FlowFile());
   for (const auto& [name, n] : f.nodes) {
     if (!Listed(name)) continue;
     for (const std::string& s : n.first)
       if (Listed(s)) hoatest::ExpectBefore(Names(), s, name);
+  }
+  for (const game::chapter::Pair& p : hoatest::ChapterFile("level4").blocked_by) {
+    if (!f.nodes.contains(p.step)) continue;
+    EXPECT_TRUE(Before(f, p.step).contains(p.other)) << p.step << " waits for " << p.other;
   }
 }
 
@@ -285,7 +311,8 @@ TEST(ItemFlowSearch, AMisplacedItemFails) {
     ASSERT_TRUE(f.problems.empty());
     const Verdict v = Search(f);
     // The move's way blocked, and whatever waits behind it too.
-    for (const std::string& name : m.unreached) EXPECT_NE(std::ranges::find(v.unreached, name), v.unreached.end()) << name;
+    for (const std::string& name : m.unreached)
+      EXPECT_NE(std::ranges::find(v.unreached, name), v.unreached.end()) << name;
     if (m.unreached.empty()) {
       EXPECT_EQ(v.unreached, std::vector<std::string>{});
     }
