@@ -80,6 +80,8 @@ void tvset_unit::Init_Tvsetunit() {
 }
 
 void tvset_unit::DrawScene() {
+  // Won: the figures are gone and the open cup stands.
+  if (steps_.Done(kRecord)) return;
   plat::Scene& s = plat_.scene();
   if (!s.Exists(kFigures)) {
     s.Seam("no scene object " + std::string(kFigures));
@@ -89,10 +91,6 @@ void tvset_unit::DrawScene() {
   // A figure carried or in flight when the close-up or the game was left.
   if (tb::Recover(b)) record_.Store(b);
   carried_ = 0;
-  // Every shadow off first: after a reset from a complete figure 1 its
-  // shadow would stay lit over the start arrangement.
-  for (int n = 1; n <= tb::kSlots; ++n)
-    if (s.Exists(Shadow(n))) s.SetVisible(Shadow(n), false);
   for (int slot = 1; slot <= tb::kSlots; ++slot) {
     for (Kind k : kKinds) {
       const int num = tb::At(b, k, slot);
@@ -107,7 +105,23 @@ void tvset_unit::DrawScene() {
       s.SetPos(o, at.x, at.y);
       s.Set(o, plat::Prop::Z, ZOf(k, slot));
     }
-    if (tb::Complete(b, slot)) s.SetVisible(Shadow(tb::At(b, Kind::body, slot)), true);
+  }
+  Shadows();
+}
+
+void tvset_unit::Shadows() {
+  plat::Scene& s = plat_.scene();
+  const tb::Board b = Board();
+  // All three from the board: a shadow left lit by a reset from a complete
+  // figure, or by a body pushed out from under its own head, would stand
+  // over a figure that is not whole.
+  for (int n = 1; n <= tb::kSlots; ++n) {
+    bool whole = false;
+    for (int slot = 1; slot <= tb::kSlots; ++slot) whole = whole || (tb::Complete(b, slot) && tb::At(b, Kind::body, slot) == n);
+    if (s.Exists(Shadow(n)))
+      s.SetVisible(Shadow(n), whole);
+    else
+      s.Seam("no scene object " + Shadow(n));
   }
 }
 
@@ -160,10 +174,9 @@ void tvset_unit::StartDragFig(int num, std::string kind) {
   s.Attach(o, kDrag, true);
   carried_kind_ = *k;
   carried_ = num;
-  // Taking a complete figure apart: its shadow goes.
-  if (tb::At(b, *k == Kind::body ? Kind::head : Kind::body, from) == num && s.Exists(Shadow(num)))
-    s.SetVisible(Shadow(num), false);
   record_.Store(b);
+  // Taking a complete figure apart: its shadow goes.
+  Shadows();
 }
 
 void tvset_unit::DropDragFig(int num, std::string kind) {
@@ -231,11 +244,7 @@ void tvset_unit::Land(Kind k, int num, int slot, int displaced) {
     s.SetPos(o, at.x, at.y);
     s.Set(o, plat::Prop::Z, ZOf(k, slot));
   }
-  if (tb::Complete(b, slot)) {
-    if (s.Exists(Shadow(num))) s.SetVisible(Shadow(num), true);
-  } else if (const int body = tb::At(b, Kind::body, slot); body != 0 && s.Exists(Shadow(body))) {
-    s.SetVisible(Shadow(body), false);
-  }
+  Shadows();
   if (displaced != 0) {
     // Input stays locked through the pause and the displaced figure's flight.
     Timer(tb::kDisplacedWait, Later([k, displaced](tvset_unit& v) {
@@ -259,7 +268,7 @@ void tvset_unit::Land(Kind k, int num, int slot, int displaced) {
 // ---- the win test and the win -------------------------------------------------------------------
 
 void tvset_unit::CheckWin() {
-  if (steps_.Done(kRecord) || !tb::Solved(Board())) {
+  if (!Playable() || !tb::Solved(Board())) {
     steps_.Lock(false);
     return;
   }

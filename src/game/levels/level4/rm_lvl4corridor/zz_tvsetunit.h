@@ -13,13 +13,19 @@
 //   run while the record is done, so a load draws it too);
 // - its Load: Load (the start state for a record without one, a bad saved
 //   state started over with one log line);
-// - the close-up's PreOpen: DrawScene and then CheckWin while playable;
+// - the close-up's PreOpen: DrawScene and then CheckWin (both do nothing
+//   but unlock once won);
 //   its Open: Opened; its PreClose: Closing (each tests playability itself,
 //   so the corridor calls them unconditionally);
 // - the second head placed (the later of use_jackshead and use_catshead),
 //   inside the open close-up: SecondHead (a fresh start state, the figures
 //   shown and taking input, the minigame's buttons);
 // - its ViewState while the close-up is current: the view's lines.
+//
+// The puzzle's objects (the figures under the corridor's holder
+// "obj_tvsetunit_figures", their shadows, the drag layer and the timer) lie
+// in the part file zz_tvsetunit.json, listed after the close-up's own part
+// that makes the holder, the cups and the cup's contents.
 //
 // From a drop to the end of its move (the flight, the displaced figure's
 // pause and flight) input is locked, and the lock's cover lies over the
@@ -82,6 +88,7 @@ class tvset_unit : private BoardView<tvset_unit> {
   void Load();
   // The figures laid out from the saved state (a figure left carried goes
   // back into its row's empty place); all three shadows set from the state.
+  // Nothing once won.
   void DrawScene();
   // The win test: a solved state plays the win, anything else unlocks input.
   void CheckWin();
@@ -116,6 +123,8 @@ class tvset_unit : private BoardView<tvset_unit> {
   void Land(tvset_board::Kind kind, int num, int slot, int displaced);
   void Win();
   void WonLook();
+  // Shadow n lit exactly while figure n stands whole in some slot.
+  void Shadows();
 
   plat::Platform& plat_;
   StorySteps steps_;
