@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,15 @@ std::vector<std::string> Through(std::string_view step) { return level4test::Sto
 std::vector<std::string> With(std::vector<std::string> base, const std::vector<std::string>& more) {
   base.insert(base.end(), more.begin(), more.end());
   return base;
+}
+
+// A case's name as a test's name.
+template <class Case>
+std::string Named(const ::testing::TestParamInfo<Case>& i) {
+  std::string out = i.param.name;
+  for (char& ch : out)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return out;
 }
 
 class GroundsDriver : public level4test::RoomDriver<rm_lvl4nearhospital> {
@@ -114,7 +124,9 @@ TEST_P(GroundsArrival, TheMapAtOnceTheRestAfterTheVideo) {
   EXPECT_EQ(Caption(), "");
   EXPECT_FALSE(TakesInput(kLeaflet));
   EXPECT_FALSE(InDiary(rm_lvl4nearhospital::kDiaryPage));
-  EXPECT_FALSE(GoalOut());
+  // The house's banner may still be out; the grounds' own waits for the video's end.
+  ASSERT_GE(Until([&] { return !GoalOut(); }, 7), 0);
+  EXPECT_TRUE(P().video().IsPlaying("vid_fullscreen_video"));
   ClearSounds();
   if (skip) {
     ASSERT_GE(Until([&] { return TakesInput("obj_int_dialog_video_skip"); }, 5), 0);
@@ -183,19 +195,23 @@ TEST_F(Grounds, TheBoxesGoToTheMachineInTheirOrder) {
 }
 
 // After a reload the boxes stand where they were moved and the next one waits.
-TEST_F(Grounds, TheBoxesStandWhereTheyWereAfterAReload) {
-  for (int moved = 0; moved <= 3; ++moved) {
-    std::vector<std::string> done = {"clk_leaflet"};
-    for (int n = 1; n <= moved; ++n) done.push_back("clk_boxestomachine" + std::to_string(n));
-    In(done);
-    for (int n = 1; n <= 3; ++n) {
-      EXPECT_EQ(Gone(Box(n, 1)), n <= moved) << moved << " " << n;
-      EXPECT_EQ(Seen(Box(n, 2)) && Alpha(Box(n, 2)) > 0.5, n <= moved) << moved << " " << n;
-      EXPECT_EQ(TakesInput(BoxClick(n)), n == moved + 1) << moved << " " << n;
-    }
-    EXPECT_EQ(TakesInput(std::string(kNestGate)), moved == 3) << moved;
+class GroundsBoxesMoved : public ::testing::TestWithParam<int>, public GroundsDriver {};
+
+TEST_P(GroundsBoxesMoved, StandWhereTheyWereAfterAReload) {
+  const int moved = GetParam();
+  std::vector<std::string> done = {"clk_leaflet"};
+  for (int n = 1; n <= moved; ++n) done.push_back("clk_boxestomachine" + std::to_string(n));
+  In(done);
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(Gone(Box(n, 1)), n <= moved) << n;
+    EXPECT_EQ(Seen(Box(n, 2)) && Alpha(Box(n, 2)) > 0.5, n <= moved) << n;
+    EXPECT_EQ(TakesInput(BoxClick(n)), n == moved + 1) << n;
   }
+  EXPECT_EQ(TakesInput(std::string(kNestGate)), moved == 3);
+  EXPECT_EQ(Seen("obj_lvl4nearhospital_nest_bbt"), moved < 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(NoneToThree, GroundsBoxesMoved, ::testing::Range(0, 4));
 
 // ---- the nest ---------------------------------------------------------------------------
 
@@ -210,65 +226,74 @@ struct NestCase {
 
 // One pick-up sound for whatever is left, the screws first; nothing taken
 // when both are gone; the caption, the nest's sound and the close-up stay.
-TEST_F(Grounds, TheNestsTouchTakesWhatIsLeft) {
-  const std::vector<NestCase> cases = {
+std::vector<NestCase> NestCases() {
+  return {
       {"both left", {}, 1},
       {"the screws taken", {"get_lvl4screws"}, 1},
       {"the needle taken", {"get_needle"}, 1},
       {"none left", {"get_lvl4screws", "get_needle"}, 0},
   };
-  for (const NestCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    In(With(With(kToTheNest, {"use_float", "get_lifestaramulet", "use_lifestaramulet", "get_salammoniac",
-                              "use_salammoniac"}),
-            c.taken));
-    Open("zz_nest");
-    ClearSounds();
-    ASSERT_TRUE(H().Click("obj_nest_use_brush"));
-    H().Advance(0.1);
-    EXPECT_EQ(Caption(), Text("bbt_obj_nest_use_brush"));
-    EXPECT_EQ(Plays("aud_xx_clk_nest"), 1);
-    EXPECT_EQ(Plays(kGetSound), c.get_sounds);
-    Settle();
-    EXPECT_TRUE(Done("get_lvl4screws"));
-    EXPECT_TRUE(Done("get_needle"));
-    EXPECT_EQ(InBar("inv_lvl4screws"), std::find(c.taken.begin(), c.taken.end(), "get_lvl4screws") == c.taken.end());
-    EXPECT_TRUE(Gone("spr_nest_lvl4screws") && Gone("spr_nest_needle"));
-    EXPECT_EQ(F().CloseUp(), "zz_nest");
-    EXPECT_FALSE(Locked());
-  }
 }
+
+class GroundsNestTouch : public ::testing::TestWithParam<NestCase>, public GroundsDriver {};
+
+TEST_P(GroundsNestTouch, TheNestsTouchTakesWhatIsLeft) {
+  const NestCase& c = GetParam();
+  In(With(With(kToTheNest, {"use_float", "get_lifestaramulet", "use_lifestaramulet", "get_salammoniac",
+                            "use_salammoniac"}),
+          c.taken));
+  Open("zz_nest");
+  ClearSounds();
+  ASSERT_TRUE(H().Click("obj_nest_use_brush"));
+  H().Advance(0.1);
+  EXPECT_EQ(Caption(), Text("bbt_obj_nest_use_brush"));
+  EXPECT_EQ(Plays("aud_xx_clk_nest"), 1);
+  EXPECT_EQ(Plays(kGetSound), c.get_sounds);
+  Settle();
+  EXPECT_TRUE(Done("get_lvl4screws"));
+  EXPECT_TRUE(Done("get_needle"));
+  EXPECT_TRUE(InBar("inv_lvl4screws") && InBar("inv_needle"));
+  EXPECT_TRUE(Gone("spr_nest_lvl4screws") && Gone("spr_nest_needle"));
+  EXPECT_EQ(F().CloseUp(), "zz_nest");
+  EXPECT_FALSE(Locked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroundsNestTouch, ::testing::ValuesIn(NestCases()), Named<NestCase>);
 
 // The brush's sound, then each pick-up sound of what is still in the nest,
 // the screws before the needle, then its animation.
-TEST_F(Grounds, TheBrushSweepsOutTheScrewsAndTheNeedleFirst) {
-  const std::vector<NestCase> cases = {
+std::vector<NestCase> BrushCases() {
+  return {
       {"both left", {}, 2},
       {"the screws left", {"get_needle"}, 1},
       {"the needle left", {"get_lvl4screws"}, 1},
       {"none left", {"get_lvl4screws", "get_needle"}, 0},
   };
-  const std::string brush = std::string(kAudio) + "aud_use_brush";
-  for (const NestCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    In(With(With(kToTheNest, {"use_float", "get_lifestaramulet", "use_lifestaramulet", "get_salammoniac",
-                              "use_salammoniac"}),
-            c.taken),
-       {"inv_brush"});
-    Open("zz_nest");
-    ClearSounds();
-    ASSERT_TRUE(Drop("inv_brush", "obj_nest_use_brush", 0.1));
-    const std::vector<std::string> heard = SoundsPlayed();
-    std::vector<std::string> want = {brush};
-    for (int i = 0; i < c.get_sounds; ++i) want.emplace_back(kGetSound);
-    EXPECT_EQ(heard, want);
-    EXPECT_TRUE(Seen("anm_nest_use_brush"));
-    Settle();
-    EXPECT_TRUE(Done("use_brush"));
-    EXPECT_TRUE(InBar("inv_needle") || std::find(c.taken.begin(), c.taken.end(), "get_needle") != c.taken.end());
-    EXPECT_TRUE(TakesInput("obj_nest_use_medicalhammer"));
-  }
 }
+
+class GroundsBrush : public ::testing::TestWithParam<NestCase>, public GroundsDriver {};
+
+TEST_P(GroundsBrush, TheBrushSweepsOutTheScrewsAndTheNeedleFirst) {
+  const NestCase& c = GetParam();
+  In(With(With(kToTheNest, {"use_float", "get_lifestaramulet", "use_lifestaramulet", "get_salammoniac",
+                            "use_salammoniac"}),
+          c.taken),
+     {"inv_brush"});
+  Open("zz_nest");
+  ClearSounds();
+  ASSERT_TRUE(Drop("inv_brush", "obj_nest_use_brush", 0.1));
+  const std::vector<std::string> heard = SoundsPlayed();
+  std::vector<std::string> want = {std::string(kAudio) + "aud_use_brush"};
+  for (int i = 0; i < c.get_sounds; ++i) want.emplace_back(kGetSound);
+  EXPECT_EQ(heard, want);
+  EXPECT_TRUE(Seen("anm_nest_use_brush"));
+  Settle();
+  EXPECT_TRUE(Done("use_brush"));
+  EXPECT_TRUE(InBar("inv_lvl4screws") && InBar("inv_needle"));
+  EXPECT_TRUE(TakesInput("obj_nest_use_medicalhammer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroundsBrush, ::testing::ValuesIn(BrushCases()), Named<NestCase>);
 
 // The crow stops while its touch plays in its place, and comes back after.
 TEST_F(Grounds, TheCrowsTouchPlaysInItsPlace) {
@@ -298,10 +323,10 @@ struct WrongCase {
 };
 
 // A drop whose step waits for an earlier one is a wrong use and keeps the item.
-TEST_F(Grounds, DropsBeforeTheirStepAreWrongUses) {
+std::vector<WrongCase> WrongCases() {
   const std::vector<std::string> cab = With(kToTheNest, {"use_float", "get_lifestaramulet"});
   const std::vector<std::string> nest = With(cab, {"use_lifestaramulet", "get_salammoniac", "get_lvl4coin"});
-  const std::vector<WrongCase> cases = {
+  return {
       {"the umbrella before the amulet", cab, "inv_umbrella", "zz_emergencycarcab", "obj_emergencycarcab_use_umbrella",
        "use_umbrella"},
       {"the antirust before the kit is open", With(nest, {"use_umbrella"}), "inv_antirust", "zz_emergencycarcab",
@@ -311,19 +336,24 @@ TEST_F(Grounds, DropsBeforeTheirStepAreWrongUses) {
        "inv_medicalhammer", "zz_nest", "obj_nest_use_medicalhammer", "use_medicalhammer"},
       {"the coin before the screws", nest, "inv_lvl4coin", "zz_staging", "obj_staging_use_lvl4coin", "use_lvl4coin"},
   };
-  for (const WrongCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    In(c.done);
-    if (!InBar(c.item)) Give({c.item});
-    Open(c.zz);
-    ClearSounds();
-    Drop(c.item, c.place);
-    EXPECT_TRUE(WrongUse());
-    EXPECT_FALSE(Done(c.step));
-    EXPECT_TRUE(InBar(c.item));
-    EXPECT_FALSE(Locked());
-  }
 }
+
+class GroundsWrongUse : public ::testing::TestWithParam<WrongCase>, public GroundsDriver {};
+
+TEST_P(GroundsWrongUse, DropsBeforeTheirStepAreWrongUses) {
+  const WrongCase& c = GetParam();
+  In(c.done);
+  if (!InBar(c.item)) Give({c.item});
+  Open(c.zz);
+  ClearSounds();
+  Drop(c.item, c.place);
+  EXPECT_TRUE(WrongUse());
+  EXPECT_FALSE(Done(c.step));
+  EXPECT_TRUE(InBar(c.item));
+  EXPECT_FALSE(Locked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroundsWrongUse, ::testing::ValuesIn(WrongCases()), Named<WrongCase>);
 
 // ---- the staging -------------------------------------------------------------------------
 
@@ -376,11 +406,11 @@ struct StarCase {
   bool lit;
 };
 
-TEST_F(Grounds, TakesLightTheStarsOfWhatTheyFit) {
+std::vector<StarCase> StarCases() {
   const std::vector<std::string> nest = With(kToTheNest, {"use_float", "get_lifestaramulet", "use_lifestaramulet",
                                                           "get_salammoniac", "use_salammoniac", "get_lvl4screws"});
   const std::vector<std::string> bed = {"use_lvl4spade", "use_honey"};
-  const std::vector<StarCase> cases = {
+  return {
       {"the needle", nest, "zz_nest", "spr_nest_needle", "inv_tornoffpatch_star_light", true},
       {"the bone", bed, "zz_lvl4flowerbed", "spr_lvl4flowerbed_bone", "inv_brokendogcase_star_light", true},
       {"the line", bed, "zz_lvl4flowerbed", "spr_lvl4flowerbed_fishingline", "inv_ship_star_light", true},
@@ -389,15 +419,20 @@ TEST_F(Grounds, TakesLightTheStarsOfWhatTheyFit) {
       {"the wrench after the bolt", With(bed, {"use_lvl4bolt"}), "zz_lvl4flowerbed", "spr_lvl4flowerbed_wrench",
        "inv_brokendogcase_star_light", true},
   };
-  for (const StarCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    In(c.done);
-    Open(c.zz);
-    F().Run([&] { S().Set(c.star, plat::Prop::Alpha, 0); });
-    ASSERT_TRUE(Click(c.take));
-    EXPECT_EQ(Alpha(c.star) > 0.5, c.lit);
-  }
 }
+
+class GroundsStars : public ::testing::TestWithParam<StarCase>, public GroundsDriver {};
+
+TEST_P(GroundsStars, TakesLightTheStarsOfWhatTheyFit) {
+  const StarCase& c = GetParam();
+  In(c.done);
+  Open(c.zz);
+  F().Run([&] { S().Set(c.star, plat::Prop::Alpha, 0); });
+  ASSERT_TRUE(Click(c.take));
+  EXPECT_EQ(Alpha(c.star) > 0.5, c.lit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroundsStars, ::testing::ValuesIn(StarCases()), Named<StarCase>);
 
 // The wrench is the grounds' one task on the map, counted once.
 TEST_F(Grounds, TheWrenchCountsTheMapTaskOnce) {
