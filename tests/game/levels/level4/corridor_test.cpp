@@ -253,6 +253,53 @@ TEST_F(Corridor, TheDoorsTouchRattlesTheWireOnlyWhileItIsMissing) {
   EXPECT_FALSE(Locked());
 }
 
+TEST_F(Corridor, TheMorphFigureTakesTurnsUntilItIsFound) {
+  In({});
+  ExpectTwoLooksTakeTurns("col_10");
+}
+
+// Each touch says what its place needs, by the number the scene data gives,
+// plays its sound and holds input through its short animation.
+struct TouchCase {
+  const char* name;
+  const char* zz;
+  const char* thing;
+  const char* caption;
+  const char* sound;
+};
+
+class CorridorTouch : public CorridorDriver, public ::testing::TestWithParam<TouchCase> {};
+
+TEST_P(CorridorTouch, SaysWhatThePlaceNeeds) {
+  const TouchCase& c = GetParam();
+  In({});
+  Open(c.zz);
+  ClearSounds();
+  ASSERT_TRUE(Click(c.thing, 0.05));
+  EXPECT_EQ(Caption(), Text(c.caption));
+  EXPECT_TRUE(Played(c.sound));
+  EXPECT_TRUE(Locked()) << "through its short animation";
+  Settle();
+  EXPECT_FALSE(Locked());
+  EXPECT_TRUE(TakesInput(c.thing));
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CorridorTouch,
+    ::testing::Values(
+        TouchCase{"DoorWire", "zz_serviceroomdoor", "obj_serviceroomdoor_use_lvl4wire",
+                  "bbt_obj_serviceroomdoor_use_lvl4wire", "assets/levels/level2/rm_corridor/audio/aud_xx_clk_beep"},
+        TouchCase{"DoorButton", "zz_serviceroomdoor", "obj_serviceroomdoor_use_lvl4button",
+                  "bbt_obj_serviceroomdoor_use_lvl4button", "assets/levels/level2/rm_corridor/audio/aud_xx_clk_beep"},
+        TouchCase{"WardDoor", "zz_lvl4warddoor", "obj_lvl4warddoor_use_syringewithneedle",
+                  "bbt_obj_lvl4warddoor_use_syringewithneedle", "assets/levels/level2/rm_corridor/audio/aud_xx_clk_handle"},
+        TouchCase{"CupJack", "zz_tvsetunit", "obj_tvsetunit_use_jackshead", "bbt_obj_tvsetunit_use_jackshead",
+                  "assets/levels/level2/rm_clothesroom/audio/aud_xx_clk_wood4"},
+        TouchCase{"CupCat", "zz_tvsetunit", "obj_tvsetunit_use_catshead", "bbt_obj_tvsetunit_use_catshead",
+                  "assets/levels/level2/rm_clothesroom/audio/aud_xx_clk_wood4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the TV-set unit ---------------------------------------------------------------------
 
 // While the electricity is there the unit crackles beside the corridor's
