@@ -162,6 +162,7 @@ TEST_P(CorridorDoor, TheLocksButtonWaitsForWireAndButton) {
   }
   Settle();
   EXPECT_TRUE(InBar("inv_jackshead"));
+  EXPECT_FALSE(TakesInput("spr_serviceroomdoor_jackshead"));
   EXPECT_FALSE(InBar(first));
   EXPECT_FALSE(TakesInput(kLockButton)) << "one of the two is not enough";
 
