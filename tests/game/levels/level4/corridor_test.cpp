@@ -203,6 +203,48 @@ INSTANTIATE_TEST_SUITE_P(Orders, CorridorDoor,
                                            DoorCase{"ButtonFirstHeadTaken", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The web and the ward door: the drop opens the way on, the close-up's gate
+// goes and the close-up closes; a reload keeps the way open and the item out.
+struct WayCase {
+  const char* name;
+  const char* zz;
+  const char* item;
+  const char* place;
+  const char* gate;
+  const char* way;
+};
+
+class CorridorWays : public CorridorDriver, public ::testing::TestWithParam<WayCase> {};
+
+TEST_P(CorridorWays, TheDropOpensTheWayAndClosesTheCloseUp) {
+  const WayCase& c = GetParam();
+  In({"get_umbrella"}, {c.item});
+  ASSERT_FALSE(TakesInput(c.way));
+  Open(c.zz);
+  ASSERT_TRUE(Drop(c.item, c.place, 0.1));
+  EXPECT_TRUE(Locked());
+  Settle();
+  H().Advance(1);
+  EXPECT_EQ(F().CloseUp(), "");
+  EXPECT_TRUE(Gone(c.gate));
+  EXPECT_TRUE(TakesInput(c.way));
+  EXPECT_FALSE(InBar(c.item));
+  Reload();
+  EXPECT_TRUE(Gone(c.gate));
+  EXPECT_TRUE(TakesInput(c.way));
+  EXPECT_FALSE(InBar(c.item));
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doors, CorridorWays,
+    ::testing::Values(WayCase{"Web", "zz_walloffame", "inv_smallkey", "obj_walloffame_use_smallkey",
+                              "gzz_lvl4corridor_walloffame", "gho_lvl4corridor_honorary"},
+                      WayCase{"WardDoor", "zz_lvl4warddoor", "inv_syringewithneedle",
+                              "obj_lvl4warddoor_use_syringewithneedle", "gzz_lvl4corridor_lvl4warddoor",
+                              "grm_lvl4corridor_ward"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the touches -------------------------------------------------------------------------
 
 class Corridor : public ::testing::Test, public CorridorDriver {};
