@@ -12,9 +12,7 @@ namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
 // in its room list's order.
-inline constexpr std::array<std::string_view, 11> kNotBuiltRooms = {
-    "rm_lvl4nearhospital",
-    "rm_lvl4corridor",
+inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
     "rm_serviceroom",
     "rm_ward",
     "rm_nearnurseshouse",

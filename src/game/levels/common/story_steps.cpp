@@ -234,6 +234,34 @@ void StorySteps::Touch(std::string_view bbt_key, std::string_view sound, std::st
   PlayAnim(anim, [self = *this]() mutable { self.Lock(false); });
 }
 
+void StorySteps::SwapTouch(std::string_view caption, std::string_view sound, std::string_view rest,
+                           std::string_view rest_clip, std::string_view action, std::string_view clip) {
+  plat::Scene& s = plat_.scene();
+  if (CmnHub* cmn = Cmn(plat_)) cmn->ShowBbt(caption);
+  Lock(true);
+  if (!sound.empty()) Sound(sound);
+  if (s.Exists(rest)) {
+    plat_.anim().Stop(rest, plat::Channel::Frame);
+    s.SetVisible(rest, false);
+  }
+  Part back = [self = *this, rest = std::string(rest), rest_clip = std::string(rest_clip),
+               action = std::string(action)]() mutable {
+    plat::Scene& sc = self.plat_.scene();
+    if (sc.Exists(action)) sc.SetVisible(action, false);
+    if (sc.Exists(rest)) {
+      sc.SetVisible(rest, true);
+      self.plat_.anim().PlayClip(rest, rest_clip);
+    }
+    self.Lock(false);
+  };
+  if (!s.Exists(action)) {
+    back();
+    return;
+  }
+  s.SetVisible(action, true);
+  if (plat_.anim().PlayClip(action, clip, back) == 0) back();
+}
+
 void StorySteps::DropOn(const Drop& drop, const Part& run, const std::function<bool()>& refusal) {
   CmnHub* cmn = Cmn(plat_);
   if (!cmn) return;

@@ -224,6 +224,11 @@ class StorySteps {
   // A touch reaction: the caption "bbt_" + key, lock, sound and the touch
   // animation; unlocked at its end, or at once when the animation is gone.
   void Touch(std::string_view bbt_key, std::string_view sound, std::string_view anim);
+  // A touch that swaps `rest` (hidden, stopped) for `action` playing `clip`,
+  // then puts `rest` back playing `rest_clip`; unlocked at the end, or at
+  // once when `action` is gone.
+  void SwapTouch(std::string_view caption, std::string_view sound, std::string_view rest, std::string_view rest_clip,
+                 std::string_view action, std::string_view clip);
 
   // The drop test every `use_` handler makes, in this order: on the gate of
   // the step's close-up in the room (it opens; the item stays in hand), on

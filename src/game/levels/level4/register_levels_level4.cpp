@@ -8,6 +8,8 @@
 #include "game/levels/level4/mg_trollrift2/mg_trollrift2.h"
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
+#include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
+#include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -21,6 +23,8 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<ho_introllscave>(modules, ho_introllscave::kPath, "ho_introllscave");
   RegisterModule<rm_neargingerbreadhouse>(modules, rm_neargingerbreadhouse::kPath, "rm_neargingerbreadhouse");
   RegisterModule<rm_ingingerbreadhouse>(modules, rm_ingingerbreadhouse::kPath, "rm_ingingerbreadhouse");
+  RegisterModule<rm_lvl4corridor>(modules, rm_lvl4corridor::kPath, "rm_lvl4corridor");
+  RegisterModule<rm_lvl4nearhospital>(modules, rm_lvl4nearhospital::kPath, "rm_lvl4nearhospital");
   RegisterModule<ho_lvl4memories>(modules, ho_lvl4memories::kPath, "ho_lvl4memories");
 }
 

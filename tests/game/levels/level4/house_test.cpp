@@ -236,8 +236,8 @@ TEST_F(HouseRoom, TheCageKeyOnTheGateOnlyOpensTheCrib) {
 // The journey cut short (the cage open, the grounds never entered): at the
 // next entry the house is locked from its fade-in, the open cage and the
 // clues stand as the replay left them, and the video plays at once without
-// the fairy or the clues' show; at its end the house is left black for the
-// grounds, which this build lacks.
+// the fairy or the clues' show; at its end the house is left black and the
+// grounds come next.
 TEST_F(HouseRoom, AnInterruptedJourneyGoesOnAtOnce) {
   F().LoadWith(level4test::Story("opn_lvl4nearhospital"));
   H().Advance(1.5);
@@ -265,7 +265,7 @@ TEST_F(HouseRoom, AnInterruptedJourneyGoesOnAtOnce) {
   ASSERT_TRUE(H().Click("obj_int_dialog_video_skip"));
   H().Advance(2);
   EXPECT_LT(S().Get(kRoom, plat::Prop::R), 0.01) << "the house stays black";
-  EXPECT_TRUE(H().TraceHas("[room] rm_lvl4nearhospital has no scene in this build")) << "the grounds are asked for";
+  ASSERT_GE(Until([&] { return F().OnScreen() == "rm_lvl4nearhospital"; }, 5), 0) << "on into the grounds";
 }
 
 }  // namespace

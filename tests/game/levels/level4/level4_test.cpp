@@ -313,6 +313,59 @@ TEST(Level4Lists, TheStoryOrderRules) {
            {"win_keybunch", "get_cagekey"},
            {"get_cagekey", "use_cagekey"},
            {"opn_lvl4nearhospital", "get_rescueddog"},
+           // The grounds: the leaflet and the boxes one by one, the third showing the nest.
+           {"opn_lvl4nearhospital", "clk_leaflet"},
+           {"clk_leaflet", "clk_boxestomachine1"},
+           {"clk_boxestomachine1", "clk_boxestomachine2"},
+           {"clk_boxestomachine2", "clk_boxestomachine3"},
+           {"clk_boxestomachine3", "get_float"},
+           // The float's end takes the amulet, which opens the cab.
+           {"use_float", "get_lifestaramulet"},
+           {"use_lifestaramulet", "get_salammoniac"},
+           {"use_lifestaramulet", "get_lvl4coin"},
+           {"use_salammoniac", "get_lvl4screws"},
+           {"use_salammoniac", "get_needle"},
+           {"use_lvl4screws", "use_lvl4coin"},
+           // The coin shows the corridor's gate.
+           {"use_lvl4coin", "opn_lvl4corridor"},
+           {"opn_lvl4corridor", "get_jackshead"},
+           {"opn_lvl4corridor", "get_umbrella"},
+           {"opn_lvl4corridor", "get_brush"},
+           {"opn_lvl4corridor", "get_pandaseye1"},
+           // The umbrella shows the kit; the hammer lies in its first compartment.
+           {"use_lifestaramulet", "use_umbrella"},
+           {"use_umbrella", "clk_medkitopen"},
+           {"clk_medkitopen", "get_medicalhammer"},
+           {"use_salammoniac", "use_brush"},
+           {"use_brush", "use_medicalhammer"},
+           {"use_medicalhammer", "get_smallkey"},
+           {"use_medicalhammer", "get_lvl4wire"},
+           {"use_smallkey", "tutor_30"},
+           {"tutor_30", "win_honorary"},
+           // Wire or button first takes the jack's head if it is still there.
+           {"get_jackshead", "use_lvl4wire"},
+           {"get_jackshead", "use_lvl4button"},
+           {"use_lvl4wire", "clk_lvl4button"},
+           {"use_lvl4button", "clk_lvl4button"},
+           // The kit's second compartment, which the antirust opens.
+           {"clk_medkitopen", "use_antirust"},
+           {"use_antirust", "get_puzzlepart1"},
+           {"use_antirust", "get_bigsyringe"},
+           {"use_antirust", "get_badgepart1"},
+           // The TV unit: the eye before the cup (the cat's head comes from the panda bag, which needs both eyes
+           // and so the ward, which the syringe opens), the badge piece after the gloves.
+           {"get_pandaseye1", "use_catshead"},
+           {"use_syringewithneedle", "use_catshead"},
+           {"use_jackshead", "win_tvsetunit"},
+           {"use_catshead", "win_tvsetunit"},
+           {"win_tvsetunit", "get_puzzlepart3"},
+           {"use_rubbergloves", "get_badgepart2"},
+           // The address comes at the ward's end and opens the way to the nurse's house.
+           {"get_socksforsophia", "use_sophiasaddress"},
+           {"use_sophiasaddress", "get_thickwire"},
+           // The flowerbed: the bone in the spade's hole, the wrench under the ants.
+           {"use_lvl4spade", "get_bone"},
+           {"use_honey", "get_wrench"},
            // The real world's views: each hand-out and its parts' takes before the view's steps,
            // the steps before the products' uses.
            {"get_bigsyringe", "clk_openpackage"},
@@ -379,7 +432,10 @@ TEST(Level4Lists, TheStoryOrderRules) {
 // the number of numbered takes.
 TEST(Level4Lists, EveryPrerequisiteIsListedAndAheadOfItsStep) {
   const game::chapter::File& file = ChapterFile();
-  hoatest::ExpectPrerequisitesAhead(file);
+  // The uses whose items the service room, the ward and the houses hand out:
+  // their takes join the list with those rooms.
+  hoatest::ExpectPrerequisitesAhead(file, {"use_rubbergloves", "use_antirust", "use_catshead", "use_sophiasaddress",
+                                           "use_lvl4spade", "use_honey"});
   std::map<std::string, std::string> replaced;
   for (const auto& p : file.item_from) replaced[p.step] = p.other;
   EXPECT_EQ(replaced, (std::map<std::string, std::string>{{"use_sharpstonetravelersbag", "get_sharpstone"},

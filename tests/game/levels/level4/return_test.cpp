@@ -111,6 +111,8 @@ class ReturnRoom : public ::testing::Test, public level4test::RoomDriver<rm_ingi
   std::string Text(std::string_view id) { return P().strings().Get(id); }
   const game::MapRoomRecord& Map(std::string_view room) { return F().Hubs().game.map_rooms.at(std::string(room)); }
   // The rooms of the map blocked, of the real world's six and the house.
+  // The house alone, as the grounds' arrival blocked it: the real world open.
+  static std::vector<std::string> AsTheGroundsLeftIt() { return {std::string(kRoom)}; }
   std::vector<std::string> Blocked() {
     std::vector<std::string> out;
     for (const std::string& r : RealWorld())
@@ -156,7 +158,7 @@ TEST_F(ReturnRoom, TheReturnLocksFromTheFadeInUntilSophiaTalks) {
   EXPECT_EQ(Dialog(), kSophia);
   EXPECT_TRUE(Played("aud_dlg_sofia1_voc"));
   EXPECT_EQ(Caption(), Text("bbt_dlg_sophia1_phrase_1"));
-  EXPECT_EQ(Blocked(), std::vector<std::string>{}) << "nothing of the step's parts yet";
+  EXPECT_EQ(Blocked(), AsTheGroundsLeftIt()) << "nothing of the step's parts yet";
   H().Advance(0.6);
   EXPECT_EQ(P().input().VisiblePoint("grm_ingingerbreadhouse_neargingerbreadhouse").status, plat::Reach::Status::Covered)
       << "her talk's cover holds the room";
@@ -194,7 +196,7 @@ TEST_P(ReturnTalk, EndsTheSameWay) {
   }
   H().Advance(0.1);
   EXPECT_TRUE(Locked()) << "while her uses fade in";
-  EXPECT_EQ(Blocked(), std::vector<std::string>{}) << "the step's parts come at the fade's end";
+  EXPECT_EQ(Blocked(), AsTheGroundsLeftIt()) << "the step's parts come at the fade's end";
   Settle();
   EXPECT_FALSE(Locked());
   ExpectSophiaStands();
@@ -413,12 +415,12 @@ TEST_F(ReturnRoom, TheChequeLeftBehindBlocksTheRealWorldWithItsTake) {
 }
 
 // The dog's take, the last of the four, comes before Sophia's talk and
-// blocks nothing: the talk's end does.
+// blocks nothing of the real world: the talk's end does.
 TEST_F(ReturnRoom, TheDogsTakeBeforeTheReturnBlocksNothing) {
   F().LoadWith(level4test::Story("get_rescueddog"));
   H().Advance(1.5);
   TakeElsewhere("get_rescueddog", "inv_rescueddog");
-  EXPECT_EQ(Blocked(), std::vector<std::string>{});
+  EXPECT_EQ(Blocked(), AsTheGroundsLeftIt());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "game/levels/level4/inventory4.h"
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
+#include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
+#include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
@@ -46,6 +48,18 @@ const std::vector<Table>& Rooms() {
       {"levels/level4/rm_ingingerbreadhouse/mod_ingingerbreadhouse.json", "rm_ingingerbreadhouse",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_ingingerbreadhouse>("rm_ingingerbreadhouse");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level4/rm_lvl4corridor/mod_lvl4corridor.json", "rm_lvl4corridor",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_lvl4corridor>("rm_lvl4corridor");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level4/rm_lvl4nearhospital/mod_lvl4nearhospital.json", "rm_lvl4nearhospital",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_lvl4nearhospital>("rm_lvl4nearhospital");
          return r ? &r->Steps() : nullptr;
        },
        true},

@@ -103,45 +103,14 @@ void rm_neargingerbreadhouse::TakeAlong(std::string_view step, std::string_view 
 
 void rm_neargingerbreadhouse::touch_bush(int num) {
   const bool pegs = steps_.Done("use_pegs");
-  SwapTouch(num == 1 ? "obj_spikedbush_use_pegs" : "obj_spikedbush_use_duster",
+  steps_.SwapTouch(num == 1 ? "obj_spikedbush_use_pegs" : "obj_spikedbush_use_duster",
             "assets/levels/level2/rm_forestthicket/audio/aud_xx_clk_rustle", kBush, pegs ? "func_anm_with_stakes" : "play",
             kBushAction, pegs ? "func_clk_bush_with_stakes" : "func_clk_bush");
 }
 
 void rm_neargingerbreadhouse::touch_well_rope() {
-  SwapTouch("obj_well_use_bucket", "assets/levels/level4/rm_neargingerbreadhouse/audio/aud_xx_clk_rope",
+  steps_.SwapTouch("obj_well_use_bucket", "assets/levels/level4/rm_neargingerbreadhouse/audio/aud_xx_clk_rope",
             "anm_well_rope", "play", "anm_well_rope_touch", "play");
-}
-
-void rm_neargingerbreadhouse::SwapTouch(std::string_view caption, std::string_view sound, std::string_view rest,
-                                        std::string_view rest_clip, std::string_view action, std::string_view clip) {
-  CmnHub* cmn = Cmn(plat_);
-  if (!cmn) return;
-  plat::Scene& s = plat_.scene();
-  cmn->ShowBbt(caption);
-  steps_.Lock(true);
-  steps_.Sound(sound);
-  if (s.Exists(rest)) {
-    plat_.anim().Stop(rest, plat::Channel::Frame);
-    s.SetVisible(rest, false);
-  }
-  StorySteps::Part back = ctx::Again<rm_neargingerbreadhouse>(
-      plat_, [rest = std::string(rest), rest_clip = std::string(rest_clip),
-              action = std::string(action)](rm_neargingerbreadhouse& r) {
-        plat::Scene& sc = r.plat_.scene();
-        if (sc.Exists(action)) sc.SetVisible(action, false);
-        if (sc.Exists(rest)) {
-          sc.SetVisible(rest, true);
-          r.plat_.anim().PlayClip(rest, rest_clip);
-        }
-        r.steps_.Lock(false);
-      });
-  if (!s.Exists(action)) {
-    back();
-    return;
-  }
-  s.SetVisible(action, true);
-  if (plat_.anim().PlayClip(action, clip, back) == 0) back();
 }
 
 }  // namespace game

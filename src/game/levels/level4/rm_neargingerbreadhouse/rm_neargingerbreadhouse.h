@@ -47,11 +47,6 @@ class rm_neargingerbreadhouse : public RoomModule {
   void UseAfter(std::string_view step);
   // A take that brings `along` with it when that is still there.
   void TakeAlong(std::string_view step, std::string_view along);
-  // A touch that swaps `rest` (hidden, stopped) for `action` playing `clip`,
-  // then puts `rest` back playing `rest_clip`.
-  void SwapTouch(std::string_view caption, std::string_view sound, std::string_view rest, std::string_view rest_clip,
-                 std::string_view action, std::string_view clip);
-
   StorySteps steps_;
 };
 
