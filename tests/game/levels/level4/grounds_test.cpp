@@ -104,6 +104,7 @@ TEST_P(GroundsArrival, TheMapAtOnceTheRestAfterTheVideo) {
   F().LoadWith(Before("opn_lvl4nearhospital"));
   H().Advance(1.5);
   ASSERT_NE(F().OnScreen(), kRoom);
+  ClearSounds();
   F().Run([&] { F().Common().GotoRoom(kRoom); });
   bool unlocked_before = false;
   ASSERT_GE(Until(
@@ -115,6 +116,17 @@ TEST_P(GroundsArrival, TheMapAtOnceTheRestAfterTheVideo) {
                 10),
             0);
   EXPECT_FALSE(unlocked_before);
+  H().Advance(0.1);
+  // Every loop stops before the video's music starts.
+  const std::vector<std::string> log = P().sound().Log();
+  const auto music = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+    return l.find(rm_lvl4nearhospital::kVideoMusic) != l.npos && !l.starts_with("[sound] stop");
+  });
+  ASSERT_NE(music, log.end());
+  const auto env_stop = std::find_if(log.begin(), music, [](const std::string& l) {
+    return l.starts_with("[sound] stop " + std::string(rm_lvl4nearhospital::kEnv));
+  });
+  EXPECT_NE(env_stop, music) << ::testing::PrintToString(log);
   EXPECT_TRUE(Done("opn_lvl4nearhospital"));
   for (const char* room : {"mg_trollrift", "rm_neargingerbreadhouse", "rm_ingingerbreadhouse"})
     EXPECT_TRUE(Blocked(room)) << room;
