@@ -18,6 +18,7 @@
 #include "level4_fixture.h"
 #include "platform/modules.h"
 #include "platform/scene_data.h"
+#include "platform/sound.h"
 #include "platform/trace.h"
 
 namespace {
@@ -196,9 +197,22 @@ TEST_F(TvSetUnit, SolvedByHandWinsOnceIntoNoSkipGames) {
   LockedFor();
   Drop(Kind::head, 1, tb::Target(1));
   LockedFor();
+  f_.P().sound().ClearLog();
   Drop(Kind::head, 2, tb::Target(2));
   LockedFor();
   ASSERT_EQ(Saved(), tb::solved);
+  // The two win sounds together, after the last landing's drop sound.
+  std::vector<std::string> played;
+  for (const std::string& l : f_.P().sound().Log())
+    if (l.starts_with("[sound] play ")) played.push_back(l.substr(13, l.find(' ', 13) - 13));
+  const std::vector<std::string> want = {"assets/levels/level1/rm_kitchen/audio/aud_xx_clk_button",
+                                         "assets/levels/level1/rm_kitchen/audio/aud_xx_clk_button",
+                                         "assets/levels/common/audio/aud_win_mmg",
+                                         "assets/levels/level2/ho_medical/audio/aud_opn_box"};
+  ASSERT_GE(played.size(), want.size() + 1);
+  // (an achievement's sound may follow)
+  EXPECT_EQ(std::vector<std::string>(played.begin() + 1, played.begin() + 1 + static_cast<long>(want.size())), want)
+      << "after the take";
   game::StorySteps steps(f_.P(), std::string(tvset_unit::kRoom));
   EXPECT_TRUE(steps.Done(tvset_unit::kRecord));
   EXPECT_EQ(f_.H().Profile()["noskipgames"][std::string(tvset_unit::kRecord)], 1);
