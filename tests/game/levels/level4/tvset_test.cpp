@@ -5,6 +5,7 @@
 // `noskipgames`, the skip, a figure left in the air and a bad saved state.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level4/rm_lvl4corridor/tvset_board.h"
 #include "game/levels/level4/rm_lvl4corridor/zz_tvsetunit.h"
+#include "game/shared/hubs.h"
 #include "game/shared/progress.h"
 #include "game/shared/subroom.h"
 #include "level4_fixture.h"
@@ -32,7 +34,9 @@ using tb::Kind;
 class Cup {
  public:
   Cup() {
-    f_.StartFresh();
+    // In the rift, its arrival played: nothing covers the close-up.
+    f_.LoadWith(level4test::Story("get_runestone1"), 1);
+    f_.H().Advance(1.5);
     const std::string room = f_.OnScreen();
     f_.Run([&] {
       plat::Platform& p = f_.P();
@@ -245,6 +249,31 @@ TEST_F(TvSetUnit, AFigureLeftInTheAirGoesBackToItsPlace) {
   EXPECT_EQ(Saved(), tb::start);
   EXPECT_EQ(At(Kind::head, 2), tb::Place(tb::start, Kind::head, 2, 1));
   EXPECT_EQ(S().ParentName(tvset_unit::Figure(Kind::head, 2)), tvset_unit::kFigures);
+}
+
+TEST_F(TvSetUnit, TheViewTellsEachSlotsFiguresWithTheirPoints) {
+  // As the shell records the open close-up.
+  f_.Run([&] { game::HubsOf(f_.P())->cmn.current_zz = std::string(tvset_unit::kTable); });
+  Drop(Kind::head, 1, tb::Target(2));
+  LockedFor();
+  const std::vector<std::string> lines = V().ViewState();
+  ASSERT_EQ(lines.size(), 4u);
+  const std::vector<std::string> starts = {"state: slot 1 (drop at ", "state: slot 2 (drop at ", "state: slot 3 (drop at "};
+  const std::vector<std::string> holds = {"body of figure 3 at ", "body of figure 1 at ", "body of figure 2 at "};
+  const std::vector<std::string> heads = {"head of figure 2 at ", "head of figure 1 at ", "head of figure 3 at "};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string& l = lines[i + 1];
+    EXPECT_TRUE(l.starts_with(starts[i])) << l;
+    EXPECT_NE(l.find(holds[i]), std::string::npos) << l;
+    EXPECT_NE(l.find(heads[i]), std::string::npos) << l;
+    EXPECT_EQ(l.find("_"), std::string::npos) << "no raw name: " << l;
+  }
+  EXPECT_NE(lines[2].find("a whole figure"), std::string::npos) << lines[2];
+  EXPECT_EQ(lines[1].find("a whole figure"), std::string::npos) << lines[1];
+  // The drop point is where the state line says: slot 2's point on screen.
+  const plat::Point at = S().FieldToScreen(S().ToField(tvset_unit::kFigures, {tb::Target(2).x, tb::Target(2).y}));
+  const std::string point = std::to_string(static_cast<int>(std::lround(at.x))) + "," + std::to_string(static_cast<int>(std::lround(at.y)));
+  EXPECT_TRUE(lines[2].starts_with("state: slot 2 (drop at " + point + ")")) << lines[2];
 }
 
 TEST_F(TvSetUnit, ABadSavedStateStartsOverWithOneLogLine) {
