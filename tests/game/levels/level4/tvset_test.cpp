@@ -249,6 +249,17 @@ TEST_F(TvSetUnit, AFigureLeftInTheAirGoesBackToItsPlace) {
   EXPECT_EQ(Saved(), tb::start);
   EXPECT_EQ(At(Kind::head, 2), tb::Place(tb::start, Kind::head, 2, 1));
   EXPECT_EQ(S().ParentName(tvset_unit::Figure(Kind::head, 2)), tvset_unit::kFigures);
+  // The game left during a displaced body's pause: the pushed-out body is
+  // the one missing, and it stands in the empty place at the next opening.
+  f_.Run([&] {
+    game::progress::RecordInUse(f_.P(), tvset_unit::kRecord)["state"] = tb::Write({{0, 3, 2}, {2, 3, 1}});
+    V().Load();
+    V().DrawScene();
+  });
+  const tb::Board back = {{1, 3, 2}, {2, 3, 1}};
+  EXPECT_EQ(Saved(), back);
+  EXPECT_EQ(At(Kind::body, 1), tb::Place(back, Kind::body, 1, 1));
+  EXPECT_TRUE(Lit(3)) << "figure 3 stands whole in slot 2";
 }
 
 TEST_F(TvSetUnit, TheViewTellsEachSlotsFiguresWithTheirPoints) {
