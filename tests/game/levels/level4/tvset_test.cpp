@@ -203,7 +203,17 @@ TEST_F(TvSetUnit, SolvedByHandWinsOnceIntoNoSkipGames) {
   LockedFor();
   f_.P().sound().ClearLog();
   Drop(Kind::head, 2, tb::Target(2));
-  LockedFor();
+  // The flight (0.08 s), the pause, head 3's flight home: the win starts at
+  // about 0.48 s and holds the cups until 1 s into it, done at 1.5 s.
+  f_.H().Advance(1.4);
+  game::StorySteps steps(f_.P(), std::string(tvset_unit::kRoom));
+  EXPECT_FALSE(steps.Done(tvset_unit::kRecord));
+  EXPECT_LT(S().Get(tvset_unit::kOpenCup, plat::Prop::Alpha), 0.05);
+  EXPECT_GT(S().Get(tvset_unit::kClosedCup, plat::Prop::Alpha), 0.95);
+  EXPECT_TRUE(Locked());
+  f_.H().Advance(0.6);
+  EXPECT_TRUE(steps.Done(tvset_unit::kRecord));
+  EXPECT_FALSE(Locked());
   ASSERT_EQ(Saved(), tb::solved);
   // The two win sounds together, after the last landing's drop sound.
   std::vector<std::string> played;
@@ -217,8 +227,6 @@ TEST_F(TvSetUnit, SolvedByHandWinsOnceIntoNoSkipGames) {
   // (an achievement's sound may follow)
   EXPECT_EQ(std::vector<std::string>(played.begin() + 1, played.begin() + 1 + static_cast<long>(want.size())), want)
       << "after the take";
-  game::StorySteps steps(f_.P(), std::string(tvset_unit::kRoom));
-  EXPECT_TRUE(steps.Done(tvset_unit::kRecord));
   EXPECT_EQ(f_.H().Profile()["noskipgames"][std::string(tvset_unit::kRecord)], 1);
   EXPECT_TRUE(S().Visible(tvset_unit::kItems));
   // Nothing moves any more; a drawing does nothing.
