@@ -454,7 +454,7 @@ TEST_F(HonoraryScene, TheViewTellsSlidersOffsetAndTheLitObject) {
   ASSERT_EQ(view.size(), 5u);
   EXPECT_EQ(plat::Str(view[0]), "wall of fame: 0 of 12 found");
   EXPECT_EQ(plat::Str(view[1]).rfind("horizontal slider at 0 of -164..164 at ", 0), 0u) << plat::Str(view[1]);
-  EXPECT_NE(plat::Str(view[1]).find("from 348,625 to 676,625"), std::string::npos) << plat::Str(view[1]);
+  EXPECT_NE(plat::Str(view[1]).find("from 348,595 to 676,595"), std::string::npos) << plat::Str(view[1]);
   EXPECT_EQ(plat::Str(view[3]), "picture offset -683,-384");
   EXPECT_EQ(plat::Str(view[4]), "nothing lit");
   PanTo("bat");
