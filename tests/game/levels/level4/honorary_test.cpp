@@ -20,6 +20,7 @@
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "level4_fixture.h"
+#include "platform/bus.h"
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/trace.h"
@@ -333,15 +334,19 @@ TEST_F(HonoraryScene, TheHintPointsAtTheLitObjectOrTheSliders) {
 }
 
 // A change of screen mode while the scene is current rebuilds the list for
-// the new range.
+// the new range (the shell's screen-mode message calls the scene).
 TEST_F(HonoraryScene, AScreenModeChangeRebuildsTheHint) {
   Enter();
   ASSERT_EQ(PairNames().size(), 2u);
-  d_.P().device().wide_screen = true;
-  d_.F().Run([&] { d_.P().modules().Call(std::string(kScene), "CreateHint", Value::array()); });
+  auto change = [&](bool wide) {
+    d_.P().device().wide_screen = wide;
+    d_.F().Run([&] {
+      d_.P().bus().Send(plat::msg::kScreenMode, Value{{"full_screen", false}, {"wide_screen", true}});
+    });
+  };
+  change(true);
   EXPECT_EQ(PairNames(), (std::vector<std::string>{PairOf("caduceus"), PairOf("bat"), PairOf("microscope")}));
-  d_.P().device().wide_screen = false;
-  d_.F().Run([&] { d_.P().modules().Call(std::string(kScene), "CreateHint", Value::array()); });
+  change(false);
   EXPECT_EQ(PairNames().size(), 2u);
 }
 
