@@ -13,6 +13,7 @@
 
 #include "game/interface/int_dialog_ho_impl.h"
 #include "game/interface/int_dialog_secretroom.h"
+#include "game/interface/int_tutorial_impl.h"
 #include "game/levels/level4/ho_honorary/ho_honorary.h"
 #include "game/levels/menu/extras_fixture.h"
 #include "game/shared/hubs.h"
@@ -476,6 +477,15 @@ TEST(HonoraryTutor, TheBubbleShowsInTheCasualMode) {
   EXPECT_TRUE(bubble->IsShown() || bubble->IsShowing());
   EXPECT_EQ(d.H().Text("txt_int_tutorial"), d.P().strings().Get("str_tutor_30"));
   EXPECT_EQ(bubble->ArrowCount(), 2);
+  plat::Scene& s = d.S();
+  using game::int_tutorial_impl;
+  EXPECT_DOUBLE_EQ(s.Get(int_tutorial_impl::kRoot, plat::Prop::X), 512);
+  EXPECT_DOUBLE_EQ(s.Get(int_tutorial_impl::kRoot, plat::Prop::Y), 340);
+  const std::string up = int_tutorial_impl::ArrowName(1), left = int_tutorial_impl::ArrowName(2);
+  EXPECT_DOUBLE_EQ(s.Get(up, plat::Prop::Angle), int_tutorial_impl::SceneAngle(0));
+  EXPECT_DOUBLE_EQ(s.Get(left, plat::Prop::Angle), int_tutorial_impl::SceneAngle(1.57));
+  EXPECT_NEAR(s.Get(left, plat::Prop::X), -420, 30);
+  EXPECT_NEAR(s.Get(up, plat::Prop::Y), -250, 30);
 }
 
 // Two replays in one extras visit: each with twelve tasks, centred sliders
