@@ -302,6 +302,31 @@ TEST_F(HonoraryScene, AnObjectLightsDuringTheDragAndStaysLitAtRelease) {
   EXPECT_EQ(d_.P().trace().Seams(), std::vector<std::string>{});
 }
 
+// Hover lights a slider's glow above it; a press takes the glow away at once
+// as the drag begins; a drop or move with no drag begun changes nothing.
+TEST_F(HonoraryScene, HoverGlowsAndAPressTakesTheGlow) {
+  Enter();
+  const std::string focus = Slider(2) + "_focus";
+  ASSERT_TRUE(H().Enter(Slider(2)));
+  H().Advance(0.4);
+  EXPECT_DOUBLE_EQ(Alpha(focus), 1);
+  EXPECT_DOUBLE_EQ(S().Get(focus, plat::Prop::Z), 2);
+  Press(2);
+  EXPECT_EQ(M().slider(), 2);
+  H().Advance(0.4);
+  EXPECT_DOUBLE_EQ(Alpha(focus), 0);
+  EXPECT_DOUBLE_EQ(S().Get(focus, plat::Prop::Z), 0);
+  Release();
+  EXPECT_EQ(M().slider(), 0);
+  const Value pan = Pan();
+  d_.F().Run([&] {
+    d_.P().modules().Call(std::string(kScene), "DragSlider", Value::array());
+    d_.P().modules().Call(std::string(kScene), "DropSlider", Value::array());
+  });
+  EXPECT_EQ(Pan(), pan);
+  EXPECT_EQ(Back(), (Point{-683, -384}));
+}
+
 // The hint: with an object lit the panel's own hint on its click object;
 // with no unfound object on screen both sliders.
 TEST_F(HonoraryScene, TheHintPointsAtTheLitObjectOrTheSliders) {
