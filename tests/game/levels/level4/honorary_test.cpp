@@ -466,6 +466,11 @@ TEST_F(HonoraryScene, TwelveFindsGiveThePictureInItsFrame) {
   ASSERT_EQ(Rec()["found"].size(), 12u);
   EXPECT_EQ(plat::Str(Rec()["found"][0]["object"]), "obj_honorary_pumpkin");
   H().Advance(3);
+  // Left before the dialog closed: the next entry goes straight to it.
+  Leave();
+  Back_();
+  H().Advance(2);
+  EXPECT_TRUE(S().Visible(game::int_dialog_ho_impl::kButton));
   d_.F().Run([&] { S().Create(ho_honorary::kGate, plat::Kind::Object, "app"); });
   ASSERT_TRUE(H().Click(game::int_dialog_ho_impl::kButton));
   H().Advance(3);
