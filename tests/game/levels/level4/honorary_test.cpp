@@ -24,6 +24,7 @@
 #include "platform/bus.h"
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/touch.h"
 #include "platform/trace.h"
 
 namespace {
@@ -249,6 +250,8 @@ TEST_F(HonoraryScene, TheFirstEntryIsCentredWithTwoPairsOnScreen) {
     EXPECT_DOUBLE_EQ(Alpha(Half(task, 1) + "_on"), 0) << task;
   }
   EXPECT_EQ(PairNames(), (std::vector<std::string>{PairOf("caduceus"), PairOf("bat")}));
+  // The sliders take the drags while the scene is open.
+  EXPECT_FALSE(d_.P().touch().TouchDrag());
   // The hint points at both halves of one of them.
   d_.F().Run([&] { d_.Core().ButtonHint_Click(true); });
   H().Advance(0.5);
@@ -405,6 +408,8 @@ TEST_F(HonoraryScene, AReloadKeepsPanLitAndFound) {
   DragTo(1, -164);
   EXPECT_FALSE(Lit("bat"));
   EXPECT_FALSE(S().InputOn(ClickObject("bat")));
+  Leave();
+  EXPECT_TRUE(d_.P().touch().TouchDrag());
   EXPECT_EQ(d_.P().trace().Seams(), std::vector<std::string>{});
 }
 
