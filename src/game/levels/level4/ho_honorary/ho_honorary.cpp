@@ -385,8 +385,7 @@ void ho_honorary::DropSlider() {
   plat_.scene().SetInput(kDrag, false);
   if (num == 0) return;
   const Move m = Moved(num, dev);
-  Value& pan = State()[Ix(kCount)];
-  if (pan.is_array() && pan.size() == 2) pan[Ix(num - 1)] = m.fraction;
+  if (Value& state = State(); StateFits(state)) state[Ix(kCount)][Ix(num - 1)] = m.fraction;
   CheckActiveObjects(m.back, true);
   SetHint(m.back);
   Place(num, m);
@@ -405,7 +404,7 @@ void ho_honorary::ItemFound(std::string_view item_name) {
   CmnHub* cmn = Cmn(plat_);
   if (!cmn) return;
   plat::Scene& s = plat_.scene();
-  State()[Ix(i)] = 1;
+  if (Value& state = State(); StateFits(state)) state[Ix(i)] = 1;
   active_[Ix(i)] = false;
   const std::string fx = "fx_honorary_" + Task(i);
   if (s.Exists(fx)) {
