@@ -12,12 +12,11 @@ namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
 // in its room list's order.
-inline constexpr std::array<std::string_view, 9> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
     "rm_serviceroom",
     "rm_ward",
     "rm_nearnurseshouse",
     "rm_insophiashouse",
-    "ho_honorary",
     "ho_pumpkins",
     "ho_dogarea",
     "mg_boxdoors",

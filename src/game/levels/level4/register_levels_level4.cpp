@@ -1,5 +1,6 @@
 #include "game/levels/level4/register_levels_level4.h"
 
+#include "game/levels/level4/ho_honorary/ho_honorary.h"
 #include "game/levels/level4/ho_introllscave/ho_introllscave.h"
 #include "game/levels/level4/ho_lvl4memories/ho_lvl4memories.h"
 #include "game/levels/level4/inventory4.h"
@@ -25,6 +26,7 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<rm_ingingerbreadhouse>(modules, rm_ingingerbreadhouse::kPath, "rm_ingingerbreadhouse");
   RegisterModule<rm_lvl4corridor>(modules, rm_lvl4corridor::kPath, "rm_lvl4corridor");
   RegisterModule<rm_lvl4nearhospital>(modules, rm_lvl4nearhospital::kPath, "rm_lvl4nearhospital");
+  RegisterModule<ho_honorary>(modules, ho_honorary::kPath, "ho_honorary");
   RegisterModule<ho_lvl4memories>(modules, ho_lvl4memories::kPath, "ho_lvl4memories");
 }
 
