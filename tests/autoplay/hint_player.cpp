@@ -50,7 +50,7 @@ const std::vector<Chapter>& Chapters() {
       {"level1", "level2"},
       {"level2", "level3"},
       {"level3", "menu", true, /*story_end=*/true},
-      {"level4", "", true, false, /*from_menu=*/true, /*end_room=*/"rm_lvl4corridor"},
+      {"level4", "", true, false, /*from_menu=*/true, /*end_room=*/"rm_serviceroom"},
       {"level4", "menu", true, /*story_end=*/true, /*from_menu=*/true, "", /*profile=*/"level4_memories"},
   };
   return chapters;
