@@ -97,7 +97,7 @@ TEST(Level4Start, WidgetsTablesAndFlags) {
   };
   ASSERT_EQ(G(f).map_rooms.size(), kMapRooms.size());
   for (const R& r : {R{"mg_trollrift", 2, 2}, R{"rm_neargingerbreadhouse", 2, 3}, R{"rm_ingingerbreadhouse", 99, 2},
-                     R{"rm_lvl4nearhospital", 1, 0}, R{"rm_lvl4corridor", 2, 0}, R{"rm_serviceroom", 5, 0},
+                     R{"rm_lvl4nearhospital", 1, 0}, R{"rm_lvl4corridor", 2, 1}, R{"rm_serviceroom", 5, 0},
                      R{"rm_ward", 1, 0}, R{"rm_nearnurseshouse", 2, 0}, R{"rm_insophiashouse", 99, 0}}) {
     SCOPED_TRACE(r.room);
     auto it = G(f).map_rooms.find(r.room);
