@@ -505,8 +505,8 @@ TEST_F(HonoraryScene, TheViewTellsSlidersOffsetAndTheLitObject) {
 
 // tutor_30 in the casual mode: the bubble at (512, 340) with its two arrows.
 TEST(HonoraryTutor, TheBubbleShowsInTheCasualMode) {
-  level4test::RoomDriver<ho_honorary> d{{}, kScene, "", level4test::Story("win_honorary")};
-  d.LoadWith({}, {}, level4test::Story("win_honorary"), 0);
+  level4test::RoomDriver<ho_honorary> d{{}, kScene, "", level4test::Story("tutor_30")};
+  d.LoadWith({}, {}, level4test::Story("tutor_30"), 0);
   auto* bubble = d.P().modules().Get<game::int_tutorial>("int_tutorial");
   ASSERT_NE(bubble, nullptr);
   EXPECT_TRUE(bubble->IsShown() || bubble->IsShowing());
