@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -50,7 +51,7 @@ const std::vector<Chapter>& Chapters() {
       {"level1", "level2"},
       {"level2", "level3"},
       {"level3", "menu", true, /*story_end=*/true},
-      {"level4", "", true, false, /*from_menu=*/true, /*end_room=*/"rm_serviceroom"},
+      {"level4", "", true, false, /*from_menu=*/true, /*end_step=*/"clk_lvl4button"},
       {"level4", "menu", true, /*story_end=*/true, /*from_menu=*/true, "", /*profile=*/"level4_memories"},
   };
   return chapters;
@@ -312,6 +313,15 @@ bool HintPlayer::FollowHint(bool& acted) {
   // pointer takes may lie over it).
   if (places.size() == 2) {
     const Look look = ReadLook();
+    // A picture panned by sliders: the two halves of a thing are brought
+    // together by them; the sliders themselves hinted mean nothing is left
+    // in view.
+    if (const std::vector<Slider> sliders = Sliders(); !sliders.empty()) {
+      const bool both_sliders = std::all_of(places.begin(), places.end(), [&](const std::string& pl) {
+        return std::any_of(sliders.begin(), sliders.end(), [&](const Slider& sl) { return sl.name == pl; });
+      });
+      return both_sliders ? PanElsewhere(sliders) : JoinHalves(sliders, places[0], places[1]);
+    }
     // Two things of a pair in the scene (two halves, a box and what goes
     // with what it holds; two keys of a bunch on its view, neither to be
     // dragged): each is clicked, the second while the first click left it
@@ -354,6 +364,94 @@ bool HintPlayer::FollowHint(bool& acted) {
     return Do(follower ? "wait 3" : "wait 1");
   }
   return Do("click " + places.front()) && Do("wait 1");
+}
+
+// The sliders the screen's state lines show: "<which> slider at N of A..B
+// at X,Y; its track runs from X0,Y0 to X1,Y1" in screen points; each one's
+// name is what a press at its point reaches.
+std::vector<HintPlayer::Slider> HintPlayer::Sliders() {
+  std::vector<Slider> sliders;
+  const app::View view = app::Capture(run_->platform());
+  for (const app::ViewLine& line : view.lines) {
+    if (!line.key.starts_with(app::kStateKey)) continue;
+    const std::string& v = line.value;
+    const auto word = v.find(" slider at ");
+    const auto at = v.find(" at ", word == std::string::npos ? v.size() : word + 11);
+    const auto track = v.find("; its track runs from ");
+    if (word == std::string::npos || at == std::string::npos || track == std::string::npos) continue;
+    Slider sl;
+    if (std::sscanf(v.c_str() + at, " at %lf,%lf", &sl.at.x, &sl.at.y) != 2 ||
+        std::sscanf(v.c_str() + track, "; its track runs from %lf,%lf to %lf,%lf", &sl.from.x, &sl.from.y, &sl.to.x,
+                    &sl.to.y) != 4)
+      continue;
+    const plat::Scene& scene = run_->platform().scene();
+    sl.at = scene.ScreenToField(sl.at);
+    sl.from = scene.ScreenToField(sl.from);
+    sl.to = scene.ScreenToField(sl.to);
+    sl.name = run_->platform().input().HitTest(sl.at);
+    if (!sl.name.empty()) sliders.push_back(sl);
+  }
+  return sliders;
+}
+
+// Moves a slider's knob to a point of its track: a press on it, then the
+// drag of what the press holds.
+bool HintPlayer::MoveSlider(const Slider& sl, plat::Point to) {
+  if (!Do("press " + sl.name)) return false;
+  const std::string held = run_->platform().input().Held();
+  if (held.empty()) return Fail("a press on the slider " + sl.name + " holds nothing to drag");
+  return Do("drag " + held + " " + std::to_string(std::lround(to.x)) + " " + std::to_string(std::lround(to.y))) &&
+         Do("wait 0.5");
+}
+
+// The gap between two halves answers each slider in proportion: a short
+// pull shows how much, and a second pull closes what is left.
+bool HintPlayer::JoinHalves(const std::vector<Slider>& sliders, const std::string& a, const std::string& b) {
+  const plat::Scene& scene = run_->platform().scene();
+  auto gap = [&] {
+    const plat::Point pa = scene.ToField(a), pb = scene.ToField(b);
+    return plat::Point{pb.x - pa.x, pb.y - pa.y};
+  };
+  for (const Slider& start : sliders) {
+    // Read the knob again: the other slider's move changes nothing of its
+    // own, but the line is the player's only source.
+    std::vector<Slider> now = Sliders();
+    auto it = std::find_if(now.begin(), now.end(), [&](const Slider& s) { return s.name == start.name; });
+    if (it == now.end() || !scene.Exists(a) || !scene.Exists(b)) break;
+    const plat::Point dir{it->to.x - it->from.x, it->to.y - it->from.y};
+    const double length = std::hypot(dir.x, dir.y);
+    if (length <= 0) continue;
+    const plat::Point unit{dir.x / length, dir.y / length};
+    // Toward the track's farther end, so the pull is never stopped at an end.
+    const double room_fwd = (it->to.x - it->at.x) * unit.x + (it->to.y - it->at.y) * unit.y;
+    const double pull = room_fwd >= length / 2 ? 20 : -20;
+    const plat::Point before = gap();
+    if (!MoveSlider(*it, {it->at.x + unit.x * pull, it->at.y + unit.y * pull})) return false;
+    const plat::Point after = gap();
+    const plat::Point per{(after.x - before.x) / pull, (after.y - before.y) / pull};
+    const double sq = per.x * per.x + per.y * per.y;
+    if (sq < 1e-9) continue;
+    const double t = -(after.x * per.x + after.y * per.y) / sq;
+    now = Sliders();
+    it = std::find_if(now.begin(), now.end(), [&](const Slider& s) { return s.name == start.name; });
+    if (it == now.end()) break;
+    if (!MoveSlider(*it, {it->at.x + unit.x * t, it->at.y + unit.y * t})) return false;
+  }
+  return Do("wait 1");
+}
+
+// Nothing left in view: the picture is looked over part by part, the
+// sliders set to the next point of a grid over their tracks, the ends
+// included (what lies at the picture's edge shows only there).
+bool HintPlayer::PanElsewhere(const std::vector<Slider>& sliders) {
+  constexpr int kCells = 4;
+  int cell = pans_++;
+  for (const Slider& sl : sliders) {
+    const double f = static_cast<double>(cell % kCells) / (kCells - 1);
+    cell /= kCells;
+    if (!MoveSlider(sl, {sl.from.x + (sl.to.x - sl.from.x) * f, sl.from.y + (sl.to.y - sl.from.y) * f})) return false;
+  }
+  return Do("wait 1");
 }
 
 // What the hint playing points at, as the view's hint line names it:
@@ -406,8 +504,10 @@ std::string SwitchLine(std::string_view level) { return "level switch: common.St
 // The chapter's switch into the next, in the trace since the chapter's start
 // at line `from` (the game's own start went into the menu too).
 bool HintPlayer::Switched(const Chapter& chapter, std::size_t from) {
-  if (!chapter.end_room.empty())
-    return game::rec::Get(game::progress::CurrentCommon(run_->platform()), game::rec::currentroom) == chapter.end_room;
+  if (!chapter.end_step.empty()) {
+    const plat::Value* step = game::progress::Find(run_->platform(), chapter.end_step);
+    return step && game::progress::IsDone(*step);
+  }
   const std::vector<std::string>& lines = run_->platform().trace().Lines();
   return TraceFind(lines, from, SwitchLine(chapter.next)) < lines.size();
 }
@@ -439,17 +539,6 @@ bool HintPlayer::EnterFromMenu() {
   if (Room() != "rm_menu") return Fail("the bonus chapter is entered from the main menu, but the menu is not on screen");
   for (const char* c : {"click menu_but_play", "wait 1", "click txt_dialog_playchoice_ext_button_play", "wait 2"})
     if (!Do(c)) return false;
-  return true;
-}
-
-// The switch into a room this build lacks: the game goes on without a seam
-// and the screen stays empty.
-bool HintPlayer::ArriveInRoomNotBuilt(const Chapter& chapter) {
-  if (!game::IsNotBuilt(chapter.end_room)) return Fail(chapter.end_room + " is built: its chapter goes on past it");
-  for (int i = 0; i < 10; ++i)
-    if (!Do("wait 1")) return false;
-  if (const std::string room = Room(); !room.empty())
-    return Fail("the switch into " + chapter.end_room + ", not built yet, showed the room " + room);
   return true;
 }
 
@@ -518,7 +607,7 @@ bool HintPlayer::PlayChapter(const Chapter& chapter, double game_seconds_limit) 
       return Fail("nothing changed on screen for " + std::to_string(kStillSeconds) + " s of game time");
     last_hints = hints_;
   }
-  const bool arrived = !chapter.end_room.empty() ? ArriveInRoomNotBuilt(chapter)
+  const bool arrived = !chapter.end_step.empty() ? true
                        : chapter.story_end       ? ArriveInMenu(chapter, trace_from, credits_seen)
                                                  : Arrive(chapter);
   if (!arrived) return false;

@@ -29,10 +29,10 @@ struct Chapter {
   // A chapter outside the story: entered from the main menu by Play and the
   // play-choice dialog's bonus slot once the story is won.
   bool from_menu = false;
-  // The stretch built so far ends in the switch into this room, which this
-  // build does not have yet (the screen stays empty), instead of a switch
-  // into another chapter.
-  std::string end_room = {};
+  // The stretch built so far ends once this step is done, instead of at a
+  // switch into another chapter: what comes next lies in rooms this build
+  // does not have yet.
+  std::string end_step = {};
   // A stretch that starts from a copy of this prepared profile folder,
   // tests/playthrough/profiles/<profile>, in the main menu after the intro,
   // instead of going on from the chapter before.
@@ -74,6 +74,11 @@ class HintPlayer {
 
  private:
   struct Look;
+  // A slider on screen as its state line shows it, in field points.
+  struct Slider {
+    std::string name;
+    plat::Point at, from, to;
+  };
   bool Do(std::string_view command);
   void Note(std::string line);
   bool Fail(std::string message);
@@ -88,12 +93,15 @@ class HintPlayer {
   bool PlayMinigame(bool& acted);
   bool FollowHint(bool& acted);
   bool FollowSceneHint(bool& acted);
+  std::vector<Slider> Sliders();
+  bool MoveSlider(const Slider& slider, plat::Point to);
+  bool JoinHalves(const std::vector<Slider>& sliders, const std::string& a, const std::string& b);
+  bool PanElsewhere(const std::vector<Slider>& sliders);
   plat::Value Pointed();
   bool OnThePicture(plat::Point at);
   std::string Signature();
   bool EnterFromMenu();
   bool Switched(const Chapter& chapter, std::size_t from);
-  bool ArriveInRoomNotBuilt(const Chapter& chapter);
   bool Arrive(const Chapter& chapter);
   bool ArriveInMenu(const Chapter& chapter, std::size_t from, bool credits_seen);
 
@@ -103,6 +111,8 @@ class HintPlayer {
   std::vector<std::string> recent_;
   std::vector<ChapterTime> times_;
   int hints_ = 0;
+  // Sliders set to look elsewhere, for the next cell to look at.
+  int pans_ = 0;
 };
 
 }  // namespace autoplay
