@@ -20,6 +20,7 @@
 #include "platform/scene.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
+#include "platform/value.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr std::string_view kTable = tvset_unit::kTable;
 constexpr std::string_view kReset = "obj_int_button_reset";
 constexpr std::string_view kSkip = "obj_int_button_skip_button";
 constexpr std::string_view kWinSound = "assets/levels/common/audio/aud_win_mmg";
+constexpr std::string_view kSkipTimer = "tmr_int_button_skip_reload";
 
 // The corridor with the jack's head on the cup and the cat's head in the
 // bar; Begin sets the cat's head in the open close-up, which starts the
@@ -209,9 +211,10 @@ TEST_F(TvSetUnit, ShadowsFollowWholeFiguresAndNoneStaysLitAfterAReset) {
   LockedFor();
   ASSERT_EQ(Saved(), (tb::Board{{3, 1, 2}, {2, 1, 3}}));
   EXPECT_TRUE(Lit(1));
-  // Taking its head hides it; putting it back lights it again.
+  // Taking its head hides it, and locks nothing; putting it back lights it again.
   Take(Kind::head, 1);
   EXPECT_FALSE(Lit(1));
+  EXPECT_FALSE(Locked());
   LetGoAt({200, 200});
   LockedFor();
   EXPECT_TRUE(Lit(1));
@@ -251,6 +254,8 @@ TEST_F(TvSetUnit, SolvedByHandWinsOnceIntoNoSkipGames) {
   EXPECT_TRUE(Done(tvset_unit::kRecord));
   EXPECT_FALSE(Locked());
   EXPECT_EQ(F().CloseUp(), kTable) << "the close-up stays open";
+  EXPECT_FALSE(MinigameShown());
+  EXPECT_TRUE(TakesInput("spr_tvsetunit_puzzlepart3")) << "the cup's contents";
   ASSERT_EQ(Saved(), tb::solved);
   // The two win sounds together, after the last landing's drop sound.
   std::vector<std::string> played;
@@ -318,23 +323,34 @@ TEST_F(TvSetUnit, ASkipCutShortWinsAtTheNextOpening) {
 }
 
 // Closed between moves and the game started again: the figures, their
-// shadows and the minigame's buttons come back as left.
+// shadows, the minigame's buttons and the skip's charge come back as left.
 TEST_F(TvSetUnit, TheFiguresStayAsLeftThroughAClosingAndARestart) {
   DropFigure(Kind::head, 1, tb::Target(2));
   LockedFor();
   const tb::Board left = {{3, 1, 2}, {2, 1, 3}};
   ASSERT_EQ(Saved(), left);
+  const double charge = S().TimerRemaining(kSkipTimer);
+  ASSERT_GT(charge, 0);
   Close();
   EXPECT_FALSE(MinigameShown());
+  const double kept = plat::Num(plat::Member(H().Progress(tvset_unit::kRecord), "skiptimer"));
+  EXPECT_GT(kept, 0);
+  EXPECT_LT(kept, 1);
+  H().Advance(3);
   Open(kTable);
   EXPECT_TRUE(MinigameShown());
+  EXPECT_LT(S().TimerRemaining(kSkipTimer), charge);
+  EXPECT_GT(S().TimerRemaining(kSkipTimer), charge - 2) << "no charging while closed";
   EXPECT_EQ(Saved(), left);
   ExpectDrawn(left, "reopened");
   EXPECT_TRUE(Lit(1));
+  const double before_restart = S().TimerRemaining(kSkipTimer);
   Reload();
   Open(kTable);
   Settle();
   EXPECT_TRUE(MinigameShown());
+  EXPECT_LT(S().TimerRemaining(kSkipTimer), before_restart);
+  EXPECT_GT(S().TimerRemaining(kSkipTimer), before_restart - 3);
   EXPECT_EQ(Saved(), left);
   ExpectDrawn(left, "after a restart");
   EXPECT_TRUE(Lit(1));
