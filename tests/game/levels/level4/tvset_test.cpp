@@ -150,6 +150,8 @@ TEST(TvSetUnitDrops, LandWhereTheBoardSaysInTheirFlightTime) {
   constexpr double kPushLeast = 0.1 + 0.3, kPushMost = 0.3 + 0.1 + 0.3 + 0.03;
   const std::vector<Case> cases = {
       {"body 3 back onto its own slot, no pause", Kind::body, 3, tb::BodyPos(3, 1), tb::start, 0, 0.02},
+      {"10 units beside its own place: 0.02 s, in frames of 1/60 s", Kind::body, 3,
+       {tb::BodyPos(3, 1).x + 10, tb::BodyPos(3, 1).y}, tb::start, 0.015, 0.055},
       {"over empty space: back home at most 0.3 s", Kind::head, 3, {200, 200}, tb::start, 0.29, 0.32},
       {"body 3 on body 1, 34 units beside: head 3 rides onto it", Kind::body, 3, {t2.x + 34, t2.y},
        {{1, 3, 2}, {2, 3, 1}}, kPushLeast, kPushMost},
