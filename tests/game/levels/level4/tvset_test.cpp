@@ -178,6 +178,8 @@ TEST(TvSetUnitDrops, LandWhereTheBoardSaysInTheirFlightTime) {
 
 TEST_F(TvSetUnit, ResetAndSkipAreRefusedFromADropToTheEndOfItsMove) {
   const plat::Point reset = Reachable(kReset), skip = Reachable(kSkip);
+  ClickAt(reset);
+  EXPECT_FALSE(Locked()) << "a reset of the start arrangement does nothing";
   // Body 3 onto body 1's slot: a flight of 0.06 s, the pause to 0.16 s, the
   // displaced flight to 0.46 s; a click in each.
   DropFigure(Kind::body, 3, {tb::Target(2).x + 30, tb::Target(2).y});
