@@ -118,7 +118,7 @@ class Cup : public level4test::CorridorDriver {
   void Reset() { ClickAt(Reachable(kReset)); }
   void Skip() { Buttons("MinigameSkip"); }
   bool InNoSkip() {
-    const Value& noskip = H().Profile()["noskipgames"];
+    const Value& noskip = plat::Member(H().Profile(), "noskipgames");
     return noskip.is_object() && noskip.contains(std::string(tvset_unit::kRecord));
   }
 
