@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "corridor_fixture.h"
 #include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
-#include "level4_fixture.h"
 #include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -24,53 +24,14 @@
 namespace {
 
 using game::rm_lvl4corridor;
+using level4test::CorridorDriver;
 
 constexpr std::string_view kRoom = rm_lvl4corridor::kRoom;
-constexpr std::string_view kAudio = "assets/levels/level4/rm_lvl4corridor/audio/";
-constexpr std::string_view kVideoLine = "vid_fullscreen_video = assets/levels/level4/rm_lvl4corridor/vid_news";
+constexpr std::string_view kAudio = CorridorDriver::kAudio;
 constexpr std::string_view kGetSound = "assets/levels/common/audio/aud_get_inv_sfx";
 constexpr std::string_view kWireSound = "assets/levels/level2/mg_invendingmachine/audio/aud_xx_button2";
 constexpr std::string_view kButtonSound = "assets/levels/level1/rm_kitchen/audio/aud_xx_clk_button";
 constexpr std::string_view kLockButton = "obj_serviceroomdoor_clk_lvl4button";
-
-std::vector<std::string> Through(std::string_view step) { return level4test::Story(step, true); }
-
-class CorridorDriver : public level4test::RoomDriver<rm_lvl4corridor> {
- public:
-  CorridorDriver() : level4test::RoomDriver<rm_lvl4corridor>({}, kRoom, kAudio) {}
-
-  // In the corridor after its first entry, with `done` done as well.
-  void In(std::vector<std::string> done, const std::vector<std::string>& items = {}) {
-    std::vector<std::string> steps = Through("opn_lvl4corridor");
-    steps.insert(steps.end(), done.begin(), done.end());
-    LoadWith(steps);
-    Hold(items);
-  }
-  // Items of other rooms, unless a replay has put them in the bar.
-  void Hold(const std::vector<std::string>& items) {
-    for (const std::string& i : items)
-      if (!InBar(i)) Give({i});
-  }
-  bool TakesInput(std::string_view o) { return S().Exists(o) && P().input().TakesInput(o); }
-  bool Gone(std::string_view o) { return !S().Exists(o); }
-  bool Shown(std::string_view o) { return S().Exists(o) && S().Visible(o) && Alpha(o) > 0.99; }
-  std::string Text(std::string_view id) { return P().strings().Get(id); }
-  int Left() { return F().Hubs().game.map_rooms.at(std::string(kRoom)).task_count; }
-  int VideoStarts() {
-    const auto& lines = H().TraceLines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find(kVideoLine) != l.npos; }));
-  }
-  bool Crackles() { return P().sound().IsPlaying(rm_lvl4corridor::kCrackle); }
-  // Where `sound` first stands in the sound log, or -1.
-  int FirstPlay(std::string_view sound) {
-    const auto& log = P().sound().Log();
-    for (std::size_t i = 0; i < log.size(); ++i)
-      if (log[i].find(sound) != std::string::npos) return static_cast<int>(i);
-    return -1;
-  }
-  std::vector<std::string> Seams() { return P().trace().Seams(); }
-};
 
 // ---- the first entry ---------------------------------------------------------------------
 

@@ -1,27 +1,26 @@
-// The TV-set unit's figure puzzle driven through its view on the real game,
-// with the close-up's own objects laid out as the corridor makes them: the
-// drops and their flights, the displaced figure's pause with reset and skip
-// refused, the shadows (none left lit after a reset), the win once in
-// `noskipgames`, the skip, a figure left in the air and a bad saved state.
+// The TV-set unit's figure puzzle played in the corridor's close-up as a
+// player plays it: the cat's head set on the cup beside the jack's, the
+// figures dragged with the pointer, the core's reset and skip. The drops and
+// their flights, reset and skip refused from a drop to the end of its move,
+// the shadows (none left lit after a reset), the win once in `noskipgames`,
+// the skip and a skip cut short, the close-up or the game left mid-puzzle,
+// the view in words and a bad saved state.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "game/interface/interface_impl.h"
-#include "game/levels/common/story_steps.h"
+#include "corridor_fixture.h"
 #include "game/levels/level4/rm_lvl4corridor/tvset_board.h"
 #include "game/levels/level4/rm_lvl4corridor/zz_tvsetunit.h"
-#include "game/shared/hubs.h"
 #include "game/shared/progress.h"
-#include "game/shared/subroom.h"
-#include "level4_fixture.h"
-#include "platform/modules.h"
-#include "platform/scene_data.h"
+#include "platform/input.h"
+#include "platform/scene.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
+#include "platform/value.h"
 
 namespace {
 
@@ -30,85 +29,112 @@ namespace tb = game::tvset_board;
 using plat::Value;
 using tb::Kind;
 
-// The close-up with the puzzle playable and shown, the figures as saved.
-class Cup {
- public:
-  Cup() {
-    // In the rift, its arrival played: nothing covers the close-up.
-    f_.LoadWith(level4test::Story("get_runestone1"), 1);
-    f_.H().Advance(1.5);
-    const std::string room = f_.OnScreen();
-    f_.Run([&] {
-      plat::Platform& p = f_.P();
-      // The close-up's own part: its root, the cups, the holder, the contents.
-      const Value doc = {{"objects",
-                          Value::array({
-                              {{"name", "zz_tvsetunit"}, {"kind", "object"}, {"parent", room}, {"x", 520}, {"y", 340}, {"z", 50}},
-                              {{"name", "obj_tvsetunit_closed_cup2"}, {"kind", "object"}, {"parent", "zz_tvsetunit"}, {"input", false}},
-                              {{"name", "spr_tvsetunit_opened_cup"}, {"kind", "object"}, {"parent", "zz_tvsetunit"}, {"input", false}, {"alpha", 0}},
-                              {{"name", "obj_tvsetunit_casket_opn_items"}, {"kind", "object"}, {"parent", "zz_tvsetunit"}, {"visible", false}, {"input", false}},
-                              {{"name", "obj_tvsetunit_figures"}, {"kind", "object"}, {"parent", "zz_tvsetunit"}, {"z", 2.5}},
-                          })}};
-      plat::LoadSceneDataValue(p.scene(), p.trace(), doc, "tvset fixture");
-      plat::LoadSceneData(p.scene(), p.trace(), std::string(HOA_SOURCE_DIR) + "/assets/levels/level4/rm_lvl4corridor/zz_tvsetunit.json");
-      if (auto* sr = p.modules().Get<game::subroom>("subroom")) sr->Define(tvset_unit::kTable);
-      game::progress::RecordInUse(p, tvset_unit::kRecord);
-      game::StorySteps steps(p, std::string(tvset_unit::kRoom));
-      steps.SetDone(tvset_unit::kJacksHead);
-      steps.SetDone(tvset_unit::kCatsHead);
-      v_.emplace(p);
-      v_->Init_Tvsetunit();
-      v_->Load();
-      v_->DrawScene();
-      v_->CheckWin();
-      v_->Opened();
-    });
-  }
-  ~Cup() {
-    f_.Run([&] { v_.reset(); });
-  }
-  Cup(const Cup&) = delete;
-  Cup& operator=(const Cup&) = delete;
+constexpr std::string_view kTable = tvset_unit::kTable;
+constexpr std::string_view kReset = "obj_int_button_reset";
+constexpr std::string_view kSkip = "obj_int_button_skip_button";
+constexpr std::string_view kWinSound = "assets/levels/common/audio/aud_win_mmg";
+constexpr std::string_view kSkipTimer = "tmr_int_button_skip_reload";
 
-  tvset_unit& V() { return *v_; }
-  plat::Scene& S() { return f_.S(); }
-  bool Locked() { return S().InputOn(game::interface_impl::kLock); }
-  tb::Board Saved() { return tb::Read(f_.H().Progress(tvset_unit::kRecord)["state"]).value_or(tb::Board{}); }
-  // A figure taken and let go at `at` (holder units), as the drag service does.
-  void Drop(Kind k, int num, tb::Spot at) {
-    const std::string kind(tb::Name(k));
-    f_.Run([&] {
-      V().StartDragFig(num, kind);
-      const std::string o = tvset_unit::Figure(k, num);
-      const plat::Point field = S().ToField(tvset_unit::kFigures, {at.x, at.y});
-      const plat::Point local = S().FromField(S().ParentName(o), field);
-      S().SetPos(o, local.x, local.y);
-      V().DropDragFig(num, kind);
-    });
+// The corridor with the jack's head on the cup and the cat's head in the
+// bar; Begin sets the cat's head in the open close-up, which starts the
+// puzzle there.
+class Cup : public level4test::CorridorDriver {
+ public:
+  void Begin() {
+    In({"get_jackshead", "use_jackshead"}, {"inv_catshead"});
+    Open(kTable);
+    ASSERT_TRUE(Drop("inv_catshead", "obj_tvsetunit_use_catshead"));
+    Settle();
+    ASSERT_EQ(F().CloseUp(), kTable);
+    ASSERT_TRUE(MinigameShown());
+    ASSERT_EQ(Saved(), tb::start);
   }
-  // How long input stays locked, in steps of 0.01 s.
-  double LockedFor() {
-    double t = 0;
-    for (; t < 3 && Locked(); t += 0.01) f_.H().Advance(0.01);
-    return t;
-  }
+
+  tvset_unit& V() { return Room().TvSet(); }
+  tb::Board Saved() { return tb::Read(H().Progress(tvset_unit::kRecord)["state"]).value_or(tb::Board{}); }
   bool Lit(int n) { return S().Visible(tvset_unit::Shadow(n)); }
   tb::Spot At(Kind k, int num) {
     const plat::Point p = S().GetPos(tvset_unit::Figure(k, num));
     return {p.x, p.y};
   }
-  void Reset() {
-    f_.Run([&] { V().ResetButton(); });
-  }
-  void Skip() {
-    f_.Run([&] { V().Skip(); });
+  // Every figure where the board puts it.
+  void ExpectDrawn(const tb::Board& b, std::string_view what) {
+    for (int s = 1; s <= tb::kSlots; ++s)
+      for (Kind k : {Kind::body, Kind::head}) {
+        const int n = tb::At(b, k, s);
+        EXPECT_EQ(At(k, n), tb::Place(b, k, n, s)) << what << ": " << tb::Name(k) << " " << n;
+        EXPECT_EQ(S().ParentName(tvset_unit::Figure(k, n)), tvset_unit::kFigures) << what;
+      }
   }
 
-  level4test::Fixture f_;
-  std::optional<tvset_unit> v_;
+  // The press on a figure where it shows, and a first move that starts the drag.
+  void Take(Kind k, int num) {
+    held_ = tvset_unit::Figure(k, num);
+    const plat::Reach r = P().input().VisiblePoint(held_);
+    ASSERT_TRUE(r.ok()) << r.Why(held_);
+    F().Run([&] {
+      Move(r.at);
+      P().input().PointerDown(r.at);
+      Move({r.at.x + 5, r.at.y + 5});
+    });
+  }
+  // The held figure let go with its point at `at` (holder units). The hand
+  // moves in whole steps so that the figure ends exactly there.
+  void LetGoAt(tb::Spot at) {
+    const plat::Point want = S().ToField(tvset_unit::kFigures, {at.x, at.y});
+    const plat::Point now = S().ToField(held_);
+    const plat::Point from = hand_, to = {hand_.x + want.x - now.x, hand_.y + want.y - now.y};
+    F().Run([&] {
+      for (int i = 1; i < 4; ++i)
+        Move({from.x + std::round((to.x - from.x) * i / 4), from.y + std::round((to.y - from.y) * i / 4)});
+      Move(to);
+      P().input().PointerUp(to);
+    });
+  }
+  void DropFigure(Kind k, int num, tb::Spot at) {
+    Take(k, num);
+    LetGoAt(at);
+  }
+  // How long input stays locked, in steps of 0.01 s.
+  double LockedFor() {
+    double t = 0;
+    for (; t < 3 && Locked(); t += 0.01) H().Advance(0.01);
+    return t;
+  }
+  // Where a pointer reaches `o` now.
+  plat::Point Reachable(std::string_view o) {
+    const plat::Reach r = P().input().VisiblePoint(o);
+    EXPECT_TRUE(r.ok()) << r.Why(o);
+    return r.at;
+  }
+  void ClickAt(plat::Point p) {
+    F().Run([&] {
+      Move(p);
+      P().input().PointerDown(p);
+      P().input().PointerUp(p);
+    });
+  }
+  // The reset button clicked where it shows; the skip as its confirmation's yes.
+  void Reset() { ClickAt(Reachable(kReset)); }
+  void Skip() { Buttons("MinigameSkip"); }
+  bool InNoSkip() {
+    const Value& noskip = plat::Member(H().Profile(), "noskipgames");
+    return noskip.is_object() && noskip.contains(std::string(tvset_unit::kRecord));
+  }
+
+ private:
+  void Move(plat::Point p) {
+    hand_ = p;
+    P().input().PointerMove(p);
+  }
+  std::string held_;
+  plat::Point hand_;
 };
 
-class TvSetUnit : public ::testing::Test, public Cup {};
+class TvSetUnit : public ::testing::Test, public Cup {
+ protected:
+  void SetUp() override { Begin(); }
+};
 
 TEST(TvSetUnitDrops, LandWhereTheBoardSaysInTheirFlightTime) {
   struct Case {
@@ -119,63 +145,81 @@ TEST(TvSetUnitDrops, LandWhereTheBoardSaysInTheirFlightTime) {
     tb::Board after;
     double locked_at_least, locked_at_most;
   };
-  const tb::Spot t2 = tb::Target(2);
+  const tb::Spot t2 = tb::Target(2), t3 = tb::Target(3);
+  // A landing that pushes a figure out: its flight, 0.1 s, the other's 0.3 s home.
+  constexpr double kPushLeast = 0.1 + 0.3, kPushMost = 0.3 + 0.1 + 0.3 + 0.03;
   const std::vector<Case> cases = {
       {"body 3 back onto its own slot, no pause", Kind::body, 3, tb::BodyPos(3, 1), tb::start, 0, 0.02},
+      {"10 units beside its own place: 0.02 s, in frames of 1/60 s", Kind::body, 3,
+       {tb::BodyPos(3, 1).x + 10, tb::BodyPos(3, 1).y}, tb::start, 0.015, 0.055},
       {"over empty space: back home at most 0.3 s", Kind::head, 3, {200, 200}, tb::start, 0.29, 0.32},
-      {"body 3 on body 1: landing, 0.1 s, 0.3 s", Kind::body, 3, {t2.x + 34, t2.y}, {{1, 3, 2}, {2, 3, 1}}, 0.1 + 0.3, 0.1 + 0.3 + 0.3 + 0.03},
+      {"body 3 on body 1, 34 units beside: head 3 rides onto it", Kind::body, 3, {t2.x + 34, t2.y},
+       {{1, 3, 2}, {2, 3, 1}}, kPushLeast, kPushMost},
+      {"head 2 on head 1", Kind::head, 2, t3, {{3, 1, 2}, {1, 3, 2}}, kPushLeast, kPushMost},
+      {"body 3 84 units below slot 3", Kind::body, 3, {t3.x, t3.y + 84}, {{2, 1, 3}, {2, 3, 1}}, kPushLeast,
+       kPushMost},
+      {"35 units beside slot 3: back home", Kind::body, 3, {t3.x - 35, t3.y}, tb::start, 0.29, 0.32},
+      {"85 units above slot 3: back home", Kind::body, 3, {t3.x, t3.y - 85}, tb::start, 0.29, 0.32},
   };
   for (const Case& c : cases) {
     Cup cup;
-    cup.Drop(c.kind, c.num, c.at);
+    cup.Begin();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure()) << c.what;
+    cup.DropFigure(c.kind, c.num, c.at);
     EXPECT_EQ(cup.Locked(), c.locked_at_least > 0) << c.what;
     const double t = cup.LockedFor();
     EXPECT_GE(t, c.locked_at_least) << c.what;
     EXPECT_LE(t, c.locked_at_most) << c.what;
     EXPECT_EQ(cup.Saved(), c.after) << c.what;
-    for (int s = 1; s <= tb::kSlots; ++s)
-      for (Kind k : {Kind::body, Kind::head}) {
-        const int n = tb::At(c.after, k, s);
-        EXPECT_EQ(cup.At(k, n), tb::Place(c.after, k, n, s)) << c.what << ": " << tb::Name(k) << " " << n;
-      }
+    cup.ExpectDrawn(c.after, c.what);
+    EXPECT_EQ(cup.Seams(), std::vector<std::string>{}) << c.what;
   }
 }
 
 TEST_F(TvSetUnit, ResetAndSkipAreRefusedFromADropToTheEndOfItsMove) {
+  const plat::Point reset = Reachable(kReset), skip = Reachable(kSkip);
+  ClickAt(reset);
+  EXPECT_FALSE(Locked()) << "a reset of the start arrangement does nothing";
   // Body 3 onto body 1's slot: a flight of 0.06 s, the pause to 0.16 s, the
   // displaced flight to 0.46 s; a click in each.
-  Drop(Kind::body, 3, {tb::Target(2).x + 30, tb::Target(2).y});
+  DropFigure(Kind::body, 3, {tb::Target(2).x + 30, tb::Target(2).y});
   for (double wait : {0.03, 0.06, 0.1, 0.2}) {
-    f_.H().Advance(wait);
+    H().Advance(wait);
     ASSERT_TRUE(V().Busy()) << wait;
-    ASSERT_TRUE(Locked()) << "the cover over the buttons";
-    Reset();
+    ASSERT_TRUE(Locked()) << wait;
+    for (std::string_view b : {kReset, kSkip})
+      EXPECT_EQ(P().input().VisiblePoint(b).cover, game::interface_impl::kLock) << b << " at " << wait;
+    ClickAt(reset);
+    ClickAt(skip);
+    // Were a click to come through, the view refuses it as well.
+    Buttons("ButtonReset_Click");
     Skip();
   }
   LockedFor();
   EXPECT_FALSE(V().Busy());
   EXPECT_EQ(Saved(), (tb::Board{{1, 3, 2}, {2, 3, 1}}));
-  EXPECT_EQ(f_.H().Progress(tvset_unit::kRecord)["skip"], 0);
+  EXPECT_EQ(H().Progress(tvset_unit::kRecord)["skip"], 0);
   // After the move the reset takes again.
   Reset();
+  EXPECT_TRUE(Locked());
   LockedFor();
   EXPECT_EQ(Saved(), tb::start);
+  ExpectDrawn(tb::start, "after the reset");
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
 TEST_F(TvSetUnit, ShadowsFollowWholeFiguresAndNoneStaysLitAfterAReset) {
   for (int n = 1; n <= 3; ++n) EXPECT_FALSE(Lit(n)) << n;
   // Head 1 onto body 1 in slot 2: figure 1 whole, head 3 pushed to slot 3.
-  Drop(Kind::head, 1, tb::Target(2));
+  DropFigure(Kind::head, 1, tb::Target(2));
   LockedFor();
   ASSERT_EQ(Saved(), (tb::Board{{3, 1, 2}, {2, 1, 3}}));
   EXPECT_TRUE(Lit(1));
-  // Taking its head hides it; putting it back lights it again.
-  f_.Run([&] { V().StartDragFig(1, "head"); });
+  // Taking its head hides it, and locks nothing; putting it back lights it again.
+  Take(Kind::head, 1);
   EXPECT_FALSE(Lit(1));
-  f_.Run([&] {
-    S().SetPos(tvset_unit::Figure(Kind::head, 1), 1000, 1000);
-    V().DropDragFig(1, "head");
-  });
+  EXPECT_FALSE(Locked());
+  LetGoAt({200, 200});
   LockedFor();
   EXPECT_TRUE(Lit(1));
   // The reset from a whole figure 1 leaves no shadow over the start.
@@ -184,10 +228,10 @@ TEST_F(TvSetUnit, ShadowsFollowWholeFiguresAndNoneStaysLitAfterAReset) {
   EXPECT_EQ(Saved(), tb::start);
   for (int n = 1; n <= 3; ++n) EXPECT_FALSE(Lit(n)) << n;
   // A body pushed out from under its own head takes the shadow with it.
-  Drop(Kind::head, 1, tb::Target(2));
+  DropFigure(Kind::head, 1, tb::Target(2));
   LockedFor();
   ASSERT_TRUE(Lit(1));
-  Drop(Kind::body, 3, tb::Target(2));
+  DropFigure(Kind::body, 3, tb::Target(2));
   LockedFor();
   EXPECT_EQ(Saved(), (tb::Board{{1, 3, 2}, {2, 1, 3}}));
   EXPECT_FALSE(Lit(1));
@@ -195,87 +239,167 @@ TEST_F(TvSetUnit, ShadowsFollowWholeFiguresAndNoneStaysLitAfterAReset) {
 }
 
 TEST_F(TvSetUnit, SolvedByHandWinsOnceIntoNoSkipGames) {
-  Drop(Kind::body, 1, tb::Target(1));
+  DropFigure(Kind::body, 1, tb::Target(1));
   LockedFor();
-  Drop(Kind::body, 2, tb::Target(2));
+  DropFigure(Kind::body, 2, tb::Target(2));
   LockedFor();
-  Drop(Kind::head, 1, tb::Target(1));
+  DropFigure(Kind::head, 1, tb::Target(1));
   LockedFor();
-  f_.P().sound().ClearLog();
-  Drop(Kind::head, 2, tb::Target(2));
+  ClearSounds();
+  DropFigure(Kind::head, 2, tb::Target(2));
   // The flight (0.08 s), the pause, head 3's flight home: the win starts at
   // about 0.48 s and holds the cups until 1 s into it, done at 1.5 s.
-  f_.H().Advance(1.4);
-  game::StorySteps steps(f_.P(), std::string(tvset_unit::kRoom));
-  EXPECT_FALSE(steps.Done(tvset_unit::kRecord));
-  EXPECT_LT(S().Get(tvset_unit::kOpenCup, plat::Prop::Alpha), 0.05);
-  EXPECT_GT(S().Get(tvset_unit::kClosedCup, plat::Prop::Alpha), 0.95);
+  H().Advance(1.4);
+  EXPECT_FALSE(Done(tvset_unit::kRecord));
+  EXPECT_LT(Alpha(tvset_unit::kOpenCup), 0.05);
+  EXPECT_GT(Alpha(tvset_unit::kClosedCup), 0.95);
   EXPECT_TRUE(Locked());
-  f_.H().Advance(0.6);
-  EXPECT_TRUE(steps.Done(tvset_unit::kRecord));
+  H().Advance(0.6);
+  EXPECT_TRUE(Done(tvset_unit::kRecord));
   EXPECT_FALSE(Locked());
+  EXPECT_EQ(F().CloseUp(), kTable) << "the close-up stays open";
+  EXPECT_FALSE(MinigameShown());
+  EXPECT_TRUE(TakesInput("spr_tvsetunit_puzzlepart3")) << "the cup's contents";
   ASSERT_EQ(Saved(), tb::solved);
   // The two win sounds together, after the last landing's drop sound.
   std::vector<std::string> played;
-  for (const std::string& l : f_.P().sound().Log())
+  for (const std::string& l : P().sound().Log())
     if (l.starts_with("[sound] play ")) played.push_back(l.substr(13, l.find(' ', 13) - 13));
   const std::vector<std::string> want = {"assets/levels/level1/rm_kitchen/audio/aud_xx_clk_button",
                                          "assets/levels/level1/rm_kitchen/audio/aud_xx_clk_button",
-                                         "assets/levels/common/audio/aud_win_mmg",
-                                         "assets/levels/level2/ho_medical/audio/aud_opn_box"};
+                                         std::string(kWinSound), "assets/levels/level2/ho_medical/audio/aud_opn_box"};
   ASSERT_GE(played.size(), want.size() + 1);
   // (an achievement's sound may follow)
   EXPECT_EQ(std::vector<std::string>(played.begin() + 1, played.begin() + 1 + static_cast<long>(want.size())), want)
       << "after the take";
-  EXPECT_EQ(f_.H().Profile()["noskipgames"][std::string(tvset_unit::kRecord)], 1);
+  EXPECT_EQ(H().Profile()["noskipgames"][std::string(tvset_unit::kRecord)], 1);
   EXPECT_TRUE(S().Visible(tvset_unit::kItems));
   // Nothing moves any more; a drawing does nothing.
-  f_.Run([&] {
+  F().Run([&] {
     V().DrawScene();
     V().StartDragFig(1, "body");
   });
   EXPECT_FALSE(V().Busy());
   EXPECT_EQ(Saved(), tb::solved);
+  // Opened again: the won cup, no second win.
+  Close();
+  ClearSounds();
+  Open(kTable);
+  H().Advance(2);
+  EXPECT_FALSE(Played(kWinSound));
+  EXPECT_FALSE(MinigameShown());
+  EXPECT_TRUE(TakesInput("spr_tvsetunit_puzzlepart3"));
+  EXPECT_EQ(H().Profile()["noskipgames"][std::string(tvset_unit::kRecord)], 1);
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
 TEST_F(TvSetUnit, TheSkipSolvesWithinSixTenthsAndLeavesNoSkipGamesAlone) {
   Skip();
+  EXPECT_TRUE(Locked());
   EXPECT_EQ(Saved(), tb::solved) << "in the record at once";
-  EXPECT_EQ(f_.H().Progress(tvset_unit::kRecord)["skip"], 1);
-  f_.H().Advance(0.65);
+  EXPECT_EQ(H().Progress(tvset_unit::kRecord)["skip"], 1);
+  H().Advance(0.65);
+  ExpectDrawn(tb::solved, "faded in solved");
   LockedFor();
-  game::StorySteps steps(f_.P(), std::string(tvset_unit::kRoom));
-  EXPECT_TRUE(steps.Done(tvset_unit::kRecord));
-  EXPECT_TRUE(f_.H().Profile()["noskipgames"].is_null() ||
-              !f_.H().Profile()["noskipgames"].contains(std::string(tvset_unit::kRecord)));
+  EXPECT_TRUE(Done(tvset_unit::kRecord));
+  EXPECT_FALSE(InNoSkip());
+  EXPECT_TRUE(Gone(tvset_unit::kFigures)) << "the won cup";
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+// The game left during the skip's fade: the solution stored, the next
+// opening wins, still without `noskipgames`.
+TEST_F(TvSetUnit, ASkipCutShortWinsAtTheNextOpening) {
+  Skip();
+  H().Advance(0.2);
+  ASSERT_FALSE(Done(tvset_unit::kRecord));
+  Reload();
+  EXPECT_FALSE(Done(tvset_unit::kRecord));
+  Open(kTable);
+  Settle();
+  H().Advance(0.5);
+  EXPECT_TRUE(Done(tvset_unit::kRecord));
+  EXPECT_TRUE(Played(kWinSound));
+  EXPECT_EQ(F().CloseUp(), kTable);
+  EXPECT_FALSE(InNoSkip());
+  EXPECT_TRUE(S().Visible(tvset_unit::kItems));
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
+// Closed between moves and the game started again: the figures, their
+// shadows, the minigame's buttons and the skip's charge come back as left.
+TEST_F(TvSetUnit, TheFiguresStayAsLeftThroughAClosingAndARestart) {
+  DropFigure(Kind::head, 1, tb::Target(2));
+  LockedFor();
+  const tb::Board left = {{3, 1, 2}, {2, 1, 3}};
+  ASSERT_EQ(Saved(), left);
+  const double charge = S().TimerRemaining(kSkipTimer);
+  ASSERT_GT(charge, 0);
+  Close();
+  EXPECT_FALSE(MinigameShown());
+  const double kept = plat::Num(plat::Member(H().Progress(tvset_unit::kRecord), "skiptimer"));
+  EXPECT_GT(kept, 0);
+  EXPECT_LT(kept, 1);
+  H().Advance(3);
+  Open(kTable);
+  EXPECT_TRUE(MinigameShown());
+  EXPECT_LT(S().TimerRemaining(kSkipTimer), charge);
+  EXPECT_GT(S().TimerRemaining(kSkipTimer), charge - 2) << "no charging while closed";
+  EXPECT_EQ(Saved(), left);
+  ExpectDrawn(left, "reopened");
+  EXPECT_TRUE(Lit(1));
+  const double before_restart = S().TimerRemaining(kSkipTimer);
+  Reload();
+  Open(kTable);
+  Settle();
+  EXPECT_TRUE(MinigameShown());
+  EXPECT_LT(S().TimerRemaining(kSkipTimer), before_restart);
+  EXPECT_GT(S().TimerRemaining(kSkipTimer), before_restart - 3);
+  EXPECT_EQ(Saved(), left);
+  ExpectDrawn(left, "after a restart");
+  EXPECT_TRUE(Lit(1));
+  EXPECT_FALSE(Lit(2));
+  // And it plays on from there.
+  DropFigure(Kind::head, 3, tb::Target(3));
+  LockedFor();
+  EXPECT_EQ(Saved(), left);
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
 TEST_F(TvSetUnit, AFigureLeftInTheAirGoesBackToItsPlace) {
-  f_.Run([&] { V().StartDragFig(2, "head"); });
+  Take(Kind::head, 2);
   EXPECT_EQ(Saved(), (tb::Board{{3, 1, 2}, {0, 3, 1}})) << "the taken figure's place is empty in the profile";
-  f_.Run([&] { V().Closing(); });
+  Close();
   EXPECT_EQ(Saved(), tb::start);
   EXPECT_EQ(At(Kind::head, 2), tb::Place(tb::start, Kind::head, 2, 1));
   EXPECT_EQ(S().ParentName(tvset_unit::Figure(Kind::head, 2)), tvset_unit::kFigures);
+  // The hand let go afterwards drops nothing.
+  LetGoAt(tb::Target(3));
+  H().Advance(0.5);
+  EXPECT_EQ(Saved(), tb::start);
+  Open(kTable);
+  ExpectDrawn(tb::start, "reopened");
+
   // The game left during a displaced body's pause: the pushed-out body is
   // the one missing, and it stands in the empty place at the next opening.
-  f_.Run([&] {
-    game::progress::RecordInUse(f_.P(), tvset_unit::kRecord)["state"] = tb::Write({{0, 3, 2}, {2, 3, 1}});
-    V().Load();
-    V().DrawScene();
-  });
+  DropFigure(Kind::body, 3, tb::Target(2));
+  ASSERT_GE(Until([&] { return Saved().body[0] == 0; }, 0.3), 0);
+  ASSERT_EQ(Saved(), (tb::Board{{0, 3, 2}, {2, 3, 1}}));
+  Reload();
+  Open(kTable);
+  Settle();
   const tb::Board back = {{1, 3, 2}, {2, 3, 1}};
   EXPECT_EQ(Saved(), back);
-  EXPECT_EQ(At(Kind::body, 1), tb::Place(back, Kind::body, 1, 1));
+  ExpectDrawn(back, "after the restart");
   EXPECT_TRUE(Lit(3)) << "figure 3 stands whole in slot 2";
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
 TEST_F(TvSetUnit, TheViewTellsEachSlotsFiguresWithTheirPoints) {
-  // As the shell records the open close-up.
-  f_.Run([&] { game::HubsOf(f_.P())->cmn.current_zz = std::string(tvset_unit::kTable); });
-  Drop(Kind::head, 1, tb::Target(2));
+  DropFigure(Kind::head, 1, tb::Target(2));
   LockedFor();
-  const std::vector<std::string> lines = V().ViewState();
+  const std::vector<std::string> lines = Look();
   ASSERT_EQ(lines.size(), 4u);
   const std::vector<std::string> starts = {"state: slot 1 (drop at ", "state: slot 2 (drop at ", "state: slot 3 (drop at "};
   const std::vector<std::string> holds = {"body of figure 3 at ", "body of figure 1 at ", "body of figure 2 at "};
@@ -293,18 +417,27 @@ TEST_F(TvSetUnit, TheViewTellsEachSlotsFiguresWithTheirPoints) {
   const plat::Point at = S().FieldToScreen(S().ToField(tvset_unit::kFigures, {tb::Target(2).x, tb::Target(2).y}));
   const std::string point = std::to_string(static_cast<int>(std::lround(at.x))) + "," + std::to_string(static_cast<int>(std::lround(at.y)));
   EXPECT_TRUE(lines[2].starts_with("state: slot 2 (drop at " + point + ")")) << lines[2];
+  // Closed, the view tells no puzzle.
+  Close();
+  EXPECT_EQ(Look(), std::vector<std::string>{});
 }
 
 TEST_F(TvSetUnit, ABadSavedStateStartsOverWithOneLogLine) {
-  f_.Run([&] {
-    game::progress::RecordInUse(f_.P(), tvset_unit::kRecord)["state"] = Value::parse(R"({"body": [1, 1, 2], "head": [2, 3, 1]})");
-    V().Load();
+  DropFigure(Kind::head, 1, tb::Target(2));
+  LockedFor();
+  F().Run([&] {
+    game::progress::RecordInUse(P(), tvset_unit::kRecord)["state"] = Value::parse(R"({"body": [1, 1, 2], "head": [2, 3, 1]})");
   });
+  Reload();
   EXPECT_EQ(V().Board(), tb::start);
+  Open(kTable);
+  Settle();
+  ExpectDrawn(tb::start, "started over");
   int lines = 0;
-  for (const std::string& l : f_.H().TraceLines())
+  for (const std::string& l : H().TraceLines())
     if (l.find("tvsetunit") != std::string::npos && l.find("starts over") != std::string::npos) ++lines;
   EXPECT_EQ(lines, 1);
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
 }  // namespace
