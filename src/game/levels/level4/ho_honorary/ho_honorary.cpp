@@ -459,6 +459,18 @@ std::vector<std::string> ho_honorary::ViewState() {
     if (active_[Ix(i)])
       lit = "lit: the " + plat_.strings().Get("tsk_honorary_" + Task(i)) + AtScreenPoint(plat_, ClickObject(i));
   out.push_back(lit);
+  // Where the halves of each thing left stand, as a player sees them: the
+  // wall's half rides with the picture and may be off the screen.
+  auto centre = [&](const std::string& o) {
+    const plat::Point at = s.FieldToScreen(s.ToField(o));
+    return num(at.x) + "," + num(at.y);
+  };
+  for (int i = 0; i < kCount; ++i) {
+    if (Found(i) || !s.Exists(Half(i, 1)) || !s.Exists(Half(i, 2))) continue;
+    const std::string wall = plat_.input().VisiblePoint(Half(i, 1)).ok() ? "at " + centre(Half(i, 1)) : "out of view";
+    out.push_back("the " + plat_.strings().Get("tsk_honorary_" + Task(i)) + ": its half on the wall " + wall +
+                  ", the other half at " + centre(Half(i, 2)));
+  }
   return out;
 }
 
