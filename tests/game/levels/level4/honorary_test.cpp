@@ -530,7 +530,12 @@ TEST_F(HonoraryScene, TheViewTellsWhereTheHalvesOfEachThingLeftStand) {
   const Point back = Back();
   const Point want{back.x + (ox - wx), back.y + (oy - wy)};
   EXPECT_TRUE(ho_honorary::Aligned(want, IndexOf("bat")));
-  Find("bat");
+  // Lit, with the other half and the click object over it, it is still in view.
+  PanTo("bat");
+  ASSERT_TRUE(Lit("bat"));
+  EXPECT_EQ(line("Bat").rfind("the Bat: its half on the wall at ", 0), 0u) << line("Bat");
+  ASSERT_TRUE(H().Click(ClickObject("bat")));
+  H().Advance(1);
   EXPECT_EQ(line("Bat"), "");
   EXPECT_NE(line("Caduceus"), "");
 }
