@@ -556,7 +556,12 @@ std::vector<Route> GameRoutes(const fs::path& source) {
                      {"level3_return", "32"},
                      {"level3_castle", "34"},
                      {"level3_end", ""}});
-  chapter("level4", {{"level4_rift", "20"}, {"level4_cave_and_well", "30"}, {"level4_house_and_replays", ""}});
+  chapter("level4", {{"level4_rift", "20"},
+                     {"level4_cave_and_well", "30"},
+                     {"level4_house_and_replays", "40"},
+                     {"level4_grounds", "50"},
+                     {"level4_corridor_kit_nest", "60"},
+                     {"level4_wall_of_fame_door", ""}});
   for (const char* name : {"level2_return", "level2_hospital", "level3_garden", "level4_entry", "level4_memories",
                            "mg_key_replay", "damaged_profile_list", "damaged_settings"})
     single(name, {}, true);

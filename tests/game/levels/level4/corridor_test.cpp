@@ -257,6 +257,17 @@ TEST_F(Corridor, TheDoorsTouchRattlesTheWireOnlyWhileItIsMissing) {
   EXPECT_FALSE(Locked());
 }
 
+// The bar stays up, so the way back to the grounds must stand clear of it.
+TEST_F(Corridor, TheWayOutToTheGroundsStandsClearOfTheBar) {
+  In({});
+  const plat::Reach at = P().input().VisiblePoint("grm_lvl4corridor_lvl4nearhospital");
+  ASSERT_TRUE(at.ok()) << at.Why("grm_lvl4corridor_lvl4nearhospital");
+  ASSERT_TRUE(H().Click("grm_lvl4corridor_lvl4nearhospital"));
+  H().Advance(3);
+  EXPECT_EQ(F().OnScreen(), "rm_lvl4nearhospital");
+  EXPECT_EQ(Seams(), std::vector<std::string>{});
+}
+
 TEST_F(Corridor, TheMorphFigureTakesTurnsUntilItIsFound) {
   In({});
   ExpectTwoLooksTakeTurns("col_10");

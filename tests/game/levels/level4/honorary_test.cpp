@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -492,7 +493,7 @@ TEST_F(HonoraryScene, TheViewTellsSlidersOffsetAndTheLitObject) {
   Enter();
   Value view;
   ASSERT_TRUE(d_.P().modules().Call(std::string(kScene), "ViewState", Value::array(), &view));
-  ASSERT_EQ(view.size(), 5u);
+  ASSERT_EQ(view.size(), 5u + ho_honorary::kCount) << "the five lines and one per thing left";
   EXPECT_EQ(plat::Str(view[0]), "wall of fame: 0 of 12 found");
   EXPECT_EQ(plat::Str(view[1]).rfind("horizontal slider at 0 of -164..164 at ", 0), 0u) << plat::Str(view[1]);
   EXPECT_NE(plat::Str(view[1]).find("from 348,595 to 676,595"), std::string::npos) << plat::Str(view[1]);
@@ -501,6 +502,42 @@ TEST_F(HonoraryScene, TheViewTellsSlidersOffsetAndTheLitObject) {
   PanTo("bat");
   ASSERT_TRUE(d_.P().modules().Call(std::string(kScene), "ViewState", Value::array(), &view));
   EXPECT_EQ(plat::Str(view[4]).rfind("lit: the Bat at ", 0), 0u) << plat::Str(view[4]);
+}
+
+// Each thing left has a line with its halves' points, the wall's half only
+// while it is on the screen; the two points meet where the thing lights up,
+// and a found thing has no line.
+TEST_F(HonoraryScene, TheViewTellsWhereTheHalvesOfEachThingLeftStand) {
+  Enter();
+  auto line = [&](std::string_view name) {
+    Value view;
+    EXPECT_TRUE(d_.P().modules().Call(std::string(kScene), "ViewState", Value::array(), &view));
+    const std::string head = "the " + std::string(name) + ": ";
+    for (const Value& l : view)
+      if (plat::Str(l).rfind(head, 0) == 0) return plat::Str(l);
+    return std::string();
+  };
+  // At the centred first entry the bat's wall half is in view, the pumpkin's not.
+  EXPECT_EQ(line("Pumpkin"), "the Pumpkin: its half on the wall out of view, the other half at 848,153");
+  const std::string bat = line("Bat");
+  ASSERT_EQ(bat.rfind("the Bat: its half on the wall at ", 0), 0u) << bat;
+  int wx = 0, wy = 0, ox = 0, oy = 0;
+  ASSERT_EQ(std::sscanf(bat.c_str(), "the Bat: its half on the wall at %d,%d, the other half at %d,%d", &wx, &wy, &ox,
+                        &oy),
+            4)
+      << bat;
+  // Moving the picture by the gap between the two points lights the bat.
+  const Point back = Back();
+  const Point want{back.x + (ox - wx), back.y + (oy - wy)};
+  EXPECT_TRUE(ho_honorary::Aligned(want, IndexOf("bat")));
+  // Lit, with the other half and the click object over it, it is still in view.
+  PanTo("bat");
+  ASSERT_TRUE(Lit("bat"));
+  EXPECT_EQ(line("Bat").rfind("the Bat: its half on the wall at ", 0), 0u) << line("Bat");
+  ASSERT_TRUE(H().Click(ClickObject("bat")));
+  H().Advance(1);
+  EXPECT_EQ(line("Bat"), "");
+  EXPECT_NE(line("Caduceus"), "");
 }
 
 // tutor_30 in the casual mode: the bubble at (512, 340) with its two arrows.

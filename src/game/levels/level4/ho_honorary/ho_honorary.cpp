@@ -459,6 +459,25 @@ std::vector<std::string> ho_honorary::ViewState() {
     if (active_[Ix(i)])
       lit = "lit: the " + plat_.strings().Get("tsk_honorary_" + Task(i)) + AtScreenPoint(plat_, ClickObject(i));
   out.push_back(lit);
+  // Where the halves of each thing left stand, as a player sees them: the
+  // wall's half rides with the picture and may be off the screen.
+  auto centre = [&](const std::string& o) {
+    const plat::Point at = s.FieldToScreen(s.ToField(o));
+    return num(at.x) + "," + num(at.y);
+  };
+  // By its centre, not by the pointer: the other half and the click object
+  // lie over it once the two meet.
+  const double margin = (plat_.device().AppWidth() - 1024) / 2.0;
+  auto in_view = [&](const std::string& o) {
+    const plat::Point at = s.ToField(o);
+    return at.x >= -margin && at.x <= 1024 + margin && at.y >= 0 && at.y <= 768;
+  };
+  for (int i = 0; i < kCount; ++i) {
+    if (Found(i) || !s.Exists(Half(i, 1)) || !s.Exists(Half(i, 2))) continue;
+    const std::string wall = in_view(Half(i, 1)) ? "at " + centre(Half(i, 1)) : "out of view";
+    out.push_back("the " + plat_.strings().Get("tsk_honorary_" + Task(i)) + ": its half on the wall " + wall +
+                  ", the other half at " + centre(Half(i, 2)));
+  }
   return out;
 }
 
