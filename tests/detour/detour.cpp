@@ -252,6 +252,9 @@ std::string Difference(const plat::Value& a, const plat::Value& b) {
 //   (a panel opened over the way in).
 // - The bell chest keeps its stage and drops the clicks into it at a load,
 //   so the stage rings again from its start.
+// - A clue crossed live by a take of the bonus chapter's picture is written
+//   into `clues_found` by the clue part a load replays: the reload may add
+//   clues to the end of the list, never drop or reorder one.
 // Nothing else may differ.
 plat::Value Allowed(const plat::Value& before, plat::Value after, const std::string& room) {
   if (!before.is_object() || !after.is_object()) return after;
@@ -275,6 +278,14 @@ plat::Value Allowed(const plat::Value& before, plat::Value after, const std::str
       after.erase("start_room");
     else
       after["start_room"] = kept;
+  }
+  if (after.contains("clues_found") && before.contains("clues_found") && after["clues_found"].is_array() &&
+      before["clues_found"].is_array()) {
+    const plat::Value& was = before["clues_found"];
+    const plat::Value& now = after["clues_found"];
+    bool grown = now.size() >= was.size();
+    for (std::size_t i = 0; grown && i < was.size(); ++i) grown = now[i] == was[i];
+    if (grown) after["clues_found"] = was;
   }
   const std::size_t cut = room.find('_');
   const std::string scene = cut == std::string::npos ? "" : "win" + room.substr(cut);
