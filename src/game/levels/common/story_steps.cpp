@@ -334,6 +334,25 @@ bool StorySteps::OpenFirst(std::string_view step, std::string_view caption) {
   return true;
 }
 
+bool StorySteps::OpenFirstWithVideo(std::string_view step, const FirstVideo& v) {
+  CmnHub* cmn = Cmn(plat_);
+  if (Done(step) || !cmn) return false;
+  Lock(false);
+  cmn->StopAllEnv();
+  SetDone(step);
+  Call(step);
+  // The end finds the room again: a chapter load during the video replaced it.
+  cmn->PlayFullscreenVideo(v.video,
+                           [pp = &plat_, room = place_, caption = std::string(v.caption), env = std::string(v.env)] {
+                             CmnHub* c = Cmn(*pp);
+                             if (!c || !pp->modules().Find(room)) return;
+                             c->ShowBbt(caption);
+                             c->PlayAudio("env", env);
+                           },
+                           v.music, v.voice);
+  return true;
+}
+
 void StorySteps::WinPuzzle(std::string_view record) {
   SetDone(record);
   Call(record);

@@ -267,6 +267,15 @@ class StorySteps {
   // it, runs its subscribers (the instant part: the map, the chapter goal)
   // and shows the caption "bbt_" + `caption`. True when it was the first.
   bool OpenFirst(std::string_view step, std::string_view caption);
+  // The same for a room whose first visit plays a video, entered with input
+  // locked from PreOpen: input back, every loop stopped, `step` marked and
+  // its subscribers run before the video (a game left during it has the
+  // room on the map); at the video's end, waited out or skipped, the caption
+  // and the room's loop `env`.
+  struct FirstVideo {
+    std::string_view video, caption, env, music = {}, voice = {};
+  };
+  bool OpenFirstWithVideo(std::string_view step, const FirstVideo& v);
   // A close-up puzzle's win: marks the record's step done, runs its
   // subscribers, and sets `noskipgames` once for a win without the skip.
   void WinPuzzle(std::string_view record);

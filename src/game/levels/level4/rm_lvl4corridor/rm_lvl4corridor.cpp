@@ -110,21 +110,8 @@ void rm_lvl4corridor::PreOpen() {
 }
 
 void rm_lvl4corridor::Open() {
-  if (steps_.Done(kFirstEntry)) return;
-  CmnHub* cmn = Cmn(plat_);
-  if (!cmn) return;
-  steps_.Lock(false);
-  cmn->StopAllEnv();
-  // Marked before the video: a game left during it has the room on the map.
-  steps_.SetDone(kFirstEntry);
-  steps_.Call(kFirstEntry);
-  cmn->PlayFullscreenVideo(kVideo, ctx::Again<rm_lvl4corridor>(plat_, [](rm_lvl4corridor& r) {
-                             CmnHub* c = Cmn(r.plat_);
-                             if (!c) return;
-                             c->ShowBbt(kFirstCaption);
-                             c->PlayAudio("env", kEnv);
-                           }),
-                           kVideoMusic, kVideoVoice);
+  steps_.OpenFirstWithVideo(kFirstEntry, {.video = kVideo, .caption = kFirstCaption, .env = kEnv, .music = kVideoMusic,
+                                          .voice = kVideoVoice});
 }
 
 void rm_lvl4corridor::Close() {

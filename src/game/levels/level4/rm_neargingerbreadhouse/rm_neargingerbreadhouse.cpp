@@ -60,21 +60,7 @@ void rm_neargingerbreadhouse::PreOpen() {
 }
 
 void rm_neargingerbreadhouse::Open() {
-  if (steps_.Done(kFirstEntry)) return;
-  CmnHub* cmn = Cmn(plat_);
-  if (!cmn) return;
-  steps_.Lock(false);
-  cmn->StopAllEnv();
-  // Marked before the video: a game left during it has the room on the map.
-  steps_.SetDone(kFirstEntry);
-  steps_.Call(kFirstEntry);
-  cmn->PlayFullscreenVideo(kVideo, ctx::Again<rm_neargingerbreadhouse>(plat_, [](rm_neargingerbreadhouse& r) {
-                             CmnHub* c = Cmn(r.plat_);
-                             if (!c) return;
-                             c->ShowBbt(kFirstCaption);
-                             c->PlayAudio("env", kEnv);
-                           }),
-                           kVideoMusic);
+  steps_.OpenFirstWithVideo(kFirstEntry, {.video = kVideo, .caption = kFirstCaption, .env = kEnv, .music = kVideoMusic});
 }
 
 void rm_neargingerbreadhouse::UseAfter(std::string_view step) {
