@@ -6,6 +6,7 @@
 // is the chapter's game fixture (a hoatest::ChapterGame with `CloseUp`).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -118,6 +119,26 @@ class RoomDriver {
     return -1;
   }
 
+  // Goes into the room from where the game stands and waits until `started`
+  // holds (a first entry's video begun): false when it never does within
+  // `limit` s; `unlocked` says whether the room took input on screen before.
+  bool EnterUntil(const std::function<bool()>& started, bool& unlocked, double limit = 10) {
+    f_.Run([&] { f_.Common().GotoRoom(room_); });
+    unlocked = false;
+    return Until(
+               [&] {
+                 if (started()) return true;
+                 if (f_.OnScreen() == room_ && !Locked()) unlocked = true;
+                 return false;
+               },
+               limit) >= 0;
+  }
+  // How many trace lines hold `needle`.
+  int TraceCount(std::string_view needle) {
+    const auto& lines = H().TraceLines();
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(needle) != l.npos; }));
+  }
   // A collectable's two looks, `col` its name ("col_5"), from an entry of
   // the room: look 1 at first, the first cross-fade to look 2 after more than
   // 1 s; from that cross-fade on, look 2 until 5 s, look 1 from 5.3 s to

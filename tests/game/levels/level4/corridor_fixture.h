@@ -40,11 +40,7 @@ class CorridorDriver : public RoomDriver<game::rm_lvl4corridor> {
   bool Shown(std::string_view o) { return S().Exists(o) && S().Visible(o) && Alpha(o) > 0.99; }
   std::string Text(std::string_view id) { return P().strings().Get(id); }
   int Left() { return F().Hubs().game.map_rooms.at(std::string(game::rm_lvl4corridor::kRoom)).task_count; }
-  int VideoStarts() {
-    const auto& lines = H().TraceLines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find(kVideoLine) != l.npos; }));
-  }
+  int VideoStarts() { return TraceCount(kVideoLine); }
   bool Crackles() { return P().sound().IsPlaying(game::rm_lvl4corridor::kCrackle); }
   // Where `sound` first stands in the sound log, or -1.
   int FirstPlay(std::string_view sound) {

@@ -45,16 +45,8 @@ TEST_P(CorridorFirstEntry, TheNewsPlaysOnceAndTheCaptionFollowsIt) {
   F().LoadWith(level4test::Story("opn_lvl4corridor"));
   H().Advance(1.5);
   ASSERT_NE(F().OnScreen(), kRoom);
-  F().Run([&] { F().Common().GotoRoom(kRoom); });
   bool unlocked_before = false;
-  ASSERT_GE(Until(
-                [&] {
-                  if (VideoStarts() > 0) return true;
-                  if (F().OnScreen() == kRoom && !Locked()) unlocked_before = true;
-                  return false;
-                },
-                10),
-            0);
+  ASSERT_TRUE(EnterUntil([&] { return VideoStarts() > 0; }, unlocked_before));
   EXPECT_FALSE(unlocked_before);
   EXPECT_TRUE(Done("opn_lvl4corridor"));
   EXPECT_TRUE(F().Hubs().game.map_rooms.at(std::string(kRoom)).open);

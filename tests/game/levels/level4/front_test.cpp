@@ -52,11 +52,7 @@ class FrontDriver : public level4test::RoomDriver<rm_neargingerbreadhouse> {
   bool Gone(std::string_view o) { return !S().Exists(o); }
   bool Seen(std::string_view o) { return S().Exists(o) && S().Seen(o); }
   int Left() { return F().Hubs().game.map_rooms.at(std::string(kRoom)).task_count; }
-  int VideoStarts() {
-    const auto& lines = H().TraceLines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find(kVideoLine) != l.npos; }));
-  }
+  int VideoStarts() { return TraceCount(kVideoLine); }
   bool VideoOn() { return P().video().IsPlaying("vid_fullscreen_video"); }
   std::vector<std::string> Seams() { return P().trace().Seams(); }
 };
@@ -72,16 +68,8 @@ TEST_P(FrontFirstEntry, LockedUntilTheVideoAndCaptionedAfterIt) {
   F().LoadWith(Before("opn_neargingerbreadhouse"));
   H().Advance(1.5);
   ASSERT_NE(F().OnScreen(), kRoom);
-  F().Run([&] { F().Common().GotoRoom(kRoom); });
   bool unlocked_before = false;
-  ASSERT_GE(Until(
-                [&] {
-                  if (VideoStarts() > 0) return true;
-                  if (F().OnScreen() == kRoom && !Locked()) unlocked_before = true;
-                  return false;
-                },
-                10),
-            0);
+  ASSERT_TRUE(EnterUntil([&] { return VideoStarts() > 0; }, unlocked_before));
   EXPECT_FALSE(unlocked_before);
   EXPECT_TRUE(Done("opn_neargingerbreadhouse"));
   EXPECT_TRUE(F().Hubs().game.map_rooms.at(std::string(kRoom)).open);

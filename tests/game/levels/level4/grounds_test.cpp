@@ -74,11 +74,7 @@ class GroundsDriver : public level4test::RoomDriver<rm_lvl4nearhospital> {
     return false;
   }
   bool GoalOut() { return P().modules().Get<game::int_global_task>("int_global_task")->shown; }
-  int VideoStarts() {
-    const auto& lines = H().TraceLines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find(kVideoLine) != l.npos; }));
-  }
+  int VideoStarts() { return TraceCount(kVideoLine); }
   std::string Text(std::string_view id) { return P().strings().Get(id); }
   // The sounds played since the log was cleared, in their order, as paths.
   std::vector<std::string> SoundsPlayed() {
@@ -105,16 +101,8 @@ TEST_P(GroundsArrival, TheMapAtOnceTheRestAfterTheVideo) {
   H().Advance(1.5);
   ASSERT_NE(F().OnScreen(), kRoom);
   ClearSounds();
-  F().Run([&] { F().Common().GotoRoom(kRoom); });
   bool unlocked_before = false;
-  ASSERT_GE(Until(
-                [&] {
-                  if (VideoStarts() > 0) return true;
-                  if (F().OnScreen() == kRoom && !Locked()) unlocked_before = true;
-                  return false;
-                },
-                10),
-            0);
+  ASSERT_TRUE(EnterUntil([&] { return VideoStarts() > 0; }, unlocked_before));
   EXPECT_FALSE(unlocked_before);
   H().Advance(0.1);
   // Every loop stops before the video's music starts.
