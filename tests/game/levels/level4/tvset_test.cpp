@@ -401,7 +401,7 @@ TEST_F(TvSetUnit, TheViewTellsEachSlotsFiguresWithTheirPoints) {
   LockedFor();
   const std::vector<std::string> lines = Look();
   ASSERT_EQ(lines.size(), 4u);
-  const std::vector<std::string> starts = {"state: slot 1 (drop at ", "state: slot 2 (drop at ", "state: slot 3 (drop at "};
+  const std::vector<std::string> starts = {"slot 1 (drop at ", "slot 2 (drop at ", "slot 3 (drop at "};
   const std::vector<std::string> holds = {"body of figure 3 at ", "body of figure 1 at ", "body of figure 2 at "};
   const std::vector<std::string> heads = {"head of figure 2 at ", "head of figure 1 at ", "head of figure 3 at "};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -416,7 +416,7 @@ TEST_F(TvSetUnit, TheViewTellsEachSlotsFiguresWithTheirPoints) {
   // The drop point is where the state line says: slot 2's point on screen.
   const plat::Point at = S().FieldToScreen(S().ToField(tvset_unit::kFigures, {tb::Target(2).x, tb::Target(2).y}));
   const std::string point = std::to_string(static_cast<int>(std::lround(at.x))) + "," + std::to_string(static_cast<int>(std::lround(at.y)));
-  EXPECT_TRUE(lines[2].starts_with("state: slot 2 (drop at " + point + ")")) << lines[2];
+  EXPECT_TRUE(lines[2].starts_with("slot 2 (drop at " + point + ")")) << lines[2];
   // Closed, the view tells no puzzle.
   Close();
   EXPECT_EQ(Look(), std::vector<std::string>{});

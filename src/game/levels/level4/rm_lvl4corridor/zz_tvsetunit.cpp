@@ -356,7 +356,7 @@ std::vector<std::string> tvset_unit::ViewState() const {
   for (int slot = 1; slot <= tb::kSlots; ++slot) {
     const tb::Spot t = tb::Target(slot);
     const plat::Point at = s.FieldToScreen(s.ToField(kFigures, {t.x, t.y}));
-    std::string line = "state: slot " + std::to_string(slot) + " (drop at " +
+    std::string line = "slot " + std::to_string(slot) + " (drop at " +
                        std::to_string(static_cast<int>(std::lround(at.x))) + "," +
                        std::to_string(static_cast<int>(std::lround(at.y))) + "):";
     for (Kind k : kKinds) {
