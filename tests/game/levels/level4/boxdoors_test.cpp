@@ -5,6 +5,7 @@
 // layout kept over leaving and reloading, a damaged state and two replays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -351,6 +352,31 @@ TEST_P(ScalesTakes, TheSecondItemTakenLeadsToTheWard) {
 INSTANTIATE_TEST_SUITE_P(EitherFirst, ScalesTakes, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "KeyFirst" : "SocksFirst"; });
 
+// A load after the win: the drawer open with what is left in it, the
+// game's input off, no light, no buttons and no timing.
+TEST_F(Scales, ALoadAfterTheWinShowsTheDrawerWithWhatIsLeft) {
+  const std::vector<std::string> listed = level4test::Story("get_unfinishedsocks", true);
+  if (std::find(listed.begin(), listed.end(), "win_boxdoors") == listed.end())
+    GTEST_SKIP() << "the chapter's progress list does not hold the scales' steps yet";
+  Enter(bb::Solved(), {"win_boxdoors"});
+  EXPECT_TRUE(S().Visible(std::string(mg_boxdoors::kDrawer)));
+  EXPECT_DOUBLE_EQ(Alpha(std::string(mg_boxdoors::kDrawer)), 1);
+  EXPECT_FALSE(S().InputOn(std::string(mg_boxdoors::kGame)));
+  for (int i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(Alpha(mg_boxdoors::Light(i)), 0) << i;
+  EXPECT_FALSE(MinigameShown());
+  EXPECT_FALSE(hoatest::InTiming(F(), kRoom));
+  ASSERT_TRUE(H().Click("spr_boxdoors_boxkey"));
+  H().Advance(1.5);
+  Reload();
+  EXPECT_TRUE(InBar("inv_boxkey"));
+  EXPECT_FALSE(InBar("inv_unfinishedsocks"));
+  EXPECT_FALSE(S().Exists("gfx_boxdoors_boxkey"));
+  EXPECT_FALSE(S().Exists("spr_boxdoors_boxkey_sh"));
+  EXPECT_TRUE(S().Visible("spr_boxdoors_unfinishedsocks"));
+  EXPECT_EQ(Look(), std::vector<std::string>{"scales: won, the drawer open: the box key taken, the socks to take"});
+  for (const std::string& seam : P().trace().Seams()) ADD_FAILURE() << seam;
+}
+
 // The layout stays over leaving and over a reload; the chosen stone only
 // over leaving.
 TEST_F(Scales, TheLayoutIsKeptTheChoiceOnlyWhileLoaded) {
@@ -431,7 +457,6 @@ TEST(ScalesReplay, TwoReplaysStartOverAndEndInTheResultsWindow) {
     EXPECT_EQ(room.Board(), bb::stones_start);
     EXPECT_FALSE(s.Visible("int_button_skip"));
     settle();
-    // A stone left chosen on the first run is let go at its close.
     for (const auto& [a, b] : kSolution) {
       if (game::progress::IsDone(r.Profile()["progress"]["secret"]["win_boxdoors"])) break;
       ASSERT_TRUE(r.H().Click(mg_boxdoors::Sprite(a)));
