@@ -5,6 +5,7 @@
 #include "game/levels/level4/ho_lvl4memories/ho_lvl4memories.h"
 #include "game/levels/level4/inventory4.h"
 #include "game/levels/level4/level4.h"
+#include "game/levels/level4/mg_boxdoors/mg_boxdoors.h"
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/level4/mg_trollrift2/mg_trollrift2.h"
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
@@ -28,6 +29,7 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<rm_lvl4nearhospital>(modules, rm_lvl4nearhospital::kPath, "rm_lvl4nearhospital");
   RegisterModule<ho_honorary>(modules, ho_honorary::kPath, "ho_honorary");
   RegisterModule<ho_lvl4memories>(modules, ho_lvl4memories::kPath, "ho_lvl4memories");
+  RegisterModule<mg_boxdoors>(modules, mg_boxdoors::kPath, "mg_boxdoors");
 }
 
 }  // namespace game

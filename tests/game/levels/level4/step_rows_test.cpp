@@ -10,6 +10,7 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level4/inventory4.h"
+#include "game/levels/level4/mg_boxdoors/mg_boxdoors.h"
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
 #include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
@@ -60,6 +61,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level4/rm_lvl4nearhospital/mod_lvl4nearhospital.json", "rm_lvl4nearhospital",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_lvl4nearhospital>("rm_lvl4nearhospital");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level4/mg_boxdoors/mod_boxdoors.json", "mg_boxdoors",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::mg_boxdoors>("mg_boxdoors");
          return r ? &r->Steps() : nullptr;
        },
        true},
