@@ -12,9 +12,8 @@ namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
 // in its room list's order.
-inline constexpr std::array<std::string_view, 8> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 7> kNotBuiltRooms = {
     "rm_serviceroom",
-    "rm_ward",
     "rm_nearnurseshouse",
     "rm_insophiashouse",
     "ho_pumpkins",
