@@ -5,9 +5,10 @@
 // once the first dialog has ended, and the drawer unit, with the four puzzle
 // parts fitted, leads into the scales. The plain steps are rows of
 // mod_ward.json; here what computes: the dialogs' openers, the bed's uses
-// that wait for their companions, the puzzle parts' fitting, the gets and
-// uses that take something along, and the tongs and the wrench, which also
-// serve the bench of the nurse's house and the broken dog case.
+// that wait for their companions, the puzzle parts' fitting, the takes that
+// turn their sprite first, and the tongs and the wrench, whose one drop
+// serves places outside the ward too (the bench of the nurse's house, the
+// broken dog case).
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,14 @@ class rm_ward : public RoomModule {
   static constexpr std::string_view kEnv = "assets/levels/common/audio/audio2/aud_mermaidsward_env";
   static constexpr std::string_view kFirstEntry = "opn_ward";
   static constexpr std::string_view kFirstCaption = "ward_open";
+  static constexpr std::string_view kFoodTray = "zz_foodtray";
+  static constexpr std::string_view kScales = "mg_boxdoors";
+  // The nurse's house, where the tongs' second place is.
+  static constexpr std::string_view kNurseHouse = "rm_nearnurseshouse";
+  // The flying sprites' turn before their take, in radians.
+  static constexpr double kKnifeAngle = 0.8185;
+  static constexpr double kForkAngle = 1.073;
+  static constexpr double kRodAngle = -2.6235;
 
   explicit rm_ward(plat::Platform& p);
 
@@ -31,6 +40,7 @@ class rm_ward : public RoomModule {
   void PreOpen() override;
   void Open() override;
   StorySteps& Steps() { return steps_; }
+  StorySteps& BenchSteps() { return bench_; }
   anna_dialogs& Dialogs() { return dialogs_; }
 
   // Bound by scene data.
@@ -41,13 +51,28 @@ class rm_ward : public RoomModule {
   void use_unfinishedsocks() { BedUse("use_unfinishedsocks"); }
   void use_lvl4pen() { BedUse("use_lvl4pen"); }
   void use_lvl4notebook() { BedUse("use_lvl4notebook"); }
+  void use_puzzlepart();
+  // The tray's rod and the bench of the nurse's house.
+  void use_tongs();
+  // The clock's bolt and, inside the broken dog case, its bolts.
+  void use_wrench();
+  void get_kitchenknife() { TurnAndTake("get_kitchenknife", "spr_foodtray_kitchenknife", kKnifeAngle); }
+  void get_twotoothedfork() { TurnAndTake("get_twotoothedfork", "spr_foodtray_twotoothedfork", kForkAngle); }
+  void get_longrod() { TurnAndTake("get_longrod", "spr_foodtray_longrod", kRodAngle); }
 
  private:
+  void InitSubroom();
   // A thing on the bed: its sprite fades in; the last of its group opens
   // the next dialog, whose end runs this step's end part.
   void BedUse(std::string_view step);
+  // Dialog 3's or 4's give pose, once every use of its group is done.
+  void GivePoseAfter(int dialog);
+  void TurnAndTake(std::string_view step, std::string_view sprite, double angle);
+  void TongsOnBench();
 
   StorySteps steps_;
+  // The parts the tongs' bench step plays in the nurse's house.
+  StorySteps bench_;
   anna_dialogs dialogs_;
 };
 
