@@ -247,7 +247,8 @@ void rm_ward::use_tongs() {
       cmn->WrongApply();
       return;
     }
-    steps_.PlayStep(kTongsTray, ctx::Again<rm_ward>(plat_, [](rm_ward& w) { w.get_longrod(); }));
+    // The row's end takes the rod at once.
+    steps_.PlayStep(kTongsTray);
     return;
   }
   if (cmn->ApplyObj(tongs, kBenchGate)) {
@@ -288,7 +289,8 @@ void rm_ward::use_wrench() {
     return;
   }
   if (cmn->ApplyObj(wrench, "obj_lvl4clock_use_wrench")) {
-    steps_.PlayStep(kWrenchClock, ctx::Again<rm_ward>(plat_, [](rm_ward& w) { w.steps_.Live("get_lvl4bolt2"); }));
+    // The row's end takes the bolt at once.
+    steps_.PlayStep(kWrenchClock);
     return;
   }
   plat_.modules().Call("inventory4", std::string(kWrenchCase));
