@@ -290,6 +290,28 @@ TEST_F(HospitalWard, TheThirdKnittingThingOnTheBedStartsTheDialog) {
   }
 }
 
+// A load rebuilds the bed: the things on it, and once all three knitting
+// things lie there dialog 3's give pose with the pen's and the notebook's
+// places; two of them show no places yet.
+TEST_F(HospitalWard, ALoadRebuildsTheBedAndTheThirdDialogsPose) {
+  const std::vector<std::string> before = {"clk_wardfirst", "use_volunteersign", "get_puzzlepart4"};
+  std::vector<std::string> two = before;
+  two.insert(two.end(), {"use_woolball", "use_knittingneedles"});
+  In(two);
+  EXPECT_TRUE(Shown("spr_ward_bed_sign"));
+  EXPECT_TRUE(Shown("spr_ward_bed_wool"));
+  EXPECT_TRUE(Shown("spr_ward_bed_needles"));
+  EXPECT_FALSE(Shown("spr_ward_bed_socks"));
+  EXPECT_TRUE(TakesInput("obj_ward_use_unfinishedsocks"));
+  EXPECT_FALSE(TakesInput("obj_ward_use_lvl4pen"));
+  two.push_back("use_unfinishedsocks");
+  In(two);
+  EXPECT_TRUE(Shown("spr_ward_bed_socks"));
+  EXPECT_TRUE(TakesInput("obj_ward_use_lvl4pen"));
+  EXPECT_TRUE(TakesInput("obj_ward_use_lvl4notebook"));
+  EXPECT_FALSE(S().Exists("obj_ward_use_unfinishedsocks"));
+}
+
 // Pen and notebook are refused on the bed until the socks for Sophia are
 // taken, even with their places shown.
 TEST_F(HospitalWard, PenAndNotebookWaitForTheSocks) {

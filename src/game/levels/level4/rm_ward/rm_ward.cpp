@@ -2,6 +2,7 @@
 // parts, the turned takes, the tongs and the wrench.
 #include "game/levels/level4/rm_ward/rm_ward.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/anim.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "platform/trace.h"
 #include "platform/value.h"
 
 namespace game {
@@ -75,6 +77,18 @@ void rm_ward::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   InitSubroom();
   steps_.Load(kPath);
+  // The give poses are no step table: the loader keeps none of them, read once here.
+  {
+    std::ifstream in(plat_.AssetPath(std::string(kPath) + ".json"), std::ios::binary);
+    const plat::Value doc = plat::Value::parse(in, nullptr, false);
+    poses_ = plat::Member(doc, "give_poses");
+    const std::string why = poses_.is_object() ? std::string() : std::string("\"give_poses\" must map dialogs to actions");
+    if (!why.empty()) plat_.trace().Log("[steps] " + std::string(kPath) + ".json: " + why);
+    for (auto it = poses_.begin(); poses_.is_object() && it != poses_.end(); ++it) {
+      const std::string bad = StorySteps::CheckActions(*it);
+      if (!bad.empty()) plat_.trace().Log("[steps] " + std::string(kPath) + ".json: give_poses: " + bad);
+    }
+  }
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
   // Anna's items are taken from her hand: their parts one at a time.
   for (std::string_view take : {"get_pandaseye2", "get_puzzlepart4", "get_socksforsophia", "get_sophiasaddress"})
@@ -104,6 +118,11 @@ void rm_ward::Init() {
     bench_.On(event, [b = bench_]() mutable { b.Delete(kBenchPlace); }, true);
   for (const char* event : {"use_tongsbench", "use_tongs_end2"})
     bench_.On(event, [b = bench_]() mutable { b.Delete(kBenchTongs); }, true);
+
+  // The wrench's step in the dog case: its parts are the case view's
+  // (inventory4), the hint that points at it is the ward's.
+  steps_.Hint(kWrenchCase, {.type = "use", .use_place = "obj_complex_brokendogcase_use_wrench", .inv_obj = "inv_wrench",
+                            .room = "int_complex_inv", .zz = "inv_complex_brokendogcase", .zz_gate = "inv_brokendogcase"});
 
   // The second bolt piece lights the dog case once both pieces are held.
   steps_.On(
@@ -202,8 +221,12 @@ void rm_ward::GivePoseAfter(int dialog) {
     for (std::string_view s : g.steps)
       if (!steps_.Done(s)) return;
   }
-  const plat::Value poses = StorySteps::SideTable(plat_, kPath, "give_poses");
-  steps_.RunActions(plat::Member(poses, "anna" + std::to_string(dialog)));
+  const plat::Value& pose = plat::Member(poses_, "anna" + std::to_string(dialog));
+  if (!pose.is_array()) {
+    plat_.trace().Seam("no give pose anna" + std::to_string(dialog) + " in " + std::string(kPath) + ".json");
+    return;
+  }
+  steps_.RunActions(pose);
 }
 
 // All four pieces fit in one go; at 1.5 s the drawer unit is the scales' gate

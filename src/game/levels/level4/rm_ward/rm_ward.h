@@ -15,6 +15,7 @@
 #include "game/levels/common/story_steps.h"
 #include "game/levels/level4/rm_ward/anna_dialogs.h"
 #include "game/module_base.h"
+#include "platform/value.h"
 
 namespace game {
 
@@ -74,6 +75,8 @@ class rm_ward : public RoomModule {
   // The parts the tongs' bench step plays in the nurse's house.
   StorySteps bench_;
   anna_dialogs dialogs_;
+  // Dialog 3's and 4's give poses ("give_poses" of mod_ward.json).
+  plat::Value poses_;
 };
 
 }  // namespace game
