@@ -47,7 +47,7 @@ TEST_F(HospitalWard, TheGatesOpenTheirCloseUpsOnlyAfterTheFirstDialog) {
   Drop("inv_wrench", "gzz_ward_lvl4clock");
   EXPECT_EQ(F().CloseUp(), "");
 
-  In({"clk_wardfirst"});
+  In({"clk_wardfirst", "get_pandaseye2"});
   struct Case {
     std::string_view gate, zz;
   };
@@ -74,7 +74,7 @@ TEST_F(HospitalWard, TheGatesOpenTheirCloseUpsOnlyAfterTheFirstDialog) {
 // the fourth fits them all: 3, 2, 1 and 4 fade in 0.3 s apart, and at 1.5 s
 // the drawer unit is the scales' gate and the player goes into the scales.
 TEST_F(HospitalWard, TheFourPuzzlePartsFitOneAfterAnotherAndLeadIntoTheScales) {
-  In({"clk_wardfirst", "get_puzzlepart1", "get_puzzlepart2", "get_puzzlepart3"});
+  In({"clk_wardfirst", "get_pandaseye2", "get_puzzlepart1", "get_puzzlepart2", "get_puzzlepart3"});
   ASSERT_TRUE(Drop("inv_puzzlepart", "gzz_ward_drawerunit"));
   EXPECT_EQ(F().CloseUp(), "zz_drawerunit");
   ClearSounds();
@@ -83,7 +83,7 @@ TEST_F(HospitalWard, TheFourPuzzlePartsFitOneAfterAnotherAndLeadIntoTheScales) {
   EXPECT_FALSE(Done("use_puzzlepart"));
   EXPECT_TRUE(InBar("inv_puzzlepart"));
 
-  In({"clk_wardfirst", "get_puzzlepart1", "get_puzzlepart2", "get_puzzlepart3", "get_puzzlepart4"});
+  In({"clk_wardfirst", "get_pandaseye2", "get_puzzlepart1", "get_puzzlepart2", "get_puzzlepart3", "get_puzzlepart4"});
   Open("zz_drawerunit");
   InView("inv_puzzlepart");
   ASSERT_TRUE(H().Drag("inv_puzzlepart", "obj_drawerunit_use_puzzlepart"));
@@ -116,7 +116,7 @@ TEST_F(HospitalWard, TheFourPuzzlePartsFitOneAfterAnotherAndLeadIntoTheScales) {
 
 // The knife, the fork and the long rod turn before they fly.
 TEST_F(HospitalWard, TheTrayTakesTurnTheirSpriteBeforeTheFlight) {
-  In({"clk_wardfirst"});
+  In({"clk_wardfirst", "get_pandaseye2"});
   Open("zz_foodtray");
   struct Case {
     std::string_view click, sprite;
@@ -141,7 +141,7 @@ TEST_F(HospitalWard, TheTrayTakesTurnTheirSpriteBeforeTheFlight) {
 TEST_P(HospitalWardOrder, TheTraysGateGoesWithTheSecondOfHoneyAndRod) {
   const bool rod_first = GetParam();
   {
-    In({"clk_wardfirst"}, {"inv_honeyspoon"});
+    In({"clk_wardfirst", "get_pandaseye2"}, {"inv_honeyspoon"});
     if (rod_first) {
       F().Run([&] {
         Room().Steps().SetDone("get_longrod");
@@ -173,7 +173,7 @@ TEST_P(HospitalWardOrder, TheTraysGateGoesWithTheSecondOfHoneyAndRod) {
 // The fish soup is taken from the plate and never closes the tray; the pen's
 // handle lifts the cover first, the pour fills the plate.
 TEST_F(HospitalWard, ThePenLiftsThePanAndTheSoupComesToThePlate) {
-  In({"clk_wardfirst"}, {"inv_selfmadepen"});
+  In({"clk_wardfirst", "get_pandaseye2"}, {"inv_selfmadepen"});
   Open("zz_foodtray");
   EXPECT_FALSE(TakesInput("obj_foodtray_clk_poursouptobowl"));
   ASSERT_TRUE(Drop("inv_selfmadepen", "obj_foodtray_use_selfmadepen", 0.1));
@@ -200,7 +200,7 @@ TEST_P(HospitalWardOrder, TheTongsLeaveTheBarWithTheSecondOfTheirUses) {
   NEED("inv_tongs", "inv_cakeamulet");
   const bool bench_first = GetParam();
   {
-    std::vector<std::string> done = {"clk_wardfirst", "get_tongs", "use_cakeamulet"};
+    std::vector<std::string> done = {"clk_wardfirst", "get_pandaseye2", "get_tongs", "use_cakeamulet"};
     if (bench_first) done.push_back("use_tongsbench");
     In(done, {"inv_tongs"});
     Open("zz_foodtray");
@@ -222,7 +222,7 @@ TEST_P(HospitalWardOrder, TheTongsLeaveTheBarWithTheSecondOfTheirUses) {
 // Before the drawer is open the tongs are refused on the rod.
 TEST_F(HospitalWard, TheTongsWaitForTheOpenDrawer) {
   NEED("inv_tongs");
-  In({"clk_wardfirst"}, {"inv_tongs"});
+  In({"clk_wardfirst", "get_pandaseye2"}, {"inv_tongs"});
   Open("zz_foodtray");
   ClearSounds();
   Drop("inv_tongs", "obj_foodtray_use_tongs");
@@ -237,7 +237,7 @@ TEST_F(HospitalWard, TheTongsWaitForTheOpenDrawer) {
 TEST_P(HospitalWardOrder, TheWrenchStaysAfterTheClockAndTheClockClosesWithItsSecondTake) {
   const bool ballerina_first = GetParam();
   {
-    In({"clk_wardfirst", "get_wrench", "get_lvl4clockhands"}, {"inv_wrench", "inv_lvl4clockhands"});
+    In({"clk_wardfirst", "get_pandaseye2", "get_wrench", "get_lvl4clockhands"}, {"inv_wrench", "inv_lvl4clockhands"});
     Open("zz_lvl4clock");
     const auto hands = [&] {
       ASSERT_TRUE(Drop("inv_lvl4clockhands", "obj_lvl4clock_use_lvl4clockhands", 0.1));
@@ -275,7 +275,7 @@ TEST_F(HospitalWard, TheThirdKnittingThingOnTheBedStartsTheDialog) {
   const std::vector<std::string> things = {"woolball", "knittingneedles", "unfinishedsocks"};
   for (std::size_t last = 0; last < things.size(); ++last) {
     SCOPED_TRACE(things[last]);
-    In({"clk_wardfirst", "use_volunteersign", "get_puzzlepart4"},
+    In({"clk_wardfirst", "get_pandaseye2", "use_volunteersign", "get_puzzlepart4"},
        {"inv_woolball", "inv_knittingneedles", "inv_unfinishedsocks"});
     for (std::size_t i = 0; i < things.size(); ++i) {
       if (i == last) continue;
@@ -294,7 +294,7 @@ TEST_F(HospitalWard, TheThirdKnittingThingOnTheBedStartsTheDialog) {
 // things lie there dialog 3's give pose with the pen's and the notebook's
 // places; two of them show no places yet.
 TEST_F(HospitalWard, ALoadRebuildsTheBedAndTheThirdDialogsPose) {
-  const std::vector<std::string> before = {"clk_wardfirst", "use_volunteersign", "get_puzzlepart4"};
+  const std::vector<std::string> before = {"clk_wardfirst", "get_pandaseye2", "use_volunteersign", "get_puzzlepart4"};
   std::vector<std::string> two = before;
   two.insert(two.end(), {"use_woolball", "use_knittingneedles"});
   In(two);
@@ -316,10 +316,12 @@ TEST_F(HospitalWard, ALoadRebuildsTheBedAndTheThirdDialogsPose) {
 // taken, even with their places shown.
 TEST_F(HospitalWard, PenAndNotebookWaitForTheSocks) {
   NEED("inv_lvl4pen");
-  In({"clk_wardfirst", "use_volunteersign", "get_puzzlepart4", "use_woolball", "use_knittingneedles",
+  In({"clk_wardfirst", "get_pandaseye2", "use_volunteersign", "get_puzzlepart4", "use_woolball", "use_knittingneedles",
       "use_unfinishedsocks"},
      {"inv_lvl4pen"});
-  F().Run([&] { game::common_impl* c = &Core(); c->current_dialog.clear(); });
+  // Anna holds the socks out, which refuses every drop; past that the bed
+  // still waits for their take.
+  F().Run([&] { Core().current_dialog.clear(); });
   ClearSounds();
   Drop("inv_lvl4pen", "obj_ward_use_lvl4pen");
   EXPECT_TRUE(WrongUse());
