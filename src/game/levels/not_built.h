@@ -14,7 +14,6 @@ namespace game {
 // in its room list's order.
 inline constexpr std::array<std::string_view, 7> kNotBuiltRooms = {
     "rm_serviceroom",
-    "rm_ward",
     "rm_nearnurseshouse",
     "rm_insophiashouse",
     "ho_pumpkins",

@@ -9,6 +9,7 @@
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/level4/mg_trollrift2/mg_trollrift2.h"
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
+#include "game/levels/level4/rm_ward/rm_ward.h"
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
 #include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
 #include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
@@ -27,6 +28,7 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<rm_ingingerbreadhouse>(modules, rm_ingingerbreadhouse::kPath, "rm_ingingerbreadhouse");
   RegisterModule<rm_lvl4corridor>(modules, rm_lvl4corridor::kPath, "rm_lvl4corridor");
   RegisterModule<rm_lvl4nearhospital>(modules, rm_lvl4nearhospital::kPath, "rm_lvl4nearhospital");
+  RegisterModule<rm_ward>(modules, rm_ward::kPath, "rm_ward");
   RegisterModule<ho_honorary>(modules, ho_honorary::kPath, "ho_honorary");
   RegisterModule<ho_lvl4memories>(modules, ho_lvl4memories::kPath, "ho_lvl4memories");
   RegisterModule<mg_boxdoors>(modules, mg_boxdoors::kPath, "mg_boxdoors");

@@ -232,9 +232,10 @@ TEST_F(Inv4Clock, HintRecords) {
            {"use_lvl4bolt", "brokendogcase", "use", Place("lvl4bolt"), "inv_lvl4bolt"},
            {"use_dogname", "brokendogcase", "use", Place("dogname"), "inv_dogname"},
            {"get_dogcage", "brokendogcase", "get", "spr_complex_brokendogcase_dogcage", ""},
+           // The wrench's, written by the ward, whose drop handler it is.
+           {"use_wrenchdogcase", "brokendogcase", "use", Place("wrench"), "inv_wrench"},
        })
     ExpectHintRecord(r);
-  EXPECT_FALSE(game::HubsOf(P())->game.hint.contains("use_wrenchdogcase"));
 }
 
 // A click on the body rings it under the input lock and changes no flag.

@@ -604,7 +604,9 @@ TEST_F(Inv4Views, EveryViewsStepHasItsRecord) {
   for (const auto& n : uses) want[n] = "use";
   for (const auto& n : clicks) want[n] = "click";
   want["win_keybunch"] = "use";
-  ASSERT_EQ(want.size(), 41u);
+  // The wrench's step in the dog case: the ward writes its record.
+  want["use_wrenchdogcase"] = "use";
+  ASSERT_EQ(want.size(), 42u);
   std::map<std::string, std::string> got;
   for (const auto& [name, h] : game::HubsOf(P())->game.hint) {
     if (h.room != "int_complex_inv") continue;

@@ -16,6 +16,7 @@
 #include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
 #include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
+#include "game/levels/level4/rm_ward/rm_ward.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
 #include "harness/step_rows.h"
@@ -67,6 +68,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level4/mg_boxdoors/mod_boxdoors.json", "mg_boxdoors",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::mg_boxdoors>("mg_boxdoors");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level4/rm_ward/mod_ward.json", "rm_ward",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_ward>("rm_ward");
          return r ? &r->Steps() : nullptr;
        },
        true},
