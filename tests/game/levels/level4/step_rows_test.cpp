@@ -15,6 +15,7 @@
 #include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
 #include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
+#include "game/levels/level4/rm_serviceroom/rm_serviceroom.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
 #include "harness/step_rows.h"
@@ -60,6 +61,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level4/rm_lvl4nearhospital/mod_lvl4nearhospital.json", "rm_lvl4nearhospital",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_lvl4nearhospital>("rm_lvl4nearhospital");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level4/rm_serviceroom/mod_serviceroom.json", "rm_serviceroom",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_serviceroom>("rm_serviceroom");
          return r ? &r->Steps() : nullptr;
        },
        true},
