@@ -222,9 +222,10 @@ TEST_F(CardIndexTest, AnUnreadableSavedStateStartsOver) {
 TEST_F(CardIndexTest, TheViewTellsTheWheels) {
   Lit({3, 2, 1});
   const std::vector<std::string> lines = Room().ViewState();
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_NE(lines[1].find("wheel 1 at "), std::string::npos) << lines[1];
-  EXPECT_NE(lines[1].find("symbol 3 of 3, and it turns no further"), std::string::npos) << lines[1];
+  ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+  SCOPED_TRACE(::testing::PrintToString(lines));
+  EXPECT_NE(lines[1].find("wheel 1: symbol 3 of 3, and it turns no further"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("wheel 2 at "), std::string::npos) << lines[2];
   EXPECT_NE(lines[2].find("symbol 2 of 3"), std::string::npos) << lines[2];
   EXPECT_EQ(lines[2].find("no further"), std::string::npos) << lines[2];
   EXPECT_NE(lines[3].find("symbol 1 of 6"), std::string::npos) << lines[3];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/interface/int_clues_panel.h"
+#include "game/shared/interface/int_blackbartext.h"
 #include "serviceroom_fixture.h"
 
 namespace {
@@ -37,14 +38,16 @@ TEST_F(ServiceRoomTest, TheFirstEntryAndTheFirstOpeningShowTheirCaptionsOnce) {
   EXPECT_TRUE(F().Hubs().game.map_rooms.at("rm_serviceroom").open);
   EXPECT_EQ(Caption(), Text("bbt_serviceroom_open"));
   EXPECT_FALSE(Locked());
-  H().Advance(6);
   Open(kStuff);
+  H().Advance(1.5);  // the room's caption fades out first
   EXPECT_TRUE(Done("opn_volunteersstuff"));
   EXPECT_EQ(Caption(), Text("bbt_volunteersstuff_open"));
   Close();
-  H().Advance(6);
+  F().Run([&] { P().modules().Get<game::int_blackbartext>("int_blackbartext")->Hide(); });
+  H().Advance(1);
   Open(kStuff);
-  EXPECT_NE(Caption(), Text("bbt_volunteersstuff_open"));
+  H().Advance(1.5);
+  EXPECT_EQ(Caption(), "");
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
@@ -124,7 +127,9 @@ TEST_P(ServiceRoomStamps, AStampNeedsBothEyesAndItsPlace) {
   EXPECT_EQ(Done("use_collectionstamp" + std::to_string(c.stamp)), c.takes);
   EXPECT_EQ(InBar(stamp), !c.takes);
   EXPECT_EQ(WrongUse(), !c.takes);
-  if (c.takes) EXPECT_TRUE(Shown("spr_volunteersstuff_mark_" + std::to_string(c.stamp)));
+  if (c.takes) {
+    EXPECT_TRUE(Shown("spr_volunteersstuff_mark_" + std::to_string(c.stamp)));
+  }
 }
 
 const std::vector<std::string> kEyes = {"use_pandaseye1", "use_pandaseye2", "use_pandaseye"};
@@ -231,7 +236,8 @@ struct LastTake {
 class ServiceRoomLastTake : public ::testing::TestWithParam<LastTake>, public ServiceRoomDriver {};
 
 // Each close-up closes with its last counted take, whichever it is, and its
-// gate goes, also after a reload; the box's puzzle piece is not counted.
+// gate goes, also after a reload; the box's puzzle piece is not counted, so
+// taken with one counted thing left it closes nothing.
 TEST_P(ServiceRoomLastTake, TheLastCountedTakeClosesTheCloseUp) {
   const LastTake& c = GetParam();
   In(c.done);
@@ -271,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "get_sophiaspullover", "get_woodensquare"}),
                  "spr_sophiesbox_donationcheque", true},
         LastTake{"BoxPuzzlePieceKeepsTheGate", kBox,
-                 Both(kBoxOpen, {"get_woolball", "get_matches", "get_cakeamulet", "get_keyholder",
+                 Both(kBoxOpen, {"get_matches", "get_cakeamulet", "get_keyholder",
                                  "get_sophiaspullover", "get_donationcheque", "get_woodensquare"}),
                  "spr_sophiesbox_puzzlepart2", false},
         LastTake{"CardsTongs", kCards,

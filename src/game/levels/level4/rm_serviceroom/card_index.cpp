@@ -186,9 +186,10 @@ std::vector<std::string> card_index::ViewState() const {
   out.push_back("the code lock of the lower drawer: three wheels of symbols; a click turns a wheel on by one symbol");
   for (int i = 1; i <= cc::kWheels; ++i) {
     const std::size_t ix = static_cast<std::size_t>(i - 1);
-    std::string line = "wheel " + std::to_string(i) + AtScreenPoint(plat_, Symbol(i, w[ix])) + ": symbol " +
-                       std::to_string(w[ix]) + " of " + std::to_string(cc::right_code[ix]);
-    if (cc::Right(w, i)) line += ", and it turns no further";
+    const bool right = cc::Right(w, i);
+    std::string line = "wheel " + std::to_string(i) + (right ? std::string() : AtScreenPoint(plat_, ClickArea(i))) +
+                       ": symbol " + std::to_string(w[ix]) + " of " + std::to_string(cc::right_code[ix]);
+    if (right) line += ", and it turns no further";
     out.push_back(line);
   }
   return out;
