@@ -435,7 +435,9 @@ TEST(Level4Lists, EveryPrerequisiteIsListedAndAheadOfItsStep) {
   // The uses whose items the service room, the ward and the houses hand out:
   // their takes join the list with those rooms.
   hoatest::ExpectPrerequisitesAhead(file, {"use_rubbergloves", "use_antirust", "use_catshead", "use_sophiasaddress",
-                                           "use_lvl4spade", "use_honey"});
+                                           "use_lvl4spade", "use_honey", "use_pandaseye", "use_heartsign",
+                                           "use_collectionstamp1", "use_collectionstamp2", "use_zipperrunner",
+                                           "use_stetoscopeamulet", "use_oldglasses"});
   std::map<std::string, std::string> replaced;
   for (const auto& p : file.item_from) replaced[p.step] = p.other;
   EXPECT_EQ(replaced, (std::map<std::string, std::string>{{"use_sharpstonetravelersbag", "get_sharpstone"},
@@ -445,7 +447,8 @@ TEST(Level4Lists, EveryPrerequisiteIsListedAndAheadOfItsStep) {
                                                           {"use_wrenchdogcase", "get_wrench"}}));
   const std::map<std::string, int> pieces(file.pieces.begin(), file.pieces.end());
   EXPECT_EQ(pieces, (std::map<std::string, int>{
-                        {"use_runestone", 3}, {"use_shellpart", 3}, {"use_newspaperpiece", 4}, {"use_lvl4bolt", 2}}));
+                        {"use_runestone", 3}, {"use_shellpart", 3}, {"use_newspaperpiece", 4}, {"use_lvl4bolt", 2},
+                        {"use_badgepart", 2}}));
 }
 
 // The names the built modules only mark or read, whether or not their
@@ -470,8 +473,11 @@ TEST(Level4Lists, EveryStepOfTheChaptersModulesIsListed) {
   std::set<std::string> replaced, pieced;
   for (const auto& p : file.item_from) replaced.insert(p.step);
   for (const auto& [use, n] : file.pieces) pieced.insert(use);
+  // The uses whose items the houses hand out: their takes join the list with them.
+  const std::set<std::string> later = {"use_heartsign", "use_collectionstamp1", "use_collectionstamp2",
+                                       "use_zipperrunner", "use_stetoscopeamulet", "use_oldglasses"};
   for (const auto& [step, record] : G(f).hint) {
-    if (!step.starts_with("use_") || replaced.contains(step) || pieced.contains(step)) continue;
+    if (!step.starts_with("use_") || replaced.contains(step) || pieced.contains(step) || later.contains(step)) continue;
     EXPECT_TRUE(Listed("get_" + step.substr(4))) << step << " has a hint record but its take is not listed";
   }
 }
