@@ -87,6 +87,9 @@ TEST_P(ServiceRoomEyes, TheSecondEyeOpensTheBag) {
   EXPECT_TRUE(Gone("anm_volunteersstuff_bag_touch"));
   EXPECT_TRUE(Shown("spr_serviceroom_stuff_bag_2"));
   EXPECT_TRUE(Gone("spr_serviceroom_stuff_bag_1"));
+  // The open bag's look has no loose eye in the room: the same as a load gives.
+  EXPECT_TRUE(Gone("spr_serviceroom_stuff_bag_eye_" + std::to_string(first)));
+  EXPECT_TRUE(Gone("spr_serviceroom_stuff_bag_eye_" + std::to_string(second)));
 
   Reload();
   Open(kStuff);
@@ -170,6 +173,7 @@ TEST_F(ServiceRoomTest, TheSecondStampOpensTheCasket) {
   EXPECT_EQ(S().ParentName("anm_volunteersstuff_casket_open"), kCasket);
   EXPECT_TRUE(TakesInput("spr_volunteersstuff_newspaperpiece1"));
   EXPECT_TRUE(Gone("spr_volunteersstuff_mark_1"));
+  EXPECT_TRUE(Gone("spr_serviceroom_stuff_mark_2")) << "the open casket's look, as a load gives it";
   EXPECT_TRUE(Shown("spr_serviceroom_stuff_box_open"));
   Reload();
   Open(kStuff);
