@@ -13,6 +13,7 @@
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
 #include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
 #include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
+#include "game/levels/level4/rm_serviceroom/rm_serviceroom.h"
 #include "game/register.h"
 #include "platform/modules.h"
 
@@ -29,6 +30,7 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<rm_lvl4corridor>(modules, rm_lvl4corridor::kPath, "rm_lvl4corridor");
   RegisterModule<rm_lvl4nearhospital>(modules, rm_lvl4nearhospital::kPath, "rm_lvl4nearhospital");
   RegisterModule<rm_ward>(modules, rm_ward::kPath, "rm_ward");
+  RegisterModule<rm_serviceroom>(modules, rm_serviceroom::kPath, "rm_serviceroom");
   RegisterModule<ho_honorary>(modules, ho_honorary::kPath, "ho_honorary");
   RegisterModule<ho_lvl4memories>(modules, ho_lvl4memories::kPath, "ho_lvl4memories");
   RegisterModule<mg_boxdoors>(modules, mg_boxdoors::kPath, "mg_boxdoors");

@@ -17,6 +17,7 @@
 #include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
 #include "game/levels/level4/rm_ward/rm_ward.h"
+#include "game/levels/level4/rm_serviceroom/rm_serviceroom.h"
 #include "game/shared/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
 #include "harness/step_rows.h"
@@ -74,6 +75,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level4/rm_ward/mod_ward.json", "rm_ward",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_ward>("rm_ward");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level4/rm_serviceroom/mod_serviceroom.json", "rm_serviceroom",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_serviceroom>("rm_serviceroom");
          return r ? &r->Steps() : nullptr;
        },
        true},
