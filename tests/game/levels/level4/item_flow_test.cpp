@@ -295,6 +295,25 @@ TEST(ItemFlowSearch, AMisplacedItemFails) {
            {"the line in the nest", "get_fishingline", "zz_nest", {}, {}, {"get_fishingline"}},
            // The eye loose at the service-room door, whose gate goes with the lock's click.
            {"the eye at the door", "get_pandaseye1", "zz_serviceroomdoor", {}, {}, {"get_pandaseye1"}},
+           // The cat's head loose: the TV unit's cup can open, and its gate go, with the eye still there.
+           {"the cat's head loose", "get_catshead", "zz_volunteersstuff", {}, {}, {"get_pandaseye1"}},
+           // Behind the box's door, which the scales' key opens: the scales need the part.
+           {"puzzle part 2 behind the door", "get_puzzlepart2", "zz_sophiesbox", {"use_boxkey"},
+            {"get_puzzlepart2", "win_boxdoors", "get_boxkey", "get_matches"},
+            {}},
+           // In the bag, which the houses' zipper runner opens: the third dialog, and so the way to the
+           // houses, needs the wool ball.
+           {"the wool ball in the bag", "get_woolball", "zz_sophiesbox", {"use_zipperrunner"},
+            {"get_woolball", "get_socksforsophia", "get_sophiasaddress"},
+            {}},
+           // Behind the safe door, whose amulet the houses give: the code's drawer holds the needles.
+           {"the matches behind the safe door", "get_matches", "zz_sophiesbox", {"use_stetoscopeamulet"},
+            {"get_matches", "win_cardindex", "get_knittingneedles", "get_sophiasaddress"},
+            {}},
+           // Behind the tongs, which lie behind the owl, whose glasses need the fork.
+           {"the fork behind the tongs", "get_twotoothedfork", "zz_foodtray", {"use_tongsfoodtray"},
+            {"get_twotoothedfork", "get_oldglasses", "get_tongs", "get_longrod"},
+            {}},
        }) {
     SCOPED_TRACE(m.what);
     Value doc = FlowFile();

@@ -360,6 +360,71 @@ TEST(Level4Lists, TheStoryOrderRules) {
            {"use_catshead", "win_tvsetunit"},
            {"win_tvsetunit", "get_puzzlepart3"},
            {"use_rubbergloves", "get_badgepart2"},
+           // The service room behind the lock's click: the sails behind the tieback, the panda bag's
+           // inside after both eyes, the pocket after the heart sign, the casket after the stamps, whose
+           // places wait for the gloves and the patch.
+           {"clk_lvl4button", "opn_serviceroom"},
+           {"opn_serviceroom", "opn_volunteersstuff"},
+           {"opn_volunteersstuff", "get_rubbergloves"},
+           {"get_curtaintieback1", "get_sails"},
+           {"use_pandaseye1", "use_pandaseye"},
+           {"use_pandaseye2", "use_pandaseye"},
+           {"use_pandaseye", "get_catshead"},
+           {"use_heartsign", "get_angelfigurine"},
+           {"get_rubbergloves", "use_collectionstamp1"},
+           {"get_tornoffpatch", "use_collectionstamp1"},
+           {"use_collectionstamp1", "get_newspaperpiece1"},
+           {"use_collectionstamp2", "get_newspaperpiece1"},
+           // Sophie's box: the door, then its bag and its safe; the pullover takes the square along.
+           {"use_boxkey", "get_matches"},
+           {"use_boxkey", "use_zipperrunner"},
+           {"use_boxkey", "use_stetoscopeamulet"},
+           {"use_zipperrunner", "get_cakeamulet"},
+           {"use_zipperrunner", "get_keyholder"},
+           {"use_stetoscopeamulet", "get_sophiaspullover"},
+           {"get_sophiaspullover", "get_woodensquare"},
+           {"use_stetoscopeamulet", "get_donationcheque"},
+           // The card index: drawer 1 by the badge, the code once the matches light it, the owl.
+           {"use_badgepart", "get_lvl4pen"},
+           {"use_badgepart", "get_lvl4notebook"},
+           {"use_matches", "win_cardindex"},
+           {"win_cardindex", "get_knittingneedles"},
+           {"use_oldglasses", "get_tongs"},
+           {"use_oldglasses", "get_lockpart1"},
+           // The ward behind the syringe: each dialog's item after what starts it, and the global
+           // tasks 30, 26 and 27 in the order a reload sets them again.
+           {"use_syringewithneedle", "opn_ward"},
+           {"opn_ward", "clk_wardfirst"},
+           {"clk_wardfirst", "get_pandaseye2"},
+           {"clk_wardfirst", "use_volunteersign"},
+           {"use_volunteersign", "get_puzzlepart4"},
+           {"use_volunteersign", "get_socksforsophia"},
+           {"use_woolball", "get_socksforsophia"},
+           {"use_knittingneedles", "get_socksforsophia"},
+           {"use_unfinishedsocks", "get_socksforsophia"},
+           {"get_socksforsophia", "use_lvl4pen"},
+           {"get_socksforsophia", "use_lvl4notebook"},
+           {"use_lvl4pen", "get_sophiasaddress"},
+           {"use_lvl4notebook", "get_sophiasaddress"},
+           // The drawer unit's parts open the scales, whose win hands out the key and the socks.
+           {"use_puzzlepart", "win_boxdoors"},
+           {"win_boxdoors", "get_boxkey"},
+           {"win_boxdoors", "get_unfinishedsocks"},
+           // The food tray and the clock: the rod after the drawer and the tongs, the soup after the
+           // pour, the honey after the spoon, the ballerina and the bolt after the clock's uses.
+           {"clk_wardfirst", "get_kitchenknife"},
+           {"use_cakeamulet", "use_tongsfoodtray"},
+           {"use_tongsfoodtray", "get_longrod"},
+           {"use_selfmadepen", "clk_poursouptobowl"},
+           {"clk_poursouptobowl", "get_fishsoup"},
+           {"use_honeyspoon", "get_honey"},
+           {"use_lvl4clockhands", "get_ballerina"},
+           {"use_wrenchclock", "get_lvl4bolt2"},
+           // The bench's use takes the figurehead on its way.
+           {"get_figurehead", "use_tongsbench"},
+           // The clue list exists before the cheque and the socks cross their clues on a replay.
+           {"use_cagekey", "get_donationcheque"},
+           {"use_cagekey", "get_socksforsophia"},
            // The address comes at the ward's end and opens the way to the nurse's house.
            {"get_socksforsophia", "use_sophiasaddress"},
            {"use_sophiasaddress", "get_thickwire"},
@@ -432,20 +497,24 @@ TEST(Level4Lists, TheStoryOrderRules) {
 // the number of numbered takes.
 TEST(Level4Lists, EveryPrerequisiteIsListedAndAheadOfItsStep) {
   const game::chapter::File& file = ChapterFile();
-  // The uses whose items the service room, the ward and the houses hand out:
-  // their takes join the list with those rooms.
-  hoatest::ExpectPrerequisitesAhead(file, {"use_rubbergloves", "use_antirust", "use_catshead", "use_sophiasaddress",
-                                           "use_lvl4spade", "use_honey"});
+  // The panda's eyes both in is only marked: it has no item of its own.
+  hoatest::ExpectPrerequisitesAhead(file, {"use_pandaseye"});
   std::map<std::string, std::string> replaced;
   for (const auto& p : file.item_from) replaced[p.step] = p.other;
   EXPECT_EQ(replaced, (std::map<std::string, std::string>{{"use_sharpstonetravelersbag", "get_sharpstone"},
                                                           {"use_sharpstonedirtytorch", "get_sharpstone"},
                                                           {"use_bucket", "win_introllscave"},
                                                           {"use_wrenchclock", "get_wrench"},
-                                                          {"use_wrenchdogcase", "get_wrench"}}));
+                                                          {"use_wrenchdogcase", "get_wrench"},
+                                                          {"use_tongsfoodtray", "get_tongs"},
+                                                          {"use_tongsbench", "get_tongs"}}));
   const std::map<std::string, int> pieces(file.pieces.begin(), file.pieces.end());
-  EXPECT_EQ(pieces, (std::map<std::string, int>{
-                        {"use_runestone", 3}, {"use_shellpart", 3}, {"use_newspaperpiece", 4}, {"use_lvl4bolt", 2}}));
+  EXPECT_EQ(pieces, (std::map<std::string, int>{{"use_runestone", 3},
+                                                {"use_shellpart", 3},
+                                                {"use_newspaperpiece", 4},
+                                                {"use_lvl4bolt", 2},
+                                                {"use_puzzlepart", 4},
+                                                {"use_badgepart", 2}}));
 }
 
 // The names the built modules only mark or read, whether or not their
@@ -455,7 +524,8 @@ TEST(Level4Lists, TheNamesOnlyMarkedOrReadAreListed) {
   for (const char* name : {"opn_trollstatue", "opn_lvl4nearhospital", "get_rescueddog", "beg_level4", "win_honorary",
                            "win_dogarea", "win_pumpkins", "get_shellpart3", "get_lvl4bolt2", "get_wrench",
                            "use_wrenchclock", "use_wrenchdogcase", "get_socksforsophia", "get_donationcheque",
-                           "opn_ingingerbreadhousewithclues", "use_donationcheque"})
+                           "opn_ingingerbreadhousewithclues", "use_donationcheque", "opn_volunteersstuff",
+                           "use_pandaseye", "win_cardindex", "win_boxdoors", "get_lockpart1", "tutor_30"})
     EXPECT_TRUE(Listed(name)) << name;
 }
 
