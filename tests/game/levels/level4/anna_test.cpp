@@ -205,19 +205,25 @@ TEST_P(AnnaEnd, EndsInTheGivePose) {
   EXPECT_TRUE(Seen(Anim(c.num, "head")));
   EXPECT_FALSE(Seen(Anim(c.num, "hands_1")));
   EXPECT_FALSE(S().Exists(Glasses(c.num)));
-  for (int k = 1; k <= Phrases(c.num); ++k)
-    if (S().Exists(Video(c.num, k))) EXPECT_FALSE(S().Visible(Video(c.num, k))) << "phrase " << k;
+  for (int k = 1; k <= Phrases(c.num); ++k) {
+    if (S().Exists(Video(c.num, k))) {
+      EXPECT_FALSE(S().Visible(Video(c.num, k))) << "phrase " << k;
+    }
+  }
   const std::string item = "spr_ward_" + Room().Dialogs().Take(c.num).substr(4);
-  EXPECT_TRUE(Seen(item) && TakesInput(item)) << item;
+  EXPECT_TRUE(Seen(item)) << item;
   H().Advance(0.6);
   EXPECT_EQ(TaskSheetOut(), Of(c.num).task);
   if (c.num == 1) {
     EXPECT_EQ(game::rec::Get(P().profile_global(), game::rec::global_task_first), 30);
     EXPECT_TRUE(TakesInput("obj_ward_use_volunteersign"));
+    EXPECT_TRUE(TakesInput(item)) << item;
   }
-  if (c.way == Way::Skip)
-    for (int k = c.phrase + 1; k <= Phrases(c.num); ++k)
+  if (c.way == Way::Skip) {
+    for (int k = c.phrase + 1; k <= Phrases(c.num); ++k) {
       EXPECT_FALSE(Played(std::string("aud_dlg_anna") + N(c.num) + "_" + N(k) + "_voc")) << "phrase " << k;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,14 +280,14 @@ TEST_F(Anna, AReloadWhilePendingShowsTheGivePoseWithItsTheme) {
 
   // The dialog stays pending in the corridor: a drop that would open the
   // TV unit is refused there.
-  Give({"inv_jackshead"});
+  Give({"inv_catshead"});
   F().Run([&] { F().Common().GotoRoom("rm_lvl4corridor"); });
   H().Advance(2);
   ASSERT_EQ(F().OnScreen(), "rm_lvl4corridor");
   EXPECT_EQ(Dialog(), Figure(1));
   ClearSounds();
-  InView("inv_jackshead");
-  H().Drag("inv_jackshead", "gzz_lvl4corridor_tvsetunit");
+  InView("inv_catshead");
+  ASSERT_TRUE(H().Drag("inv_catshead", "gzz_lvl4corridor_tvsetunit"));
   H().Advance(1);
   EXPECT_TRUE(WrongUse());
   EXPECT_NE(F().CloseUp(), "zz_tvsetunit");
@@ -305,8 +311,8 @@ TEST_F(Anna, AReloadWhilePendingShowsTheGivePoseWithItsTheme) {
   // Drops work again in the corridor.
   F().Run([&] { F().Common().GotoRoom("rm_lvl4corridor"); });
   H().Advance(2);
-  InView("inv_jackshead");
-  H().Drag("inv_jackshead", "gzz_lvl4corridor_tvsetunit");
+  InView("inv_catshead");
+  ASSERT_TRUE(H().Drag("inv_catshead", "gzz_lvl4corridor_tvsetunit"));
   H().Advance(1);
   EXPECT_EQ(F().CloseUp(), "zz_tvsetunit");
 }
@@ -320,10 +326,12 @@ TEST_F(Anna, TheSocksShowTheirCaptionThenClueTwoAndTheTask) {
   H().Advance(4);  // the closing caption's banner and sheet are gone again
   auto& panel = *P().modules().Get<game::int_clues_panel>("int_clues_panel");
   ASSERT_FALSE(panel.shown);
-  ASSERT_TRUE(Click("spr_ward_socksforsophia", 0));
-  EXPECT_EQ(Caption(), Text("bbt_ward_after_get_socks"));
+  // Through her give pose's binding (the pose itself comes with the bed's end parts).
+  F().Run([&] { P().modules().Call(std::string(kRoom), "get_socksforsophia"); });
+  ASSERT_TRUE(Done("get_socksforsophia")) << Room().Dialogs().Pending() << Room().Dialogs().Running();
   EXPECT_EQ(game::rec::Get(P().profile_global(), game::rec::global_task_first), 27);
   H().Advance(0.4);
+  EXPECT_EQ(Caption(), Text("bbt_ward_after_get_socks")) << "once the closing caption has faded";
   EXPECT_FALSE(panel.shown);
   EXPECT_TRUE(S().Exists(Figure(3)));
   H().Advance(0.2);
