@@ -28,18 +28,22 @@ const std::string kContinue = "spr_character_dialog_continue";
 const std::string kSkip = "spr_character_dialog_skip";
 
 struct Talk {
-  std::vector<double> seconds;  // each phrase's length
-  std::string opener;           // the step marked before the talk
-  std::string start_func;       // the item whose use opened dialogs 3 and 4
-  std::string end_event;        // what its end runs
-  bool task;                    // the global task shown at its end
+  std::vector<double> seconds;     // each phrase's length
+  std::vector<std::string> group;  // the steps that open it, in the chapter's order
+  std::string start_func;          // the item whose use opened dialogs 3 and 4
+  std::string end_event;           // what its end runs
+  bool task;                       // the global task shown at its end
 };
 const Talk& Of(int num) {
   static const std::vector<Talk> talks = {
-      {{6.9}, "clk_wardfirst", "", "clk_wardfirst", true},
-      {{6.9, 8.4, 8.4}, "use_volunteersign", "", "use_volunteersign_end", true},
-      {{4.2, 6.2}, "use_unfinishedsocks", "unfinishedsocks", "use_unfinishedsocks_end", false},
-      {{5.4}, "use_lvl4pen", "lvl4pen", "use_lvl4pen_end", false},
+      {{6.9}, {"clk_wardfirst"}, "", "clk_wardfirst", true},
+      {{6.9, 8.4, 8.4}, {"use_volunteersign"}, "", "use_volunteersign_end", true},
+      {{4.2, 6.2},
+       {"use_woolball", "use_knittingneedles", "use_unfinishedsocks"},
+       "unfinishedsocks",
+       "use_unfinishedsocks_end",
+       false},
+      {{5.4}, {"use_lvl4pen", "use_lvl4notebook"}, "lvl4notebook", "use_lvl4notebook_end", false},
   };
   return talks[static_cast<std::size_t>(num - 1)];
 }
@@ -55,19 +59,20 @@ class Anna : public ::testing::Test, public level4test::RoomDriver<rm_ward> {
   Anna() : RoomDriver({}, kRoom, kAudio) {}
 
   // The ward as the story opens dialog num, under way at phrase 1.
-  void StartTalk(int num) {
+  void StartTalk(int num) { StartTalk(num, Of(num).start_func); }
+  void StartTalk(int num, const std::string& start_func) {
     const Talk& t = Of(num);
+    // Before the first of its openers: a load with them all done would
+    // already show her give pose.
+    LoadWith(level4test::Story(t.group.front()));
+    Listen(num);
     if (num == 1) {
-      LoadWith(level4test::Story("clk_wardfirst"));
-      Listen(num);
       ASSERT_TRUE(Click("obj_ward_clk_wardfirst", 0));
     } else {
-      // What the bed's uses leave behind: their step marked, then the dialog.
-      LoadWith(level4test::Story(anna_dialogs::Take(num)));
-      Listen(num);
+      // What the bed's uses leave behind: their steps marked, then the dialog.
       F().Run([&] {
-        Room().Steps().SetDone(t.opener);
-        if (!t.start_func.empty()) Room().Dialogs().SetStartFunc(t.start_func);
+        for (const std::string& step : t.group) Room().Steps().SetDone(step);
+        if (!start_func.empty()) Room().Dialogs().SetStartFunc(start_func);
         Room().Dialogs().Open(num);
       });
     }
@@ -245,18 +250,13 @@ TEST_F(Anna, TheStepThatOpenedTheDialogGetsItsEndPart) {
     int num;
     std::string func;
   };
-  for (const Case& c : {Case{3, "woolball"}, Case{3, "knittingneedles"}, Case{4, "lvl4notebook"}}) {
+  std::vector<std::string> ends;
+  for (const Case& c : {Case{3, "woolball"}, Case{3, "knittingneedles"}, Case{4, "lvl4pen"}}) {
     SCOPED_TRACE(c.func);
-    LoadWith(level4test::Story(anna_dialogs::Take(c.num)));
-    std::vector<std::string> ends;
+    StartTalk(c.num, c.func);
+    ends.clear();
     for (const std::string f : {"woolball", "knittingneedles", "unfinishedsocks", "lvl4pen", "lvl4notebook"})
       F().Hubs().cmn.AddSubscriber("use_" + f + "_end", [&ends, f] { ends.push_back(f); });
-    F().Run([&] {
-      Room().Dialogs().SetStartFunc(c.func);
-      Room().Dialogs().Open(c.num);
-    });
-    ASSERT_GE(Until([&] { return Phrase(c.num) == 1; }, 3), 0);
-    H().Advance(0.6);
     ASSERT_TRUE(H().Click(kSkip));
     Settle(5);
     EXPECT_EQ(ends, std::vector<std::string>{c.func});
