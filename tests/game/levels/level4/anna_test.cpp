@@ -195,10 +195,12 @@ TEST_P(AnnaEnd, EndsInTheGivePose) {
     H().Advance(0.1);
     EXPECT_TRUE(Locked()) << "until the give animation ends";
   }
-  if (c.way != Way::Timers) {
-    H().Advance(0.1);
-    EXPECT_TRUE(Locked()) << "through her give";
-  }
+  // However the talk ended, her give runs under the lock: the interface is
+  // still off then, and a way out taken now would leave it off.
+  ASSERT_GE(Until([&] { return Room().Dialogs().Running().empty(); }, 30), 0);
+  H().Advance(0.1);
+  EXPECT_TRUE(Locked()) << "through her give";
+  EXPECT_EQ(ends_, 0) << "the end waits for the give animation";
   ASSERT_GE(Until([&] { return ends_ > 0; }, 30), 0);
   EXPECT_EQ(ends_, 1) << "the end runs once";
   EXPECT_FALSE(Locked());
