@@ -134,7 +134,6 @@ void anna_dialogs::End(int num) {
   } else {
     steps_.Call("use_" + start_func_ + "_end");
   }
-  start_func_.clear();
   const Ask& t = Of(num);
   if (CmnHub* cmn = Cmn(plat_)) cmn->ShowBbt(t.after);
   if (t.task)
