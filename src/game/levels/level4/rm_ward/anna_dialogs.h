@@ -44,6 +44,17 @@ class anna_dialogs {
     bind("get_sophiasaddress", &anna_dialogs::get_sophiasaddress);
   }
 
+  static constexpr std::string_view kTheme = "assets/levels/common/audio/aud_dialog_theme_mus";
+  static constexpr std::string_view kSocksCaption = "ward_after_get_socks";
+  static constexpr double kFade = 0.5;
+
+  // The takes from her hand, dialog 1 to 4.
+  static std::string Take(int num);
+  // "obj_ward_dialog_anna" + num.
+  static std::string Figure(int num);
+  // The dialog whose item she holds out now (0 none), from the progress flags.
+  int Pending() const;
+
   void Init();  // dlg_lipsync = "", dlg_start_func = "" (the room's Init calls it first thing)
   // Dialog num (1 to 4): the theme, her figure attached and faded in, then Begin.
   void Open(int num);
@@ -77,6 +88,12 @@ class anna_dialogs {
  private:
   plat::Platform& plat_;
   StorySteps& steps_;
+  // After the last phrase or the skip: the give animation under the lock,
+  // then the dialog's end action.
+  void Give(int num);
+  void End(int num);
+  void TakeItem(int num);
+
   CharacterDialog talk_;
   std::string start_func_;
 };
