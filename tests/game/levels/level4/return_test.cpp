@@ -62,6 +62,10 @@ class ReturnRoom : public ::testing::Test, public level4test::RoomDriver<rm_ingi
       if (std::find(left.begin(), left.end(), s) == left.end()) done.push_back(s);
     F().LoadWith(done);
     H().Advance(1.5);
+    // The load may show the goal sheet; it goes back before the visit, so
+    // the talk's own sheet is the one the tests see.
+    EXPECT_GE(Until([&] { return S().ToField("txt_int_global_task_text").x >= 1024; }, 10), 0)
+        << "the load's goal sheet goes back";
     HandTheThings();
     F().Run([&] { F().Common().GotoRoom(kRoom); });
     double locked = 0;

@@ -109,7 +109,7 @@ TEST_F(HospitalWard, TheFourPuzzlePartsFitOneAfterAnotherAndLeadIntoTheScales) {
   EXPECT_TRUE(Shown("gmg_ward_boxdoors"));
   EXPECT_TRUE(Shown("spr_ward_drawers_closed"));
   EXPECT_EQ(F().CloseUp(), "");
-  EXPECT_TRUE(H().TraceHas("mg_boxdoors"));
+  EXPECT_GE(Until([&] { return F().OnScreen() == "mg_boxdoors"; }, 3), 0) << "into the scales";
 }
 
 // ---- the food tray -------------------------------------------------------------------------
@@ -275,6 +275,8 @@ TEST_F(HospitalWard, TheThirdKnittingThingOnTheBedStartsTheDialog) {
   const std::vector<std::string> things = {"woolball", "knittingneedles", "unfinishedsocks"};
   for (std::size_t last = 0; last < things.size(); ++last) {
     SCOPED_TRACE(things[last]);
+    // Each order from a new game: a load keeps what the last order did.
+    F().StartFresh();
     In({"clk_wardfirst", "get_pandaseye2", "use_volunteersign", "get_puzzlepart4"},
        {"inv_woolball", "inv_knittingneedles", "inv_unfinishedsocks"});
     for (std::size_t i = 0; i < things.size(); ++i) {
