@@ -51,7 +51,7 @@ const std::vector<Chapter>& Chapters() {
       {"level1", "level2"},
       {"level2", "level3"},
       {"level3", "menu", true, /*story_end=*/true},
-      {"level4", "", true, false, /*from_menu=*/true, /*end_step=*/"clk_lvl4button"},
+      {"level4", "", true, false, /*from_menu=*/true, /*end_step=*/"use_sophiasaddress"},
       {"level4", "menu", true, /*story_end=*/true, /*from_menu=*/true, "", /*profile=*/"level4_memories"},
   };
   return chapters;
@@ -347,7 +347,7 @@ bool HintPlayer::FollowHint(bool& acted) {
     plat::Point at = scene.ToField(place);
     // What lies over the spot for a while (an achievement's notice) is
     // waited out, never clicked.
-    for (int waited = 0; !OnThePicture(at); ++waited) {
+    for (int waited = 0; !OnThePicture(at, place); ++waited) {
       if (waited == kCoverWait)
         return Fail("the hint points at " + place + ", under " + run_->platform().input().HitTest(at));
       if (!Do("wait 1")) return false;
@@ -464,11 +464,15 @@ plat::Value HintPlayer::Pointed() {
   return pointed;
 }
 
-// The pointer at a field point reaches the room or a close-up on screen, or
+// The pointer at a field point reaches the room or a close-up on screen, the
+// hinted thing itself or what holds it (a sign on an item's view), or
 // nothing at all, not the interface over it.
-bool HintPlayer::OnThePicture(plat::Point at) {
+bool HintPlayer::OnThePicture(plat::Point at, const std::string& place) {
   plat::Platform& p = run_->platform();
-  if (p.input().HitTest(at).empty()) return true;
+  const std::string hit = p.input().HitTest(at);
+  if (hit.empty()) return true;
+  for (std::string up = place; !up.empty(); up = p.scene().ParentName(up))
+    if (up == hit) return true;
   std::vector<std::string> picture = {Room()};
   std::istringstream closeups(ViewLine("closeup"));
   for (std::string word; closeups >> word;)

@@ -98,7 +98,7 @@ class HintPlayer {
   bool JoinHalves(const std::vector<Slider>& sliders, const std::string& a, const std::string& b);
   bool PanElsewhere(const std::vector<Slider>& sliders);
   plat::Value Pointed();
-  bool OnThePicture(plat::Point at);
+  bool OnThePicture(plat::Point at, const std::string& place);
   std::string Signature();
   bool EnterFromMenu();
   bool Switched(const Chapter& chapter, std::size_t from);

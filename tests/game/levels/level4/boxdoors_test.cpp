@@ -352,6 +352,21 @@ TEST_P(ScalesTakes, TheSecondItemTakenLeadsToTheWard) {
 INSTANTIATE_TEST_SUITE_P(EitherFirst, ScalesTakes, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "KeyFirst" : "SocksFirst"; });
 
+// The open drawer's two items stay clear of the bar shown open (kept open
+// by the player's pin), so a click on them reaches them.
+TEST_F(Scales, TheDrawersItemsLieAboveTheOpenBar) {
+  Enter(Swapped(bb::Solved(), {1, 1}, {2, 1}));
+  Swap({2, 1}, {1, 1});
+  for (double t = 0; t < 3 && !Won(); t += 0.05) H().Advance(0.05);
+  ASSERT_TRUE(Won());
+  auto* bar = P().modules().Get<game::int_inventory>("int_inventory");
+  ASSERT_NE(bar, nullptr);
+  bar->SetAutohide(false, true);
+  H().Advance(1);
+  for (const std::string item : {"spr_boxdoors_boxkey", "spr_boxdoors_unfinishedsocks"})
+    EXPECT_EQ(P().input().HitTest(S().ToField(item)), item);
+}
+
 // A load after the win: the drawer open with what is left in it, the
 // game's input off, no light, no buttons and no timing.
 TEST_F(Scales, ALoadAfterTheWinShowsTheDrawerWithWhatIsLeft) {
