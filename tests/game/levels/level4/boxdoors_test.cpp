@@ -370,9 +370,6 @@ TEST_F(Scales, TheDrawersItemsLieAboveTheOpenBar) {
 // A load after the win: the drawer open with what is left in it, the
 // game's input off, no light, no buttons and no timing.
 TEST_F(Scales, ALoadAfterTheWinShowsTheDrawerWithWhatIsLeft) {
-  const std::vector<std::string> listed = level4test::Story("get_unfinishedsocks", true);
-  if (std::find(listed.begin(), listed.end(), "win_boxdoors") == listed.end())
-    GTEST_SKIP() << "the chapter's progress list does not hold the scales' steps yet";
   Enter(bb::Solved(), {"win_boxdoors"});
   EXPECT_TRUE(S().Visible(std::string(mg_boxdoors::kDrawer)));
   EXPECT_DOUBLE_EQ(Alpha(std::string(mg_boxdoors::kDrawer)), 1);

@@ -27,12 +27,12 @@ constexpr std::string_view kGetSound = "assets/levels/common/audio/aud_get_inv_s
 class HospitalWard : public ::testing::Test, public WardDriver {};
 class HospitalWardOrder : public ::testing::TestWithParam<bool>, public WardDriver {};
 
-// The bar items of rooms this build may not have yet: their cases wait for them.
-#define NEED(...)                                          \
-  do {                                                     \
-    In({});                                                \
-    for (std::string_view i : {__VA_ARGS__})               \
-      if (!Known(i)) GTEST_SKIP() << i << " is not built"; \
+// The bar items these cases drop come from the service room and the scales:
+// each must be there, or the case would prove nothing.
+#define NEED(...)                                                        \
+  do {                                                                   \
+    In({});                                                              \
+    for (std::string_view i : {__VA_ARGS__}) ASSERT_TRUE(Known(i)) << i; \
   } while (false)
 
 // ---- the close-up gates --------------------------------------------------------------------
