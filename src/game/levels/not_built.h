@@ -12,12 +12,9 @@ namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
 // in its room list's order.
-inline constexpr std::array<std::string_view, 5> kNotBuiltRooms = {
-    "rm_nearnurseshouse",
+inline constexpr std::array<std::string_view, 2> kNotBuiltRooms = {
     "rm_insophiashouse",
-    "ho_pumpkins",
     "ho_dogarea",
-    "mg_angels",
 };
 
 inline bool IsNotBuilt(std::string_view room) {

@@ -3,8 +3,10 @@
 #include "game/levels/level4/ho_honorary/ho_honorary.h"
 #include "game/levels/level4/ho_introllscave/ho_introllscave.h"
 #include "game/levels/level4/ho_lvl4memories/ho_lvl4memories.h"
+#include "game/levels/level4/ho_pumpkins/ho_pumpkins.h"
 #include "game/levels/level4/inventory4.h"
 #include "game/levels/level4/level4.h"
+#include "game/levels/level4/mg_angels/mg_angels.h"
 #include "game/levels/level4/mg_boxdoors/mg_boxdoors.h"
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/level4/mg_trollrift2/mg_trollrift2.h"
@@ -13,6 +15,7 @@
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
 #include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
 #include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
+#include "game/levels/level4/rm_nearnurseshouse/rm_nearnurseshouse.h"
 #include "game/levels/level4/rm_serviceroom/rm_serviceroom.h"
 #include "game/register.h"
 #include "platform/modules.h"
@@ -31,9 +34,12 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<rm_lvl4nearhospital>(modules, rm_lvl4nearhospital::kPath, "rm_lvl4nearhospital");
   RegisterModule<rm_ward>(modules, rm_ward::kPath, "rm_ward");
   RegisterModule<rm_serviceroom>(modules, rm_serviceroom::kPath, "rm_serviceroom");
+  RegisterModule<rm_nearnurseshouse>(modules, rm_nearnurseshouse::kPath, "rm_nearnurseshouse");
   RegisterModule<ho_honorary>(modules, ho_honorary::kPath, "ho_honorary");
   RegisterModule<ho_lvl4memories>(modules, ho_lvl4memories::kPath, "ho_lvl4memories");
+  RegisterModule<ho_pumpkins>(modules, ho_pumpkins::kPath, "ho_pumpkins");
   RegisterModule<mg_boxdoors>(modules, mg_boxdoors::kPath, "mg_boxdoors");
+  RegisterModule<mg_angels>(modules, mg_angels::kPath, "mg_angels");
 }
 
 }  // namespace game

@@ -162,7 +162,12 @@ Verdict Search(const Flow& f) {
     if (n.zz.empty() || place == f.places.end() || place->second.goes.empty()) continue;
     const std::vector<std::string>& goes = place->second.goes;
     if (std::ranges::find(goes, name) != goes.end()) continue;
-    if (!std::ranges::any_of(goes, [&](const std::string& g) { return Before(f, g).contains(name); }))
+    // A step that makes the gate go has its own takes done too.
+    auto surely_done = [&](const std::string& g) {
+      auto it = f.nodes.find(g);
+      return Before(f, g).contains(name) || (it != f.nodes.end() && it->second.also.contains(name));
+    };
+    if (!std::ranges::any_of(goes, surely_done))
       v.misplaced.push_back(name);
   }
   return v;
@@ -314,6 +319,26 @@ TEST(ItemFlowSearch, AMisplacedItemFails) {
            {"the fork behind the tongs", "get_twotoothedfork", "zz_foodtray", {"use_tongsfoodtray"},
             {"get_twotoothedfork", "get_oldglasses", "get_tongs", "get_longrod"},
             {}},
+           // Under the ship, which the nail puller from Sophia's chest frees: the house needs the keys, and
+           // the keys the shell.
+           {"shell part 1 under the ship", "get_shellpart1", "zz_postbox", {"use_nailpuller"},
+            {"get_shellpart1", "use_shellpart", "get_homekeys", "use_homekeys", "use_nailpuller"},
+            {}},
+           // Behind the door it belongs to: the pliers bend the wire into the pen that the soup needs.
+           {"the thick wire behind the door", "get_thickwire", "zz_lvl4housedoor", {"use_homekeys"},
+            {"get_thickwire", "use_pliers", "get_fishsoup", "use_homekeys"},
+            {}},
+           // In the bench's box, whose bows Sophia's house gives: the zipper runner opens the bag with the
+           // key holder.
+           {"the zipper runner in the bows' box", "get_zipperrunner", "zz_bench", {"use_pinkbow", "use_bluebow"},
+            {"get_zipperrunner", "use_zipperrunner", "get_keyholder", "use_homekeys"},
+            {}},
+           // Loose at the jack-o'-lantern, whose gate the carving's win takes away.
+           {"shell part 2 at the jack-o'-lantern", "get_shellpart2", "zz_jackpumpkin", {}, {}, {"get_shellpart2"}},
+           // The old glasses before the chest's ornaments: the tongs could empty the bench, and its gate
+           // go, with the bows unused and their box still shut.
+           {"the old glasses without the ornaments", "get_oldglasses", "zz_lvl4chest", {"get_twotoothedfork"}, {},
+            {"get_horns", "get_ornament1", "use_bluebow", "use_pinkbow"}},
        }) {
     SCOPED_TRACE(m.what);
     Value doc = FlowFile();
@@ -337,6 +362,17 @@ TEST(ItemFlowSearch, AMisplacedItemFails) {
     }
     EXPECT_EQ(v.misplaced, m.misplaced);
   }
+}
+
+// The carving's win takes the jack-o'-lantern's gate away. Were the pliers not
+// taken with it, a player who carves first would lose them, and with them the
+// pen, the soup, the cat and the home keys.
+TEST(ItemFlowSearch, TheCarvingsWinTakesThePliersAlong) {
+  Value doc = FlowFile();
+  EXPECT_EQ(Search(Read(doc)).misplaced, std::vector<std::string>{});
+  for (Value& s : doc["needs"])
+    if (plat::Str(plat::Member(s, "step")) == "win_jackpumpkin") s["also"] = Value::array();
+  EXPECT_EQ(Search(Read(doc)).misplaced, std::vector<std::string>{"get_pliers"});
 }
 
 }  // namespace

@@ -420,14 +420,43 @@ TEST(Level4Lists, TheStoryOrderRules) {
            {"use_honeyspoon", "get_honey"},
            {"use_lvl4clockhands", "get_ballerina"},
            {"use_wrenchclock", "get_lvl4bolt2"},
-           // The bench's use takes the figurehead on its way.
-           {"get_figurehead", "use_tongsbench"},
+           // The tongs on the bench take lock part 2 and the figurehead: the hint offers neither before.
+           {"use_tongsbench", "get_lockpart2"},
+           {"use_tongsbench", "get_figurehead"},
            // The clue list exists before the cheque and the socks cross their clues on a replay.
            {"use_cagekey", "get_donationcheque"},
            {"use_cagekey", "get_socksforsophia"},
            // The address comes at the ward's end and opens the way to the nurse's house.
            {"get_socksforsophia", "use_sophiasaddress"},
            {"use_sophiasaddress", "get_thickwire"},
+           // Before the nurse's house: the first entry after the address; the fed cat shows the zipper
+           // runner, shell part 2 and the bow places, and both bows the box with the horns and ornament 1,
+           // so a replay deletes what an earlier step showed; the mailbox's feather after the cross key,
+           // the ship and the stamp after the nail puller; the carving before the pumpkins' gate, whose
+           // win gives shell part 3; both figurines before the loops, whose win frees the rewards.
+           {"use_sophiasaddress", "opn_nearnurseshouse"},
+           {"use_fishsoup", "get_zipperrunner"},
+           {"use_fishsoup", "get_shellpart2"},
+           {"use_fishsoup", "use_pinkbow"},
+           {"use_fishsoup", "use_bluebow"},
+           {"use_pinkbow", "get_horns"},
+           {"use_bluebow", "get_horns"},
+           {"use_pinkbow", "get_ornament1"},
+           {"use_bluebow", "get_ornament1"},
+           {"use_crosskey", "get_crowfeather"},
+           {"use_nailpuller", "get_ship"},
+           {"use_nailpuller", "get_collectionstamp2"},
+           {"use_kitchenknife", "win_jackpumpkin"},
+           {"win_jackpumpkin", "win_pumpkins"},
+           {"win_pumpkins", "get_shellpart3"},
+           {"use_angelfigurine", "win_angels"},
+           {"use_devilfigurine", "win_angels"},
+           {"win_angels", "get_ornament2"},
+           {"win_angels", "get_newspaperpiece2"},
+           // The wire's and the keyholder's views after their parts.
+           {"use_pliers", "get_selfmadepen"},
+           {"use_shellpart", "get_homekeys"},
+           {"use_shellpart", "get_nursekeys"},
            // The flowerbed: the bone in the spade's hole, the wrench under the ants.
            {"use_lvl4spade", "get_bone"},
            {"use_honey", "get_wrench"},
@@ -492,6 +521,20 @@ TEST(Level4Lists, TheStoryOrderRules) {
     ExpectBefore(r.first, r.then);
 }
 
+// Before the nurse's house, the hint walks the room in the order a player
+// meets its steps: first what needs nothing of Sophia's house, then what does.
+TEST(Level4Lists, TheNursesHouseStepsInPlayOrder) {
+  for (const std::vector<std::string_view>& run : std::vector<std::vector<std::string_view>>{
+           {"opn_nearnurseshouse", "get_shellpart1", "get_burntnewspaper", "get_pliers", "get_thickwire", "use_fishsoup",
+            "get_zipperrunner", "get_shellpart2", "use_kitchenknife", "win_jackpumpkin", "win_pumpkins", "get_shellpart3",
+            "use_homekeys"},
+           {"use_homekeys", "use_crosskey", "get_crowfeather", "use_pinkbow", "use_bluebow", "get_horns", "get_ornament1",
+            "use_angelfigurine", "use_devilfigurine", "win_angels", "get_ornament2", "get_newspaperpiece2", "get_lockpart2",
+            "get_figurehead", "use_nailpuller", "get_ship", "get_collectionstamp2"},
+       })
+    for (size_t i = 1; i < run.size(); ++i) ExpectBefore(run[i - 1], run[i]);
+}
+
 // Every pair names listed names and stands after what it needs; a take
 // comes before the use or replacement of its item, and every piece count is
 // the number of numbered takes.
@@ -525,7 +568,8 @@ TEST(Level4Lists, TheNamesOnlyMarkedOrReadAreListed) {
                            "win_dogarea", "win_pumpkins", "get_shellpart3", "get_lvl4bolt2", "get_wrench",
                            "use_wrenchclock", "use_wrenchdogcase", "get_socksforsophia", "get_donationcheque",
                            "opn_ingingerbreadhousewithclues", "use_donationcheque", "opn_volunteersstuff",
-                           "use_pandaseye", "win_cardindex", "win_boxdoors", "get_lockpart1", "tutor_30"})
+                           "use_pandaseye", "win_cardindex", "win_boxdoors", "get_lockpart1", "tutor_30",
+                           "opn_nearnurseshouse", "win_jackpumpkin", "get_lockpart2", "get_figurehead"})
     EXPECT_TRUE(Listed(name)) << name;
 }
 

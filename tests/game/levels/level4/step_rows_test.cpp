@@ -10,11 +10,13 @@
 
 #include "game/levels/common/common_impl.h"
 #include "game/levels/level4/inventory4.h"
+#include "game/levels/level4/mg_angels/mg_angels.h"
 #include "game/levels/level4/mg_boxdoors/mg_boxdoors.h"
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
 #include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
 #include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
+#include "game/levels/level4/rm_nearnurseshouse/rm_nearnurseshouse.h"
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
 #include "game/levels/level4/rm_ward/rm_ward.h"
 #include "game/levels/level4/rm_serviceroom/rm_serviceroom.h"
@@ -72,6 +74,12 @@ const std::vector<Table>& Rooms() {
          return r ? &r->Steps() : nullptr;
        },
        true},
+      {"levels/level4/mg_angels/mod_angels.json", "mg_angels",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::mg_angels>("mg_angels");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
       {"levels/level4/rm_ward/mod_ward.json", "rm_ward",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_ward>("rm_ward");
@@ -81,6 +89,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level4/rm_serviceroom/mod_serviceroom.json", "rm_serviceroom",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_serviceroom>("rm_serviceroom");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level4/rm_nearnurseshouse/mod_nearnurseshouse.json", "rm_nearnurseshouse",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_nearnurseshouse>("rm_nearnurseshouse");
          return r ? &r->Steps() : nullptr;
        },
        true},
