@@ -210,9 +210,15 @@ TEST_F(Jack, HintPictureRisesHoldsAndFades) {
     d.H().Advance(a.t - now);
     now = a.t;
     EXPECT_NEAR(d.Alpha(jack_pumpkin::kHintPicture), a.alpha, 0.06) << a.t;
+    // While it shows, the view tells the face it pictures.
+    const std::vector<std::string> view = J().ViewState();
+    EXPECT_EQ(view.back(),
+              "the picture shows the face to carve: part 1 in variant 1, part 2 in variant 2, part 3 in variant 3")
+        << a.t;
   }
   d.H().Advance(0.4);
   EXPECT_NEAR(d.Alpha(jack_pumpkin::kHintPicture), 0, 1e-6);
+  EXPECT_EQ(J().ViewState().back().find("picture"), std::string::npos);
   EXPECT_FALSE(d.Locked());
   EXPECT_EQ(J().Face(), jb::start);
 }

@@ -203,6 +203,14 @@ std::vector<std::string> jack_pumpkin::ViewState() const {
   for (int i = 1; i <= jb::kParts; ++i)
     out.push_back("part " + std::to_string(i) + AtScreenPoint(plat_, Area(i)) + ": variant " +
                   std::to_string(f[Ix(i)]) + " of 4");
+  // The hint picture is the face to carve; a player reads it while it shows.
+  const plat::Scene& s = plat_.scene();
+  if (s.Exists(kHintPicture) && s.Get(kHintPicture, plat::Prop::Alpha) > 0) {
+    std::string face = "the picture shows the face to carve:";
+    for (int i = 1; i <= jb::kParts; ++i)
+      face += (i > 1 ? ", part " : " part ") + std::to_string(i) + " in variant " + std::to_string(jb::solved[Ix(i)]);
+    out.push_back(face);
+  }
   return out;
 }
 
