@@ -575,7 +575,9 @@ std::vector<Route> GameRoutes(const fs::path& source) {
                      {"level4_wall_of_fame_door", "70"},
                      {"level4_service_room_kit_syringe", "80"},
                      {"level4_ward_bag_tv_patch", "90"},
-                     {"level4_scales_code_address", ""}});
+                     {"level4_scales_code_address", "95"},
+                     {"level4_nurses_house_jack_pumpkins", "97"},
+                     {"level4_keyholder_door", ""}});
   for (const char* name : {"level2_return", "level2_hospital", "level3_garden", "level4_entry", "level4_memories",
                            "mg_key_replay", "damaged_profile_list", "damaged_settings"})
     single(name, {}, true);
