@@ -203,6 +203,14 @@ std::vector<std::string> jack_pumpkin::ViewState() const {
   for (int i = 1; i <= jb::kParts; ++i)
     out.push_back("part " + std::to_string(i) + AtScreenPoint(plat_, Area(i)) + ": variant " +
                   std::to_string(f[Ix(i)]) + " of 4");
+  // The hint picture is the carved face itself: while it shows, what a
+  // player sees in it is said, or the face could only be found by trying.
+  if (const plat::Scene& s = plat_.scene(); s.Exists(kHintPicture) && s.Get(kHintPicture, plat::Prop::Alpha) > 0) {
+    std::string shown = "the hint picture shows the face carved: ";
+    for (int i = 1; i <= jb::kParts; ++i)
+      shown += (i > 1 ? ", part " : "part ") + std::to_string(i) + " in variant " + std::to_string(jb::solved[Ix(i)]);
+    out.push_back(shown);
+  }
   return out;
 }
 
