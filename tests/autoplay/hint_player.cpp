@@ -51,7 +51,7 @@ const std::vector<Chapter>& Chapters() {
       {"level1", "level2"},
       {"level2", "level3"},
       {"level3", "menu", true, /*story_end=*/true},
-      {"level4", "", true, false, /*from_menu=*/true, /*end_step=*/"use_sophiasaddress"},
+      {"level4", "", true, false, /*from_menu=*/true, /*end_step=*/"use_homekeys"},
       {"level4", "menu", true, /*story_end=*/true, /*from_menu=*/true, "", /*profile=*/"level4_memories"},
   };
   return chapters;
@@ -477,6 +477,10 @@ bool HintPlayer::OnThePicture(plat::Point at, const std::string& place) {
   std::istringstream closeups(ViewLine("closeup"));
   for (std::string word; closeups >> word;)
     if (word.starts_with("zz_")) picture.push_back(word);
+  // An item's view open over the room is the picture the hinted thing lies
+  // on (the pen the pliers bent is taken by a press on the bent wire).
+  for (std::string up = place; !up.empty(); up = p.scene().ParentName(up))
+    if (up.starts_with("inv_complex_")) picture.push_back(up);
   for (std::string up = p.input().HitTest(at); !up.empty(); up = p.scene().ParentName(up))
     if (Has(picture, up)) return true;
   return false;

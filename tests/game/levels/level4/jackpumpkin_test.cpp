@@ -3,6 +3,7 @@
 // glows and the hint picture, and the face kept in the profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,25 @@ TEST_F(Jack, HintPictureRisesHoldsAndFades) {
   EXPECT_EQ(J().ViewState().back().find("picture"), std::string::npos);
   EXPECT_FALSE(d.Locked());
   EXPECT_EQ(J().Face(), jb::start);
+}
+
+// The view says what the hint picture shows only while it shows; that is
+// the one place the face to carve is told.
+TEST_F(Jack, ViewTellsTheHintPictureWhileItShows) {
+  const std::string told =
+      "the picture shows the face to carve: part 1 in variant 1, part 2 in variant 2, part 3 in variant 3";
+  auto tells = [&] {
+    const std::vector<std::string> lines = J().ViewState();
+    return std::find(lines.begin(), lines.end(), told) != lines.end();
+  };
+  Open(true);
+  EXPECT_EQ(J().ViewState().size(), 4u);
+  EXPECT_FALSE(tells());
+  ASSERT_TRUE(d.Click("spr_jackpumpkin_game_hint", 0));
+  d.H().Advance(1);
+  EXPECT_TRUE(tells());
+  d.H().Advance(2);
+  EXPECT_FALSE(tells());
 }
 
 TEST_F(Jack, FaceKeptOverLoadsAndABadOneStartsOver) {

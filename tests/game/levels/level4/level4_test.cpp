@@ -531,6 +531,9 @@ TEST(Level4Lists, TheNursesHouseStepsInPlayOrder) {
            {"use_homekeys", "use_crosskey", "get_crowfeather", "use_pinkbow", "use_bluebow", "get_horns", "get_ornament1",
             "use_angelfigurine", "use_devilfigurine", "win_angels", "get_ornament2", "get_newspaperpiece2", "get_lockpart2",
             "get_figurehead", "use_nailpuller", "get_ship", "get_collectionstamp2"},
+           // The heart sign lies in Sophia's house: the pocket it opens waits for the home keys, or the
+           // hint would show the pocket before the sign can be had.
+           {"use_homekeys", "get_heartsign", "use_heartsign", "get_angelfigurine", "use_angelfigurine"},
        })
     for (size_t i = 1; i < run.size(); ++i) ExpectBefore(run[i - 1], run[i]);
 }
