@@ -551,17 +551,14 @@ TEST(Level4Lists, TheNursesHouseStepsInPlayOrder) {
 // which show the scene's gate, before the win that deletes it.
 TEST(Level4Lists, SophiasHouseStepsInPlayOrder) {
   const std::vector<std::string_view> run = {
-      "opn_insophiashouse", "get_pinkbow",       "get_bluebow",         "get_tape",
-      "get_newspaperpiece3", "use_nursekeys",    "get_crosskey",        "use_eaglefeather",
-      "use_crowfeather",    "win_abovefireplace", "get_clawedpaw",      "get_heartsign",
-      "use_twotoothedfork", "get_brokenfigurine", "use_ornament1",      "use_ornament2",
-      "get_brokendogcase",  "get_oldglasses",    "use_lockpart",        "get_stetoscopeamulet",
-      "use_woodensquare",   "win_lvl4chest",     "get_lvl4spade",       "get_collectionstamp1",
-      "get_nailpuller",     "use_shipmodel",     "get_newspaperpiece4", "get_curtaintieback2",
-      "use_curtaintieback1", "use_curtaintieback2", "use_hobone1",      "use_hobone2",
-      "use_hobone3",        "use_hobone4",       "use_hodogpart1",      "use_hodogpart2",
-      "use_hodogpart3",     "use_hodogpart4",    "win_dogarea",         "use_ballerina",
-      "get_honeyspoon",     "use_dogcage",       "get_rescueddog"};
+      "opn_insophiashouse", "get_pinkbow", "get_bluebow", "get_tape", "get_newspaperpiece3", "use_nursekeys",
+      "get_crosskey", "use_eaglefeather", "use_crowfeather", "win_abovefireplace", "get_clawedpaw", "get_heartsign",
+      "use_twotoothedfork", "get_brokenfigurine", "use_ornament1", "use_ornament2", "get_brokendogcase",
+      "get_oldglasses", "use_lockpart", "get_stetoscopeamulet", "use_woodensquare", "win_lvl4chest", "get_lvl4spade",
+      "get_collectionstamp1", "get_nailpuller", "use_shipmodel", "get_newspaperpiece4", "get_curtaintieback2",
+      "use_curtaintieback1", "use_curtaintieback2", "use_hobone1", "use_hobone2", "use_hobone3", "use_hobone4",
+      "use_hodogpart1", "use_hodogpart2", "use_hodogpart3", "use_hodogpart4", "win_dogarea", "use_ballerina",
+      "get_honeyspoon", "use_dogcage", "get_rescueddog"};
   for (size_t i = 1; i < run.size(); ++i) ExpectBefore(run[i - 1], run[i]);
 }
 
