@@ -339,6 +339,42 @@ TEST(ItemFlowSearch, AMisplacedItemFails) {
            // go, with the bows unused and their box still shut.
            {"the old glasses without the ornaments", "get_oldglasses", "zz_lvl4chest", {"get_twotoothedfork"}, {},
             {"get_horns", "get_ornament1", "use_bluebow", "use_pinkbow"}},
+           // Loose on the phone table, whose gate goes with it, the tape and piece 3: the table could be
+           // emptied with its drawers and music box still shut, and the amulet in drawer 2 with it.
+           {"the honey spoon loose", "get_honeyspoon", "zz_phonetable", {},
+            {"get_stetoscopeamulet", "get_woodensquare", "win_lvl4chest", "get_rescueddog"},
+            {"get_bluebow", "get_crosskey", "get_stetoscopeamulet", "use_ballerina", "use_lockpart", "use_nursekeys"}},
+           // In the ship's casket: the ship comes after the chest, whose first ornament lies in the bench's
+           // box, which the pink bow opens.
+           {"the pink bow in the ship's casket", "get_pinkbow", "zz_abovefireplace", {"use_shipmodel"},
+            {"get_pinkbow", "use_pinkbow", "get_ornament1", "use_ornament1", "get_oldglasses", "win_lvl4chest",
+             "get_nailpuller", "get_shipmodel", "use_shipmodel"},
+            {}},
+           // In the music box: the ballerina comes from the clock, whose hands lie in the dog area's alarm
+           // clock, behind the curtains, whose second tieback lies in the ship's casket, after the chest
+           // and so after the bench's box.
+           {"the blue bow in the music box", "get_bluebow", "zz_phonetable", {"use_ballerina"},
+            {"get_bluebow", "use_bluebow", "get_ornament1", "win_lvl4chest", "use_shipmodel", "get_curtaintieback2",
+             "win_dogarea", "get_ballerina", "use_ballerina"},
+            {}},
+           // In drawer 2, which the lock part opens: its first piece lies behind the owl, whose glasses lie in
+           // the chest, which needs the loops' ornament, and so the angel figurine, the heart sign, the
+           // fireplace puzzle and the mailbox's feather; and drawer 1 would be left with nothing for the
+           // table's gate to wait for.
+           {"the cross key in drawer 2", "get_crosskey", "zz_phonetable", {"use_lockpart"},
+            {"get_crosskey", "get_crowfeather", "win_abovefireplace", "get_heartsign", "get_angelfigurine",
+             "get_ornament2", "get_oldglasses", "get_lockpart1", "use_lockpart"},
+            {"use_nursekeys"}},
+           // In the niche: the puzzle needs the wooden square behind the safe door, whose amulet lies in
+           // drawer 2, behind lock part 1 and so the owl's glasses.
+           {"the old glasses in the niche", "get_oldglasses", "zz_lvl4chest", {"win_lvl4chest"},
+            {"get_oldglasses", "get_lockpart1", "use_lockpart", "get_stetoscopeamulet", "get_woodensquare",
+             "use_woodensquare", "win_lvl4chest"},
+            {}},
+           // In the niche: the square's socket takes input only once the dog case is taken.
+           {"the dog case in the niche", "get_brokendogcase", "zz_lvl4chest", {"win_lvl4chest"},
+            {"get_brokendogcase", "use_woodensquare", "win_lvl4chest", "get_nailpuller"},
+            {}},
        }) {
     SCOPED_TRACE(m.what);
     Value doc = FlowFile();

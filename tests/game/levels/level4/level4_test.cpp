@@ -98,7 +98,7 @@ TEST(Level4Start, WidgetsTablesAndFlags) {
   ASSERT_EQ(G(f).map_rooms.size(), kMapRooms.size());
   for (const R& r : {R{"mg_trollrift", 2, 2}, R{"rm_neargingerbreadhouse", 2, 3}, R{"rm_ingingerbreadhouse", 99, 2},
                      R{"rm_lvl4nearhospital", 1, 0}, R{"rm_lvl4corridor", 2, 1}, R{"rm_serviceroom", 5, 0},
-                     R{"rm_ward", 1, 0}, R{"rm_nearnurseshouse", 2, 0}, R{"rm_insophiashouse", 99, 0}}) {
+                     R{"rm_ward", 1, 0}, R{"rm_nearnurseshouse", 2, 0}, R{"rm_insophiashouse", 99, 1}}) {
     SCOPED_TRACE(r.room);
     auto it = G(f).map_rooms.find(r.room);
     ASSERT_NE(it, G(f).map_rooms.end());
@@ -512,6 +512,11 @@ TEST(Level4Lists, TheStoryOrderRules) {
            {"get_dogcage", "use_dogcage"},
            // The clue list exists before the picture's take crosses clue 1 on a replay.
            {"use_cagekey", "get_charitypicture"},
+           // Sophia's house opens with the home keys' door. The global tasks 27, 28 (the dog case) and 29
+           // in the order a load sets them again, so the last one set stays.
+           {"use_homekeys", "opn_insophiashouse"},
+           {"get_socksforsophia", "get_brokendogcase"},
+           {"get_brokendogcase", "opn_ingingerbreadhousewithclues"},
            // The return comes with the dog, the final scene after the four gifts.
            {"get_rescueddog", "opn_ingingerbreadhousewithclues"},
            {"opn_ingingerbreadhousewithclues", "use_charitypicture"},
@@ -538,15 +543,56 @@ TEST(Level4Lists, TheNursesHouseStepsInPlayOrder) {
     for (size_t i = 1; i < run.size(); ++i) ExpectBefore(run[i - 1], run[i]);
 }
 
+// Sophia's house in the order a player meets its steps: the loose bows, tape and
+// newspaper piece; drawer 1 and the mailbox's feather; the fireplace puzzle and
+// its compartment; the sofa's figurine; the chest's ornaments, its inside, drawer
+// 2, the chest puzzle and its niche; the ship's casket; the curtains and the dog
+// area's doors; the music box; the cage and the dog. Each step that shows or
+// enables a thing stands before its take or use, so a load deletes what the
+// replayed step showed (the fork's figurine, the open chest, the socket the dog
+// case's take enables, the niche, the casket, the drawers), and the tiebacks,
+// which show the scene's gate, before the win that deletes it.
+TEST(Level4Lists, SophiasHouseStepsInPlayOrder) {
+  const std::vector<std::string_view> run = {
+      "opn_insophiashouse", "get_pinkbow", "get_bluebow", "get_tape", "get_newspaperpiece3", "use_nursekeys",
+      "get_crosskey", "use_eaglefeather", "use_crowfeather", "win_abovefireplace", "get_clawedpaw", "get_heartsign",
+      "use_twotoothedfork", "get_brokenfigurine", "use_ornament1", "use_ornament2", "get_brokendogcase",
+      "get_oldglasses", "use_lockpart", "get_stetoscopeamulet", "use_woodensquare", "win_lvl4chest", "get_lvl4spade",
+      "get_collectionstamp1", "get_nailpuller", "use_shipmodel", "get_newspaperpiece4", "get_curtaintieback2",
+      "use_curtaintieback1", "use_curtaintieback2", "use_hobone1", "use_hobone2", "use_hobone3", "use_hobone4",
+      "use_hodogpart1", "use_hodogpart2", "use_hodogpart3", "use_hodogpart4", "win_dogarea", "use_ballerina",
+      "get_honeyspoon", "use_dogcage", "get_rescueddog"};
+  for (size_t i = 1; i < run.size(); ++i) ExpectBefore(run[i - 1], run[i]);
+}
+
 // Every pair names listed names and stands after what it needs; a take
 // comes before the use or replacement of its item, and every piece count is
 // the number of numbered takes.
 TEST(Level4Lists, EveryPrerequisiteIsListedAndAheadOfItsStep) {
   const game::chapter::File& file = ChapterFile();
+  // The dog area's eight door steps stand in for their items by the scene's
+  // own win, which comes after them: the hint never offers one outside the
+  // scene and so points at its gate. They are checked apart; every other pair
+  // stands after what it needs.
+  const std::set<std::string> doors = {"use_hobone1",    "use_hobone2",    "use_hobone3",    "use_hobone4",
+                                       "use_hodogpart1", "use_hodogpart2", "use_hodogpart3", "use_hodogpart4"};
+  game::chapter::File rest = file;
+  std::erase_if(rest.item_from, [&](const game::chapter::Pair& p) { return doors.contains(p.step); });
+  std::set<std::string> later = doors;
   // The panda's eyes both in is only marked: it has no item of its own.
-  hoatest::ExpectPrerequisitesAhead(file, {"use_pandaseye"});
+  later.insert("use_pandaseye");
+  hoatest::ExpectPrerequisitesAhead(rest, later);
+  for (const std::string& door : doors) {
+    SCOPED_TRACE(door);
+    ExpectBefore("use_curtaintieback2", door);
+    ExpectBefore(door, "win_dogarea");
+  }
   std::map<std::string, std::string> replaced;
   for (const auto& p : file.item_from) replaced[p.step] = p.other;
+  for (const std::string& door : doors) {
+    EXPECT_EQ(replaced[door], "win_dogarea") << door;
+    replaced.erase(door);
+  }
   EXPECT_EQ(replaced, (std::map<std::string, std::string>{{"use_sharpstonetravelersbag", "get_sharpstone"},
                                                           {"use_sharpstonedirtytorch", "get_sharpstone"},
                                                           {"use_bucket", "win_introllscave"},
@@ -560,7 +606,8 @@ TEST(Level4Lists, EveryPrerequisiteIsListedAndAheadOfItsStep) {
                                                 {"use_newspaperpiece", 4},
                                                 {"use_lvl4bolt", 2},
                                                 {"use_puzzlepart", 4},
-                                                {"use_badgepart", 2}}));
+                                                {"use_badgepart", 2},
+                                                {"use_lockpart", 2}}));
 }
 
 // The names the built modules only mark or read, whether or not their
@@ -572,7 +619,10 @@ TEST(Level4Lists, TheNamesOnlyMarkedOrReadAreListed) {
                            "use_wrenchclock", "use_wrenchdogcase", "get_socksforsophia", "get_donationcheque",
                            "opn_ingingerbreadhousewithclues", "use_donationcheque", "opn_volunteersstuff",
                            "use_pandaseye", "win_cardindex", "win_boxdoors", "get_lockpart1", "tutor_30",
-                           "opn_nearnurseshouse", "win_jackpumpkin", "get_lockpart2", "get_figurehead"})
+                           "opn_nearnurseshouse", "win_jackpumpkin", "get_lockpart2", "get_figurehead",
+                           "opn_insophiashouse", "win_lvl4chest", "win_abovefireplace", "use_hobone1", "use_hobone2",
+                           "use_hobone3", "use_hobone4", "use_hodogpart1", "use_hodogpart2", "use_hodogpart3",
+                           "use_hodogpart4"})
     EXPECT_TRUE(Listed(name)) << name;
 }
 
