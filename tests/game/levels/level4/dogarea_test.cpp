@@ -540,6 +540,20 @@ TEST_F(DogArea, TheDuckPlaysAndWaits) {
   NoSeam();
 }
 
+// A won scene gives the broken alarm clock again at every load (the bar is
+// rebuilt from the steps), once.
+TEST_F(DogArea, AWonSceneGivesTheAlarmClockAtEveryLoad) {
+  Enter({"win_dogarea"});
+  H().Advance(1);
+  EXPECT_TRUE(d_.InBar(ho_dogarea::kReward));
+  EXPECT_EQ(View(), std::vector<std::string>{"dog area: won"});
+  Leave();
+  d_.Reload();
+  EXPECT_TRUE(d_.InBar(ho_dogarea::kReward));
+  EXPECT_EQ(d_.Bar().Count(std::string(ho_dogarea::kReward)), 1);
+  NoSeam();
+}
+
 // ---- the replay ----
 
 // Two replays in one extras visit: each starts with every bone, shadow,
