@@ -12,9 +12,8 @@ namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
 // in its room list's order.
-inline constexpr std::array<std::string_view, 2> kNotBuiltRooms = {
+inline constexpr std::array<std::string_view, 1> kNotBuiltRooms = {
     "rm_insophiashouse",
-    "ho_dogarea",
 };
 
 inline bool IsNotBuilt(std::string_view room) {

@@ -1,5 +1,6 @@
 #include "game/levels/level4/register_levels_level4.h"
 
+#include "game/levels/level4/ho_dogarea/ho_dogarea.h"
 #include "game/levels/level4/ho_honorary/ho_honorary.h"
 #include "game/levels/level4/ho_introllscave/ho_introllscave.h"
 #include "game/levels/level4/ho_lvl4memories/ho_lvl4memories.h"
@@ -38,6 +39,7 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<ho_honorary>(modules, ho_honorary::kPath, "ho_honorary");
   RegisterModule<ho_lvl4memories>(modules, ho_lvl4memories::kPath, "ho_lvl4memories");
   RegisterModule<ho_pumpkins>(modules, ho_pumpkins::kPath, "ho_pumpkins");
+  RegisterModule<ho_dogarea>(modules, ho_dogarea::kPath, "ho_dogarea");
   RegisterModule<mg_boxdoors>(modules, mg_boxdoors::kPath, "mg_boxdoors");
   RegisterModule<mg_angels>(modules, mg_angels::kPath, "mg_angels");
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/common/common_impl.h"
+#include "game/levels/level4/ho_dogarea/ho_dogarea.h"
 #include "game/levels/level4/inventory4.h"
 #include "game/levels/level4/mg_angels/mg_angels.h"
 #include "game/levels/level4/mg_boxdoors/mg_boxdoors.h"
@@ -95,6 +96,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level4/rm_nearnurseshouse/mod_nearnurseshouse.json", "rm_nearnurseshouse",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_nearnurseshouse>("rm_nearnurseshouse");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level4/ho_dogarea/mod_dogarea.json", "ho_dogarea",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::ho_dogarea>("ho_dogarea");
          return r ? &r->Steps() : nullptr;
        },
        true},
