@@ -70,6 +70,12 @@ void above_fireplace::OpenLook() {
 void above_fireplace::DrawScene() {
   if (steps_.Done(kRecord)) return;
   plat::Scene& s = plat_.scene();
+  // Every opening starts with the panel hidden: only the feather or the
+  // gate opens it.
+  if (Playable() && !active_) {
+    Alpha(kGame, 0);
+    steps_.Input(kGame, false);
+  }
   const fb::Tiles t = Tiles();
   for (int i = 1; i <= fb::kPlaces; ++i) {
     const std::string o = Tile(t[Ix(i)]);
