@@ -10,11 +10,9 @@
 
 namespace game {
 
-// Every place of chapters 1 to 3 stands; these are the bonus chapter's,
-// in its room list's order.
-inline constexpr std::array<std::string_view, 1> kNotBuiltRooms = {
-    "rm_insophiashouse",
-};
+// Every place of the four chapters stands; a new chapter's places go here
+// until they land.
+inline constexpr std::array<std::string_view, 0> kNotBuiltRooms = {};
 
 inline bool IsNotBuilt(std::string_view room) {
   return std::find(kNotBuiltRooms.begin(), kNotBuiltRooms.end(), room) != kNotBuiltRooms.end();
