@@ -145,6 +145,7 @@ Clearing Clear(Board& b) {
         list(r + 1, c);
       }
     }
+  for (const Spot& g : out.gone) out.blocks.push_back(At(b, g).num);
   for (auto it = out.gone.rbegin(); it != out.gone.rend(); ++it) At(b, *it) = Cell{};
   for (auto it = out.gone.rbegin(); it != out.gone.rend(); ++it) {
     const int k = it->col;

@@ -69,7 +69,8 @@ struct Move {
 std::optional<Move> MoveBlock(Board& b, int num, int side);
 
 struct Clearing {
-  std::vector<Spot> gone;  // in the order listed
+  std::vector<Spot> gone;   // in the order listed
+  std::vector<int> blocks;  // the numbers of the blocks that stood there
   std::vector<Drop> drops;
 };
 // One clearing run: every block touching one of its colour vanishes, and the
