@@ -12,8 +12,7 @@ namespace game {
 
 // Every place of chapters 1 to 3 stands; these are the bonus chapter's,
 // in its room list's order.
-inline constexpr std::array<std::string_view, 2> kNotBuiltRooms = {
-    "rm_insophiashouse",
+inline constexpr std::array<std::string_view, 1> kNotBuiltRooms = {
     "ho_dogarea",
 };
 

@@ -13,6 +13,7 @@
 #include "game/levels/level4/rm_neargingerbreadhouse/rm_neargingerbreadhouse.h"
 #include "game/levels/level4/rm_ward/rm_ward.h"
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
+#include "game/levels/level4/rm_insophiashouse/rm_insophiashouse.h"
 #include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
 #include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
 #include "game/levels/level4/rm_nearnurseshouse/rm_nearnurseshouse.h"
@@ -40,6 +41,7 @@ void RegisterLevelsLevel4(plat::Modules& modules) {
   RegisterModule<ho_pumpkins>(modules, ho_pumpkins::kPath, "ho_pumpkins");
   RegisterModule<mg_boxdoors>(modules, mg_boxdoors::kPath, "mg_boxdoors");
   RegisterModule<mg_angels>(modules, mg_angels::kPath, "mg_angels");
+  RegisterModule<rm_insophiashouse>(modules, rm_insophiashouse::kPath, "rm_insophiashouse");
 }
 
 }  // namespace game

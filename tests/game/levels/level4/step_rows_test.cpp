@@ -14,6 +14,7 @@
 #include "game/levels/level4/mg_boxdoors/mg_boxdoors.h"
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/level4/rm_ingingerbreadhouse/rm_ingingerbreadhouse.h"
+#include "game/levels/level4/rm_insophiashouse/rm_insophiashouse.h"
 #include "game/levels/level4/rm_lvl4corridor/rm_lvl4corridor.h"
 #include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
 #include "game/levels/level4/rm_nearnurseshouse/rm_nearnurseshouse.h"
@@ -95,6 +96,12 @@ const std::vector<Table>& Rooms() {
       {"levels/level4/rm_nearnurseshouse/mod_nearnurseshouse.json", "rm_nearnurseshouse",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_nearnurseshouse>("rm_nearnurseshouse");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
+      {"levels/level4/rm_insophiashouse/mod_insophiashouse.json", "rm_insophiashouse",
+       [](plat::Platform& p, const std::string&) {
+         auto* r = p.modules().Get<game::rm_insophiashouse>("rm_insophiashouse");
          return r ? &r->Steps() : nullptr;
        },
        true},
