@@ -409,18 +409,21 @@ TEST_F(Chest, WhatARestartCutShortIsFinishedAtTheNextOpening) {
     const char* what;
     int stage;
     std::vector<cb::Step> before;  // played out
-    cb::Step last;                 // cut short 0.1 s after its arrow
-    bool skip;                     // a skip cut short instead
+    cb::Step last;                 // its arrow clicked, then the restart
+    bool skip;                     // a skip instead
+    double cut;                    // seconds after the click
+    int stage_at_cut;              // what the record holds then
+    bool win_begun;                // the win's sounds played by then
     int stage_after;
     bool won;
   };
   const std::vector<cb::Step>& one = cb::Solution(1);
   const std::vector<cb::Step>& three = cb::Solution(3);
   const std::vector<Case> cases = {
-      {"the clearing of a move", 1, {}, one[0], false, 1, false},
-      {"a stage change", 1, {one.begin(), one.end() - 1}, one.back(), false, 2, false},
-      {"the last clearing and the win", 3, {three.begin(), three.end() - 1}, three.back(), false, 3, true},
-      {"a skip", 2, {}, {}, true, 2, true},
+      {"a move before its clearing", 1, {}, one[0], false, 0.2, 1, false, 1, false},
+      {"a stage change", 1, {one.begin(), one.end() - 1}, one.back(), false, 0.9, 2, false, 2, false},
+      {"the win", 3, {three.begin(), three.end() - 1}, three.back(), false, 0.8, 3, true, 3, true},
+      {"a skip", 2, {}, {}, true, 0.3, 2, true, 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -435,9 +438,13 @@ TEST_F(Chest, WhatARestartCutShortIsFinishedAtTheNextOpening) {
       e.Buttons("MinigameSkip");
     } else {
       ASSERT_TRUE(e.ClickBlock(c.last.num));
-      ASSERT_TRUE(e.ClickArrow(c.last.side, 0.1));
+      e.ClearSounds();
+      ASSERT_TRUE(e.ClickArrow(c.last.side, 0));
     }
-    e.H().Advance(0.1);
+    e.H().Advance(c.cut);
+    ASSERT_TRUE(e.Locked());
+    ASSERT_EQ(e.St().stage, c.stage_at_cut);
+    ASSERT_EQ(e.Played(lvl4_chest::kWinSound), c.win_begun);
     ASSERT_FALSE(e.Done("win_lvl4chest"));
     e.Restart();
     EXPECT_FALSE(e.Done("win_lvl4chest"));
