@@ -286,20 +286,33 @@ TEST_F(Chest, StagesPassWithTheFrameAndTheThirdOpensTheChest) {
     EXPECT_NEAR(d.Alpha(lvl4_chest::Block(1, n)), 0, 1e-6) << n;
     EXPECT_FALSE(d.S().InputOn(lvl4_chest::Block(1, n))) << n;
   }
-  for (const cb::Step& s : std::vector<cb::Step>(cb::Solution(1).begin() + 1, cb::Solution(1).end())) {
-    d.Play(s);
-    if (HasFatalFailure()) return;
-  }
-  // The last clearing passes to stage 2: the frame slides from -48 to 3.
-  EXPECT_EQ(d.St().stage, 2);
-  EXPECT_EQ(d.St().map, cb::Start(2));
-  d.Settle();
-  d.ExpectDrawn();
-  d.PlayStage(2);
+  // A stage's last move: the fixed blocks blink, then the frame slides and
+  // the next stage's group fades in, input held until it is in.
+  const auto last_move = [&](int stage, std::size_t played, double from, double to) {
+    const std::vector<cb::Step>& sol = cb::Solution(stage);
+    for (std::size_t i = played; i + 1 < sol.size(); ++i) {
+      d.Play(sol[i]);
+      if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(d.ClickBlock(sol.back().num));
+    ASSERT_TRUE(d.ClickArrow(sol.back().side, 0));
+    const std::string frame(lvl4_chest::kFrame);
+    ASSERT_GE(d.Until([&] { return d.X(frame) != from; }, 3), 0);
+    EXPECT_TRUE(d.Locked());
+    EXPECT_EQ(d.St().stage, stage + 1);
+    EXPECT_EQ(d.St().map, cb::Start(stage + 1));
+    EXPECT_GT(d.X(frame), from);
+    EXPECT_LT(d.X(frame), to);
+    EXPECT_LT(d.Alpha(lvl4_chest::Group(stage + 1)), 1);
+    d.Settle();
+    EXPECT_EQ(d.X(frame), to);
+    d.ExpectDrawn();
+  };
+  last_move(1, 1, -48, 3);
+  if (HasFatalFailure()) return;
+  last_move(2, 0, 3, 57);
   if (HasFatalFailure()) return;
   EXPECT_EQ(d.St().stage, 3);
-  EXPECT_EQ(d.X(lvl4_chest::kFrame), 57);
-  d.ExpectDrawn();
 
   const std::vector<cb::Step>& three = cb::Solution(3);
   for (std::size_t i = 0; i + 1 < three.size(); ++i) {

@@ -269,6 +269,10 @@ void lvl4_chest::ClickArrow(int side) {
   FocusBlock(c, 0, false);
   st = State();
   const auto m = cb::MoveBlock(st.map, c, side);
+  if (!m) {
+    steps_.Lock(false);
+    return;
+  }
   Store(st);
   const int stage = st.stage;
   Move(plat_, Block(stage, c), plat::Channel::X, {{0, X(m->from.col)}, {kStep, X(m->to.col)}},
@@ -342,6 +346,8 @@ void lvl4_chest::NextStage() {
   Timer(kFallWait, Later([from](lvl4_chest& c) {
           c.DrawScene(true);
           const int to = c.State().stage;
+          // The frame slides from where it stood, not from the new stage's place.
+          if (c.plat_.scene().Exists(kFrame)) c.plat_.scene().Set(kFrame, plat::Prop::X, FramePos(from));
           Move(c.plat_, kFrame, plat::Channel::X, {{0, FramePos(from)}, {kStep, FramePos(to)}});
           c.Fade(Group(to), 0, 1, kStep, c.Later([](lvl4_chest& d) { d.steps_.Lock(false); }));
         }));
