@@ -424,8 +424,10 @@ TEST_F(Chest, WhatARestartCutShortIsFinishedAtTheNextOpening) {
     std::vector<cb::Step> before;  // played out
     cb::Step last;                 // its arrow clicked, then the restart
     bool skip;                     // a skip instead
-    double cut;                    // seconds after the click
+    double cut;                    // seconds after the click, or after the first vanishing
+    bool from_vanish;
     int stage_at_cut;              // what the record holds then
+    bool touching_at_cut;          // a clearing run still to come
     bool win_begun;                // the win's sounds played by then
     int stage_after;
     bool won;
@@ -433,10 +435,12 @@ TEST_F(Chest, WhatARestartCutShortIsFinishedAtTheNextOpening) {
   const std::vector<cb::Step>& one = cb::Solution(1);
   const std::vector<cb::Step>& three = cb::Solution(3);
   const std::vector<Case> cases = {
-      {"a move before its clearing", 1, {}, one[0], false, 0.2, 1, false, 1, false},
-      {"a stage change", 1, {one.begin(), one.end() - 1}, one.back(), false, 0.9, 2, false, 2, false},
-      {"the win", 3, {three.begin(), three.end() - 1}, three.back(), false, 0.8, 3, true, 3, true},
-      {"a skip", 2, {}, {}, true, 0.3, 2, true, 2, true},
+      {"a move before its clearing", 1, {}, one[0], false, 0.2, false, 1, true, false, 1, false},
+      {"a cascade between its runs", 2, {{1, 1}, {1, 1}, {4, 1}, {3, -1}, {8, -1}, {8, -1}}, {8, -1}, false, 0.35, true,
+       2, true, false, 2, false},
+      {"a stage change", 1, {one.begin(), one.end() - 1}, one.back(), false, 0.9, false, 2, false, false, 2, false},
+      {"the win", 3, {three.begin(), three.end() - 1}, three.back(), false, 0.8, false, 3, false, true, 3, true},
+      {"a skip", 2, {}, {}, true, 0.3, false, 2, false, true, 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -454,17 +458,24 @@ TEST_F(Chest, WhatARestartCutShortIsFinishedAtTheNextOpening) {
       e.ClearSounds();
       ASSERT_TRUE(e.ClickArrow(c.last.side, 0));
     }
+    if (c.from_vanish) {
+      ASSERT_GE(e.Until([&] { return e.Played(lvl4_chest::kVanishSound); }, 3), 0);
+    }
     e.H().Advance(c.cut);
     ASSERT_TRUE(e.Locked());
     ASSERT_EQ(e.St().stage, c.stage_at_cut);
+    cb::Board at_cut = e.St().map;
+    ASSERT_EQ(!cb::Clear(at_cut).gone.empty(), c.touching_at_cut);
     ASSERT_EQ(e.Played(lvl4_chest::kWinSound), c.win_begun);
     ASSERT_FALSE(e.Done("win_lvl4chest"));
     e.Restart();
     EXPECT_FALSE(e.Done("win_lvl4chest"));
+    e.ClearSounds();
     e.Open("zz_lvl4chest");
     e.PanelUp();
     e.H().Advance(3);
     EXPECT_EQ(e.Done("win_lvl4chest"), c.won);
+    EXPECT_EQ(e.Played(lvl4_chest::kVanishSound), c.touching_at_cut);
     EXPECT_FALSE(e.Locked());
     if (!c.won) {
       EXPECT_EQ(e.St().stage, c.stage_after);
