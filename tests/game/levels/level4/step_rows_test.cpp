@@ -103,6 +103,9 @@ const std::vector<Table>& Rooms() {
       {"levels/level4/ho_dogarea/mod_dogarea.json", "ho_dogarea",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::ho_dogarea>("ho_dogarea");
+         return r ? &r->Steps() : nullptr;
+       },
+       true},
       {"levels/level4/rm_insophiashouse/mod_insophiashouse.json", "rm_insophiashouse",
        [](plat::Platform& p, const std::string&) {
          auto* r = p.modules().Get<game::rm_insophiashouse>("rm_insophiashouse");
