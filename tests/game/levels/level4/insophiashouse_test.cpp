@@ -543,28 +543,33 @@ TEST(SophiasHouse, AnInterruptedReturnGoesOnAtTheNextEntry) {
   SophiaDriver d;
   d.F().LoadWith(With(d.Story("opn_insophiashouse", true), {"use_dogcage", "get_rescueddog"}));
   d.H().Advance(1.5);
-  for (int load = 0; load < 2; ++load) {
-    d.ClearSounds();
+  // Locked from the fade-in until the video starts, the caption not again.
+  const auto entry = [&](const char* when) {
     const int videos = d.TraceCount(SophiaDriver::kVideoLine);
-    d.F().Run([&] { d.F().Common().GotoRoom("rm_insophiashouse"); });
     ASSERT_GE(d.Until(
                   [&] {
                     if (d.TraceCount(SophiaDriver::kVideoLine) > videos) return true;
                     if (d.F().OnScreen() == "rm_insophiashouse") {
-                      EXPECT_TRUE(d.Locked());
+                      EXPECT_TRUE(d.Locked()) << when;
                     }
                     return false;
                   },
                   4),
               0)
-        << load;
-    EXPECT_EQ(d.Caption(), "");
-    EXPECT_EQ(d.CluesFound(4), 1) << load;
+        << when;
+    EXPECT_EQ(d.Caption(), "") << when;
+    EXPECT_EQ(d.CluesFound(4), 1) << when;
+  };
+  d.F().Run([&] { d.F().Common().GotoRoom("rm_insophiashouse"); });
+  entry("walked in");
+  // A quit during the video: the next sitting starts in the house.
+  for (const char* when : {"first reload", "second reload"}) {
     d.F().Reload();
-    d.H().Advance(1.5);
+    entry(when);
   }
-  EXPECT_EQ(d.CluesFound(4), 1);
   EXPECT_TRUE(d.InBar("inv_rescueddog"));
+  d.H().Advance(13);
+  EXPECT_GE(d.Until([&] { return d.F().OnScreen() == "rm_ingingerbreadhouse"; }, 5), 0);
 }
 
 TEST(SophiasHouse, TheCollectableTakesTurnsBetweenItsLooks) {
