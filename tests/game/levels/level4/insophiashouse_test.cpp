@@ -522,6 +522,12 @@ TEST_P(TheDog, IsTakenAndTheVideoLeadsBack) {
   EXPECT_EQ(d.F().CloseUp(), "");
   EXPECT_EQ(d.TraceCount("stop " + std::string(kRoomEnv)), 1) << "every loop stops for the video";
   EXPECT_TRUE(d.Played("assets/levels/level4/rm_ingingerbreadhouse/audio/aud_lvl4_toreality"));
+  // The pick-up, the panel's paper, then the loops stop and the video's music starts.
+  const int paper = d.FirstPlay("assets/levels/common/audio/aud_clk_paper");
+  const int stop = d.FirstPlay("stop " + std::string(kRoomEnv));
+  EXPECT_LT(d.FirstPlay(kPickUp), paper);
+  EXPECT_LT(paper, stop);
+  EXPECT_LT(stop, d.FirstPlay("aud_lvl4_toreality"));
   if (skip) {
     ASSERT_GE(d.Until([&] { return d.TakesInput("obj_int_dialog_video_skip"); }, 5), 0);
     ASSERT_TRUE(d.H().Click("obj_int_dialog_video_skip"));
