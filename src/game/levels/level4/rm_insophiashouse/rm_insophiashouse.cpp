@@ -149,9 +149,13 @@ void rm_insophiashouse::InitSubroom() {
     s.Set("obj_abovefireplace_game", plat::Prop::Alpha, 0);
     st.Input("obj_abovefireplace_game", false);
   });
+  // The chest's board, buttons and what a restart cut short all come as the
+  // zoom-in starts.
   CloseUp& chest = sr->Define(kChest);
-  chest.PreOpen = ctx::Again<rm_insophiashouse>(plat_, [](rm_insophiashouse& r) { r.chest_.DrawScene(); });
-  chest.Open = ctx::Again<rm_insophiashouse>(plat_, [](rm_insophiashouse& r) { r.chest_.Opened(); });
+  chest.PreOpen = ctx::Again<rm_insophiashouse>(plat_, [](rm_insophiashouse& r) {
+    r.chest_.DrawScene();
+    r.chest_.Opened();
+  });
   chest.PreClose = ctx::Again<rm_insophiashouse>(plat_, [](rm_insophiashouse& r) { r.chest_.Closing(); });
 }
 
