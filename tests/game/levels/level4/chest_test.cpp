@@ -499,11 +499,10 @@ TEST_F(Chest, AnOpeningDropsWhatHangsAndClearsWhatTouches) {
   st.map[2][4] = {cb::Cell::block, 2, 2};
   d.SetState(cb::Write(st));
   d.Reload();
+  // The opening's zoom-in already runs the drop and the clearing.
+  d.ClearSounds();
   d.Open("zz_lvl4chest");
   d.PanelUp();
-  d.ClearSounds();
-  d.H().Advance(0.1);
-  EXPECT_TRUE(d.Locked());
   d.Settle();
   const cb::State after = d.St();
   EXPECT_EQ(cb::FindBlock(after.map, 8), std::nullopt);
