@@ -51,7 +51,7 @@ const std::vector<Chapter>& Chapters() {
       {"level1", "level2"},
       {"level2", "level3"},
       {"level3", "menu", true, /*story_end=*/true},
-      {"level4", "", true, false, /*from_menu=*/true, /*end_step=*/"use_homekeys"},
+      {"level4", "menu", true, /*story_end=*/true, /*from_menu=*/true},
       {"level4", "menu", true, /*story_end=*/true, /*from_menu=*/true, "", /*profile=*/"level4_memories"},
   };
   return chapters;
