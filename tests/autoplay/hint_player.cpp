@@ -38,6 +38,15 @@ constexpr int kCoverWait = 20;
 // Actions remembered for a failure's message.
 constexpr std::size_t kRecent = 16;
 
+// The run written out command by command, when HINTPLAYER_LOG names a file.
+std::ofstream* Log() {
+  static std::ofstream* file = [] {
+    const char* path = std::getenv("HINTPLAYER_LOG");
+    return path ? new std::ofstream(path) : nullptr;
+  }();
+  return file;
+}
+
 bool Has(const std::vector<std::string>& list, std::string_view name) {
   for (const auto& n : list)
     if (n == name) return true;
@@ -123,6 +132,9 @@ std::string HintPlayer::ViewLine(std::string_view key) {
 }
 
 void HintPlayer::Note(std::string line) {
+  if (std::ofstream* log = Log(); log && !line.starts_with("click ") && !line.starts_with("wait ") &&
+                                  !line.starts_with("drag ") && !line.starts_with("press "))
+    *log << "# " << line << "\n";
   recent_.push_back(std::move(line));
   if (recent_.size() > kRecent) recent_.erase(recent_.begin());
 }
@@ -134,10 +146,7 @@ bool HintPlayer::Do(std::string_view command) {
   out_.str({});
   std::string error;
   const app::Session::Result r = run_->Command(command, /*script=*/true, error);
-  if (const char* log = std::getenv("HINTPLAYER_LOG")) {
-    static std::ofstream file(log);
-    file << "> " << command << "\n" << out_.str();
-  }
+  if (std::ofstream* log = Log()) *log << "> " << command << "\n" << out_.str();
   if (r == app::Session::Result::Failed) return Fail("\"" + std::string(command) + "\" refused: " + error);
   if (r == app::Session::Result::Quit) return Fail("the game quit at \"" + std::string(command) + "\"");
   if (out_.str().find(kWrongUseSound) != std::string::npos)
@@ -287,7 +296,10 @@ bool HintPlayer::FollowHint(bool& acted) {
   if (!Do("click " + std::string(kHintButton))) return false;
   ++hints_;
   const plat::Value pointed = Pointed();
-  if (pointed.empty()) return Do("wait 1");
+  if (pointed.empty()) {
+    Note("hint: nothing shown (" + Where() + ")");
+    return Do("wait 1");
+  }
   std::vector<std::string> items;
   std::vector<std::string> places;
   for (const plat::Value& e : pointed) {

@@ -215,6 +215,10 @@ TEST(SophiasHouse, TheDogCaseSetsTheTaskAndTheSquareZoomsIntoThePuzzle) {
   EXPECT_TRUE(d.InBar("inv_brokendogcase"));
   EXPECT_EQ(plat::ToInt(plat::Member(d.P().profile_global(), "global_task_first")), 28);
   EXPECT_TRUE(d.S().Visible("int_global_task")) << "the task's panel shows";
+  // The number is built into the text's id at run time, so no check of the
+  // scene data's ids sees a missing text.
+  ASSERT_TRUE(d.P().strings().Has("str_global_task_28"));
+  EXPECT_EQ(d.H().Text("txt_int_global_task_text"), d.P().strings().Get("str_global_task_28"));
   EXPECT_TRUE(d.TakesInput("obj_lvl4chest_use_woodensquare"));
   d.H().Advance(5);
 
