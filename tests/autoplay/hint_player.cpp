@@ -61,6 +61,9 @@ const std::vector<Chapter>& Chapters() {
       {"level2", "level3"},
       {"level3", "menu", true, /*story_end=*/true},
       {"level4", "menu", true, /*story_end=*/true, /*from_menu=*/true},
+      // The chapter's end once more, from a profile saved in the gingerbread
+      // house: the hints pick up where a load leaves them, not only where the
+      // player's own steps did.
       {"level4", "menu", true, /*story_end=*/true, /*from_menu=*/true, "", /*profile=*/"level4_memories"},
   };
   return chapters;
@@ -297,8 +300,12 @@ bool HintPlayer::FollowHint(bool& acted) {
   ++hints_;
   const plat::Value pointed = Pointed();
   if (pointed.empty()) {
-    Note("hint: nothing shown (" + Where() + ")");
-    return Do("wait 1");
+    // Nothing to point at here: the hint's window names the place to go.
+    // A hint that neither points nor says where is a hint table's gap.
+    Note("hint: the window (" + Where() + ")");
+    if (!Do("wait 1")) return false;
+    if (ViewLine("text txt_int_dialog_hint").empty()) return Fail("the hint pointed at nothing and named no place");
+    return true;
   }
   std::vector<std::string> items;
   std::vector<std::string> places;
