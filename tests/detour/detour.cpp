@@ -577,7 +577,14 @@ std::vector<Route> GameRoutes(const fs::path& source) {
                      {"level4_ward_bag_tv_patch", "90"},
                      {"level4_scales_code_address", "95"},
                      {"level4_nurses_house_jack_pumpkins", "97"},
-                     {"level4_keyholder_door", ""}});
+                     {"level4_keyholder_door", "98a"},
+                     {"level4_sophias_house_fireplace", "98b"},
+                     {"level4_figurines_loops_chest", "98c"},
+                     {"level4_owl_safe_chest_puzzle", "98d"},
+                     {"level4_ship_dog_area", "98e"},
+                     {"level4_clock_newspaper", "98f"},
+                     {"level4_dog_return", "98g"},
+                     {"level4_gifts_end", ""}});
   for (const char* name : {"level2_return", "level2_hospital", "level3_garden", "level4_entry", "level4_memories",
                            "mg_key_replay", "damaged_profile_list", "damaged_settings"})
     single(name, {}, true);
