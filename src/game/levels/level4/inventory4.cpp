@@ -145,7 +145,6 @@ void inventory4::RegisterOps() {
   op("Init", [this] { Init(); });
   op("use_sharpstone", [this] { use_sharpstone(); });
   op("use_firestone", [this] { use_firestone(); });
-  op("refuse_drop", [this] { refuse_drop(); });
   op("touch_travelers_bag", [this] { touch_travelers_bag(); });
   op("get_sculptorsset", [this] { get_sculptorsset(); });
   op("get_lvl4torch", [this] { get_lvl4torch(); });
@@ -187,8 +186,6 @@ void inventory4::Init() {
 void inventory4::Alpha(std::string_view object, double a) {
   if (plat_.scene().Exists(object)) plat_.scene().Set(object, plat::Prop::Alpha, a);
 }
-
-void inventory4::refuse_drop() { HubsOf(plat_)->cmn.WrongApply(); }
 
 // ---- the travelers' bag ---------------------------------------------------------------
 

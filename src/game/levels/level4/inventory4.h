@@ -47,8 +47,6 @@ class inventory4 : public plat::Module {
   // The sharp stone: the bag's cut first, else the torch's stone.
   void use_sharpstone();
   void use_firestone();
-  // The items whose use lies in rooms not built yet answer a drop as a wrong use.
-  void refuse_drop();
 
   // ---- the travelers' bag ----
   void touch_travelers_bag();
