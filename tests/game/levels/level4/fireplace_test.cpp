@@ -23,58 +23,18 @@ namespace {
 namespace fb = game::fireplace_board;
 using game::above_fireplace;
 
-// Steps the chapter's progress list may not name yet, each beside a listed
-// step, so that the test's copy of the chapter file has their records.
-struct Beside {
-  const char* name;
-  const char* by;
-  bool after;
-};
-constexpr Beside kStandIns[] = {
-    {"opn_insophiashouse", "use_homekeys", true},
-    {"use_eaglefeather", "get_clawedpaw", false},
-    {"use_crowfeather", "get_clawedpaw", false},
-    {"win_abovefireplace", "get_clawedpaw", false},
-};
-
 constexpr std::string_view kEagle = "use_eaglefeather", kCrow = "use_crowfeather";
 
 class HouseDriver : public level4test::HospitalDriver<game::rm_insophiashouse> {
  public:
-  HouseDriver() : HospitalDriver("assets/levels/level4/rm_insophiashouse/audio/", "opn_insophiashouse") {
-    std::ifstream in(H().Assets() / "levels/level4/chapter.json");
-    plat::Value chapter = plat::Value::parse(in);
-    for (const Beside& b : kStandIns)
-      if (!Listed(chapter, b.name)) Insert(chapter, b.by, b.name, b.after);
-    H().WriteAsset("levels/level4/chapter.json", chapter);
-  }
+  HouseDriver() : HospitalDriver("assets/levels/level4/rm_insophiashouse/audio/", "opn_insophiashouse") {}
   // In the house after its first entry, with `done` done as well.
   void InRoom(const std::vector<std::string>& done) {
-    std::vector<std::string> steps = level4test::Story("use_homekeys", true);
-    if (std::find(steps.begin(), steps.end(), "opn_insophiashouse") == steps.end())
-      steps.push_back("opn_insophiashouse");
+    std::vector<std::string> steps = level4test::Story("opn_insophiashouse", true);
     steps.insert(steps.end(), done.begin(), done.end());
     LoadWith(steps);
   }
   above_fireplace& Fire() { return Room().Fireplace(); }
-
- private:
-  static void Insert(plat::Value& chapter, const std::string& by, const std::string& name, bool after) {
-    for (plat::Value& group : chapter["progress"]) {
-      plat::Value& names = group["names"];
-      auto it = std::find(names.begin(), names.end(), plat::Value(by));
-      if (it == names.end()) continue;
-      if (after) ++it;
-      names.insert(it, plat::Value(name));
-      return;
-    }
-  }
-  static bool Listed(const plat::Value& chapter, const std::string& name) {
-    for (const plat::Value& group : chapter["progress"])
-      for (const plat::Value& n : group["names"])
-        if (n == plat::Value(name)) return true;
-    return false;
-  }
 };
 
 class Fire : public ::testing::Test {
@@ -90,10 +50,6 @@ class Fire : public ::testing::Test {
   }
   // The gate inside the close-up opens the panel: zoom 1.5 s, fade 0.5 s.
   void Gate() {
-    // The feathers' end makes the gate take input; until the room's rows
-    // for them stand, the test shows it as they will.
-    if (!d.TakesInput(above_fireplace::kGate))
-      d.F().Run([&] { d.Room().Steps().Show(above_fireplace::kGate, true); });
     ASSERT_TRUE(d.Click(above_fireplace::kGate, 0));
     d.H().Advance(2.05);
   }
