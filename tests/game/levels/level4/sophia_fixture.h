@@ -53,10 +53,6 @@ class SophiaDriver : public HospitalDriver<game::rm_insophiashouse> {
   plat::Point Pos(std::string_view o) { return S().GetPos(o); }
   bool Active(std::string_view o) { return S().Exists(o) && S().Active(o); }
   bool VideoStarted() { return H().TraceHas(kVideoLine); }
-  // Runs the subscribers of `event` as the room's own action does.
-  void Raise(std::string_view event) {
-    F().Run([&] { R().Steps().Call(event); });
-  }
   int Count(std::string_view item) { return Bar().Count(item); }
   // How often clue `n` stands in the global profile's found clues.
   int CluesFound(int n) {
