@@ -80,15 +80,6 @@ class Fire : public ::testing::Test {
     d.F().Run([&] { c = game::interface::Of(d.P())->ButtonSkipGetTime(); });
     return c;
   }
-  // The room's own look comes with the room's scene data; until it stands
-  // whole, the seams naming the room's objects are the room's, not the puzzle's.
-  bool RoomHas(std::string_view o) { return d.S().Exists(o); }
-  std::vector<std::string> Seams() {
-    std::vector<std::string> out;
-    for (const std::string& l : d.Seams())
-      if (l.find("_insophiashouse_") == std::string::npos) out.push_back(l);
-    return out;
-  }
   int Sounds() { return static_cast<int>(d.P().sound().Log().size()); }
 };
 
@@ -110,7 +101,7 @@ TEST_F(Fire, PanelStaysHiddenBeforeBothFeathersButTheTilesAreLaid) {
   d.Close();
   EXPECT_FALSE(d.MinigameShown());
   EXPECT_TRUE(d.Look().empty() || d.LookText().find("picture above the fireplace") == std::string::npos);
-  EXPECT_TRUE(Seams().empty()) << Seams().front();
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Fire, SecondFeatherZoomsInThenRunsItsEndAndStartsTheMinigame) {
@@ -158,7 +149,7 @@ TEST_F(Fire, SecondFeatherZoomsInThenRunsItsEndAndStartsTheMinigame) {
   EXPECT_TRUE(d.TakesInput(above_fireplace::Tile(22)));
   EXPECT_EQ(d.S().GetPos(above_fireplace::kBack), (plat::Point{0, 0}));
   EXPECT_EQ(Scale(above_fireplace::kBack), 1);
-  EXPECT_TRUE(Seams().empty()) << Seams().front();
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Fire, ChoosingAgainLetsGoSilentlyAndAnyTwoTilesSwap) {
@@ -199,7 +190,7 @@ TEST_F(Fire, ChoosingAgainLetsGoSilentlyAndAnyTwoTilesSwap) {
   EXPECT_FALSE(d.Locked());
   EXPECT_NEAR(Glow(22), 0, 1e-6);
   ExpectLaidOut(swapped);
-  EXPECT_TRUE(Seams().empty()) << Seams().front();
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Fire, SixSwapsCompleteThePictureAndOpenTheBirds) {
@@ -241,10 +232,10 @@ TEST_F(Fire, SixSwapsCompleteThePictureAndOpenTheBirds) {
                                above_fireplace::kRoomClockGame})
       EXPECT_TRUE(d.Gone(o)) << o;
     for (std::string_view o : {above_fireplace::kBirdsOpen, above_fireplace::kBirdsInside}) EXPECT_NEAR(d.Alpha(o), 1, 1e-6) << o;
-    for (std::string_view o : {above_fireplace::kRoomPaw, above_fireplace::kRoomSign})
-      if (RoomHas(o)) {
-        EXPECT_NEAR(d.Alpha(o), 1, 1e-6) << o;
-      }
+    for (std::string_view o : {above_fireplace::kRoomPaw, above_fireplace::kRoomSign}) {
+      ASSERT_TRUE(d.S().Exists(o)) << o;
+      EXPECT_NEAR(d.Alpha(o), 1, 1e-6) << o;
+    }
     EXPECT_TRUE(d.TakesInput(above_fireplace::kBirdsOpenArea));
   };
   opened();
@@ -255,7 +246,7 @@ TEST_F(Fire, SixSwapsCompleteThePictureAndOpenTheBirds) {
   opened();
   EXPECT_FALSE(d.MinigameShown());
   d.Close();
-  EXPECT_TRUE(Seams().empty()) << Seams().front();
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Fire, ResetDoesNothingAtTheStartAndKeepsTheChosenTile) {
@@ -343,7 +334,7 @@ TEST_F(Fire, LeavingWithThePanelOpenAndReopeningByTheGate) {
   d.Settle();
   d.Close();
   EXPECT_FALSE(d.MinigameShown());
-  EXPECT_TRUE(Seams().empty()) << Seams().front();
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Fire, HoverGrowsTheTileAndSoundsOnlyForALongChange) {
