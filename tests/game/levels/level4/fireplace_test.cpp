@@ -105,7 +105,10 @@ TEST_F(Fire, PanelStaysHiddenBeforeBothFeathersButTheTilesAreLaid) {
 }
 
 TEST_F(Fire, SecondFeatherZoomsInThenRunsItsEndAndStartsTheMinigame) {
-  Open();
+  d.InRoom({std::string(kEagle)});
+  d.Hold({"inv_crowfeather"});
+  d.Open("zz_abovefireplace");
+  d.Settle();
   int ended = 0;
   bool locked_then = true, shown_then = true;
   d.F().Run([&] {
@@ -116,7 +119,11 @@ TEST_F(Fire, SecondFeatherZoomsInThenRunsItsEndAndStartsTheMinigame) {
     });
   });
   d.ClearSounds();
-  d.F().Run([&] { F().OpenMg(1, "use_crowfeather_end"); });
+  // The feather's animation, then the zoom, frame by frame.
+  ASSERT_TRUE(d.Drop("inv_crowfeather", "obj_abovefireplace_use_crowfeather", 0));
+  for (int frame = 0; frame < 300 && !d.Played(above_fireplace::kZoomSound); ++frame) d.H().Advance(1.0 / 60);
+  EXPECT_TRUE(d.Done(kCrow));
+  EXPECT_LT(d.FirstPlay("aud_use_feather4"), d.FirstPlay(above_fireplace::kZoomSound)) << "the feather's sound first";
   EXPECT_TRUE(d.Locked());
   EXPECT_TRUE(F().Active());
   EXPECT_EQ(d.Plays(above_fireplace::kZoomSound), 1);
