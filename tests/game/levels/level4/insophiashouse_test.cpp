@@ -1,8 +1,8 @@
 // Sophia's house: the first entry and its loops, the feathers, the
 // ornaments, the square and the lock part with their refusals, the ship and
 // the cage, the touches, the newspaper's star, the gates of the close-ups
-// that empty, and the dog's take with the way back, live, skipped and cut
-// short by a quit.
+// that empty, what waits behind the puzzles' wins, and the dog's take with
+// the way back, live, skipped and cut short by a quit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -452,8 +452,9 @@ std::vector<GateCase> EveryOrder() {
   const auto orders = [](std::vector<std::string> takes) {
     std::vector<std::vector<std::string>> out;
     std::sort(takes.begin(), takes.end());
-    do out.push_back(takes);
-    while (std::next_permutation(takes.begin(), takes.end()));
+    do {
+      out.push_back(takes);
+    } while (std::next_permutation(takes.begin(), takes.end()));
     return out;
   };
   std::vector<GateCase> out;
