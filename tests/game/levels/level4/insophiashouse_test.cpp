@@ -553,7 +553,8 @@ INSTANTIATE_TEST_SUITE_P(
         BehindCase{"zz_abovefireplace", "win_abovefireplace", {"use_eaglefeather", "use_crowfeather"},
                    {"spr_abovefireplace_clawedpaw", "spr_abovefireplace_heartsign"}},
         BehindCase{"zz_lvl4chest", "win_lvl4chest", {"use_ornament1", "use_ornament2", "get_brokendogcase", "use_woodensquare"},
-                   {"spr_lvl4chest_lvl4spade", "spr_lvl4chest_collectionstamp1", "spr_lvl4chest_nailpuller"}}));
+                   {"spr_lvl4chest_lvl4spade", "spr_lvl4chest_collectionstamp1", "spr_lvl4chest_nailpuller"}}),
+    [](const ::testing::TestParamInfo<BehindCase>& i) { return i.param.win; });
 
 TEST(SophiasHouse, TheCurtainsOpenTheWayToTheDogArea) {
   SophiaDriver d;
