@@ -5,7 +5,6 @@
 // entry, a load after the win, a damaged state and two replays.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,11 +45,6 @@ std::string Control(char move) {
 
 // The steps before the loops: the chapter through the second figurine.
 std::vector<std::string> Before() { return level4test::Story("use_devilfigurine", true); }
-
-bool Listed(std::string_view step) {
-  const std::vector<std::string> all = level4test::Story("", true);
-  return std::find(all.begin(), all.end(), step) != all.end();
-}
 
 Board Won() {
   Board b = ab::Initial();
@@ -362,8 +356,6 @@ TEST(LoopsCutShort, TheNextEntryWinsWithoutATimingEntry) {
 // A load after the win: the cover open with what is left behind it, no
 // controls, no buttons and no timing.
 TEST_F(Loops, ALoadAfterTheWinShowsWhatIsLeft) {
-  if (!Listed("win_angels") || !Listed("get_ornament2"))
-    GTEST_SKIP() << "the chapter's progress list does not hold the loops' steps yet";
   Enter(Won(), {"win_angels"});
   EXPECT_EQ(S().Get(mg_angels::kCover, plat::Prop::Frame), 120);
   EXPECT_FALSE(S().Exists("obj_angels_btn_1"));

@@ -23,54 +23,22 @@ using game::lvl4_chest;
 using plat::Value;
 
 // Sophia's house entered from a saved game past the house's first entry.
-// Until the chapter's progress list names the house's steps, the test's copy
-// of the chapter file gets the ones the puzzle needs, in their story order.
 class ChestDriver : public level4test::HospitalDriver<game::rm_insophiashouse> {
  public:
   static constexpr std::string_view kAudio = "assets/levels/level4/rm_insophiashouse/audio/";
-  static constexpr const char* kSteps[] = {"opn_insophiashouse", "use_woodensquare", "win_lvl4chest"};
 
-  ChestDriver() : HospitalDriver(kAudio, "opn_insophiashouse") {
-    std::ifstream in(H().Assets() / "levels/level4/chapter.json");
-    Value chapter = Value::parse(in);
-    for (const char* name : kSteps)
-      if (!Listed(chapter, name)) InsertBefore(chapter, "use_dogcage", name);
-    H().WriteAsset("levels/level4/chapter.json", chapter);
-  }
+  ChestDriver() : HospitalDriver(kAudio, "opn_insophiashouse") {}
 
   // In the house with `done` done as well.
   void InRoom(const std::vector<std::string>& done) {
     std::vector<std::string> steps = level4test::Story("opn_insophiashouse", true);
-    if (steps.empty() || steps.back() != "opn_insophiashouse") {
-      steps = level4test::Story("use_dogcage");
-      steps.push_back("opn_insophiashouse");
-    }
     steps.insert(steps.end(), done.begin(), done.end());
     LoadWith(steps);
   }
   game::lvl4_chest& C() { return Room().Chest(); }
-  // Until the wooden square's step lands in the room, its end (the panel
-  // shown with input) is laid on here; once it stands this does nothing.
-  void PanelUp() {
-    if (!Done("use_woodensquare") || Shown(lvl4_chest::kGame)) return;
-    F().Run([&] {
-      S().SetVisible(lvl4_chest::kGame, true);
-      S().Set(lvl4_chest::kGame, plat::Prop::Alpha, 1);
-      S().SetInput(lvl4_chest::kGame, true);
-    });
-  }
   void OpenChest() {
     Open("zz_lvl4chest");
-    PanelUp();
     Settle();
-  }
-  // The puzzle's own seams (its objects, texts, bindings and operations all
-  // carry its name); the rest of the house is not all there yet.
-  std::vector<std::string> Seams() {
-    std::vector<std::string> out;
-    for (const std::string& s : HospitalDriver::Seams())
-      if (s.find("lvl4chest") != std::string::npos) out.push_back(s);
-    return out;
   }
   cb::State St() { return C().State(); }
   Value Record() { return H().Progress("win_lvl4chest"); }
@@ -138,22 +106,6 @@ class ChestDriver : public level4test::HospitalDriver<game::rm_insophiashouse> {
     EXPECT_EQ(X(lvl4_chest::kFrame), lvl4_chest::kFramePos[static_cast<std::size_t>(st.stage - 1)]);
   }
 
- private:
-  static bool Listed(const Value& chapter, std::string_view name) {
-    for (const Value& group : chapter["progress"])
-      for (const Value& n : group["names"])
-        if (n == Value(name)) return true;
-    return false;
-  }
-  static void InsertBefore(Value& chapter, std::string_view by, std::string_view name) {
-    for (Value& group : chapter["progress"]) {
-      Value& names = group["names"];
-      auto it = std::find(names.begin(), names.end(), Value(by));
-      if (it == names.end()) continue;
-      names.insert(it, Value(name));
-      return;
-    }
-  }
 };
 
 class Chest : public ::testing::Test {
@@ -472,7 +424,6 @@ TEST_F(Chest, WhatARestartCutShortIsFinishedAtTheNextOpening) {
     EXPECT_FALSE(e.Done("win_lvl4chest"));
     e.ClearSounds();
     e.Open("zz_lvl4chest");
-    e.PanelUp();
     e.H().Advance(3);
     EXPECT_EQ(e.Done("win_lvl4chest"), c.won);
     EXPECT_EQ(e.Played(lvl4_chest::kVanishSound), c.touching_at_cut);
@@ -502,7 +453,6 @@ TEST_F(Chest, AnOpeningDropsWhatHangsAndClearsWhatTouches) {
   // The opening's zoom-in already runs the drop and the clearing.
   d.ClearSounds();
   d.Open("zz_lvl4chest");
-  d.PanelUp();
   d.Settle();
   const cb::State after = d.St();
   EXPECT_EQ(cb::FindBlock(after.map, 8), std::nullopt);

@@ -5,7 +5,6 @@
 // saved states, the toy duck, and two replays from the extras room.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +36,6 @@ constexpr std::string_view kWrongSound = "assets/levels/common/audio/aud_wrong_a
 constexpr std::string_view kPartSound =
     "assets/levels/level1/inv_complex/inv_heartmedallion/audio/aud_use_part_jewelery";
 constexpr std::string_view kBoxSound = "assets/levels/level4/rm_nearnurseshouse/audio/aud_opn_box4";
-
-bool Listed(std::string_view step) {
-  const std::vector<std::string> all = level4test::Story("", true);
-  return std::find(all.begin(), all.end(), step) != all.end();
-}
 
 std::string Task(int i) { return std::string(ho_dogarea::kTasks[static_cast<std::size_t>(i - 1)].name); }
 std::string TaskObject(int i) { return ho_dogarea::Object(Task(i)); }
@@ -76,11 +70,6 @@ void OpenAndFindAll(hoatest::Harness& h) {
 
 class DogArea : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!Listed("use_hobone1") || !Listed("use_hodogpart4"))
-      GTEST_SKIP() << "the chapter's progress list does not hold the dog corner's door steps yet";
-  }
-
   level4test::RoomDriver<ho_dogarea> d_{{}, kScene, ""};
   hoatest::Harness& H() { return d_.H(); }
   plat::Scene& S() { return d_.S(); }
@@ -561,7 +550,6 @@ TEST_F(DogArea, AWonSceneGivesTheAlarmClockAtEveryLoad) {
 // leaves shut and the door steps not done; the chapter's record stays as it
 // was and no alarm clock comes.
 TEST(DogAreaReplay, TwoReplaysStartAsTheSceneWasLoaded) {
-  if (!Listed("use_hobone1")) GTEST_SKIP() << "the chapter's progress list does not hold the door steps yet";
   extratest::Room r;
   r.Enter();
   r.Profile()["playedhops"]["win_dogarea"] = 1;

@@ -23,58 +23,18 @@ namespace {
 namespace fb = game::fireplace_board;
 using game::above_fireplace;
 
-// Steps the chapter's progress list may not name yet, each beside a listed
-// step, so that the test's copy of the chapter file has their records.
-struct Beside {
-  const char* name;
-  const char* by;
-  bool after;
-};
-constexpr Beside kStandIns[] = {
-    {"opn_insophiashouse", "use_homekeys", true},
-    {"use_eaglefeather", "get_clawedpaw", false},
-    {"use_crowfeather", "get_clawedpaw", false},
-    {"win_abovefireplace", "get_clawedpaw", false},
-};
-
 constexpr std::string_view kEagle = "use_eaglefeather", kCrow = "use_crowfeather";
 
 class HouseDriver : public level4test::HospitalDriver<game::rm_insophiashouse> {
  public:
-  HouseDriver() : HospitalDriver("assets/levels/level4/rm_insophiashouse/audio/", "opn_insophiashouse") {
-    std::ifstream in(H().Assets() / "levels/level4/chapter.json");
-    plat::Value chapter = plat::Value::parse(in);
-    for (const Beside& b : kStandIns)
-      if (!Listed(chapter, b.name)) Insert(chapter, b.by, b.name, b.after);
-    H().WriteAsset("levels/level4/chapter.json", chapter);
-  }
+  HouseDriver() : HospitalDriver("assets/levels/level4/rm_insophiashouse/audio/", "opn_insophiashouse") {}
   // In the house after its first entry, with `done` done as well.
   void InRoom(const std::vector<std::string>& done) {
-    std::vector<std::string> steps = level4test::Story("use_homekeys", true);
-    if (std::find(steps.begin(), steps.end(), "opn_insophiashouse") == steps.end())
-      steps.push_back("opn_insophiashouse");
+    std::vector<std::string> steps = level4test::Story("opn_insophiashouse", true);
     steps.insert(steps.end(), done.begin(), done.end());
     LoadWith(steps);
   }
   above_fireplace& Fire() { return Room().Fireplace(); }
-
- private:
-  static void Insert(plat::Value& chapter, const std::string& by, const std::string& name, bool after) {
-    for (plat::Value& group : chapter["progress"]) {
-      plat::Value& names = group["names"];
-      auto it = std::find(names.begin(), names.end(), plat::Value(by));
-      if (it == names.end()) continue;
-      if (after) ++it;
-      names.insert(it, plat::Value(name));
-      return;
-    }
-  }
-  static bool Listed(const plat::Value& chapter, const std::string& name) {
-    for (const plat::Value& group : chapter["progress"])
-      for (const plat::Value& n : group["names"])
-        if (n == plat::Value(name)) return true;
-    return false;
-  }
 };
 
 class Fire : public ::testing::Test {
@@ -90,10 +50,6 @@ class Fire : public ::testing::Test {
   }
   // The gate inside the close-up opens the panel: zoom 1.5 s, fade 0.5 s.
   void Gate() {
-    // The feathers' end makes the gate take input; until the room's rows
-    // for them stand, the test shows it as they will.
-    if (!d.TakesInput(above_fireplace::kGate))
-      d.F().Run([&] { d.Room().Steps().Show(above_fireplace::kGate, true); });
     ASSERT_TRUE(d.Click(above_fireplace::kGate, 0));
     d.H().Advance(2.05);
   }
@@ -124,15 +80,6 @@ class Fire : public ::testing::Test {
     d.F().Run([&] { c = game::interface::Of(d.P())->ButtonSkipGetTime(); });
     return c;
   }
-  // The room's own look comes with the room's scene data; until it stands
-  // whole, the seams naming the room's objects are the room's, not the puzzle's.
-  bool RoomHas(std::string_view o) { return d.S().Exists(o); }
-  std::vector<std::string> Seams() {
-    std::vector<std::string> out;
-    for (const std::string& l : d.Seams())
-      if (l.find("_insophiashouse_") == std::string::npos) out.push_back(l);
-    return out;
-  }
   int Sounds() { return static_cast<int>(d.P().sound().Log().size()); }
 };
 
@@ -154,11 +101,14 @@ TEST_F(Fire, PanelStaysHiddenBeforeBothFeathersButTheTilesAreLaid) {
   d.Close();
   EXPECT_FALSE(d.MinigameShown());
   EXPECT_TRUE(d.Look().empty() || d.LookText().find("picture above the fireplace") == std::string::npos);
-  EXPECT_TRUE(Seams().empty()) << Seams().front();
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Fire, SecondFeatherZoomsInThenRunsItsEndAndStartsTheMinigame) {
-  Open();
+  d.InRoom({std::string(kEagle)});
+  d.Hold({"inv_crowfeather"});
+  d.Open("zz_abovefireplace");
+  d.Settle();
   int ended = 0;
   bool locked_then = true, shown_then = true;
   d.F().Run([&] {
@@ -169,7 +119,11 @@ TEST_F(Fire, SecondFeatherZoomsInThenRunsItsEndAndStartsTheMinigame) {
     });
   });
   d.ClearSounds();
-  d.F().Run([&] { F().OpenMg(1, "use_crowfeather_end"); });
+  // The feather's animation, then the zoom, frame by frame.
+  ASSERT_TRUE(d.Drop("inv_crowfeather", "obj_abovefireplace_use_crowfeather", 0));
+  for (int frame = 0; frame < 300 && !d.Played(above_fireplace::kZoomSound); ++frame) d.H().Advance(1.0 / 60);
+  EXPECT_TRUE(d.Done(kCrow));
+  EXPECT_LT(d.FirstPlay("aud_use_feather4"), d.FirstPlay(above_fireplace::kZoomSound)) << "the feather's sound first";
   EXPECT_TRUE(d.Locked());
   EXPECT_TRUE(F().Active());
   EXPECT_EQ(d.Plays(above_fireplace::kZoomSound), 1);
@@ -202,7 +156,7 @@ TEST_F(Fire, SecondFeatherZoomsInThenRunsItsEndAndStartsTheMinigame) {
   EXPECT_TRUE(d.TakesInput(above_fireplace::Tile(22)));
   EXPECT_EQ(d.S().GetPos(above_fireplace::kBack), (plat::Point{0, 0}));
   EXPECT_EQ(Scale(above_fireplace::kBack), 1);
-  EXPECT_TRUE(Seams().empty()) << Seams().front();
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Fire, ChoosingAgainLetsGoSilentlyAndAnyTwoTilesSwap) {
@@ -243,7 +197,7 @@ TEST_F(Fire, ChoosingAgainLetsGoSilentlyAndAnyTwoTilesSwap) {
   EXPECT_FALSE(d.Locked());
   EXPECT_NEAR(Glow(22), 0, 1e-6);
   ExpectLaidOut(swapped);
-  EXPECT_TRUE(Seams().empty()) << Seams().front();
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Fire, SixSwapsCompleteThePictureAndOpenTheBirds) {
@@ -285,10 +239,10 @@ TEST_F(Fire, SixSwapsCompleteThePictureAndOpenTheBirds) {
                                above_fireplace::kRoomClockGame})
       EXPECT_TRUE(d.Gone(o)) << o;
     for (std::string_view o : {above_fireplace::kBirdsOpen, above_fireplace::kBirdsInside}) EXPECT_NEAR(d.Alpha(o), 1, 1e-6) << o;
-    for (std::string_view o : {above_fireplace::kRoomPaw, above_fireplace::kRoomSign})
-      if (RoomHas(o)) {
-        EXPECT_NEAR(d.Alpha(o), 1, 1e-6) << o;
-      }
+    for (std::string_view o : {above_fireplace::kRoomPaw, above_fireplace::kRoomSign}) {
+      ASSERT_TRUE(d.S().Exists(o)) << o;
+      EXPECT_NEAR(d.Alpha(o), 1, 1e-6) << o;
+    }
     EXPECT_TRUE(d.TakesInput(above_fireplace::kBirdsOpenArea));
   };
   opened();
@@ -299,7 +253,7 @@ TEST_F(Fire, SixSwapsCompleteThePictureAndOpenTheBirds) {
   opened();
   EXPECT_FALSE(d.MinigameShown());
   d.Close();
-  EXPECT_TRUE(Seams().empty()) << Seams().front();
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Fire, ResetDoesNothingAtTheStartAndKeepsTheChosenTile) {
@@ -387,7 +341,7 @@ TEST_F(Fire, LeavingWithThePanelOpenAndReopeningByTheGate) {
   d.Settle();
   d.Close();
   EXPECT_FALSE(d.MinigameShown());
-  EXPECT_TRUE(Seams().empty()) << Seams().front();
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
 }
 
 TEST_F(Fire, HoverGrowsTheTileAndSoundsOnlyForALongChange) {

@@ -1,8 +1,8 @@
 // Sophia's house: the first entry and its loops, the feathers, the
 // ornaments, the square and the lock part with their refusals, the ship and
 // the cage, the touches, the newspaper's star, the gates of the close-ups
-// that empty, and the dog's take with the way back, live, skipped and cut
-// short by a quit.
+// that empty, what waits behind the puzzles' wins, and the dog's take with
+// the way back, live, skipped and cut short by a quit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,13 +68,21 @@ TEST_P(Feathers, TheSecondOpensTheClockThroughThePuzzle) {
   EXPECT_TRUE(d.Gone("obj_abovefireplace_use_" + first + "feather"));
   EXPECT_TRUE(d.Shown("spr_insophiashouse_abovefireplace_clock")) << "one feather leaves the clock shut";
 
+  d.ClearSounds();
   ASSERT_TRUE(d.Drop("inv_" + second + "feather", "obj_abovefireplace_use_" + second + "feather", 0.1));
-  d.H().Advance(1.5);
+  const double zoom = d.Until([&] { return d.Played(game::above_fireplace::kZoomSound); }, 3);
+  ASSERT_GE(zoom, 0);
   EXPECT_TRUE(d.Done("use_" + second + "feather")) << "marked at the animation's end";
+  EXPECT_LT(d.FirstPlay("aud_use_feather4"), d.FirstPlay(game::above_fireplace::kZoomSound));
+  d.H().Advance(1.5);
   EXPECT_TRUE(d.Locked()) << "the zoom into the puzzle holds the lock";
   EXPECT_TRUE(d.Shown("spr_insophiashouse_abovefireplace_clock")) << "its end waits for the zoom";
-  // What the puzzle's zoom raises at its end.
-  d.Raise("use_" + second + "feather_end");
+  EXPECT_FALSE(d.MinigameShown());
+  // Zoom and panel over: input back, the clock open, the puzzle running.
+  d.H().Advance(0.6);
+  EXPECT_FALSE(d.Locked());
+  EXPECT_TRUE(d.MinigameShown());
+  EXPECT_TRUE(d.TakesInput(game::above_fireplace::Tile(22)));
   EXPECT_TRUE(d.Gone("spr_insophiashouse_abovefireplace_clock"));
   EXPECT_TRUE(d.Shown("spr_insophiashouse_abovefireplace_clock_opn"));
   EXPECT_TRUE(d.Shown("spr_insophiashouse_abovefireplace_clock_game"));
@@ -441,21 +449,33 @@ std::vector<std::string> With(std::vector<std::string> a, const std::vector<std:
   return a;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SophiasHouse, Gates,
-    ::testing::Values(
-        GateCase{"zz_abovefireplace", "gzz_insophiashouse_abovefireplace", {"use_shipmodel"},
-                 {"spr_abovefireplace_newspaperpiece4", "spr_abovefireplace_curtaintieback2"}, true},
-        GateCase{"zz_abovefireplace", "gzz_insophiashouse_abovefireplace", {"use_shipmodel"},
-                 {"spr_abovefireplace_curtaintieback2", "spr_abovefireplace_newspaperpiece4"}, true},
-        GateCase{"zz_phonetable", "gzz_insophiashouse_phonetable", {"use_ballerina"},
-                 {"spr_phonetable_honeyspoon", "spr_phonetable_tape", "spr_phonetable_newspaperpiece3"}, false},
-        GateCase{"zz_phonetable", "gzz_insophiashouse_phonetable", {"use_ballerina"},
-                 {"spr_phonetable_newspaperpiece3", "spr_phonetable_tape", "spr_phonetable_honeyspoon"}, false},
-        GateCase{"zz_lvl4chest", "gzz_insophiashouse_lvl4chest", kChestOpen,
-                 {"spr_lvl4chest_lvl4spade", "spr_lvl4chest_collectionstamp1", "spr_lvl4chest_nailpuller"}, false},
-        GateCase{"zz_lvl4chest", "gzz_insophiashouse_lvl4chest", With(kChestOpen, {"get_oldglasses"}),
-                 {"spr_lvl4chest_nailpuller", "spr_lvl4chest_lvl4spade", "spr_lvl4chest_collectionstamp1"}, false}));
+// Every order the placement lets a player take the last things in: the
+// casket's two, the phone table's three (the honey spoon once the music box
+// is open), the niche's three (with the old glasses taken first or not).
+std::vector<GateCase> EveryOrder() {
+  const auto orders = [](std::vector<std::string> takes) {
+    std::vector<std::vector<std::string>> out;
+    std::sort(takes.begin(), takes.end());
+    do {
+      out.push_back(takes);
+    } while (std::next_permutation(takes.begin(), takes.end()));
+    return out;
+  };
+  std::vector<GateCase> out;
+  for (auto& t : orders({"spr_abovefireplace_newspaperpiece4", "spr_abovefireplace_curtaintieback2"}))
+    out.push_back({"zz_abovefireplace", "gzz_insophiashouse_abovefireplace", {"use_shipmodel"}, t, true});
+  for (auto& t : orders({"spr_phonetable_honeyspoon", "spr_phonetable_tape", "spr_phonetable_newspaperpiece3"}))
+    out.push_back({"zz_phonetable", "gzz_insophiashouse_phonetable", {"use_ballerina"}, t, false});
+  bool glasses = false;
+  for (auto& t : orders({"spr_lvl4chest_lvl4spade", "spr_lvl4chest_collectionstamp1", "spr_lvl4chest_nailpuller"})) {
+    out.push_back({"zz_lvl4chest", "gzz_insophiashouse_lvl4chest",
+                   glasses ? With(kChestOpen, {"get_oldglasses"}) : kChestOpen, t, false});
+    glasses = !glasses;
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(SophiasHouse, Gates, ::testing::ValuesIn(EveryOrder()));
 
 // Loaded with the takes done in any order, the gates stand as the last take leaves them.
 TEST(SophiasHouse, GatesAfterALoad) {
@@ -481,6 +501,64 @@ TEST(SophiasHouse, GatesAfterALoad) {
     EXPECT_EQ(d.Active("gzz_insophiashouse_lvl4chest"), l.chest) << l.done.size();
   }
 }
+
+// What lies behind a puzzle takes no click before its win, live or after a
+// load; the win, here by its skip, hands it out, and a load keeps it so.
+struct BehindCase {
+  std::string zz, win;
+  std::vector<std::string> before;
+  std::vector<std::string> objects;  // each the take of "get_" + its last word
+};
+
+class BehindAWin : public ::testing::TestWithParam<BehindCase> {};
+
+TEST_P(BehindAWin, WaitsForIt) {
+  const BehindCase& c = GetParam();
+  const auto step = [](const std::string& o) { return "get_" + o.substr(o.rfind('_') + 1); };
+  SophiaDriver d;
+  d.InRoom(c.before);
+  d.Open(c.zz);
+  d.Settle();
+  if (c.zz == "zz_abovefireplace") {
+    ASSERT_TRUE(d.Click(std::string(game::above_fireplace::kGate), 2.1));
+  }
+  ASSERT_TRUE(d.MinigameShown());
+  for (const std::string& o : c.objects) {
+    EXPECT_FALSE(d.TakesInput(o)) << o;
+    d.H().Click(o);
+    d.H().Advance(0.2);
+    EXPECT_FALSE(d.Done(step(o))) << o;
+  }
+  d.Close();
+  d.Reload();
+  d.Open(c.zz);
+  for (const std::string& o : c.objects) EXPECT_FALSE(d.TakesInput(o)) << o << " after a load";
+
+  if (c.zz == "zz_abovefireplace") {
+    ASSERT_TRUE(d.Click(std::string(game::above_fireplace::kGate), 2.1));
+  }
+  d.Buttons("MinigameSkip");
+  d.H().Advance(4);
+  d.Settle();
+  ASSERT_TRUE(d.Done(c.win));
+  for (const std::string& o : c.objects) EXPECT_TRUE(d.TakesInput(o)) << o;
+  ASSERT_TRUE(d.Click(c.objects.front()));
+  EXPECT_TRUE(d.Done(step(c.objects.front())));
+  d.Reload();
+  d.Open(c.zz);
+  EXPECT_TRUE(d.Gone(c.objects.front()));
+  for (std::size_t i = 1; i < c.objects.size(); ++i) EXPECT_TRUE(d.TakesInput(c.objects[i])) << c.objects[i];
+  EXPECT_TRUE(d.Seams().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SophiasHouse, BehindAWin,
+    ::testing::Values(
+        BehindCase{"zz_abovefireplace", "win_abovefireplace", {"use_eaglefeather", "use_crowfeather"},
+                   {"spr_abovefireplace_clawedpaw", "spr_abovefireplace_heartsign"}},
+        BehindCase{"zz_lvl4chest", "win_lvl4chest", {"use_ornament1", "use_ornament2", "get_brokendogcase", "use_woodensquare"},
+                   {"spr_lvl4chest_lvl4spade", "spr_lvl4chest_collectionstamp1", "spr_lvl4chest_nailpuller"}}),
+    [](const ::testing::TestParamInfo<BehindCase>& i) { return i.param.win; });
 
 TEST(SophiasHouse, TheCurtainsOpenTheWayToTheDogArea) {
   SophiaDriver d;

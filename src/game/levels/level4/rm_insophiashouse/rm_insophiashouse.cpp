@@ -142,12 +142,7 @@ void rm_insophiashouse::InitSubroom() {
   // The puzzle's view stays hidden until its gate opens it again.
   fire.Close = ctx::Again<rm_insophiashouse>(plat_, [](rm_insophiashouse& r) {
     if (CmnHub* cmn = Cmn(r.plat_)) cmn->HideNote(0);
-    StorySteps& st = r.steps_;
-    if (!st.Done(kEagle) || !st.Done(kCrow) || st.Done(kFireplaceWin)) return;
-    plat::Scene& s = r.plat_.scene();
-    if (!s.Exists("obj_abovefireplace_game")) return;
-    s.Set("obj_abovefireplace_game", plat::Prop::Alpha, 0);
-    st.Input("obj_abovefireplace_game", false);
+    r.fireplace_.Closed();
   });
   // The chest's board, buttons and what a restart cut short all come as the
   // zoom-in starts.
