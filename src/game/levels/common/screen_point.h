@@ -20,4 +20,32 @@ inline std::string AtScreenPoint(plat::Platform& p, std::string_view object) {
          std::to_string(static_cast<int>(std::lround(at.y)));
 }
 
+// A field point as the screen's "x,y".
+inline std::string ScreenPoint(plat::Platform& p, plat::Point field) {
+  const plat::Point at = p.scene().FieldToScreen(field);
+  return std::to_string(static_cast<int>(std::lround(at.x))) + "," +
+         std::to_string(static_cast<int>(std::lround(at.y)));
+}
+
+// As AtScreenPoint, with the reason a pointer cannot reach the thing now, or
+// ", out of sight" when it is not shown.
+inline std::string ReachWords(plat::Platform& p, std::string_view object) {
+  const plat::Reach r = p.input().VisiblePoint(object);
+  using St = plat::Reach::Status;
+  switch (r.status) {
+    case St::Reachable:
+      return " at " + ScreenPoint(p, r.at);
+    case St::Covered:
+      return ", out of reach: something lies over it";
+    case St::OffScreen:
+      return ", out of reach: off the screen";
+    case St::NoInput:
+      return ", out of reach: it takes nothing now";
+    case St::Hidden:
+    case St::Missing:
+      break;
+  }
+  return ", out of sight";
+}
+
 }  // namespace game

@@ -262,6 +262,12 @@ void StorySteps::SwapTouch(std::string_view caption, std::string_view sound, std
   if (plat_.anim().PlayClip(action, clip, back) == 0) back();
 }
 
+void StorySteps::DropFor(std::string_view step, const Part& run) {
+  const Row* row = FindRow(step);
+  if (!row) return;
+  DropOn({.item = row->item, .place = row->place, .gate = row->gate, .zz = row->zz}, run);
+}
+
 void StorySteps::DropOn(const Drop& drop, const Part& run, const std::function<bool()>& refusal) {
   CmnHub* cmn = Cmn(plat_);
   if (!cmn) return;

@@ -241,6 +241,8 @@ class StorySteps {
     std::string zz = {};
   };
   void DropOn(const Drop& drop, const Part& run, const std::function<bool()>& refusal = nullptr);
+  // The same test with the drop of the step's own row (nothing without one).
+  void DropFor(std::string_view step, const Part& run);
 
   // ---- pieces ------------------------------------------------------------------------
 

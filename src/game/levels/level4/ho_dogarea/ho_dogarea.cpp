@@ -13,6 +13,7 @@
 #include "game/interface/int_taskpanel_game.h"
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/screen_point.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -479,30 +480,9 @@ void ho_dogarea::CreateNewObjects(bool all) {
 std::vector<std::string> ho_dogarea::ViewState() {
   const plat::Input& in = plat_.input();
   const plat::Scene& s = plat_.scene();
-  auto point = [&](plat::Point field) {
-    const plat::Point p = s.FieldToScreen(field);
-    return std::to_string(static_cast<int>(std::lround(p.x))) + "," +
-           std::to_string(static_cast<int>(std::lround(p.y)));
-  };
+  auto point = [&](plat::Point field) { return ScreenPoint(plat_, field); };
   // In words only: where a thing is, or why a pointer cannot reach it now.
-  auto where = [&](std::string_view object) -> std::string {
-    const plat::Reach r = in.VisiblePoint(object);
-    using St = plat::Reach::Status;
-    switch (r.status) {
-      case St::Reachable:
-        return " at " + point(r.at);
-      case St::Covered:
-        return ", out of reach: something lies over it";
-      case St::OffScreen:
-        return ", out of reach: off the screen";
-      case St::NoInput:
-        return ", out of reach: it takes nothing now";
-      case St::Hidden:
-      case St::Missing:
-        break;
-    }
-    return ", out of sight";
-  };
+  auto where = [&](std::string_view object) { return ReachWords(plat_, object); };
   auto text = [&](std::string_view task) { return plat_.strings().Get("tsk_dogarea_" + std::string(task)); };
   std::vector<std::string> out;
   if (progress::IsDone(Rec())) {

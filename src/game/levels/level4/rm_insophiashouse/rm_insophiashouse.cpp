@@ -185,17 +185,11 @@ void rm_insophiashouse::CurtainsOpenLook() {
   if (!steps_.Done(kDogArea)) steps_.Show("gho_insophiashouse_dogarea", true);
 }
 
-void rm_insophiashouse::DropFor(std::string_view step, StorySteps::Part run) {
-  const StorySteps::Row* row = steps_.FindRow(step);
-  if (!row) return;
-  steps_.DropOn({.item = row->item, .place = row->place, .gate = row->gate, .zz = row->zz}, run);
-}
-
 // The first feather ends at once; the second zooms into the puzzle, which
 // then ends it and starts the minigame.
 void rm_insophiashouse::FeatherUse(bool eagle) {
   const std::string step(eagle ? kEagle : kCrow), other(eagle ? kCrow : kEagle);
-  DropFor(step, [this, step, other] {
+  steps_.DropFor(step, [this, step, other] {
     const StorySteps::Row* row = steps_.FindRow(step);
     if (!row) return;
     steps_.Call(step + "_inv");
@@ -218,7 +212,7 @@ void rm_insophiashouse::FeatherUse(bool eagle) {
 // The second ornament holds its sprite a moment, then the lid opens.
 void rm_insophiashouse::OrnamentUse(int num) {
   const std::string step(num == 1 ? kOrnament1 : kOrnament2), other(num == 1 ? kOrnament2 : kOrnament1);
-  DropFor(step, [this, step, other, num] {
+  steps_.DropFor(step, [this, step, other, num] {
     const StorySteps::Row* row = steps_.FindRow(step);
     if (!row) return;
     const bool second = steps_.Done(other);
@@ -239,7 +233,7 @@ void rm_insophiashouse::OrnamentUse(int num) {
 
 void rm_insophiashouse::use_lockpart() {
   const std::string step = "use_lockpart";
-  DropFor(step, [this, step] {
+  steps_.DropFor(step, [this, step] {
     CmnHub* cmn = Cmn(plat_);
     if (!cmn) return;
     if (!cmn->CheckMultiObject("lockpart", 2)) return cmn->WrongApply();
@@ -250,7 +244,7 @@ void rm_insophiashouse::use_lockpart() {
 // Both ornaments first; then the back zooms in and the puzzle's panel fades in.
 void rm_insophiashouse::use_woodensquare() {
   const std::string step(kSquare);
-  DropFor(step, [this, step] {
+  steps_.DropFor(step, [this, step] {
     CmnHub* cmn = Cmn(plat_);
     if (!cmn) return;
     if (!steps_.Done(kOrnament1) || !steps_.Done(kOrnament2)) return cmn->WrongApply();
@@ -289,7 +283,7 @@ void rm_insophiashouse::use_woodensquare() {
 // The cage goes under the sofa, the dog walks in; its whimper stops.
 void rm_insophiashouse::use_dogcage() {
   const std::string step(kDogCage);
-  DropFor(step, [this, step] {
+  steps_.DropFor(step, [this, step] {
     const StorySteps::Row* row = steps_.FindRow(step);
     if (!row) return;
     steps_.RunUse(

@@ -74,8 +74,6 @@ class rm_insophiashouse : public RoomModule {
   void CurtainsOpenLook();
   void FeatherUse(bool eagle);
   void OrnamentUse(int num);
-  // The use row's drop test; `run` on its place.
-  void DropFor(std::string_view step, StorySteps::Part run);
 
   StorySteps steps_;
   lvl4_chest chest_;

@@ -165,17 +165,11 @@ void rm_nearnurseshouse::FigurineLook(bool angel) {
   steps_.Show(angel ? "spr_nearnurseshouse_figurines_angel" : "spr_nearnurseshouse_figurines_devil");
 }
 
-void rm_nearnurseshouse::DropFor(std::string_view step, StorySteps::Part run) {
-  const StorySteps::Row* row = steps_.FindRow(step);
-  if (!row) return;
-  steps_.DropOn({.item = row->item, .place = row->place, .gate = row->gate, .zz = row->zz}, run);
-}
-
 // The first bow only fades in; the second also takes what the cat left and
 // opens the box, and input comes back only once the cover is open.
 void rm_nearnurseshouse::BowUse(bool pink) {
   const std::string step(pink ? kPink : kBlue), other(pink ? kBlue : kPink);
-  DropFor(step, [this, step, other] {
+  steps_.DropFor(step, [this, step, other] {
     const StorySteps::Row* row = steps_.FindRow(step);
     if (!row) return;
     steps_.Call(step + "_inv");
@@ -203,7 +197,7 @@ void rm_nearnurseshouse::BowUse(bool pink) {
 
 void rm_nearnurseshouse::FigurineUse(bool angel) {
   const std::string step(angel ? kAngel : kDevil), other(angel ? kDevil : kAngel);
-  DropFor(step, [this, step, other, angel] {
+  steps_.DropFor(step, [this, step, other, angel] {
     steps_.Call(step + "_inv");
     steps_.Call(step + "_beg");
     steps_.Lock(true);
@@ -248,7 +242,7 @@ void rm_nearnurseshouse::OpenNiche(bool angel) {
 // The face opens under the knife, and the puzzle's buttons come at once.
 void rm_nearnurseshouse::use_kitchenknife() {
   const std::string step = "use_kitchenknife";
-  DropFor(step, [this, step] {
+  steps_.DropFor(step, [this, step] {
     const StorySteps::Row* row = steps_.FindRow(step);
     if (!row) return;
     steps_.RunUse(

@@ -60,8 +60,6 @@ class rm_nearnurseshouse : public RoomModule {
   void FigurineUse(bool angel);
   // The second figurine: the covers slide apart, then into the loops.
   void OpenNiche(bool angel);
-  // The use row's drop test; `run` on its place.
-  void DropFor(std::string_view step, StorySteps::Part run);
 
   StorySteps steps_;
   jack_pumpkin jack_;

@@ -154,14 +154,8 @@ void rm_serviceroom::CasketOpenLook() {
   steps_.Show("spr_serviceroom_stuff_box_open");
 }
 
-void rm_serviceroom::DropFor(std::string_view step, StorySteps::Part run) {
-  const StorySteps::Row* row = steps_.FindRow(step);
-  if (!row) return;
-  steps_.DropOn({.item = row->item, .place = row->place, .gate = row->gate, .zz = row->zz}, run);
-}
-
 void rm_serviceroom::UseOnceDone(std::string_view step, std::string_view needs) {
-  DropFor(step, [this, name = std::string(step), needs = std::string(needs)] {
+  steps_.DropFor(step, [this, name = std::string(step), needs = std::string(needs)] {
     if (!steps_.Done(needs)) {
       if (CmnHub* cmn = Cmn(plat_)) cmn->WrongApply();
       return;
@@ -171,7 +165,7 @@ void rm_serviceroom::UseOnceDone(std::string_view step, std::string_view needs) 
 }
 
 void rm_serviceroom::use_badgepart() {
-  DropFor("use_badgepart", [this] {
+  steps_.DropFor("use_badgepart", [this] {
     CmnHub* cmn = Cmn(plat_);
     if (!cmn) return;
     if (!cmn->CheckMultiObject("badgepart", 2)) {
@@ -187,7 +181,7 @@ void rm_serviceroom::use_badgepart() {
 void rm_serviceroom::EyeUse(int n) {
   const std::string step = std::string(n == 1 ? kEye1 : kEye2);
   const std::string other = std::string(n == 1 ? kEye2 : kEye1);
-  DropFor(step, [this, step, other] {
+  steps_.DropFor(step, [this, step, other] {
     const StorySteps::Row* row = steps_.FindRow(step);
     if (!row) return;
     const bool second = steps_.Done(other);
@@ -216,7 +210,7 @@ void rm_serviceroom::EyeUse(int n) {
 void rm_serviceroom::StampUse(int n) {
   const std::string step = std::string(n == 1 ? kStamp1 : kStamp2);
   const std::string other = std::string(n == 1 ? kStamp2 : kStamp1);
-  DropFor(step, [this, step, other] {
+  steps_.DropFor(step, [this, step, other] {
     if (!steps_.Done(kEye1) || !steps_.Done(kEye2)) {
       if (CmnHub* cmn = Cmn(plat_)) cmn->WrongApply();
       return;

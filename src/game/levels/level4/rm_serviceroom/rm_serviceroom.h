@@ -64,8 +64,6 @@ class rm_serviceroom : public RoomModule {
   void StampUse(int n);
   // A drop that counts only once `needs` is done.
   void UseOnceDone(std::string_view step, std::string_view needs);
-  // The use row's drop test; `run` on its place.
-  void DropFor(std::string_view step, StorySteps::Part run);
 
   StorySteps steps_;
   card_index card_;
