@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
@@ -37,6 +38,22 @@ std::function<void()> Again(plat::Platform& p, std::string_view name, F f) {
 template <class M, class F>
 std::function<void()> Again(plat::Platform& p, F f) {
   return Again<M>(p, M::kRoom, std::move(f));
+}
+
+// Room M's `fn` once both steps are done, from each step's subscribers with
+// each suffix (its load part and its live end by default): live play and a
+// load reach the same look, whichever step comes second.
+template <class M, class Steps>
+void WhenBoth(plat::Platform& p, Steps& steps, std::string_view a, std::string_view b, void (M::*fn)(),
+              const std::vector<std::string>& suffixes = {"", "_end"}) {
+  for (std::string_view step : {a, b})
+    for (const std::string& suffix : suffixes)
+      steps.On(std::string(step) + suffix,
+               Again<M>(p, [pp = &p, first = std::string(a), second = std::string(b), fn](M& r) {
+                 CmnHub* cmn = Cmn(*pp);
+                 if (cmn && cmn->IsEventDone(first) && cmn->IsEventDone(second)) (r.*fn)();
+               }),
+               true);
 }
 
 }  // namespace game::ctx

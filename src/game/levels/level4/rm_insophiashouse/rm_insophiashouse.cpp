@@ -77,8 +77,8 @@ void rm_insophiashouse::Init() {
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
   steps_.HandTake(kDog);
-  WhenBoth(kEagle, kCrow, &rm_insophiashouse::ClockOpenLook);
-  WhenBoth(kTieback1, kTieback2, &rm_insophiashouse::CurtainsOpenLook);
+  ctx::WhenBoth(plat_, steps_, kEagle, kCrow, &rm_insophiashouse::ClockOpenLook);
+  ctx::WhenBoth(plat_, steps_, kTieback1, kTieback2, &rm_insophiashouse::CurtainsOpenLook);
   // The first ornament shows its own sprite; the second opens the chest, and
   // a load that finds both used draws only the open chest.
   for (int num : {1, 2})
@@ -152,16 +152,6 @@ void rm_insophiashouse::InitSubroom() {
     r.chest_.Opened();
   });
   chest.PreClose = ctx::Again<rm_insophiashouse>(plat_, [](rm_insophiashouse& r) { r.chest_.Closing(); });
-}
-
-void rm_insophiashouse::WhenBoth(std::string_view a, std::string_view b, void (rm_insophiashouse::*fn)()) {
-  for (std::string_view step : {a, b})
-    for (const std::string suffix : {"", "_end"})
-      steps_.On(std::string(step) + suffix,
-                ctx::Again<rm_insophiashouse>(plat_, [first = std::string(a), second = std::string(b), fn](rm_insophiashouse& r) {
-                  if (r.steps_.Done(first) && r.steps_.Done(second)) (r.*fn)();
-                }),
-                true);
 }
 
 void rm_insophiashouse::ClockOpenLook() {

@@ -67,8 +67,6 @@ class rm_insophiashouse : public RoomModule {
 
  private:
   void InitSubroom();
-  // `fn` as a room part of both steps and their end events, run once both are done.
-  void WhenBoth(std::string_view a, std::string_view b, void (rm_insophiashouse::*fn)());
   void ClockOpenLook();
   void ChestOpenLook();
   void CurtainsOpenLook();

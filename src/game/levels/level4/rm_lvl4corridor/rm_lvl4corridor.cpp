@@ -48,8 +48,8 @@ void rm_lvl4corridor::Init() {
   tv_.Init_Tvsetunit();
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
-  WhenBoth(kWire, kButton, &rm_lvl4corridor::LockReady);
-  WhenBoth(kJackOnCup, kCatOnCup, &rm_lvl4corridor::FiguresReady);
+  ctx::WhenBoth(plat_, steps_, kWire, kButton, &rm_lvl4corridor::LockReady);
+  ctx::WhenBoth(plat_, steps_, kJackOnCup, kCatOnCup, &rm_lvl4corridor::FiguresReady);
 }
 
 void rm_lvl4corridor::InitSubroom() {
@@ -70,17 +70,6 @@ void rm_lvl4corridor::InitSubroom() {
     r.tv_.Closing();
     if (!r.steps_.Done(kGloves)) r.CrackleOff();
   });
-}
-
-void rm_lvl4corridor::WhenBoth(std::string_view a, std::string_view b, void (rm_lvl4corridor::*fn)()) {
-  for (std::string_view step : {a, b}) {
-    const std::string s(step);
-    for (const std::string& event : {s, s + "_end"})
-      steps_.On(event, ctx::Again<rm_lvl4corridor>(plat_, [first = std::string(a), second = std::string(b), fn](rm_lvl4corridor& r) {
-                  if (r.steps_.Done(first) && r.steps_.Done(second)) (r.*fn)();
-                }),
-                true);
-  }
 }
 
 void rm_lvl4corridor::LockReady() { steps_.Input(kLockButton); }

@@ -59,8 +59,6 @@ class rm_lvl4corridor : public RoomModule {
 
  private:
   void InitSubroom();
-  // `step`'s room part, and its end part, also do `fn` once both steps are done.
-  void WhenBoth(std::string_view a, std::string_view b, void (rm_lvl4corridor::*fn)());
   // The lock's button takes clicks once wire and button are in.
   void LockReady();
   // Both heads on the cup: the cup gives way to the figures.

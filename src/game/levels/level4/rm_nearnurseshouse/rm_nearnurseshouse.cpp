@@ -86,8 +86,8 @@ void rm_nearnurseshouse::Init() {
   jack_.Init_Jackpumpkin();
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
-  WhenBoth(kPink, kBlue, &rm_nearnurseshouse::BoxOpenLook);
-  WhenBoth(kAngel, kDevil, &rm_nearnurseshouse::NicheOpenLook);
+  ctx::WhenBoth(plat_, steps_, kPink, kBlue, &rm_nearnurseshouse::BoxOpenLook);
+  ctx::WhenBoth(plat_, steps_, kAngel, kDevil, &rm_nearnurseshouse::NicheOpenLook);
   for (bool angel : {true, false})
     for (const std::string suffix : {"", "_end"})
       steps_.On(std::string(angel ? kAngel : kDevil) + suffix,
@@ -129,16 +129,6 @@ void rm_nearnurseshouse::InitSubroom() {
   jack.PreOpen = ctx::Again<rm_nearnurseshouse>(plat_, [](rm_nearnurseshouse& r) { r.jack_.DrawScene(); });
   jack.Open = ctx::Again<rm_nearnurseshouse>(plat_, [](rm_nearnurseshouse& r) { r.jack_.Opened(); });
   jack.PreClose = ctx::Again<rm_nearnurseshouse>(plat_, [](rm_nearnurseshouse& r) { r.jack_.Closing(); });
-}
-
-void rm_nearnurseshouse::WhenBoth(std::string_view a, std::string_view b, void (rm_nearnurseshouse::*fn)()) {
-  for (std::string_view step : {a, b})
-    for (const std::string suffix : {"", "_end"})
-      steps_.On(std::string(step) + suffix,
-                ctx::Again<rm_nearnurseshouse>(plat_, [first = std::string(a), second = std::string(b), fn](rm_nearnurseshouse& r) {
-                  if (r.steps_.Done(first) && r.steps_.Done(second)) (r.*fn)();
-                }),
-                true);
 }
 
 void rm_nearnurseshouse::BoxOpenLook() {

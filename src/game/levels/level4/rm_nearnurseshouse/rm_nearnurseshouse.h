@@ -50,8 +50,6 @@ class rm_nearnurseshouse : public RoomModule {
 
  private:
   void InitSubroom();
-  // `fn` as a room part of both steps and their end events, run once both are done.
-  void WhenBoth(std::string_view a, std::string_view b, void (rm_nearnurseshouse::*fn)());
   void BoxOpenLook();
   void NicheOpenLook();
   // The first figurine alone: its own picture in the room's view.

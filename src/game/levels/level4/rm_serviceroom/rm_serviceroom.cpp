@@ -57,9 +57,9 @@ void rm_serviceroom::Init() {
   card_.Init_Cardindex();
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
-  WhenBoth(kGloves, kPatch, {""}, &rm_serviceroom::StampPlaces);
-  WhenBoth(kEye1, kEye2, {"", "_end"}, &rm_serviceroom::BagOpenLook);
-  WhenBoth(kStamp1, kStamp2, {"", "_end"}, &rm_serviceroom::CasketOpenLook);
+  ctx::WhenBoth(plat_, steps_, kGloves, kPatch, &rm_serviceroom::StampPlaces, {""});
+  ctx::WhenBoth(plat_, steps_, kEye1, kEye2, &rm_serviceroom::BagOpenLook, {"", "_end"});
+  ctx::WhenBoth(plat_, steps_, kStamp1, kStamp2, &rm_serviceroom::CasketOpenLook, {"", "_end"});
   // The burnt newspaper's star once its fourth piece is in.
   steps_.On(
       "get_newspaperpiece1",
@@ -108,17 +108,6 @@ void rm_serviceroom::InitSubroom() {
   cards.Open = ctx::Again<rm_serviceroom>(plat_, [](rm_serviceroom& r) {
     if (r.card_.Playable()) r.card_.CheckWin();
   });
-}
-
-void rm_serviceroom::WhenBoth(std::string_view a, std::string_view b, std::vector<std::string> suffixes,
-                              void (rm_serviceroom::*fn)()) {
-  for (std::string_view step : {a, b})
-    for (const std::string& suffix : suffixes)
-      steps_.On(std::string(step) + suffix,
-                ctx::Again<rm_serviceroom>(plat_, [first = std::string(a), second = std::string(b), fn](rm_serviceroom& r) {
-                  if (r.steps_.Done(first) && r.steps_.Done(second)) (r.*fn)();
-                }),
-                true);
 }
 
 void rm_serviceroom::StampPlaces() {

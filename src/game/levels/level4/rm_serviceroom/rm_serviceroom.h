@@ -54,9 +54,6 @@ class rm_serviceroom : public RoomModule {
 
  private:
   void InitSubroom();
-  // `fn` as a room part of both steps (under `events`' suffixes too), run
-  // once both are done.
-  void WhenBoth(std::string_view a, std::string_view b, std::vector<std::string> suffixes, void (rm_serviceroom::*fn)());
   void StampPlaces();
   void BagOpenLook();
   void CasketOpenLook();
