@@ -87,6 +87,22 @@ class Fight : public hoatest::RoomDriver<level3test::Fixture, mg_fightingqueen> 
     }
   }
   bool HeadAlive(int i) { return S().IsDescendantOf(M::Head(i), M::Neck(i)); }
+  // Seconds until the skip button is charged.
+  double SkipToGo() {
+    Value remain;
+    P().modules().Call("int_button_skip", "GetTimeRemain", Value::array(), &remain);
+    return plat::Num(remain);
+  }
+  // A click where a player's pointer reaches the object, through the hit test.
+  ::testing::AssertionResult PointerClick(std::string_view obj) {
+    const plat::Reach r = P().input().VisiblePoint(obj);
+    if (!r.ok()) return ::testing::AssertionFailure() << r.Why(obj);
+    F().Run([&] {
+      P().input().PointerDown(r.at);
+      P().input().PointerUp(r.at);
+    });
+    return ::testing::AssertionSuccess();
+  }
   bool Won() { return Done(std::string(M::kRecord)); }
   void PointerAt(double x) {
     F().Run([&] { P().input().PointerMove({x, 400}); });
@@ -487,3 +503,69 @@ TEST(FightingQueenReplay, TwoReplaysStartOverAndEndInTheResults) {
 }
 
 }  // namespace
+
+// An unfinished fight left by its way back and entered again by the hall's
+// gate, both clicked: in the symbol phase, after a head shot before the
+// first crow, and with the chapter reloaded in the hall between. The hall
+// gives the bar and the hint button back, the skip charge is kept, the map
+// keeps the house and garden blocked, and the fight goes on where it stood.
+TEST(FightingQueen, LeftByItsWayBackAndResumedByTheHallsGate) {
+  struct Case {
+    const char* name;
+    int pairs;  // of level 1, matched before leaving
+    bool reload;
+  };
+  for (const Case& c : {Case{"mid symbol phase", 1, false}, Case{"after the head shot", 3, false},
+                        Case{"reloaded in the hall", 2, true}}) {
+    SCOPED_TRACE(c.name);
+    Fight t;
+    t.Enter();
+    t.PastIntro();
+    for (int p = 1; p <= c.pairs; ++p) t.MatchPair(p);
+    if (c.pairs == 3) {
+      t.Settle(8);
+      ASSERT_TRUE(t.Room().crows_active());
+    }
+    t.H().Advance(2);  // some of the skip's charge
+    const double to_go = t.SkipToGo();
+    ASSERT_GT(to_go, 0);
+    ASSERT_TRUE(t.PointerClick(M::kExit));
+    t.H().Advance(2);
+    ASSERT_EQ(t.F().OnScreen(), "rm_castlehall");
+    EXPECT_FALSE(t.MinigameShown());
+    EXPECT_TRUE(t.S().Visible("int_button_hint")) << "the hint button is back";
+    EXPECT_TRUE(t.P().input().TakesInput("spr_int_inventory")) << "the bar is back";
+    EXPECT_FALSE(t.Won());
+    if (c.reload) {
+      t.F().Reload();
+      t.H().Advance(2);
+      ASSERT_EQ(t.F().OnScreen(), "rm_castlehall");
+    }
+    auto& map = t.F().Hubs().game.map_rooms;
+    EXPECT_TRUE(map["rm_witchhouse"].blocked);
+    EXPECT_TRUE(map["rm_housegarden"].blocked);
+    ASSERT_TRUE(t.PointerClick("gmg_castlehall_fightingqueen"));
+    t.H().Advance(2);
+    ASSERT_EQ(t.F().OnScreen(), "mg_fightingqueen");
+    EXPECT_TRUE(t.MinigameShown());
+    // Kept, give or take the switches' fades.
+    EXPECT_NEAR(t.SkipToGo(), to_go, 2.5) << "the skip charge is kept";
+    EXPECT_EQ(t.Room().Level(), 1);
+    t.Settle(8);
+    for (int p = 1; p <= 3; ++p)
+      EXPECT_EQ(t.P().input().TakesInput(M::Symbol(1, p, 1)), p > c.pairs) << "pair " << p;
+    if (c.pairs == 3) {
+      EXPECT_TRUE(t.Room().crows_active());
+      EXPECT_FALSE(t.HeadAlive(3));
+      EXPECT_TRUE(t.P().input().TakesInput(M::Crow(1)));
+    }
+    // The rest of the level, and the fight goes on to level 2.
+    for (int p = c.pairs + 1; p <= 3; ++p) t.MatchPair(p);
+    t.Settle(8);
+    for (int crow : {1, 2, 3}) {
+      t.Tap(M::Crow(crow));
+      t.Settle(4);
+    }
+    EXPECT_EQ(t.Room().Level(), 2);
+  }
+}
