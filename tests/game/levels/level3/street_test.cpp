@@ -199,8 +199,8 @@ TEST_F(Street, TheFencedRoadSaysWhyItIsClosed) {
   EXPECT_FALSE(TakesInput("grm_street_nearpolicedepartment"));
   ASSERT_TRUE(Click("obj_street_way_bbt"));
   EXPECT_EQ(Caption(),
-            "The road on is fenced off. Perhaps the fishermen by "
-            "the river know another way.");
+            "The road on is fenced off. Perhaps the fisherman by "
+            "the river knows another way.");
   EXPECT_EQ(F().OnScreen(), kStreet);
 }
 
