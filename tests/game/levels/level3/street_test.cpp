@@ -90,7 +90,7 @@ TEST_F(Street, EachStepLeavesTheMapAndTheWaysItSays) {
        {},
        {"gzz_street_shopwindow"},
        "inv_oldpruners"},
-      // The fishermen's list found, in its own scene.
+      // The fisherman's list found, in its own scene.
       {"win_fishermans",
        "",
        "",
@@ -193,7 +193,7 @@ TEST_F(Street, EachStepLeavesTheMapAndTheWaysItSays) {
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
-// Before the fishermen's list the road on is fenced off and says so.
+// Before the fisherman's list the road on is fenced off and says so.
 TEST_F(Street, TheFencedRoadSaysWhyItIsClosed) {
   LoadIn(With(BeforeTown(), {"opn_street"}));
   EXPECT_FALSE(TakesInput("grm_street_nearpolicedepartment"));
