@@ -2,11 +2,11 @@
 #include "game/levels/level3/list_scene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/screen_point.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -80,7 +80,11 @@ std::vector<std::string> ListScene::ViewState() {
   const plat::Scene& s = plat_.scene();
   std::vector<std::string> out;
   if (progress::IsDone(ho_.Rec())) {
-    out.push_back(c_.words + ": won");
+    // The story's win hands over its reward through the window; a replay's gives nothing.
+    if (progress::InReplay(plat_) || c_.reward_words.empty())
+      out.push_back(c_.words + ": won");
+    else
+      out.push_back(c_.words + ": all found; the search's reward: " + plat_.strings().Get(c_.reward_words));
     return out;
   }
   int left = 0;
@@ -89,14 +93,7 @@ std::vector<std::string> ListScene::ViewState() {
   for (std::string_view t : c_.tasks) {
     const std::string o = Object(t);
     if (!s.Exists(o) || !in.TakesInput(o)) continue;
-    const plat::Reach r = in.VisiblePoint(o);
-    std::string where = r.Why(o);
-    if (r.ok()) {
-      const plat::Point p = s.FieldToScreen(r.at);
-      where = std::to_string(static_cast<int>(std::lround(p.x))) + "," +
-              std::to_string(static_cast<int>(std::lround(p.y)));
-    }
-    out.push_back(plat_.strings().Get("tsk_" + c_.names.short_name + "_" + std::string(t)) + " at " + where);
+    out.push_back(plat_.strings().Get("tsk_" + c_.names.short_name + "_" + std::string(t)) + AtScreenPoint(plat_, o));
   }
   return out;
 }

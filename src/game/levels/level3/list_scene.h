@@ -19,6 +19,7 @@ class ListScene : public RoomModule {
     HoScene::Names names;
     std::string env;    // the ambience
     std::string words;  // the scene's name in the player's look ("fisherman's hut")
+    std::string reward_words;  // the string of what the story's win gives, for the reward window's look
     std::vector<std::string_view> tasks;
     // The win's instant part, also at every chapter load; it must not hold the module.
     std::function<void(plat::Platform&)> reward;

@@ -274,8 +274,7 @@ TEST(Chapter3Lists, TheStoryOrderRules) {
 // the number of numbered takes.
 TEST(Chapter3Lists, EveryPrerequisiteIsListedAndAheadOfItsStep) {
   const game::chapter::File& file = ChapterFile();
-  // The wolf figurine is handed out in a room not built yet.
-  hoatest::ExpectPrerequisitesAhead(file, {"use_wolffigurine"});
+  hoatest::ExpectPrerequisitesAhead(file);
   struct Piece {
     std::string_view use;
     int count;

@@ -50,6 +50,31 @@ TEST(Fishermans, EveryThingHasItsTextAndPlace) {
   EXPECT_TRUE(t.P().strings().Has("lbl_" + std::string(ho_fishermans::kExit)));
 }
 
+// A thing something lies over (a notice of the interface) is out of reach in
+// words, never by an object's name; the story's win says what the search
+// gives, the way on in the street.
+TEST(Fishermans, StateLinesSayWhereInWordsAndNameTheReward) {
+  Hut t;
+  t.LoadWith({});
+  plat::Scene& s = t.S();
+  s.Create("test_cover", plat::Kind::Object, "layer_interface");
+  s.SetInputRect("test_cover", plat::Rect{-4000, -4000, 8000, 8000});
+  s.SetInput("test_cover", true);
+  std::string look = t.LookText();
+  EXPECT_NE(look.find("Bucket, out of reach now"), std::string::npos) << look;
+  EXPECT_EQ(look.find("covered by"), std::string::npos) << look;
+  EXPECT_EQ(look.find("Bucket at"), std::string::npos) << look;
+  s.Delete("test_cover");
+  look = t.LookText();
+  EXPECT_NE(look.find("Bucket at "), std::string::npos) << look;
+  for (std::string_view task : ho_fishermans::kTasks) t.Find(task);
+  ASSERT_GE(t.Until([&] { return t.Done(ho_fishermans::kWin); }, 10), 0);
+  look = t.LookText();
+  EXPECT_NE(look.find("fisherman's hut: all found; the search's reward: the way on to the police station"),
+            std::string::npos)
+      << look;
+}
+
 // The ten finds win: the no-hint and played marks, the street as the room
 // to go back to, and the scene's record done; a reload halfway keeps the
 // finds gone.

@@ -527,8 +527,7 @@ TEST_F(Garden, ThePagePlaysTheVideoAndLeavesForTheStreet) {
   H().Advance(2);
   EXPECT_TRUE(Gone("obj_housegarden_dialog_granny1"));
   EXPECT_TRUE(Black());
-  // The street is not built: the switch looks for it and finds no room.
-  EXPECT_TRUE(H().TraceHas("rm_street"));
+  ASSERT_GE(Until([&] { return F().OnScreen() == "rm_street"; }, 3), 0);
 }
 
 // A game saved between the page and the street's first entry goes through
@@ -541,7 +540,7 @@ TEST_F(Garden, AnEntryWithThePageTakenAndNoStreetPlaysTheVideoAgain) {
   EXPECT_EQ(Bar().Count("inv_redhatpage"), 1);
   H().Advance(14);
   EXPECT_TRUE(Black());
-  EXPECT_TRUE(H().TraceHas("rm_street"));
+  ASSERT_GE(Until([&] { return F().OnScreen() == "rm_street"; }, 3), 0);
 }
 
 // Walked into from the house, the entry is locked from PreOpen through the

@@ -490,11 +490,18 @@ TEST_F(Mirror, AReloadWithTwoPiecesInShowsThemInTheFrame) {
   EXPECT_NE(look.find("2 of 5 pieces in the frame"), std::string::npos) << look;
 }
 
-// Solved from the words alone: each piece dragged to the point its line gives.
+// Solved from the words alone: each piece dragged to the point its line gives;
+// the head counts the tray's loose pieces down, to none under the shimmer.
 TEST_F(Mirror, TheWordsSolveItAndTheWinMendsTheMirrorWithTask21) {
   Enter();
+  constexpr const char* kHeads[] = {"five loose pieces lie in the tray beside the empty frame; drag each",
+                                    "four loose pieces lie in the tray beside the frame; drag each",
+                                    "three loose pieces lie in the tray beside the frame; drag each",
+                                    "two loose pieces lie in the tray beside the frame; drag each",
+                                    "one loose piece lies in the tray beside the frame; drag it"};
   for (int n = 1; n <= mb::kPieces; ++n) {
     const std::string look = LookText();
+    EXPECT_NE(look.find(std::string("magic mirror: ") + kHeads[n - 1]), std::string::npos) << look;
     const std::regex at("(^|[:;] )" + std::to_string(n) +
                         " in the tray at -?[0-9]+,-?[0-9]+, its place in the frame at (-?[0-9]+),(-?[0-9]+)");
     std::smatch m;
@@ -506,6 +513,11 @@ TEST_F(Mirror, TheWordsSolveItAndTheWinMendsTheMirrorWithTask21) {
   H().Advance(0.5);
   EXPECT_TRUE(Locked());
   EXPECT_FALSE(Done("win_magicmirror"));
+  {
+    const std::string look = LookText();
+    EXPECT_NE(look.find("magic mirror: all five pieces are in the frame\n"), std::string::npos) << look;
+    EXPECT_EQ(look.find("loose"), std::string::npos) << look;
+  }
   Settle();
   EXPECT_TRUE(Done("win_magicmirror"));
   EXPECT_EQ(GlobalTask(), 21);

@@ -90,7 +90,7 @@ TEST_F(Street, EachStepLeavesTheMapAndTheWaysItSays) {
        {},
        {"gzz_street_shopwindow"},
        "inv_oldpruners"},
-      // The fishermen's list found, in its own scene.
+      // The fisherman's list found, in its own scene.
       {"win_fishermans",
        "",
        "",
@@ -193,14 +193,14 @@ TEST_F(Street, EachStepLeavesTheMapAndTheWaysItSays) {
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 
-// Before the fishermen's list the road on is fenced off and says so.
+// Before the fisherman's list the road on is fenced off and says so.
 TEST_F(Street, TheFencedRoadSaysWhyItIsClosed) {
   LoadIn(With(BeforeTown(), {"opn_street"}));
   EXPECT_FALSE(TakesInput("grm_street_nearpolicedepartment"));
   ASSERT_TRUE(Click("obj_street_way_bbt"));
   EXPECT_EQ(Caption(),
-            "The road on is fenced off. Perhaps the fishermen by "
-            "the river know another way.");
+            "The road on is fenced off. Perhaps the fisherman by "
+            "the river knows another way.");
   EXPECT_EQ(F().OnScreen(), kStreet);
 }
 

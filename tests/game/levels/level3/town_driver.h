@@ -2,7 +2,7 @@
 // The street and the place before the police station played as a player
 // does: a stored game of chapter 3 with the steps given done, loaded in one
 // of the two rooms; close-ups opened by their gates, things clicked through
-// the hit test. The steps of the town's scenes (the fishermen's list, the
+// the hit test. The steps of the town's scenes (the fisherman's list, the
 // scroll and its page), whose modules are another part of the game, are
 // raised the way those scenes raise them.
 #include <gtest/gtest.h>

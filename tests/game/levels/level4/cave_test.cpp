@@ -16,6 +16,7 @@
 #include "game/levels/level4/mg_trollrift/mg_trollrift.h"
 #include "game/levels/menu/extras_fixture.h"
 #include "game/shared/progress.h"
+#include "harness/labels.h"
 #include "harness/staged_scene_play.h"
 #include "level4_fixture.h"
 #include "platform/trace.h"
@@ -86,6 +87,19 @@ class CaveScene : public ::testing::Test {
     EXPECT_DOUBLE_EQ(Alpha("spr_introllscave_picture"), stage > 2 ? 0 : 1);
   }
 };
+
+// A picture with its piece missing is named so only until the piece is in:
+// the whole look that then shows names it whole.
+TEST(CaveLabels, APictureIsWholeOnceItsPieceIsIn) {
+  const hoatest::Labels labels;
+  for (int stage = 2; stage < 13; stage += 2) {
+    const std::string o = Object(Task(stage));
+    SCOPED_TRACE(o);
+    EXPECT_NE(labels.Of(o).find("with a piece missing"), std::string::npos) << labels.Of(o);
+    EXPECT_EQ(labels.Of(o + "_2").find("missing"), std::string::npos) << labels.Of(o + "_2");
+    EXPECT_NE(labels.Of(o + "_2").find("whole"), std::string::npos) << labels.Of(o + "_2");
+  }
+}
 
 // Every stage in order: the one task, its object the only one to take input,
 // the counter, the object's move and the part's landing; then the bucket.

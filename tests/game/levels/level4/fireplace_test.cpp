@@ -411,6 +411,31 @@ TEST_F(Fire, SolvedSaveWinsWhenTheGateOpensThePanel) {
   EXPECT_FALSE(d.P().profile_global()["noskipgames"].contains("win_abovefireplace"));
 }
 
+// Each piece's words say where it lies now and what it shows, as the state
+// lines do; a swap, a reset and a reload carry them along.
+TEST_F(Fire, EachPieceIsNamedByItsPlaceAndFollowsTheSwaps) {
+  Open();
+  Gate();
+  const auto words = [&](int part) { return d.S().ShownText(above_fireplace::Tile(part)); };
+  EXPECT_EQ(words(22), "the piece at row 1, column 1, showing row 2, column 2");
+  EXPECT_EQ(words(13), "the piece at row 3, column 3, showing row 3, column 1");
+  Pick(22);
+  Pick(13);
+  // Named by the place each flies to, from the swap on.
+  EXPECT_EQ(words(22), "the piece at row 3, column 3, showing row 2, column 2");
+  EXPECT_EQ(words(13), "the piece at row 1, column 1, showing row 3, column 1");
+  d.H().Advance(0.55);
+  EXPECT_EQ(words(33), "the piece at row 1, column 2, showing row 3, column 3");
+  d.Reload();
+  d.Open("zz_abovefireplace");
+  d.Settle();
+  EXPECT_EQ(words(13), "the piece at row 1, column 1, showing row 3, column 1");
+  Gate();
+  d.F().Run([&] { F().Reset(); });
+  EXPECT_EQ(words(22), "the piece at row 1, column 1, showing row 2, column 2");
+  EXPECT_EQ(d.Seams(), std::vector<std::string>{});
+}
+
 TEST_F(Fire, ViewTellsEachPlaceAndTheChoice) {
   Open();
   EXPECT_EQ(d.LookText().find("picture above the fireplace"), std::string::npos);

@@ -11,6 +11,7 @@ ho_fishermans::ho_fishermans(plat::Platform& p)
                               .gate = std::string(kGate)},
                     .env = "assets/levels/level3/ho_fishermans/audio/aud_fishermans_env",
                     .words = "fisherman's hut",
+                    .reward_words = "str_fishermans_reward",
                     .tasks = {kTasks.begin(), kTasks.end()},
                     .reward = nullptr}) {}
 

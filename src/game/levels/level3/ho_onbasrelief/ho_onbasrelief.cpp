@@ -24,6 +24,7 @@ ho_onbasrelief::ho_onbasrelief(plat::Platform& p)
                               .gate = std::string(kGate)},
                     .env = "assets/levels/common/audio/audio3/aud_castlehall_env",
                     .words = "bas-relief",
+                    .reward_words = "str_onbasrelief_reward",
                     .tasks = {kTasks.begin(), kTasks.end()},
                     .reward = GiveCasket}) {}
 

@@ -910,7 +910,8 @@ std::vector<std::string> mg_fightingqueen::ViewState() {
     if (line.back() == ':') line += " none";
     else line.pop_back();
     out.push_back(line);
-    out.push_back("a click on a crow shoots it with the bow; the third crow brings the next level");
+    out.push_back(lv < 3 ? "a click on a crow shoots it with the bow; the third crow brings the next level"
+                         : "a click on a crow shoots it with the bow; the third crow ends the fight");
     return out;
   }
   int left = 0;

@@ -362,9 +362,15 @@ std::vector<std::string> keytobook_view::ViewState() const {
   out.push_back(line);
   const std::string& held = plat_.input().Held();
   std::string floor;
+  int on_floor = 0;
   for (int n = 1; n <= kb::kNotes; ++n)
-    if (kb::SlotOf(a, n) == 0 && held != Note(n)) floor += (floor.empty() ? "" : ", ") + std::to_string(n);
-  out.push_back("on the floor: " + (floor.empty() ? std::string("no note") : "notes " + floor));
+    if (kb::SlotOf(a, n) == 0 && held != Note(n)) {
+      floor += (floor.empty() ? "" : ", ") + std::to_string(n);
+      ++on_floor;
+    }
+  out.push_back("on the floor: " + (on_floor == 0   ? std::string("no note")
+                                    : on_floor == 1 ? "note " + floor
+                                                    : "notes " + floor));
   for (int n = 1; n <= kb::kNotes; ++n)
     if (held == Note(n))
       out.push_back("in your hand: note " + std::to_string(n) + " (drag " + Note(n) + " X Y to drop it)");

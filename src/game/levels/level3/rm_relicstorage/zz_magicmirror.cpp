@@ -256,9 +256,19 @@ std::vector<std::string> mirror_view::ViewState() const {
     return std::to_string(static_cast<int>(std::lround(f.x))) + "," +
            std::to_string(static_cast<int>(std::lround(f.y)));
   };
-  out.push_back(
-      "magic mirror: five loose pieces lie in the tray beside the empty frame; drag each onto its own place in the "
-      "frame (within 30 of it) and it snaps in, anywhere else it flies back");
+  const int placed = mb::Placed(st);
+  const int loose = mb::kPieces - placed;
+  // The head says what lies where now: the tray empties as the frame fills.
+  static constexpr const char* kCount[] = {"no", "one", "two", "three", "four", "five"};
+  const std::string tray = loose == 0   ? "all five pieces are in the frame"
+                           : loose == 1 ? "one loose piece lies in the tray"
+                                        : std::string(kCount[loose]) + " loose pieces lie in the tray";
+  const std::string frame = placed == 0 ? "the empty frame" : "the frame";
+  if (loose == 0)
+    out.push_back("magic mirror: " + tray);
+  else
+    out.push_back("magic mirror: " + tray + " beside " + frame + (loose == 1 ? "; drag it" : "; drag each") +
+                  " onto its own place in the frame (within 30 of it) and it snaps in, anywhere else it flies back");
   std::string line = "pieces:";
   for (int n = 1; n <= mb::kPieces; ++n) {
     line += std::string(n == 1 ? " " : "; ") + std::to_string(n);
@@ -268,7 +278,7 @@ std::vector<std::string> mirror_view::ViewState() const {
       line += " in the tray at " + at(mb::TrayPlace(n)) + ", its place in the frame at " + at(mb::FramePlace(n));
   }
   out.push_back(line);
-  out.push_back(std::to_string(mb::Placed(st)) + " of 5 pieces in the frame; the mirror is whole with all five");
+  out.push_back(std::to_string(placed) + " of 5 pieces in the frame; the mirror is whole with all five");
   return out;
 }
 

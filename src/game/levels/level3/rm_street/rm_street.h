@@ -1,7 +1,7 @@
 #pragma once
 // The street, where the real world begins: the gateway with the eagle and a
 // face part, the police car with the glue and the other face part, the
-// barrier's wire, the shop window's old pruners, the fishermen's hut and,
+// barrier's wire, the shop window's old pruners, the fisherman's hut and,
 // once its list is found, the way on to the police station. The plain steps
 // are rows of mod_street.json; here what computes: the first entry, the
 // face part's star (lit only with both pieces) and the hut's win.

@@ -417,7 +417,7 @@ std::vector<std::string> table_view::ViewState() const {
   std::string lines;
   for (int line = 1; line <= 5; ++line)
     if (MoveDone(2 * line - 1) && MoveDone(2 * line)) lines += (lines.empty() ? "" : ", ") + std::to_string(line);
-  out.push_back("recipe lines ticked off: " + (lines.empty() ? std::string("none") : lines) + " of 1 to 5");
+  out.push_back("recipe lines ticked off: " + (lines.empty() ? std::string("none") : lines) + " of the five");
   if (get_honey_) out.push_back("the tweezers hold honeycomb");
   return out;
 }

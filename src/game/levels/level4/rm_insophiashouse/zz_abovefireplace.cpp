@@ -88,6 +88,21 @@ void above_fireplace::DrawScene() {
     const fb::Spot p = At(i);
     s.SetPos(o, p.x, p.y);
   }
+  Relabel();
+}
+
+void above_fireplace::Relabel() {
+  // Each piece is named by where it lies now and what it shows, the state
+  // line's words, so a click by those words finds it.
+  plat::Scene& s = plat_.scene();
+  const fb::Tiles t = Tiles();
+  for (int i = 1; i <= fb::kPlaces; ++i) {
+    const int part = t[Ix(i)];
+    if (!s.Exists(Tile(part))) continue;
+    s.SetText(Tile(part), kPieceWords,
+              {plat::Value((i - 1) / 3 + 1), plat::Value((i - 1) % 3 + 1), plat::Value(part % 10),
+               plat::Value(part / 10)});
+  }
 }
 
 void above_fireplace::Closing() {
@@ -180,6 +195,7 @@ void above_fireplace::SwitchAnim(int num1, int num2) {
   steps_.Sound(kClickSound);
   Fade(Glow(num1), plat_.scene().Get(Glow(num1), plat::Prop::Alpha), 0, kGlowFade);
   record_.Store(t);
+  Relabel();
   plat::Scene& s = plat_.scene();
   s.Attach(Tile(num1), kFly);
   s.Attach(Tile(num2), kFly);
@@ -233,6 +249,7 @@ void above_fireplace::Reset() {
   steps_.Lock(true);
   steps_.Sound(kClickSound);
   record_.StartConditions();
+  Relabel();
   Timer(kFlight, Later([](above_fireplace& f) {
           f.in_progress_ = false;
           f.steps_.Lock(false);
@@ -248,6 +265,7 @@ void above_fireplace::Skip() {
   const fb::Tiles before = Tiles();
   // Solved in the record at once, so a skip cut short wins at the next opening.
   record_.StoreSkipped(fb::solved);
+  Relabel();
   for (int i : fb::Differ(before, fb::solved)) Fly(before[Ix(i)], i, fb::Home(before[Ix(i)]));
   Timer(kFlight, Later([](above_fireplace& f) {
           f.steps_.Sound(kLandSound);

@@ -42,6 +42,8 @@ class above_fireplace : private BoardView<above_fireplace> {
   static constexpr std::string_view kGame = "obj_abovefireplace_game", kBack = "obj_abovefireplace_back",
                                     kFly = "obj_abovefireplace_game_fly";
   static constexpr std::string_view kTimer = "tmr_abovefireplace_timer";
+  // A piece's words: its place now (row, column) and what it shows (row, column).
+  static constexpr std::string_view kPieceWords = "str_abovefireplace_piece_at";
   static constexpr std::string_view kBirdsClosed = "spr_abovefireplace_birds_closed",
                                     kBirdsOpen = "spr_abovefireplace_birds_open",
                                     kBirdsOpenArea = "obj_abovefireplace_birds_open",
@@ -117,6 +119,8 @@ class above_fireplace : private BoardView<above_fireplace> {
 
  private:
   void SwitchAnim(int num1, int num2);
+  // Gives every piece its words for the arrangement in the record.
+  void Relabel();
   void WinSequence();
   void Win();
   void OpenLook();
