@@ -575,7 +575,7 @@ void Session::Look() {
 }
 
 // One line of a `look` group: the name and what the view says it is.
-std::string Session::Listed(std::string_view name) const { return "  " + Described(plat_, name); }
+std::string Session::Listed(std::string_view name) const { return "  " + Described(plat_, name) + CheckMark(plat_, name); }
 
 void Session::PrintReach(std::ostream& out) const {
   const plat::Scene& scene = plat_.scene();

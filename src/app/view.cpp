@@ -225,6 +225,14 @@ std::string Label(plat::Platform& p, std::string_view name) {
 
 std::string Described(plat::Platform& p, std::string_view name) { return WithText(name, LabelOf(p, name)); }
 
+std::string CheckMark(plat::Platform& p, std::string_view name) {
+  const std::string box(name);
+  const std::string light = "spr_" + box + (box.ends_with("_check") ? "_light" : "_check_light");
+  const plat::Scene& scene = p.scene();
+  if (!scene.Exists(light) || !scene.IsDescendantOf(light, box)) return {};
+  return scene.Visible(light) && scene.Get(light, plat::Prop::Alpha) > 0 ? " (ticked)" : " (not ticked)";
+}
+
 std::string Named(plat::Platform& p, std::string_view name) { return WithText(name, Label(p, name)); }
 
 bool IsPlace(plat::Platform& p, std::string_view name) {

@@ -72,6 +72,10 @@ std::string LabelOf(plat::Platform& p, std::string_view name);
 std::string Named(plat::Platform& p, std::string_view name);
 // The same with what LabelOf says: `obj_x "the lamp"`.
 std::string Described(plat::Platform& p, std::string_view name);
+// A check box's mark in words, " (ticked)" or " (not ticked)", from its light
+// "spr_<box>_check_light" ("spr_<box>_light" for a box named "..._check");
+// "" for anything else.
+std::string CheckMark(plat::Platform& p, std::string_view name);
 
 // A drop place: a name with "_use_" in it, the convention of the scene data
 // (an animation or a video so named plays the use and is none), or the use

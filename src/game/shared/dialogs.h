@@ -122,6 +122,8 @@ class ProfileDialog : DialogBase {
  public:
   static constexpr int profiles_count = 8;
   static constexpr std::string_view kMarker = "spr_dialog_profile_names_focus";
+  // The chosen profile, in words.
+  static constexpr std::string_view kChosenText = "txt_dialog_profile_chosen";
 
   using DialogBase::DialogBase;
   void Open();

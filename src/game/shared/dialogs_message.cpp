@@ -135,7 +135,11 @@ void MessageDialog::Open(std::string_view message) {
         if (w.message == current) replaced = &w;
   }
   current = std::string(message);
-  s.SetText(kText, "str_dialog_common_" + current);
+  // The profile to delete is named, as a parameter: shown as typed.
+  if (current == "delprofile")
+    s.SetText(kText, "str_dialog_common_" + current, {Value(shell_.dialog.profile.CurrentName())});
+  else
+    s.SetText(kText, "str_dialog_common_" + current);
   s.SetVisible(kText, true);
   auto it = buttons.find(current);
   for (std::size_t i = 0; i < kDialogButtonPositions.size(); ++i) {

@@ -155,6 +155,9 @@ void ProfileDialog::NameDown(int place_number) {
   if (!s.Exists(slot)) return;
   const plat::Point at = s.GetPos(slot);
   s.SetPos(kMarker, at.x, at.y);
+  // The marker alone is a picture: the choice is said in words as well.
+  const std::string name = CurrentName();
+  s.SetText(kChosenText, name.empty() ? "" : "str_dialog_profile_chosen", {Value(name)});
 }
 
 void ProfileDialog::OkDown() {

@@ -237,6 +237,8 @@ class common_impl : public plat::Module, public ShellCore, public InterfaceCore 
   void DialogCustomOpen();
   void DialogCustomCheckDown(std::string_view name);
   void DialogCustomClose();
+  // Each mode's charge times in words, in the game-mode dialog.
+  void DialogGameModeAbout();
   void DialogCustomScrollDown(std::string_view scroll_name);
   void DialogCustomScrollDrag(std::string_view scroll_name);
   void DialogCustomScrollDrop(std::string_view scroll_name);

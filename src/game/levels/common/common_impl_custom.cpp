@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "game/interface/skin_anim.h"
+#include "game/shared/interface/int_button_hint.h"
+#include "game/shared/interface/int_button_skip.h"
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/profile_records.h"
@@ -85,6 +87,7 @@ void common_impl::RegisterCustomOps() {
   Bind("DialogCustomOpen", &common_impl::DialogCustomOpen);
   Bind("DialogCustomCheckDown", &common_impl::DialogCustomCheckDown);
   Bind("DialogCustomClose", &common_impl::DialogCustomClose);
+  Bind("DialogGameModeAbout", &common_impl::DialogGameModeAbout);
   Bind("DialogCustomScrollDown", &common_impl::DialogCustomScrollDown);
   Bind("DialogCustomScrollDrag", &common_impl::DialogCustomScrollDrag);
   Bind("DialogCustomScrollDrop", &common_impl::DialogCustomScrollDrop);
@@ -111,6 +114,12 @@ void common_impl::InstallDialogHooks() {
   auto open = [core_op](const char* op) {
     return [call = core_op(op)](const std::string&) { call(); };
   };
+  // The game-mode dialog says what each mode does: its charge times as they are now.
+  if (DialogRecord* gamemode = d.Find("gamemode"); gamemode && gamemode->Open)
+    gamemode->Open = [shell_open = gamemode->Open, about = core_op("DialogGameModeAbout")](const std::string& param) {
+      shell_open(param);
+      about();
+    };
   d.Set("custom", {open("DialogCustomOpen"), nullptr, nullptr});
   d.Set("help", {open("DialogHelpOpen"), nullptr, nullptr});
   d.options.slider_width = 210;
@@ -291,6 +300,26 @@ void common_impl::DialogCustomClose() {
   const bool new_game = !story_started && !shell->dialog.options.is_open;
   shell->DialogWindowShow("gamemode", new_game ? "newgame" : "options", true);
   shell->dialog.gamemode.CheckDown("custom");
+}
+
+void common_impl::DialogGameModeAbout() {
+  auto* shell = plat_.modules().Get<common>("common");
+  if (!shell) return;
+  const plat::Strings& t = plat_.strings();
+  const Value& custom = CustomRecord();
+  const auto& names = shell->cmn().gamemode_types;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int mode = static_cast<int>(i);
+    // Hardcore has neither; the custom mode what its switches keep.
+    auto part = [&](const ChargeButtonCore::Traits& button, std::string_view on, std::string_view off) {
+      if (mode == 2 || (mode == 3 && !plat::Flag(plat::Member(custom, button.use_key)))) return t.Get(off);
+      const double seconds = ChargeButtonCore::FullTimeIn(plat_, button, mode);
+      return t.Get(on, {Value(static_cast<int>(std::lround(seconds)))});
+    };
+    plat_.scene().SetText(Cat("txt_dialog_gamemode_", names[i], "_about"), "str_dialog_gamemode_about",
+                          {part(int_button_hint::kTraits, "str_dialog_gamemode_hints", "str_dialog_gamemode_nohints"),
+                           part(int_button_skip::kTraits, "str_dialog_gamemode_skips", "str_dialog_gamemode_noskips")});
+  }
 }
 
 // --- scene effects -----------------------------------------------------------------------------

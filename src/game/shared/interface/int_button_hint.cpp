@@ -67,15 +67,17 @@ void ChargeButtonCore::EventAnimEnd(std::string_view event_id) {
 }
 
 double ChargeButtonCore::FullTime() const {
-  const Value& g = plat_.profile_global();
-  const int mode = rec::Get(g, rec::gamemode);
+  return FullTimeIn(plat_, traits_, rec::Get(plat_.profile_global(), rec::gamemode));
+}
+
+double ChargeButtonCore::FullTimeIn(plat::Platform& p, const Traits& traits, int mode) {
+  const Value& g = p.profile_global();
   const Value& custom = rec::Raw(g, rec::custom_gamemode);
   // The custom times are the player's own and never halved.
-  if (mode == 3 && plat::Flag(plat::Member(custom, traits_.use_key)))
-    return plat::Num(plat::Member(custom, traits_.time_key));
-  const auto* manager = interface::Of(plat_);
-  const std::string key = manager ? manager->GetGameModeDesc() : std::string(mode <= 1 ? "casual" : "adv");
-  const double configured = (plat_.config().*traits_.configured)(key);
+  if (mode == 3 && plat::Flag(plat::Member(custom, traits.use_key)))
+    return plat::Num(plat::Member(custom, traits.time_key));
+  const std::string key = interface::ModeDesc(mode);
+  const double configured = (p.config().*traits.configured)(key);
   return mode == 0 ? configured / 2 : configured;
 }
 
@@ -124,9 +126,11 @@ void ChargeButtonCore::GameModeChanged(const Value& payload) {
 
 // --- the hint button ----------------------------------------------------------------------
 
+const ChargeButtonCore::Traits int_button_hint::kTraits{"button_hint", "tmr_int_button_hint_reload", "use_hint",
+                                                        "hint_rechange", &plat::Config::HintTime, kDeveloperKey};
+
 int_button_hint::int_button_hint(plat::Platform& p)
-    : ChargeButtonCore(p, {"button_hint", "tmr_int_button_hint_reload", "use_hint", "hint_rechange",
-                           &plat::Config::HintTime, kDeveloperKey}) {
+    : ChargeButtonCore(p, kTraits) {
   Bind("Reload", [this](double fraction) { Reload(fraction); });
   Bind("GetTime", [this] { return GetTime(); });
   Bind("MouseDown", &int_button_hint::MouseDown);

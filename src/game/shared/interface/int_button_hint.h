@@ -69,6 +69,9 @@ class ChargeButtonCore : public WidgetCore {
   double GetTime() const;
   // The full time a charge started now would take, from the game mode.
   double FullTime() const;
+  // The full time of a button with `traits` in game mode `mode` (the custom
+  // mode with the profile's own settings), whether the button is loaded or not.
+  static double FullTimeIn(plat::Platform& p, const Traits& traits, int mode);
 
   bool IsCharging() const { return charging_; }
   const std::string& TimerName() const { return timer_; }
@@ -96,6 +99,9 @@ class int_button_hint : public ChargeButtonCore {
  public:
   static constexpr std::string_view kPath = "assets/shared/interface/int_button_hint";
   static constexpr int kDeveloperKey = 72;  // H
+
+  // What tells this button from its twin.
+  static const Traits kTraits;
 
   explicit int_button_hint(plat::Platform& p);
 

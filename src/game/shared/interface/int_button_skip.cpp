@@ -7,9 +7,10 @@ namespace game {
 
 using plat::Value;
 
-int_button_skip::int_button_skip(plat::Platform& p)
-    : ChargeButtonCore(p, {"button_skip", "tmr_int_button_skip_reload", "use_skip", "skip_time",
-                           &plat::Config::SkipTime, kDeveloperKey}) {
+const ChargeButtonCore::Traits int_button_skip::kTraits{"button_skip", "tmr_int_button_skip_reload", "use_skip",
+                                                        "skip_time", &plat::Config::SkipTime, kDeveloperKey};
+
+int_button_skip::int_button_skip(plat::Platform& p) : ChargeButtonCore(p, kTraits) {
   // The multiplier is 1 unless given.
   Bind("Reload", [this](double fraction, const Value& multiplier) {
     Reload(fraction, multiplier.is_number() ? plat::Num(multiplier) : 1);

@@ -13,6 +13,9 @@ class int_button_skip : public ChargeButtonCore {
   static constexpr std::string_view kPath = "assets/shared/interface/int_button_skip";
   static constexpr int kDeveloperKey = 83;  // S
 
+  // What tells this button from its twin.
+  static const Traits kTraits;
+
   explicit int_button_skip(plat::Platform& p);
 
   // The charge share is multiplied by reload_multiplier (every caller gives

@@ -299,8 +299,10 @@ std::optional<std::string_view> interface::GetObjectName(std::string_view object
 
 std::string interface::GetGameModeDesc() const {
   const double mode = plat::Num(rec::Raw(plat_.profile_global(), rec::gamemode));
-  return mode == 0 || mode == 1 ? "casual" : "adv";
+  return ModeDesc(mode == 0 || mode == 1 ? static_cast<int>(mode) : 2);
 }
+
+std::string interface::ModeDesc(int mode) { return mode == 0 || mode == 1 ? "casual" : "adv"; }
 
 // --- the shown-interface list ----------------------------------------------------------------------
 

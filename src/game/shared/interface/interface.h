@@ -82,6 +82,8 @@ class interface : public plat::Module, public ShellUi {
   double GetGlobalVector(std::string_view obj_fst, std::string_view obj_lst) const;
   static std::optional<std::string_view> GetObjectName(std::string_view object);
   std::string GetGameModeDesc() const;
+  // The configuration's key of the charge times in game mode `mode`.
+  static std::string ModeDesc(int mode);
 
   void AddIntToList(std::optional<std::string_view> name);
   void RemoveIntFromList();

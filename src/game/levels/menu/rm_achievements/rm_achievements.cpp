@@ -5,6 +5,7 @@
 #include "game/interface/int_popup_achievements.h"
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/port.h"
 #include "game/levels/menu/menu_rooms.h"
 #include "game/levels/menu/rm_achievements/over_game.h"
 #include "game/shared/common.h"
@@ -33,6 +34,7 @@ rm_achievements::rm_achievements(plat::Platform& p) : RoomModule(p) {
   Bind("Exit", &rm_achievements::Exit);
   Bind("Hide", &rm_achievements::Hide);
   Bind("AreaEnter", &rm_achievements::AreaEnter);
+  Bind("AreaTap", &rm_achievements::AreaTap);
   Bind("MouseEnterBack", &rm_achievements::MouseEnterBack);
   Bind("MouseLeaveBack", &rm_achievements::MouseLeaveBack);
   Bind("SetFromIntBonus", [this](bool from) { from_int_bonus = from; });
@@ -156,6 +158,10 @@ void rm_achievements::AreaEnter(int num, int inside) {
                                                  {"color_r_2", 1},
                                                  {"color_g_2", 1},
                                                  {"color_b_2", 1}}}));
+}
+
+void rm_achievements::AreaTap(int num) {
+  if (port* hub = port::Of(plat_); hub && hub->isPortable()) AreaEnter(num, 1);
 }
 
 void rm_achievements::MouseEnterBack() { menu_rooms::BackGlow(plat_, kExitFocus, true); }

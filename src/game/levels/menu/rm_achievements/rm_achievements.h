@@ -5,7 +5,7 @@
 // description of the slot under the pointer. The flower counter stands over
 // it while it is open.
 //
-// Named operations: Exit, Hide, AreaEnter (num, inside), MouseEnterBack,
+// Named operations: Exit, Hide, AreaEnter (num, inside), AreaTap (num), MouseEnterBack,
 // MouseLeaveBack; SetFromIntBonus [flag]; the fields in_rm_acievements (no
 // args: the value; [flag] sets it) and from_int_bonus (no args).
 #include <array>
@@ -48,6 +48,8 @@ class rm_achievements : public RoomModule {
   void Exit();
   void Hide() { Exit(); }
   void AreaEnter(int num, int inside);
+  // A finger cannot hover: on a touch device a tap asks for the popup.
+  void AreaTap(int num);
   void MouseEnterBack();
   void MouseLeaveBack();
 
