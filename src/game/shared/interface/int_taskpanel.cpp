@@ -145,6 +145,13 @@ void int_taskpanel::Show(Value& ho_tasks, std::optional<bool> is_for_taskheader,
 
   if (changetask && ChangeTasks(*m_tasks_data)) return;
 
+  // A list shown again after a hide (the scene left and entered again) is
+  // built from the scene's record: finds still flying from before are past.
+  if (already_hide == true) {
+    ++showing_;
+    for (auto it = event_anim_end.begin(); it != event_anim_end.end();)
+      it = it->first.starts_with("complete_task") ? event_anim_end.erase(it) : std::next(it);
+  }
   already_hide = false;
   plat::Scene& s = plat_.scene();
   s.SetActive(Root(), true);
@@ -192,7 +199,7 @@ void int_taskpanel::CompleteTask(std::string_view task_name, std::string_view ga
   std::string object(game_name);
   // During a level load nothing flies: the object goes at once.
   if (plat_.device().level_loading) {
-    plat_.scene().Delete(object);
+    if (plat_.scene().Exists(object)) plat_.scene().Delete(object);
     object.clear();
   }
   if (!object.empty()) plat_.scene().SetInput(object, false);
@@ -228,7 +235,7 @@ void int_taskpanel::FinishCompleteSlot(std::string_view task_name, std::string_v
   const auto it = task_id.find(task_name);
   if (TaskPanelSkin* skin = Skin(); skin && it != task_id.end())
     if (const TaskLine* line = Param(it->second)) skin->SetTask(it->second, *line);
-  if (!game_name.empty()) plat_.scene().Delete(game_name);
+  if (!game_name.empty() && plat_.scene().Exists(game_name)) plat_.scene().Delete(game_name);
 }
 
 // --- marks ------------------------------------------------------------------------------------
