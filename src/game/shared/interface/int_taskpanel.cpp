@@ -199,7 +199,7 @@ void int_taskpanel::CompleteTask(std::string_view task_name, std::string_view ga
   std::string object(game_name);
   // During a level load nothing flies: the object goes at once.
   if (plat_.device().level_loading) {
-    if (plat_.scene().Exists(object)) plat_.scene().Delete(object);
+    plat_.scene().Delete(object);
     object.clear();
   }
   if (!object.empty()) plat_.scene().SetInput(object, false);
@@ -235,7 +235,7 @@ void int_taskpanel::FinishCompleteSlot(std::string_view task_name, std::string_v
   const auto it = task_id.find(task_name);
   if (TaskPanelSkin* skin = Skin(); skin && it != task_id.end())
     if (const TaskLine* line = Param(it->second)) skin->SetTask(it->second, *line);
-  if (!game_name.empty() && plat_.scene().Exists(game_name)) plat_.scene().Delete(game_name);
+  if (!game_name.empty()) plat_.scene().Delete(game_name);
 }
 
 // --- marks ------------------------------------------------------------------------------------
