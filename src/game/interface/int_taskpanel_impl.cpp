@@ -287,20 +287,28 @@ void int_taskpanel_impl::CarryFound(const std::string& item, int slot, int task_
   const std::string slot_obj = int_taskpanel::SlotObject(slot);
   const std::string effect = item + "_effect_" + std::to_string(task_count);
   const bool with_effect = !item.empty() && plat_.particles().Create(effect, kGetFx, item) != nullptr;
+  // A scene left during the flight and entered again has rebuilt its look
+  // and its list from the record: the object may be gone, and the slot
+  // belongs to the new list.
+  const auto* core = plat_.modules().Get<int_taskpanel>(kCore);
+  const int showing = core ? core->Showing() : 0;
   if (with_effect)
     StdFly(effect, slot_obj, [p, effect, item] {
       // The object went out of sight when it landed; it goes with its effect.
-      p->particles().Delete(effect);
-      p->scene().Delete(item);
+      if (p->scene().Exists(effect)) p->particles().Delete(effect);
+      if (p->scene().Exists(item)) p->scene().Delete(item);
     });
   StdFly(item, slot_obj,
-         [p, item, with_effect, arrived = std::move(arrived)] {
+         [p, item, with_effect, showing, arrived = std::move(arrived)] {
            // A found object does not stay on the panel.
-           if (with_effect)
-             p->scene().SetVisible(item, false);
-           else
-             p->scene().Delete(item);
-           if (arrived) arrived();
+           if (p->scene().Exists(item)) {
+             if (with_effect)
+               p->scene().SetVisible(item, false);
+             else
+               p->scene().Delete(item);
+           }
+           const auto* panel = p->modules().Get<int_taskpanel>(kCore);
+           if (arrived && panel && panel->Showing() == showing) arrived();
          },
          0.2);
 }

@@ -7,6 +7,7 @@
 #include "game/levels/common/common_impl.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/int_button_menu.h"
+#include "game/shared/interface/int_complex_inv.h"
 #include "game/shared/interface/int_window.h"
 #include "game/shared/room.h"
 #include "platform/platform.h"
@@ -63,7 +64,16 @@ void BackButton::AndroidBackPressed() {
 
   if (s.Exists(kLockOverlay) && s.InputOn(kLockOverlay)) s.SetInput(kLockOverlay, false);
 
-  if (auto* windows = m.Get<int_window>("int_window"); windows && windows->GetIntShown()) return;
+  // Under the input lock a step is running: nothing the lock covers is
+  // reached, as a pointer would not reach it. A window above it still closes.
+  const bool locked = s.InputOn(interface_impl::kLock);
+  auto* windows = m.Get<int_window>("int_window");
+  if (locked && (!windows || windows->Stack().empty())) {
+    // A compound item's view stays open while a use step of it runs: closed,
+    // the part would have left the bar with its step waiting for the view.
+    if (auto* view = m.Get<int_complex_inv>("int_complex_inv"); view && view->IsOnScreen()) return;
+  }
+  if (windows && windows->GetIntShown()) return;
 
   if (shell->IsInSubRoom()) {
     // A closed close-up is detached and freezes its tracks: a sequence of
@@ -73,9 +83,13 @@ void BackButton::AndroidBackPressed() {
     return;
   }
 
+  // Under the lock the menu would open out of reach, with the level paused.
+  const auto open_menu = [&] {
+    if (!locked) plat_.bus().Send(int_button_menu::kMessage, Value::object());
+  };
   const auto prefix = common::GetObjectPrefix(room);
   if (prefix == "mg" || prefix == "ho") {
-    plat_.bus().Send(int_button_menu::kMessage, Value::object());
+    open_menu();
     return;
   }
   if (prefix != "rm") return;
@@ -97,7 +111,7 @@ void BackButton::AndroidBackPressed() {
       CallNamed(m, back->call);
     }
   } else if (FindIndex(shell->game().room_names, room) > 0) {
-    plat_.bus().Send(int_button_menu::kMessage, Value::object());
+    open_menu();
   }
 }
 

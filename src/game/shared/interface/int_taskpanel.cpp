@@ -145,6 +145,13 @@ void int_taskpanel::Show(Value& ho_tasks, std::optional<bool> is_for_taskheader,
 
   if (changetask && ChangeTasks(*m_tasks_data)) return;
 
+  // A list shown again after a hide (the scene left and entered again) is
+  // built from the scene's record: finds still flying from before are past.
+  if (already_hide == true) {
+    ++showing_;
+    for (auto it = event_anim_end.begin(); it != event_anim_end.end();)
+      it = it->first.starts_with("complete_task") ? event_anim_end.erase(it) : std::next(it);
+  }
   already_hide = false;
   plat::Scene& s = plat_.scene();
   s.SetActive(Root(), true);

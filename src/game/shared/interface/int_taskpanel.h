@@ -100,6 +100,9 @@ class int_taskpanel : public WidgetCore {
   std::vector<TaskLine> task_params;
   // Unset after Init, false after a show, true after a hide.
   std::optional<bool> already_hide;
+  // Counts the shows that follow a hide: a find's landing from an earlier
+  // showing leaves the list on screen alone.
+  int Showing() const { return showing_; }
   // The slot's line record (nullptr for a slot the list does not have).
   TaskLine* Param(int slot);
   const TaskLine* Param(int slot) const;
@@ -115,6 +118,7 @@ class int_taskpanel : public WidgetCore {
   TaskPanelSkin* Skin() const;
   // The list as Show keeps it (nullopt while hidden).
   std::optional<plat::Value> m_tasks_data;
+  int showing_ = 0;
   // The record of the list with this identifier (nullptr when none).
   plat::Value* TaskRecord(std::string_view task_name);
   // Rebuilds task_id and task_params from the list, slot i for entry i.

@@ -246,7 +246,14 @@ TEST_F(BackButton, ATakenLockOverlayIsFreedButTheGamesOwnCoverIsNot) {
   Back();
   EXPECT_FALSE(S().InputOn("obj_int_lock"));
   EXPECT_TRUE(S().InputOn("obj_int_top_lock"));
-  // The dispatch goes on after it.
+  // The dispatch goes on after it, but brings up no menu under the game's
+  // own cover: it would open out of reach, with the level paused.
+  EXPECT_EQ(MenuMessages(), 0u);
+  EXPECT_EQ(Windows(), std::vector<std::string>{});
+  S().SetInput("obj_int_lock", true);
+  S().SetInput("obj_int_top_lock", false);
+  Back();
+  EXPECT_FALSE(S().InputOn("obj_int_lock"));
   EXPECT_EQ(MenuMessages(), 1u);
 }
 

@@ -203,7 +203,9 @@ void rm_housegarden::PreOpen() {
   plat_.scene().SetColor(kRoom, 1, 1, 1);
   if (steps_.Done("get_redhatpage4") && !steps_.Done("opn_housegardenwithred")) steps_.Lock(true);
   if (steps_.Done("get_redhatpage1") && !steps_.Done("opn_street")) steps_.Lock(true);
-  if (const int n = PendingFigure(); n > 0) {
+  // Entered again during her talk (left by the menu), the talk goes on and
+  // its end holds the thing out.
+  if (const int n = PendingFigure(); n > 0 && dialogs_.Talk().Running().empty()) {
     if (cmn->core) cmn->core->current_dialog = Figure(n);
     const std::string hand = "anm_housegarden_dialog_granny" + std::to_string(n) + "_hand_2";
     if (plat_.scene().Exists(hand)) steps_.PlayAnim(hand);

@@ -88,7 +88,9 @@ void rm_policedepartment::PreOpen() {
   // The way back leaves the station black.
   plat_.scene().SetColor(kRoom, 1, 1, 1);
   if (steps_.Done("get_redhatpage4") && !steps_.Done("opn_housegardenwithred")) steps_.Lock(true);
-  if (const int n = PendingFigure(); n > 0) {
+  // Entered again during her talk (left by the menu), the talk goes on and
+  // its end holds the thing out.
+  if (const int n = PendingFigure(); n > 0 && talk_.Running().empty()) {
     if (cmn->core) cmn->core->current_dialog = Figure(n);
     if (plat_.scene().Exists(Part(n, "hand_2"))) steps_.PlayAnim(Part(n, "hand_2"));
   }

@@ -134,6 +134,9 @@ void rm_ingingerbreadhouse::PreOpen() {
   // The journey left the house black.
   plat_.scene().SetColor(kRoom, 1, 1, 1);
   if (plat_.scene().Exists(kFire)) plat_.video().Loop(kFire);
+  // A talk left by the menu goes on where it stood; what follows it waits
+  // for its end.
+  if (DialogCurrent()) return;
   // A journey cut short goes on at once: nothing is clicked before it.
   if (JourneyDue()) steps_.Lock(true);
   // The same for Sophia's talk, whose start unlocks.
@@ -144,6 +147,8 @@ void rm_ingingerbreadhouse::Open() {
   Entry();
   CmnHub* cmn = Cmn(plat_);
   if (!cmn) return;
+  // Her talk, entered again mid-way, ends in the hand-out and the slots itself.
+  if (!talk_.Running().empty()) return;
   if (StoneHeldOut()) {
     cmn->PlayAudio("mus", kDialogMusic, 1);
     if (cmn->core) cmn->core->current_dialog = std::string(kFairy1);
@@ -157,8 +162,16 @@ void rm_ingingerbreadhouse::Open() {
   }
 }
 
+bool rm_ingingerbreadhouse::DialogCurrent() const {
+  const common_impl* core = ctx::Core(plat_);
+  return core && !core->current_dialog.empty();
+}
+
 void rm_ingingerbreadhouse::Entry() {
   steps_.OpenFirst("opn_ingingerbreadhouse", "ingingerbreadhouse_open");
+  // The second fairy's talk, entered again mid-way, leads into the journey at
+  // its end; her clues first.
+  if (DialogCurrent()) return;
   // Back from the real world: the step is marked before her talk, whose end
   // runs its parts, so a load during the talk shows its after-look.
   if (ReturnDue()) {

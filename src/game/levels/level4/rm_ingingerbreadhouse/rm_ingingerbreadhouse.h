@@ -113,6 +113,8 @@ class rm_ingingerbreadhouse : public RoomModule {
 
  private:
   void InitSubroom();
+  // A character's talk or the fairy holding out her piece (`current_dialog`).
+  bool DialogCurrent() const;
   void Entry();
   // The first fairy's give after her talk (ran out or skipped).
   void Give();

@@ -90,6 +90,9 @@ void rm_credits::PreOpen() {
   cmn.StopAllEnv();
   if (cmn.shell().IsInSubRoom()) cmn.shell().CloseSubRoom();
   if (auto* in = plat_.modules().Get<interface>("interface")) {
+    // Whatever held the interface's input (a character's talk) still holds
+    // it when the credits give the game back.
+    interface_input_ = s.Exists(in->originhub) && s.InputOn(in->originhub);
     in->InterfaceSetVisible(false, true);
     in->InterfaceSetInput(false);
   }
@@ -115,6 +118,8 @@ void rm_credits::Open() {
 
 void rm_credits::Close() {
   if (Hubs* h = HubsOf(plat_)) h->cmn.StopAllMus();
+  // The back gate's popup goes with the credits however they were left.
+  if (auto* in = plat_.modules().Get<interface>("interface")) in->PopupHide();
   plat::Animator& a = plat_.anim();
   a.Stop(kTexts, Channel::Y);
   a.Stop(kLogo, Channel::Y);
@@ -125,6 +130,8 @@ void rm_credits::Close() {
 void rm_credits::Exit() {
   Hubs* h = HubsOf(plat_);
   if (!h) return;
+  // The gate's hover never gets its leave once the credits are gone.
+  if (auto* in = plat_.modules().Get<interface>("interface")) in->PopupHide();
   CmnHub& cmn = h->cmn;
   if (cmn.is_inmenunow) {
     cmn.LevelSwitch("menu", "game");
@@ -145,7 +152,7 @@ void rm_credits::Exit() {
   if ((!won || playing) && game_room && !game_room->empty()) {
     if (auto* in = plat_.modules().Get<interface>("interface")) {
       in->InterfaceSetVisible(true, true);
-      in->InterfaceSetInput(true);
+      in->InterfaceSetInput(interface_input_);
     }
     cmn.GotoRoom(*game_room);
     return;

@@ -59,6 +59,8 @@ class rm_credits : public RoomModule {
  private:
   void PlaceLines();
   void ResetPositions();
+
+  bool interface_input_ = true;  // the interface's input when the credits came up
 };
 
 }  // namespace game
