@@ -1,0 +1,155 @@
+// The strategy guide as the walkthrough of the four chapters: the English
+// document read as the game reads it, against the chapters' own files. Every
+// room, scene and minigame has a page that names it as `look` does, in the
+// order the chapter plays; the book's limits hold; no page shows a raw id.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+#include "platform/guide.h"
+#include "platform/value.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+plat::Value ReadJson(const fs::path& file) { return plat::Value::parse(ReadText(file)); }
+
+// The story chapters in order, then the bonus chapter: the guide's chapters.
+const std::vector<std::string> kChapters = {"level1", "level2", "level3", "level4"};
+
+class GuideWalkthrough : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    guide_ = plat::GuideReader::Parse(ReadText(hoatest::RepoAssets() / "interface/guide/guide_en.xml"), &error);
+    ASSERT_TRUE(error.empty()) << error;
+    strings_ = ReadJson(hoatest::RepoAssets() / "strings.json");
+  }
+  // The words `look` gives a room, scene, minigame or close-up.
+  std::string Label(const std::string& name) const {
+    return plat::Str(plat::Member(strings_, "lbl_" + name));
+  }
+  plat::Value guide_;
+  plat::Value strings_;
+};
+
+TEST_F(GuideWalkthrough, ContentsFitTheBookAndEachEntryOpensItsChapter) {
+  const plat::Value book = ReadJson(hoatest::RepoAssets() / "interface/int_strategy_guide_impl.json");
+  std::size_t slots = 0;
+  for (const plat::Value& o : book["objects"])
+    if (plat::Str(plat::Member(o, "name")).starts_with("obj_int_strategy_guide_toc_chapter_")) ++slots;
+  const plat::Value& entries = guide_["toc"]["chapters"];
+  EXPECT_LE(entries.size(), slots);
+  ASSERT_EQ(guide_["chapters"].size(), kChapters.size());
+  ASSERT_EQ(entries.size(), kChapters.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i], guide_["chapters"][i]["header"]) << "entry " << i + 1;
+    EXPECT_FALSE(guide_["chapters"][i]["pages"].empty()) << "entry " << i + 1;
+  }
+}
+
+TEST_F(GuideWalkthrough, EveryPictureFitsItsPageShowsAPlaceOfItsChapterAndHasWords) {
+  for (std::size_t c = 0; c < kChapters.size(); ++c) {
+    const plat::Value chapter = ReadJson(hoatest::RepoAssets() / "levels" / kChapters[c] / "chapter.json");
+    std::set<std::string> places;
+    for (const plat::Value& r : chapter["rooms"]) places.insert(plat::Str(r));
+    for (const auto& [room, closeups] : chapter["closeups"].items())
+      for (const auto& [closeup, at] : closeups.items()) places.insert(closeup);
+    int page_no = 0;
+    for (const plat::Value& page : guide_["chapters"][c]["pages"]) {
+      ++page_no;
+      SCOPED_TRACE(kChapters[c] + " page " + std::to_string(page_no));
+      EXPECT_LE(page["images"].size(), plat::GuideReader::kLayoutPictures);
+      for (const plat::Value& image : page["images"]) {
+        const std::string src = plat::Str(image["src"]);
+        const std::string stem = src.substr(0, src.rfind('.'));
+        EXPECT_TRUE(places.count(stem)) << src << " names no room, close-up or puzzle of the chapter";
+        EXPECT_EQ(plat::Str(plat::Member(image, "words")), Label(stem)) << src;
+      }
+    }
+  }
+}
+
+// A room's place in the play: its first visit or its end in the chapter's
+// list of progress names; the chapter's start room comes first.
+int PlayOrder(const plat::Value& chapter, const std::string& room) {
+  const std::string key = room.substr(room.find('_') + 1);
+  int index = 0;
+  for (const plat::Value& stretch : chapter["progress"])
+    for (const plat::Value& name : stretch["names"]) {
+      const std::string n = plat::Str(name);
+      for (const char* head : {"opn_", "win_"})
+        if (n == head + key) return index;
+      ++index;
+    }
+  return -1;
+}
+
+// The text names the place as a phrase of its own ("the cave" is not named
+// by "the mouth of the cave").
+bool Names(const std::string& text, const std::string& label) {
+  for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+    const std::string before = text.substr(0, at);
+    const char after = at + label.size() < text.size() ? text[at + label.size()] : '.';
+    const bool starts = before.empty() || before.ends_with(": ") || before.ends_with(", ") || before.ends_with("&nl&") ||
+                        before.ends_with(" to ") || before.ends_with(" into ");
+    if (starts && (after == ',' || after == '.' || after == ';' || after == ':')) return true;
+  }
+  return false;
+}
+
+TEST_F(GuideWalkthrough, EveryRoomSceneAndMinigameHasAPageThatNamesItInTheChaptersOrder) {
+  for (std::size_t c = 0; c < kChapters.size(); ++c) {
+    SCOPED_TRACE(kChapters[c]);
+    const plat::Value chapter = ReadJson(hoatest::RepoAssets() / "levels" / kChapters[c] / "chapter.json");
+    std::vector<std::string> pages;
+    for (const plat::Value& page : guide_["chapters"][c]["pages"]) pages.push_back(plat::Str(page["text"]));
+    // (order in play, first page naming it, room)
+    std::vector<std::tuple<int, std::size_t, std::string>> found;
+    for (const plat::Value& r : chapter["rooms"]) {
+      const std::string room = plat::Str(r);
+      const std::string label = Label(room);
+      ASSERT_FALSE(label.empty()) << room << " has no words in `look`";
+      const auto at = std::find_if(pages.begin(), pages.end(), [&](const std::string& text) { return Names(text, label); });
+      EXPECT_NE(at, pages.end()) << room << " (\"" << label << "\") is on no page";
+      if (at != pages.end()) found.emplace_back(PlayOrder(chapter, room), at - pages.begin(), room);
+    }
+    std::sort(found.begin(), found.end());
+    for (std::size_t i = 1; i < found.size(); ++i)
+      EXPECT_LE(std::get<1>(found[i - 1]), std::get<1>(found[i]))
+          << std::get<2>(found[i - 1]) << " comes before " << std::get<2>(found[i]) << " in play, but not in the guide";
+  }
+}
+
+TEST_F(GuideWalkthrough, NoPageShowsAnIdInsteadOfWords) {
+  const std::regex id(R"(\b[a-z]+_[a-z0-9]+(_[a-z0-9]+)*\b)");
+  for (const plat::Value& chapter : guide_["chapters"]) {
+    int page_no = 0;
+    for (const plat::Value& page : chapter["pages"]) {
+      ++page_no;
+      const std::string text = plat::Str(page["text"]);
+      std::smatch m;
+      EXPECT_FALSE(std::regex_search(text, m, id))
+          << plat::Str(chapter["header"]) << " page " << page_no << " shows " << m.str();
+    }
+  }
+}
+
+}  // namespace
