@@ -2,6 +2,8 @@
 // document read as the game reads it, against the chapters' own files. Every
 // room, scene and minigame has a page that names it as `look` does, in the
 // order the chapter plays; the book's limits hold; no page shows a raw id.
+// The sittings played by the guide alone (tests/playthrough/guide) follow
+// it: every command stands under the page and the step it quotes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +151,67 @@ TEST_F(GuideWalkthrough, NoPageShowsAnIdInsteadOfWords) {
       EXPECT_FALSE(std::regex_search(text, m, id))
           << plat::Str(chapter["header"]) << " page " << page_no << " shows " << m.str();
     }
+  }
+}
+
+// "Click the lamp." quoted from a page whose item says "Click the lamp,
+// twice.", or one find of "Find and click: a, b, c.".
+bool Quotes(const std::string& page, std::string step) {
+  if (!step.empty() && step.back() == '.') step.pop_back();
+  const std::string finds = "Find and click: ";
+  if (step.starts_with(finds)) {
+    const std::string what = step.substr(finds.size());
+    for (std::size_t at = page.find(finds); at != std::string::npos; at = page.find(finds, at + 1)) {
+      const std::size_t end = page.find("&nl&", at);
+      const std::string item = page.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      if (item.find(what) != std::string::npos) return true;
+    }
+    return false;
+  }
+  return page.find(step) != std::string::npos;
+}
+
+TEST_F(GuideWalkthrough, EachCommandOfTheGuidesSittingsStandsUnderTheStepItFollows) {
+  // The puzzles' moves, the chase's steering and the hair dryer's place
+  // follow the rule their page gives, not a step of their own.
+  const std::set<std::string> by_the_rule = {"the puzzle, as the page tells it.",
+                                             "the chase: move into the free lane before a car ahead reaches you.",
+                                             "the hair dryer, as the page tells it."};
+  const fs::path folder = hoatest::RepoAssets().parent_path() / "tests/playthrough/guide";
+  const std::vector<std::string> sittings = {"10_level1.hoa", "20_level2.hoa", "30_level3.hoa", "40_level4.hoa"};
+  const std::string first_page = plat::Str(guide_["chapters"][0]["pages"][0]["text"]);
+  const std::regex page_note(R"(^# page (\d+): (.*)$)");
+  const std::string advice_note = "# the guide's first page: ";
+  for (std::size_t c = 0; c < sittings.size(); ++c) {
+    SCOPED_TRACE(sittings[c]);
+    const plat::Value& pages = guide_["chapters"][c]["pages"];
+    std::istringstream in(ReadText(folder / sittings[c]));
+    std::string line, under;
+    int number = 0, commands = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      std::smatch m;
+      if (std::regex_match(line, m, page_note)) {
+        const std::size_t page = std::stoul(m[1]);
+        ASSERT_TRUE(page >= 1 && page <= pages.size()) << "line " << number << ": no page " << page;
+        if (!by_the_rule.count(m[2])) {
+          EXPECT_TRUE(Quotes(plat::Str(pages[page - 1]["text"]), m[2])) << "line " << number << ": " << line;
+        }
+        under = line;
+      } else if (line.starts_with(advice_note)) {
+        EXPECT_TRUE(Quotes(first_page, line.substr(advice_note.size()))) << "line " << number << ": " << line;
+        under = line;
+      } else if (line.starts_with("click ") || line.starts_with("drag ") || line.starts_with("press ") ||
+                 line.starts_with("release ")) {
+        ++commands;
+        EXPECT_FALSE(under.empty()) << "line " << number << ": " << line << " follows no step of the guide";
+        under.clear();
+      } else if (line.starts_with("#") || line.empty()) {
+        under.clear();
+      }
+      // A wait or an expect keeps the step it stands under.
+    }
+    EXPECT_GT(commands, 0);
   }
 }
 
