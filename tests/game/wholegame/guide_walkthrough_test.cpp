@@ -171,6 +171,28 @@ bool Quotes(const std::string& page, std::string step) {
   return page.find(step) != std::string::npos;
 }
 
+// The words `look` gives a scene object: its label, the name's numbered
+// stem's label, with the texts it names filled in; "" when it has none.
+std::string ObjectLabel(const plat::Value& strings, std::string name) {
+  std::string label;
+  for (std::string stem = name; !stem.empty();) {
+    if (strings.contains("lbl_" + stem)) {
+      label = plat::Str(strings["lbl_" + stem]);
+      break;
+    }
+    const std::size_t cut = stem.find_last_of('_');
+    if (cut == std::string::npos || stem.find_first_not_of("0123456789", cut + 1) != std::string::npos) break;
+    stem = stem.substr(0, cut);
+  }
+  for (std::size_t at = label.find('{'); at != std::string::npos; at = label.find('{', at + 1)) {
+    const std::size_t end = label.find('}', at);
+    if (end == std::string::npos) break;
+    const std::string id = label.substr(at + 1, end - at - 1);
+    if (strings.contains(id)) label.replace(at, end - at + 1, plat::Str(strings[id]));
+  }
+  return label;
+}
+
 TEST_F(GuideWalkthrough, EachCommandOfTheGuidesSittingsStandsUnderTheStepItFollows) {
   // The puzzles' moves, the chase's steering and the hair dryer's place
   // follow the rule their page gives, not a step of their own.
@@ -204,6 +226,16 @@ TEST_F(GuideWalkthrough, EachCommandOfTheGuidesSittingsStandsUnderTheStepItFollo
       } else if (line.starts_with("click ") || line.starts_with("drag ") || line.starts_with("press ") ||
                  line.starts_with("release ")) {
         ++commands;
+        // A step that names what to click names it as `look` does.
+        const std::string target = line.substr(line.find(' ') + 1);
+        const std::string step = under.substr(under.find(": ") + 2);
+        for (const char* verb : {"Take ", "Click ", "Look closer at ", "Go in: "}) {
+          const std::string label = ObjectLabel(strings_, target);
+          if (line.starts_with("click ") && step.starts_with(verb) && !label.empty()) {
+            EXPECT_NE(step.find(label), std::string::npos)
+                << "line " << number << ": " << line << " is \"" << label << "\", but the step says " << step;
+          }
+        }
         EXPECT_FALSE(under.empty()) << "line " << number << ": " << line << " follows no step of the guide";
         under.clear();
       } else if (line.starts_with("#") || line.empty()) {
