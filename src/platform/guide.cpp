@@ -64,7 +64,9 @@ Value GuideReader::Parse(std::string_view xml, std::string* error, std::vector<s
                ": an image without src is skipped");
           continue;
         }
-        images.push_back(Value{{"src", src.value()}});
+        Value image{{"src", src.value()}};
+        if (const std::string words = img.text().as_string(); !words.empty()) image["words"] = words;
+        images.push_back(std::move(image));
       }
       if (images.size() > kLayoutPictures)
         warn("chapter " + std::to_string(chapter_no) + " page " + std::to_string(page_no) + " has " +
@@ -80,12 +82,14 @@ Value GuideReader::Read(std::string_view path, std::string_view lang) {
   const std::string name = std::string(path) + "_" + std::string(lang) + ".xml";
   const auto file = plat_.AssetPath(name);
   last_file_ = file.string();
+  last_found_ = false;
   last_ok_ = false;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Note("[guide] no guide document " + last_file_ + ": the guide is empty");
     return Empty();
   }
+  last_found_ = true;
   std::stringstream ss;
   ss << in.rdbuf();
   std::string error;

@@ -4,7 +4,7 @@
 //
 //   {"toc": {"header": text, "chapters": [text, ...]},
 //    "chapters": [{"header": text,
-//                  "pages": [{"text": text, "images": [{"src": file name}, ...]}, ...]}, ...]}
+//                  "pages": [{"text": text, "images": [{"src": file name[, "words": text]}, ...]}, ...]}, ...]}
 //
 // A page's text is its items joined with the marker "&nl&". The document:
 //
@@ -16,7 +16,7 @@
 //       <page>
 //         <item>Take the key.</item>
 //         <item>Open the door.</item>
-//         <image src="door.jpg"/>
+//         <image src="door.jpg">the door, shut</image>
 //       </page>
 //     </chapter>
 //   </guide>
@@ -24,7 +24,9 @@
 // A missing or malformed file gives one log line and the empty guide (a toc
 // without header or entries, no chapters). A page may list more pictures
 // than a page layout holds (six); they are kept and the widget takes the
-// first six. An image without "src" is skipped with a log line.
+// first six. An image without "src" is skipped with a log line. A picture's
+// words (the element's text, kept as "words" when there is one) are what
+// the page and the enlarged picture say under it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +58,9 @@ class GuideReader : public Service {
                      std::vector<std::string>* warnings = nullptr);
   static Value Empty();
 
-  // The file of the last read and whether it gave a guide.
+  // The file of the last read, whether it was there and whether it gave a guide.
   const std::string& LastFile() const { return last_file_; }
+  bool LastFound() const { return last_found_; }
   bool LastOk() const { return last_ok_; }
 
 
@@ -65,6 +68,7 @@ class GuideReader : public Service {
 
   Platform& plat_;
   std::string last_file_;
+  bool last_found_ = false;
   bool last_ok_ = false;
 };
 

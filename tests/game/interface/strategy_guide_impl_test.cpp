@@ -1,10 +1,13 @@
-// The game's strategy guide skin in the test chapter with the game's guide
-// document: the page layouts by number of pictures, the book's fades, the
+// The game's strategy guide skin in the test chapter with the widget tests'
+// small guide document: the page layouts by number of pictures, the book's fades, the
 // buttons with their click sound and glows, the picture slots and the
 // enlarged picture's cursor, and the book's place on a wide screen.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,11 @@ class StrategyGuideSkin : public ::testing::Test {
   }
 
   void SetUp() override {
+    // The widget tests' small guide, whose pages hold 0 to 6 pictures.
+    std::ifstream in(std::filesystem::path(HOA_SOURCE_DIR) / "tests/game/shared/interface/guide_book_en.xml");
+    std::stringstream book;
+    book << in.rdbuf();
+    H().WriteAssetText("interface/guide/guide_en.xml", book.str());
     H().Start("testchapter");
     H().Advance(1);
     f_.Run([&] {

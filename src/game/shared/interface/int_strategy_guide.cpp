@@ -70,6 +70,7 @@ void int_strategy_guide::Init(int pos_z) {
   current_page_.reset();
   last_kind_ = PageKind::None;
   slot_images_ = {};
+  slot_words_ = {};
   active_ = false;
   PAGE_CHANGE_TIME = 0.2;
   SubscribeTexturesChanged();
@@ -83,6 +84,7 @@ void int_strategy_guide::Error(std::string_view text) const {
 
 std::string int_strategy_guide::SlotName(int slot) { return "obj_int_strategy_guide_page_image_" + std::to_string(slot); }
 std::string int_strategy_guide::SlotSprite(int slot) { return "spr_int_strategy_guide_page_image_" + std::to_string(slot); }
+std::string int_strategy_guide::SlotText(int slot) { return "txt_int_strategy_guide_page_image_" + std::to_string(slot); }
 std::string int_strategy_guide::TocSlotName(int entry) { return "obj_int_strategy_guide_toc_chapter_" + std::to_string(entry); }
 std::string int_strategy_guide::TocTextName(int entry) { return "txt_int_strategy_guide_toc_chapter_" + std::to_string(entry); }
 
@@ -90,6 +92,12 @@ const std::string& int_strategy_guide::SlotImage(int slot) const {
   static const std::string kNone;
   if (slot < 1 || slot > static_cast<int>(slot_images_.size())) return kNone;
   return slot_images_[static_cast<std::size_t>(slot - 1)];
+}
+
+const std::string& int_strategy_guide::SlotWords(int slot) const {
+  static const std::string kNone;
+  if (slot < 1 || slot > static_cast<int>(slot_words_.size())) return kNone;
+  return slot_words_[static_cast<std::size_t>(slot - 1)];
 }
 
 std::string int_strategy_guide::GuideLanguage() const {
@@ -104,7 +112,10 @@ std::string int_strategy_guide::GuideLanguage() const {
 
 void int_strategy_guide::Build() {
   const std::string resource = plat_.scene().GetResource(Root());
-  const Value guide = plat_.guide().Read(resource, GuideLanguage());
+  const std::string lang = GuideLanguage();
+  Value guide = plat_.guide().Read(resource, lang);
+  // The guide may not come in every language the device can have.
+  if (!plat_.guide().LastFound() && lang != "en") guide = plat_.guide().Read(resource, "en");
   const std::string screens = std::string(Before(resource, '/', false)) + "/screens/";
 
   toc_header_ = plat::Str(plat::Member(plat::Member(guide, "toc"), "header"));
@@ -121,14 +132,16 @@ void int_strategy_guide::Build() {
     const Value& pages = plat::Member(chapter, "pages");
     if (!pages.is_array()) continue;
     for (const Value& page : pages) {
-      Page out{plat::Str(plat::Member(page, "text")), header, {}};
+      Page out{plat::Str(plat::Member(page, "text")), header, {}, {}};
       const Value& images = plat::Member(page, "images");
       if (images.is_array()) {
         for (const Value& image : images) {
           // A page shows at most six; the reader has said so in its log.
           if (out.images.size() == StrategyGuideSkin::kSlots) break;
           const std::string src = plat::Str(plat::Member(image, "src"));
-          if (!src.empty()) out.images.push_back(screens + std::string(Before(src, '.', true)));
+          if (src.empty()) continue;
+          out.images.push_back(screens + std::string(Before(src, '.', true)));
+          out.words.push_back(plat::Str(plat::Member(image, "words")));
         }
       }
       pages_.push_back(std::move(out));
@@ -318,9 +331,12 @@ void int_strategy_guide::LayOutPage(int p) {
       s.SetPos(slot, at.x, at.y);
       s.SetResource(SlotSprite(static_cast<int>(i) + 1), page.images[i]);
       slot_images_[i] = page.images[i];
+      slot_words_[i] = page.words[i];
     } else {
       slot_images_[i].clear();
+      slot_words_[i].clear();
     }
+    s.SetText(SlotText(static_cast<int>(i) + 1), slot_words_[i]);
     s.SetActive(slot, shown);
     s.SetVisible(slot, shown);
     s.SetInput(slot, shown);
@@ -384,7 +400,9 @@ void int_strategy_guide::ImageShow(int slot) {
 }
 
 void int_strategy_guide::ImageSet(int slot) {
-  if (!SlotImage(slot).empty()) plat_.scene().SetResource(kImageSprite, SlotImage(slot));
+  if (SlotImage(slot).empty()) return;
+  plat_.scene().SetResource(kImageSprite, SlotImage(slot));
+  plat_.scene().SetText(kImageWords, SlotWords(slot));
 }
 
 void int_strategy_guide::ImageHide() {

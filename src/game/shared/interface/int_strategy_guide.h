@@ -54,6 +54,7 @@ class int_strategy_guide : public WidgetCore {
   static constexpr std::string_view kPageText = "txt_int_strategy_guide_page";
   static constexpr std::string_view kImageWindow = "wnd_int_strategy_guide_image";
   static constexpr std::string_view kImageSprite = "spr_int_strategy_guide_image";
+  static constexpr std::string_view kImageWords = "txt_int_strategy_guide_image";
   static constexpr int kContents = -1;
   static constexpr int kEmptyPage = 0;
 
@@ -65,6 +66,7 @@ class int_strategy_guide : public WidgetCore {
     std::string text;  // items joined with "&nl&"
     std::string header;  // its chapter's title
     std::vector<std::string> images;  // full picture paths, at most six
+    std::vector<std::string> words;   // what each picture shows, in words
   };
   enum class PageKind { None, Toc, Page, Empty };
 
@@ -97,7 +99,7 @@ class int_strategy_guide : public WidgetCore {
 
   // The document is "<resource of the root>_<language>.xml"; the language
   // is "en" but on phones and tablets, where it is the device's when the
-  // guide comes in it.
+  // guide comes in it. A language without its document reads the English one.
   std::string GuideLanguage() const;
 
   // State, for the tests and the front end.
@@ -107,7 +109,10 @@ class int_strategy_guide : public WidgetCore {
   const std::vector<TocEntry>& Toc() const { return toc_; }
   const std::vector<Page>& Pages() const { return pages_; }
   const std::string& SlotImage(int slot) const;
+  const std::string& SlotWords(int slot) const;
   static std::string SlotName(int slot);
+  // The words under a picture slot.
+  static std::string SlotText(int slot);
   static std::string SlotSprite(int slot);
   static std::string TocSlotName(int entry);
   static std::string TocTextName(int entry);
@@ -135,6 +140,7 @@ class int_strategy_guide : public WidgetCore {
   std::optional<int> current_page_;
   PageKind last_kind_ = PageKind::None;
   std::array<std::string, StrategyGuideSkin::kSlots> slot_images_;
+  std::array<std::string, StrategyGuideSkin::kSlots> slot_words_;
   bool active_ = false;
 };
 

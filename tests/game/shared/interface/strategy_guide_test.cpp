@@ -1,12 +1,16 @@
-// The strategy guide in the test chapter with the game's own guide document
-// (assets/interface/guide/guide_en.xml: contents of four entries, the last
-// of which names no chapter; six pages in three chapters): opening at the
+// The strategy guide in the test chapter with a small guide document of its
+// own (guide_book_en.xml beside this file, in place of the game's: contents
+// of four entries, the last of which names no chapter; six pages in three
+// chapters): opening at the
 // saved page, the contents, paging, bulleted texts, pictures and their
 // enlarged view, the back button, and guide documents that are missing,
 // malformed or hold more than the book does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,7 +41,16 @@ class StrategyGuide : public ::testing::Test {
     return o;
   }
 
-  void SetUp() override { Boot(); }
+  void SetUp() override {
+    H().WriteAssetText(kDocument, ReadBook());
+    Boot();
+  }
+  static std::string ReadBook() {
+    std::ifstream in(std::filesystem::path(HOA_SOURCE_DIR) / "tests/game/shared/interface/guide_book_en.xml");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
 
   // A start of the shell; by default the first, else through a level switch,
   // which saves the profile as a player's would.
@@ -406,6 +419,29 @@ TEST_F(StrategyGuide, APageWithMorePicturesThanTheBookHoldsShowsTheFirstSix) {
   EXPECT_EQ(S().GetResource(Guide::kImageSprite), "assets/interface/guide/screens/shot_6");
 }
 
+// A picture's words stand under it on the page and under it enlarged; a
+// page turned to one with fewer pictures leaves no words of the last.
+TEST_F(StrategyGuide, APicturesWordsShowUnderItOnThePageAndEnlarged) {
+  H().WriteAssetText(kDocument,
+                     "<guide><toc header=\"Contents\"><entry>One</entry></toc><chapter header=\"One\">"
+                     "<page><item>Two pictures.</item><image src=\"rm_hall.jpg\">the hall</image>"
+                     "<image src=\"zz_desk.jpg\">the desk, its drawer open</image></page>"
+                     "<page><item>One picture.</item><image src=\"zz_lock.jpg\"/></page></chapter></guide>");
+  Boot();
+  Open(1);
+  EXPECT_EQ(H().Text(Guide::SlotText(1)), "the hall");
+  EXPECT_EQ(H().Text(Guide::SlotText(2)), "the desk, its drawer open");
+  ASSERT_TRUE(H().Press(Guide::SlotName(2)));
+  H().Advance(1);
+  EXPECT_EQ(H().Text(Guide::kImageWords), "the desk, its drawer open");
+  ASSERT_TRUE(H().Press(Guide::kImageWindow));
+  H().Advance(1);
+  Press("btn_int_strategy_guide_button_next");
+  EXPECT_EQ(G()->CurrentPage(), 2);
+  EXPECT_EQ(H().Text(Guide::SlotText(1)), "");
+  EXPECT_FALSE(S().Visible(Guide::SlotName(2)));
+}
+
 TEST_F(StrategyGuide, ContentsBeyondTheBooksSlotsAreReportedAndTheRestStillLaidOut) {
   std::string toc, chapters;
   for (int i = 1; i <= 10; ++i) {
@@ -432,6 +468,8 @@ TEST_F(StrategyGuide, ContentsBeyondTheBooksSlotsAreReportedAndTheRestStillLaidO
 // --- the document's language --------------------------------------------------------------------
 
 TEST(StrategyGuideLanguage, PhonesReadTheirLanguageWhenTheGuideHasItAndEnglishOtherwise) {
+  // The game's guide comes in English only: here German and Japanese are
+  // given, French and Russian are not.
   struct Case {
     std::string platform, language, file;
   };
@@ -440,6 +478,8 @@ TEST(StrategyGuideLanguage, PhonesReadTheirLanguageWhenTheGuideHasItAndEnglishOt
       {"android", "de", "guide_de.xml"},  // one of the five
       {"ios", "ja", "guide_ja.xml"},
       {"android", "es", "guide_en.xml"},  // not one of them
+      {"ios", "fr", "guide_en.xml"},      // one of them, but the guide has no French
+      {"android", "ru", "guide_en.xml"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.platform + " " + c.language);
@@ -459,6 +499,10 @@ TEST(StrategyGuideLanguage, PhonesReadTheirLanguageWhenTheGuideHasItAndEnglishOt
     });
     EXPECT_THAT(f.P().guide().LastFile(), HasSubstr("interface/guide/" + c.file));
     EXPECT_TRUE(f.P().guide().LastOk());
+    // A language without its document opens the English guide, not an empty one.
+    if (c.file == "guide_en.xml") {
+      EXPECT_FALSE(f.P().modules().Get<Guide>("int_strategy_guide")->Toc().empty());
+    }
   }
 }
 
