@@ -218,17 +218,17 @@ TEST_F(CardIndexTest, AnUnreadableSavedStateStartsOver) {
   }
 }
 
-// The view tells each wheel's symbol and whether it still turns.
+// The view tells in words the symbol each wheel shows and whether it still turns.
 TEST_F(CardIndexTest, TheViewTellsTheWheels) {
   Lit({3, 2, 1});
   const std::vector<std::string> lines = Room().ViewState();
   ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
   SCOPED_TRACE(::testing::PrintToString(lines));
-  EXPECT_NE(lines[1].find("wheel 1: symbol 3 of 3, and it turns no further"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("wheel 1: it shows a sun (symbol 3 of 3), and it turns no further"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find("wheel 2 at "), std::string::npos) << lines[2];
-  EXPECT_NE(lines[2].find("symbol 2 of 3"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find(": it shows a moon (symbol 2 of 3)"), std::string::npos) << lines[2];
   EXPECT_EQ(lines[2].find("no further"), std::string::npos) << lines[2];
-  EXPECT_NE(lines[3].find("symbol 1 of 6"), std::string::npos) << lines[3];
+  EXPECT_NE(lines[3].find(": it shows a leaf (symbol 1 of 6)"), std::string::npos) << lines[3];
   EXPECT_NE(LookText().find("wheel 2"), std::string::npos);
   Close();
   EXPECT_TRUE(Room().ViewState().empty());

@@ -161,6 +161,18 @@ class Grounds : public ::testing::Test, public GroundsDriver {};
 std::string Box(int n, int at) { return "obj_lvl4nearhospital_box_" + std::to_string(n) + "_" + std::to_string(at); }
 std::string BoxClick(int n) { return "obj_lvl4nearhospital_clk_boxestomachine" + std::to_string(n); }
 
+// The leaflet's click reads it out, as the goal asks; a load with it read
+// says nothing again.
+TEST_F(Grounds, TheLeafletsClickReadsItOut) {
+  In({});
+  ASSERT_TRUE(Click(kLeaflet, 1));
+  EXPECT_TRUE(Done("clk_leaflet"));
+  EXPECT_EQ(Caption(), Text("bbt_lvl4nearhospital_leaflet"));
+  EXPECT_NE(Caption().find("Volunteers wanted"), std::string::npos);
+  Reload();
+  EXPECT_NE(Caption(), Text("bbt_lvl4nearhospital_leaflet"));
+}
+
 // Each box's click area wakes only at the end of the step before it; a box
 // fades out over 0.3 s while its place at the machine fades in from 0.3 s
 // to 0.6 s; the nest's gate waits for the third.
@@ -260,6 +272,22 @@ TEST_P(GroundsNestTouch, TheNestsTouchTakesWhatIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GroundsNestTouch, ::testing::ValuesIn(NestCases()), Named<NestCase>);
 
+// The dust covers the screws and the needle, and the dusty nest's touch
+// takes them: the hint for either points at that nest, which the player sees.
+TEST_F(Grounds, TheHintForTheNestsLooseThingsPointsAtTheDustyNest) {
+  In(With(kToTheNest, {"use_float", "get_lifestaramulet", "use_lifestaramulet", "get_salammoniac", "use_salammoniac"}));
+  Open("zz_nest");
+  const game::Hubs* h = game::HubsOf(P());
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(Seen("spr_nest_dust"));
+  for (const char* step : {"get_lvl4screws", "get_needle"}) {
+    const auto it = h->game.hint.find(step);
+    ASSERT_NE(it, h->game.hint.end()) << step;
+    EXPECT_EQ(it->second.get_obj.value_or(""), "obj_nest_use_brush") << step;
+    EXPECT_TRUE(Seen("obj_nest_use_brush")) << step;
+  }
+}
+
 // The brush's sound, then each pick-up sound of what is still in the nest,
 // the screws before the needle, then its animation.
 std::vector<NestCase> BrushCases() {
@@ -334,7 +362,8 @@ std::vector<WrongCase> WrongCases() {
       {"the brush before the salts", nest, "inv_brush", "zz_nest", "obj_nest_use_brush", "use_brush"},
       {"the hammer before the brush", With(nest, {"use_salammoniac", "clk_medkitopen", "get_medicalhammer"}),
        "inv_medicalhammer", "zz_nest", "obj_nest_use_medicalhammer", "use_medicalhammer"},
-      {"the coin before the screws", nest, "inv_lvl4coin", "zz_staging", "obj_staging_use_lvl4coin", "use_lvl4coin"},
+      // Before the screws the coin meets the loose boards, the place that is there.
+      {"the coin before the screws", nest, "inv_lvl4coin", "zz_staging", "obj_staging_use_lvl4screws", "use_lvl4coin"},
   };
 }
 
@@ -379,9 +408,11 @@ TEST_F(Grounds, TheCoinOpensTheWayIntoTheCorridor) {
                        "use_salammoniac", "get_lvl4screws", "get_needle"}));
   EXPECT_FALSE(Seen("grm_lvl4nearhospital_lvl4corridor"));
   Open("zz_staging");
+  EXPECT_FALSE(Seen("obj_staging_use_lvl4coin")) << "no screws in the boards yet";
   ASSERT_TRUE(Drop("inv_lvl4screws", "obj_staging_use_lvl4screws"));
   Settle();
   EXPECT_TRUE(Done("use_lvl4screws"));
+  EXPECT_TRUE(Seen("obj_staging_use_lvl4coin"));
   ASSERT_TRUE(Drop("inv_lvl4coin", "obj_staging_use_lvl4coin"));
   Settle();
   H().Advance(1);

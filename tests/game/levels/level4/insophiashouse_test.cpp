@@ -666,4 +666,24 @@ TEST(SophiasHouse, TheCollectableTakesTurnsBetweenItsLooks) {
   d.ExpectTwoLooksTakeTurns("col_12");
 }
 
+// The curtains are the room's drop places and take nothing while a close-up
+// is open: they wait unseen from each close-up's opening to its closing.
+TEST(SophiasHouse, TheCurtainsWaitWhileACloseUpIsOpen) {
+  SophiaDriver d;
+  d.InRoom({}, {"inv_curtaintieback1"});
+  const std::vector<std::string> curtains = game::rm_insophiashouse::CurtainPlaces();
+  for (const std::string& c : curtains) EXPECT_TRUE(d.S().Seen(c)) << c;
+  for (const char* zz : {"zz_phonetable", "zz_undersofa", "zz_abovefireplace"}) {
+    SCOPED_TRACE(zz);
+    d.Open(zz);
+    for (const std::string& c : curtains) EXPECT_FALSE(d.S().Seen(c)) << c;
+    d.Close();
+    for (const std::string& c : curtains) EXPECT_TRUE(d.S().Seen(c)) << c;
+  }
+  ASSERT_TRUE(d.Drop("inv_curtaintieback1", "obj_insophiashouse_use_curtaintieback1"));
+  d.Settle();
+  EXPECT_TRUE(d.Done("use_curtaintieback1"));
+  EXPECT_TRUE(d.Seams().empty());
+}
+
 }  // namespace

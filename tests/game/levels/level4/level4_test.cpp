@@ -375,7 +375,7 @@ TEST(Level4Lists, TheStoryOrderRules) {
            {"get_tornoffpatch", "use_collectionstamp1"},
            {"use_collectionstamp1", "get_newspaperpiece1"},
            {"use_collectionstamp2", "get_newspaperpiece1"},
-           // Sophie's box: the door, then its bag and its safe; the pullover takes the square along.
+           // Sophia's box: the door, then its bag and its safe; the pullover takes the square along.
            {"use_boxkey", "get_matches"},
            {"use_boxkey", "use_zipperrunner"},
            {"use_boxkey", "use_stetoscopeamulet"},

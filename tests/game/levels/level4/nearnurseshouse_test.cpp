@@ -274,11 +274,16 @@ TEST(NurseHouse, FishSoupFeedsTheCatAndALoadRebuildsQuietly) {
   NurseDriver d;
   d.InRoom({}, {"inv_fishsoup"});
   d.Open("zz_bench");
+  // While the cat lies on the lid its bow places are no places yet.
+  for (const char* bow : {"obj_bench_use_pinkbow", "obj_bench_use_bluebow"}) EXPECT_FALSE(d.S().Seen(bow)) << bow;
   ASSERT_TRUE(d.Drop("inv_fishsoup", "obj_bench_use_fishsoup"));
   d.Settle();
   EXPECT_TRUE(d.Done("use_fishsoup"));
   EXPECT_TRUE(d.TakesInput("spr_bench_zipperrunner"));
-  EXPECT_TRUE(d.TakesInput("obj_bench_use_pinkbow"));
+  for (const char* bow : {"obj_bench_use_pinkbow", "obj_bench_use_bluebow"}) {
+    EXPECT_TRUE(d.S().Seen(bow)) << bow;
+    EXPECT_TRUE(d.TakesInput(bow)) << bow;
+  }
   EXPECT_TRUE(d.P().anim().Running("anm_bench_cat", plat::Channel::Frame));
   d.ClearSounds();
   d.Reload();
@@ -287,6 +292,7 @@ TEST(NurseHouse, FishSoupFeedsTheCatAndALoadRebuildsQuietly) {
   EXPECT_EQ(d.Plays("aud_use_fish"), 0);
   EXPECT_FALSE(d.Locked());
   EXPECT_TRUE(d.Shown("anm_nearnurseshouse_cat_2"));
+  EXPECT_TRUE(d.S().Visible("obj_bench_use_bluebow")) << "a load shows the fed cat's bow places";
 }
 
 // The bench's gate goes with lock part 2 and the figurehead, whichever the

@@ -325,7 +325,9 @@ TEST_F(PumpkinsScene, AWonSceneEnteredShowsTheDialogAndMarksThePart) {
   EXPECT_TRUE(S().Seen(game::int_dialog_ho_impl::kButton));
   EXPECT_FALSE(PanelShown());
   EXPECT_TRUE(Done(ho_pumpkins::kPiece));
-  EXPECT_EQ(View(), std::vector<std::string>{"pumpkins: all 21 found"});
+  // The window shows the reward's picture; the words name it.
+  EXPECT_EQ(View(), std::vector<std::string>{
+                        "pumpkins: all 21 found; the search's reward: the third piece of the shell, hidden among the pumpkins"});
   d_.F().Run([&] { game::progress::RecordInUse(d_.P(), std::string(ho_pumpkins::kPiece))["done"] = 0; });
   ASSERT_FALSE(Done(ho_pumpkins::kPiece));
   Leave();

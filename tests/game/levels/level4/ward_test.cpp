@@ -191,6 +191,33 @@ TEST_F(HospitalWard, ThePenLiftsThePanAndTheSoupComesToThePlate) {
   EXPECT_FALSE(Gone("gzz_ward_foodtray"));
 }
 
+// The pan's soup and the drawer's rod are no places while pan and drawer are
+// shut; their openings show them, live and at a load alike.
+TEST_F(HospitalWard, TheTraysPlacesWaitUntilPanAndDrawerOpen) {
+  struct Case {
+    const char* place;
+    const char* opening;
+    const char* item;
+    const char* opening_place;
+  };
+  for (const Case& c : {Case{"obj_foodtray_clk_poursouptobowl", "use_selfmadepen", "inv_selfmadepen",
+                             "obj_foodtray_use_selfmadepen"},
+                        Case{"obj_foodtray_use_tongs", "use_cakeamulet", "inv_cakeamulet", "obj_foodtray_use_cakeamulet"}}) {
+    SCOPED_TRACE(c.place);
+    In({"clk_wardfirst", "get_pandaseye2"}, {c.item});
+    Open("zz_foodtray");
+    EXPECT_FALSE(S().Seen(c.place));
+    ASSERT_TRUE(Drop(c.item, c.opening_place, 0.1));
+    Settle();
+    EXPECT_TRUE(Done(c.opening));
+    EXPECT_TRUE(S().Seen(c.place));
+    EXPECT_TRUE(TakesInput(c.place));
+    Reload();
+    EXPECT_TRUE(S().Visible(c.place));
+    Close();
+  }
+}
+
 // ---- the tongs -----------------------------------------------------------------------------
 
 // The tongs stay after their first use and leave the bar at the start of the

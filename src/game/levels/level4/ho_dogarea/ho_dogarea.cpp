@@ -14,6 +14,7 @@
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/screen_point.h"
+#include "game/levels/level4/ho_reward.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -486,7 +487,7 @@ std::vector<std::string> ho_dogarea::ViewState() {
   auto text = [&](std::string_view task) { return plat_.strings().Get("tsk_dogarea_" + std::string(task)); };
   std::vector<std::string> out;
   if (progress::IsDone(Rec())) {
-    out.push_back("dog area: won");
+    out.push_back(WithReward(plat_, "dog area: won", "dogarea"));
     return out;
   }
   const int stage = Stage();

@@ -12,6 +12,7 @@
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/screen_point.h"
+#include "game/levels/level4/ho_reward.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -432,7 +433,7 @@ void ho_honorary::CreateNewObjects() { start_.Restore(plat_.scene()); }
 std::vector<std::string> ho_honorary::ViewState() {
   std::vector<std::string> out;
   if (progress::IsDone(Rec())) {
-    out.push_back("wall of fame: all twelve found");
+    out.push_back(WithReward(plat_, "wall of fame: all twelve found", "honorary"));
     return out;
   }
   int found = 0;

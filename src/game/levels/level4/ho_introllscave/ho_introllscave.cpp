@@ -12,6 +12,7 @@
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/screen_point.h"
+#include "game/levels/level4/ho_reward.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -356,7 +357,10 @@ std::vector<std::string> ho_introllscave::ViewState() {
   auto where = [&](std::string_view object) { return AtScreenPoint(plat_, object); };
   std::vector<std::string> out;
   // After the bucket's find the completion follows.
-  if (ViewEnded("troll's cave", out)) return out;
+  if (ViewEnded("troll's cave", out)) {
+    out.back() = WithReward(plat_, out.back(), "introllscave");
+    return out;
+  }
   const int cur = Stage();
   const std::string_view task = TaskOf(cur);
   const std::string name = plat_.strings().Get(Cat("tsk_introllscave_", task));

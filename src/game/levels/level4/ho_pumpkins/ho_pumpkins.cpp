@@ -9,6 +9,7 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/level4/ho_reward.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -277,7 +278,7 @@ void ho_pumpkins::CreateNewObjects() { start_.Restore(plat_.scene()); }
 std::vector<std::string> ho_pumpkins::ViewState() {
   std::vector<std::string> out;
   if (progress::IsDone(Rec())) {
-    out.push_back("pumpkins: all 21 found");
+    out.push_back(WithReward(plat_, "pumpkins: all 21 found", "pumpkins"));
     return out;
   }
   const Value& parts = Rec()["item_parts"];

@@ -393,8 +393,8 @@ std::vector<std::string> mg_angels::ViewState() {
   if (!won)
     out.push_back(
         "c is a cupid, i an imp; loop 1's places 2, 5, 10 and 13 are loop 2's 2, 13, 10 and 5; a button turns its "
-        "loop one place on (16 to 1); the cupid statue makes loop 1's places 6 to 9 cupids, the imp statue loop 2's "
-        "imps; both loops must read " +
+        "loop one place on (16 to 1); the cupid statue turns the figures on loop 1's places 6 to 9 into cupids, and the "
+        "imp statue those on loop 2's places 6 to 9 into imps; both loops must read " +
         pattern(ab::win_map));
   return out;
 }

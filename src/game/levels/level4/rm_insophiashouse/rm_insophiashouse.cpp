@@ -5,8 +5,10 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/interface/interface_impl.h"
+#include "game/levels/level4/room_places.h"
 #include "game/levels/room_context.h"
 #include "game/shared/common.h"
 #include "game/shared/hubs.h"
@@ -152,6 +154,11 @@ void rm_insophiashouse::InitSubroom() {
     r.chest_.Opened();
   });
   chest.PreClose = ctx::Again<rm_insophiashouse>(plat_, [](rm_insophiashouse& r) { r.chest_.Closing(); });
+  RoomPlacesWaitUnder(plat_, {"zz_phonetable", "zz_undersofa", kChest, kFireplace}, CurtainPlaces());
+}
+
+std::vector<std::string> rm_insophiashouse::CurtainPlaces() {
+  return {"obj_insophiashouse_use_curtaintieback1", "obj_insophiashouse_use_curtaintieback2"};
 }
 
 void rm_insophiashouse::ClockOpenLook() {
@@ -372,6 +379,7 @@ void rm_insophiashouse::PreOpen() {
   cmn->StopAllEnv(kEnv);
   cmn->PlayAudio("env", kEnv);
   if (ReturnPending()) steps_.Lock(true);
+  ShowRoomPlaces(plat_, CurtainPlaces(), true);
   if (!steps_.Done(kDogCage)) {
     cmn->PlayAudio("env", kDogEnv);
     for (std::string_view dog : {"anm_undersofa_dog", "anm_insophiashouse_dog"})

@@ -29,6 +29,8 @@ class rm_insophiashouse : public RoomModule {
   static constexpr std::string_view kFirstCaption = "insophiashouse_open";
   static constexpr std::string_view kAudio = "assets/levels/level4/rm_insophiashouse/audio/";
   static constexpr std::string_view kChest = "zz_lvl4chest", kFireplace = "zz_abovefireplace";
+  // The curtains' drop places, the room's own beside its close-ups.
+  static std::vector<std::string> CurtainPlaces();
   static constexpr std::string_view kFireplaceGate = "gzz_insophiashouse_abovefireplace";
   static constexpr std::string_view kVideo = "assets/levels/level4/rm_insophiashouse/vid_lvl4totales";
   static constexpr std::string_view kVideoMusic = "assets/levels/level4/rm_ingingerbreadhouse/audio/aud_lvl4_toreality";

@@ -7,6 +7,7 @@
 #include "game/interface/int_map_impl.h"
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/level4/room_places.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/room.h"
@@ -37,6 +38,7 @@ void rm_lvl4nearhospital::Init() {
   if (auto* r = plat_.modules().Get<room>("room")) r->Define(kRoom);
   steps_.Load(kPath);
   for (const std::string& step : steps_.LiveSteps()) Bind(step, [this, step] { steps_.Live(step); });
+  RoomPlacesWaitUnder(plat_, {"zz_lvl4flowerbed", "zz_emergencycarcab", "zz_nest", "zz_staging"}, {std::string(kSign)});
   // The wrench fits the dog case only once the bolt holds it together.
   steps_.On(
       "get_wrench",
@@ -53,6 +55,7 @@ void rm_lvl4nearhospital::PreOpen() {
   if (!cmn) return;
   cmn->StopAllEnv(kEnv);
   cmn->PlayAudio("env", kEnv);
+  ShowRoomPlaces(plat_, {std::string(kSign)}, true);
   // Input stays locked through the fade-in until the video starts.
   if (!steps_.Done(kFirstEntry)) steps_.Lock(true);
 }

@@ -24,6 +24,8 @@ class rm_lvl4nearhospital : public RoomModule {
   static constexpr std::string_view kVideo = "assets/levels/level4/rm_lvl4nearhospital/vid_leaflet";
   static constexpr std::string_view kVideoMusic = "assets/levels/level4/rm_lvl4nearhospital/audio/aud_leaflet";
   static constexpr std::string_view kFirstCaption = "lvl4nearhospital_open";
+  // The street sign, the room's own drop place beside its close-ups.
+  static constexpr std::string_view kSign = "obj_lvl4nearhospital_use_sophiasaddress";
   static constexpr std::string_view kAudio = "assets/levels/level4/rm_lvl4nearhospital/audio/";
   static constexpr int kDiaryPage = 12;
 

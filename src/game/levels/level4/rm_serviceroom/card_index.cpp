@@ -178,6 +178,27 @@ void card_index::WonLook() {
   steps_.Show("spr_serviceroom_card_box_2");
 }
 
+std::string card_index::Shown(int wheel) const {
+  // The words go with the picture on screen, so a wheel caught in its turn
+  // tells the symbol that is fading in.
+  const plat::Scene& s = plat_.scene();
+  std::string best;
+  double alpha = 0;
+  for (int j = 1; j <= cc::right_code[static_cast<std::size_t>(wheel - 1)]; ++j) {
+    const std::string o = Symbol(wheel, j);
+    if (!s.Exists(o) || !s.Visible(o)) continue;
+    const double a = s.Get(o, plat::Prop::Alpha);
+    if (a > alpha) alpha = a, best = o;
+  }
+  if (best.empty()) return "it shows no symbol";
+  const std::string id = "str_" + best.substr(4);
+  if (!plat_.strings().Has(id)) {
+    plat_.scene().Seam("no text for " + id);
+    return "it shows a symbol";
+  }
+  return "it shows " + plat_.strings().Get(id);
+}
+
 std::vector<std::string> card_index::ViewState() const {
   std::vector<std::string> out;
   const plat::Scene& s = plat_.scene();
@@ -188,7 +209,8 @@ std::vector<std::string> card_index::ViewState() const {
     const std::size_t ix = static_cast<std::size_t>(i - 1);
     const bool right = cc::Right(w, i);
     std::string line = "wheel " + std::to_string(i) + (right ? std::string() : AtScreenPoint(plat_, ClickArea(i))) +
-                       ": symbol " + std::to_string(w[ix]) + " of " + std::to_string(cc::right_code[ix]);
+                       ": " + Shown(i) + " (symbol " + std::to_string(w[ix]) + " of " +
+                       std::to_string(cc::right_code[ix]) + ")";
     if (right) line += ", and it turns no further";
     out.push_back(line);
   }

@@ -65,6 +65,9 @@ class card_index {
   // "obj_cardindex_clk_code_" + wheel and "spr_cardindex_code_" + wheel + "_" + symbol.
   static std::string ClickArea(int wheel);
   static std::string Symbol(int wheel, int symbol);
+  // In words, what `wheel` shows on screen ("it shows a heart"), from the
+  // text "str_cardindex_code_<wheel>_<symbol>" of its visible symbol.
+  std::string Shown(int wheel) const;
 
   explicit card_index(plat::Platform& p);
   card_index(const card_index&) = delete;

@@ -1,7 +1,7 @@
 #pragma once
 // The hospital's service room in the real world: the volunteers' things
 // (the panda bag that its two eyes open, its pocket that the heart sign
-// opens, the casket of the two stamps), Sophie's box (its door, the bag
+// opens, the casket of the two stamps), Sophia's box (its door, the bag
 // inside and the safe door) and the card index (drawer 1 for the badge, the
 // owl for the glasses, and drawer 2 behind the code lock that the matches
 // light, card_index.h). The plain steps are rows of mod_serviceroom.json;
