@@ -3,7 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,7 +16,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <poll.h>
+#include <unistd.h>
 
 #include "app/session.h"
 #include "game/shared/common.h"
@@ -153,20 +160,99 @@ bool ChooseProfile(plat::ProfileStore& store, const std::string& typed, std::ost
 // A normal end. Ending the process at once skips destroying thousands of
 // scene objects and modules, which keep nothing that is not saved already.
 // The sanitizer build still tears down, so that its leak check sees it all.
-int End(Ending ending, std::ostream& out) {
+int End(Ending ending, std::ostream& out, int code) {
   out.flush();
 #if !defined(__SANITIZE_ADDRESS__)
   if (ending == Ending::kExitProcess) {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(code);
   }
 #else
   (void)ending;
 #endif
-  return 0;
+  return code;
 }
+
+// --- signals that close the game ---------------------------------------------------------
+
+// The signal that asked the run to close, 0 while none did. The handler only
+// sets it: the command loop closes the game and saves.
+volatile std::sig_atomic_t close_signal = 0;
+
+extern "C" void OnCloseSignal(int signal) { close_signal = signal; }
+
+constexpr std::array<int, 3> kCloseSignals = {SIGINT, SIGTERM, SIGHUP};
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    default: return "a signal";
+  }
+}
+
+// Catches the close signals for one run and gives the old handlers back
+// after it. No SA_RESTART, so that a read waiting for the terminal returns;
+// SA_RESETHAND, so that a second signal ends a game that does not close.
+class CloseSignals {
+ public:
+  CloseSignals() {
+    close_signal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnCloseSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (std::size_t i = 0; i < kCloseSignals.size(); ++i) sigaction(kCloseSignals[i], &action, &old_[i]);
+  }
+  ~CloseSignals() {
+    for (std::size_t i = 0; i < kCloseSignals.size(); ++i) sigaction(kCloseSignals[i], &old_[i], nullptr);
+  }
+  CloseSignals(const CloseSignals&) = delete;
+  CloseSignals& operator=(const CloseSignals&) = delete;
+
+ private:
+  std::array<struct sigaction, kCloseSignals.size()> old_{};
+};
+
+// Lines of the terminal itself, read from its file so that a close signal is
+// seen while the game waits for the player: a stream's read would wait on.
+class TerminalLines {
+ public:
+  // False at the end of input, on a read error, or once a close signal came.
+  bool Next(std::string& line) {
+    for (;;) {
+      if (const std::size_t nl = pending_.find('\n'); nl != std::string::npos) {
+        line = pending_.substr(0, nl);
+        pending_.erase(0, nl + 1);
+        return true;
+      }
+      if (close_signal != 0) return false;
+      if (ended_) {
+        if (pending_.empty()) return false;
+        line = std::exchange(pending_, {});
+        return true;
+      }
+      pollfd fd{STDIN_FILENO, POLLIN, 0};
+      // The wait is cut short by a signal; the timeout only covers one that
+      // came just before it began.
+      const int ready = ::poll(&fd, 1, 200);
+      if (ready <= 0) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+      if (n > 0)
+        pending_.append(buffer, static_cast<std::size_t>(n));
+      else if (n == 0 || errno != EINTR)
+        ended_ = true;
+    }
+  }
+
+ private:
+  std::string pending_;
+  bool ended_ = false;
+};
 
 std::string_view Trimmed(std::string_view s) {
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -184,7 +270,16 @@ struct Run::Parts {
 };
 
 Run::Run() : parts_(std::make_unique<Parts>()) {}
-Run::~Run() = default;
+
+Run::~Run() {
+  // The end of a started run is the application's end, as in `hoa`: the game
+  // closes and saves (nothing when closed already). No error leaves here.
+  if (!parts_->session) return;
+  try {
+    parts_->platform->Close();
+  } catch (...) {
+  }
+}
 
 std::unique_ptr<Run> Run::Start(const std::vector<std::string>& args, const RegisterModules& register_modules,
                                 std::ostream& out, int* exit_code) {
@@ -288,11 +383,30 @@ bool Run::GameQuit() {
   return p.desktop().QuitRequested() || p.mobile().ExitRequested();
 }
 
+plat::Platform::CloseResult Run::Close() { return parts_->platform->Close(); }
+
 int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, std::istream& in,
                 std::ostream& out, Ending ending) {
+  const CloseSignals signals;
   int code = 0;
   std::unique_ptr<Run> run = Run::Start(argc, argv, register_modules, out, &code);
   if (!run) return code;
+
+  // Every end from here closes the game: the closing notice, then the save.
+  // A save that fails is told and makes the run fail.
+  auto finish = [&](int exit_code) {
+    if (close_signal != 0) {
+      out << SignalName(close_signal) << ": the game closes\n";
+      exit_code = 128 + close_signal;
+    }
+    const plat::Platform::CloseResult closed = run->Close();
+    if (closed.save_due && !closed.saved) {
+      out << "the profile could not be saved at close (" << plat::Printable(closed.problem)
+          << "); the profile saved before is kept\n";
+      if (exit_code == 0) exit_code = 1;
+    }
+    return End(ending, out, exit_code);
+  };
 
   std::ifstream script_file;
   std::istream* source = &in;
@@ -301,7 +415,7 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
     script_file.open(run->script());
     if (!script_file) {
       out << "cannot read script " << Escaped(run->script()) << '\n';
-      return 2;
+      return finish(2);
     }
     source = &script_file;
   }
@@ -311,25 +425,31 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
   if (script) {
     if (const auto seams = session.TakeSeams(); !seams.empty()) {
       out << "script: start-up: " << seams.front() << '\n';
-      return 1;
+      return finish(1);
     }
   }
   out.flush();
 
+  std::optional<TerminalLines> terminal;
+  if (source == &std::cin) terminal.emplace();
+  auto next_line = [&](std::string& line) {
+    if (close_signal != 0) return false;
+    return terminal ? terminal->Next(line) : static_cast<bool>(std::getline(*source, line));
+  };
   std::string line;
   int number = 0;
-  while (std::getline(*source, line)) {
+  while (next_line(line)) {
     ++number;
     const std::string_view command = Trimmed(line);
     if (command.empty() || command.front() == '#') continue;
     if (script) out << "> " << command << '\n';
     std::string error;
     Session::Result result = run->Command(command, script, error);
-    if (result == Session::Result::Quit) return End(ending, out);
+    if (result == Session::Result::Quit) return finish(0);
     if (result == Session::Result::Failed) {
       if (script) {
         out << "script:" << number << ": " << error << '\n';
-        return 1;
+        return finish(1);
       }
       out << "error: " << error << '\n';
     }
@@ -337,11 +457,11 @@ int RunFrontEnd(int argc, char** argv, const RegisterModules& register_modules, 
     // The player quit through the game (its quit dialog).
     if (run->GameQuit()) {
       out << "the game has quit\n";
-      return End(ending, out);
+      return finish(0);
     }
     out.flush();
   }
-  return End(ending, out);
+  return finish(0);
 }
 
 }  // namespace app

@@ -11,11 +11,8 @@
 #include <vector>
 
 #include "app/session.h"
+#include "platform/platform.h"
 
-namespace plat {
-class Modules;
-class Platform;
-}
 
 namespace app {
 
@@ -24,19 +21,28 @@ using RegisterModules = std::function<void(plat::Modules&)>;
 // Parses the command line, boots the platform with the registered modules,
 // starts the logic and runs commands from `in` (or from --script FILE) until
 // quit or the end of input. Returns the process exit code: 0 on quit or at
-// the end of input, 1 when a script command fails or the game fails to start,
-// 2 on a bad command line.
+// the end of input, 1 when a script command fails, the game fails to start
+// or the profile cannot be saved at close, 2 on a bad command line, 128 + the
+// signal's number when SIGINT, SIGTERM or SIGHUP ended the run.
 //
-// `ending` says what a normal end (quit, the game's own quit, the end of
-// input) does once the output is flushed: return after tearing the game
-// down, or end the process at once. Every save is written and synced when it
-// is made, so the teardown has nothing left to keep; the program `hoa` ends
-// at once, tests and benchmarks return.
+// Every end of a started game (quit, the game's own quit, the end of input, a
+// failed script line, one of those signals) closes it first: the platform's
+// closing notice, then the save (plat::Platform::Close). A failed save is
+// told on `out`; the file saved before stays whole. While it runs, those
+// signals only set a flag that the command loop reads between commands (and,
+// on the terminal, while it waits for a line); a second one ends the process
+// at once.
+//
+// `ending` says what a normal end does once the output is flushed: return
+// after tearing the game down, or end the process at once. Every save is
+// written and synced when it is made, so the teardown has nothing left to
+// keep; the program `hoa` ends at once, tests and benchmarks return.
 enum class Ending { kReturn, kExitProcess };
 // One run of the game as `hoa` makes it: the command line parsed, the
 // platform built with the modules, the profile chosen, the logic started and
 // a session of commands on it. The automatic players in tests drive the game
-// through it, so they play the very code `hoa` runs.
+// through it, so they play the very code `hoa` runs. Its end closes a started
+// game as the end of `hoa` does (Close), unless it was closed already.
 class Run {
  public:
   // Nullptr when the run cannot start; `exit_code` then says why as
@@ -60,6 +66,9 @@ class Run {
   Session::Result Command(std::string_view command, bool script, std::string& error);
   // The player quit through the game (its quit dialog).
   bool GameQuit();
+  // Closes the game as every end of the run does: the closing notice, then
+  // the save. Once; later calls do nothing.
+  plat::Platform::CloseResult Close();
 
  private:
   Run();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <exception>
 
 #include "platform/atomic_write.h"
 #include "platform/cursors.h"
@@ -282,6 +283,26 @@ void Platform::RunPendingSwitch() {
     if (loading_allowed_) ShowLoadingScreen();
     Start(parsed->point, parsed->param);
   }
+}
+
+Platform::CloseResult Platform::Close() {
+  CloseResult result;
+  if (closed_) return result;
+  closed_ = true;
+  // A fault in a handler still leaves the record to save: what the handlers
+  // write at close is only the charges and the bar's auto-hide.
+  try {
+    Run([this] { bus_.Send(msg::kAppClosing); });
+  } catch (const std::exception& e) {
+    result.fault = e.what();
+    trace_.Log("[platform] the closing notice failed: " + result.fault);
+  }
+  if (!profiles_.SaveAllowed()) return result;
+  result.save_due = true;
+  result.saved = profiles_.Save();
+  if (!result.saved) result.problem = profiles_.LastSaveProblem();
+  trace_.Log(result.saved ? "[platform] profile saved at close" : "[platform] profile not saved at close: " + result.problem);
+  return result;
 }
 
 void Platform::ShowLoadingScreen() {

@@ -152,6 +152,21 @@ class Platform {
     if (dispatch_depth_ == 0 && pending_switch_) RunPendingSwitch();
   }
 
+  // --- the application's close ---------------------------------------------------
+  // Every way the application ends runs Close once, before anything is torn
+  // down: the closing notice (msg::kAppClosing) goes out, so that the logic
+  // writes what it keeps at close into profile_global, and then the profile
+  // is saved by the level switch's rule (only one loaded or chosen in this
+  // run). The logic saves nothing itself at close. Later calls do nothing.
+  struct CloseResult {
+    bool save_due = false;  // a profile was loaded or chosen in this run
+    bool saved = false;
+    std::string problem;  // why a save that was due stored nothing
+    std::string fault;    // an error thrown by the closing notice's handlers
+  };
+  CloseResult Close();
+  bool Closed() const { return closed_; }
+
   // --- the loading screen ------------------------------------------------------
   // Once the logic has allowed it (msg::kAllowLoadingScreen), every level
   // switch sets up the loading widget (the module at kLoadingModule, its Init)
@@ -242,6 +257,7 @@ class Platform {
   int dispatch_depth_ = 0;
   std::optional<std::string> pending_switch_;
   bool loading_allowed_ = false;
+  bool closed_ = false;
   std::optional<std::uint64_t> screenshot_at_;  // the frame count at the request (served in the next frame)
   std::function<std::string()> screenshot_writer_;
 };

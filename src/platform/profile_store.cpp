@@ -511,11 +511,13 @@ std::optional<Value> ProfileStore::Stored() const {
 bool ProfileStore::Save() {
   auto refuse = [this](const std::string& why) {
     trace_.Log("[profiles] save refused: " + why);
+    last_save_problem_ = why;
     return false;
   };
   // The record was not stored although there is a profile to store it in.
   auto failed = [this](const std::string& why) {
     trace_.Log("[profiles] save failed: " + why);
+    last_save_problem_ = why;
     SaveFailed(why);
     return false;
   };
@@ -552,6 +554,7 @@ bool ProfileStore::Save() {
   doc["name"] = e->name;
   doc["profile_global"] = global_;
   if (!WriteFileAtomic(file, DumpSafe(doc, 1))) return failed("cannot write " + e->file);
+  last_save_problem_.clear();
   return true;
 }
 

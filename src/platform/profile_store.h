@@ -83,6 +83,8 @@ class ProfileStore {
   // Stores profile_global as the current profile's record. False (logged)
   // without a valid current profile or when the write fails.
   bool Save();
+  // Why the last Save stored nothing ("" after one that stored the record).
+  const std::string& LastSaveProblem() const { return last_save_problem_; }
   // The current profile's profile_global as its file holds it now, read
   // without touching profile_global or logging; nothing when there is no
   // current profile, no file or it cannot be read or parsed.
@@ -120,6 +122,7 @@ class ProfileStore {
   LoadResult last_load_ = LoadResult::kNoProfile;
   AddResult last_add_ = AddResult::kAdded;
   bool list_repaired_ = false;
+  std::string last_save_problem_;
   std::function<bool(const std::filesystem::path&)> before_rename_;
   std::function<void(const std::string&)> on_save_failure_;
   void SaveFailed(const std::string& why);
