@@ -67,12 +67,14 @@ void ChargeButtonCore::EventAnimEnd(std::string_view event_id) {
 }
 
 double ChargeButtonCore::FullTime() const {
-  const Value& g = plat_.profile_global();
-  const int mode = rec::Get(g, rec::gamemode);
-  const Value& custom = rec::Raw(g, rec::custom_gamemode);
+  Value& g = plat_.profile_global();
+  const int mode = rec::Get(plat_, rec::gamemode, 0);
   // The custom times are the player's own and never halved.
-  if (mode == 3 && plat::Flag(plat::Member(custom, traits_.use_key)))
-    return plat::Num(plat::Member(custom, traits_.time_key));
+  if (mode == 3 && plat::Flag(plat::Member(rec::Raw(g, rec::custom_gamemode), traits_.use_key))) {
+    const rec::Ranged<int> time = traits_.time;
+    return rec::Get(plat_, rec::Slot(g, rec::custom_gamemode), time, time.hi,
+                    std::string(rec::custom_gamemode.key) + "." + std::string(time.key));
+  }
   const auto* manager = interface::Of(plat_);
   const std::string key = manager ? manager->GetGameModeDesc() : std::string(mode <= 1 ? "casual" : "adv");
   const double configured = (plat_.config().*traits_.configured)(key);
@@ -125,7 +127,7 @@ void ChargeButtonCore::GameModeChanged(const Value& payload) {
 // --- the hint button ----------------------------------------------------------------------
 
 int_button_hint::int_button_hint(plat::Platform& p)
-    : ChargeButtonCore(p, {"button_hint", "tmr_int_button_hint_reload", "use_hint", "hint_rechange",
+    : ChargeButtonCore(p, {"button_hint", "tmr_int_button_hint_reload", "use_hint", rec::hint_rechange,
                            &plat::Config::HintTime, kDeveloperKey}) {
   Bind("Reload", [this](double fraction) { Reload(fraction); });
   Bind("GetTime", [this] { return GetTime(); });

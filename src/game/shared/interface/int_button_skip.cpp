@@ -8,7 +8,7 @@ namespace game {
 using plat::Value;
 
 int_button_skip::int_button_skip(plat::Platform& p)
-    : ChargeButtonCore(p, {"button_skip", "tmr_int_button_skip_reload", "use_skip", "skip_time",
+    : ChargeButtonCore(p, {"button_skip", "tmr_int_button_skip_reload", "use_skip", rec::skip_time,
                            &plat::Config::SkipTime, kDeveloperKey}) {
   // The multiplier is 1 unless given.
   Bind("Reload", [this](double fraction, const Value& multiplier) {

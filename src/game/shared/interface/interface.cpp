@@ -298,7 +298,7 @@ std::optional<std::string_view> interface::GetObjectName(std::string_view object
 }
 
 std::string interface::GetGameModeDesc() const {
-  const double mode = plat::Num(rec::Raw(plat_.profile_global(), rec::gamemode));
+  const int mode = rec::Get(plat_, rec::gamemode, 0);
   return mode == 0 || mode == 1 ? "casual" : "adv";
 }
 
