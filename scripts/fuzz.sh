@@ -25,7 +25,11 @@ seed() {
   done
   return 0
 }
-mapfile -t scene_files < <(find assets/levels assets/shared -name '*.json' -size -64k 2>/dev/null | sort | head -n 200)
+# Every scene data file: the largest (the chapters' inventories and the shell,
+# under 100 KB) and the last of the bonus chapter are shapes of their own.
+# Together about 2.8 MB, read once at the start of a run: a small part of
+# even the 10 s that CI gives each program.
+mapfile -t scene_files < <(find assets/levels assets/shared -name '*.json' 2>/dev/null | sort)
 seed fuzz_scene_data "${scene_files[@]}"
 seed fuzz_value assets/config.json assets/media.json "${scene_files[@]:0:20}"
 seed fuzz_strings assets/strings.json assets/strings_qz.json

@@ -27,12 +27,15 @@
 #include "platform/desktop.h"
 #include "platform/mobile.h"
 #include "platform/platform.h"
+#include "platform/text_utf8.h"
 
 namespace app {
 
 namespace {
 
 constexpr std::string_view kShellPath = "assets/shared/mod_common";
+// Room for two quoted texts of the game and the command around them.
+constexpr std::size_t kMaxErrorChars = 2000;
 
 namespace fs = std::filesystem;
 
@@ -375,6 +378,9 @@ Session::Result Run::Command(std::string_view command, bool script, std::string&
       error = seams.front();
     }
   }
+  // The error may echo what was typed: never a control character to the
+  // terminal, nor a line as long as a pasted file.
+  if (result == Session::Result::Failed) error = plat::EchoSafe(error, kMaxErrorChars);
   return result;
 }
 

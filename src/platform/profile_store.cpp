@@ -134,6 +134,11 @@ ProfileList ReadList(const fs::path& folder) {
     long long number = 0;
     if (!name.is_string() || !file.is_string() || !IsStoreFileName(file.get_ref<const std::string&>(), &number))
       return corrupt("bad profile entry");
+    // No name the store writes holds a control character: such an entry is
+    // the store's own answer (or worse) smuggled in, and taking it as a
+    // profile would start the player over on a new file.
+    if (Utf8Problem(name.get_ref<const std::string&>()) == "control character")
+      return corrupt("a profile entry has a control character in its name");
     ListEntry e{name.get<std::string>(), file.get<std::string>()};
     for (const auto& other : list.entries)
       if (other.name == e.name || other.file == e.file) return corrupt("duplicate profile entry");
@@ -252,6 +257,14 @@ ProfileList Rebuilt(const fs::path& folder, Trace& trace) {
     list.entries.push_back(std::move(f.entry));
   }
   return list;
+}
+
+// Why a profile file's `format` is one this game cannot read; empty when it
+// can (absent: a file from before formats were written).
+std::string FormatProblem(const Value& doc) {
+  const Value& format = Member(doc, "format");
+  if (!format.is_number() || Num(format) <= ProfileStore::kFormat) return {};
+  return "its format " + DumpSafe(format) + " is newer than this game's " + std::to_string(ProfileStore::kFormat);
 }
 
 double Clamp(double v, double lo, double hi) {
@@ -465,6 +478,9 @@ bool ProfileStore::Load() {
   std::string text, error;
   switch (ReadWholeFile(file, text, error)) {
     case ReadResult::kMissing:
+      // A profile never saved yet, or one whose file was removed: either way
+      // it starts with the defaults.
+      trace_.Log("[profiles] " + e->file + " of " + Quoted(e->name) + " is not there: the profile starts anew");
       global_ = Value();
       save_allowed_ = true;
       last_load_ = LoadResult::kOk;
@@ -481,6 +497,9 @@ bool ProfileStore::Load() {
   auto it = parsed && v.is_object() ? v.find("profile_global") : v.end();
   // A record that is there but no object would be replaced by the defaults.
   if (error.empty() && it != v.end() && !it->is_object() && !it->is_null()) error = "profile_global is not an object";
+  // A later game's record read as ours would be written back in our format
+  // and lose what only the later game knows.
+  if (error.empty()) error = FormatProblem(v);
   if (!error.empty()) {
     // Kept aside now, so that the save that follows a failed load cannot
     // overwrite what the player had.
@@ -540,11 +559,11 @@ bool ProfileStore::Save() {
     case ReadResult::kOk: {
       // Only the other keys are kept.
       Value old;
-      if (ParseValue(text, old) && old.is_object()) {
+      if (ParseValue(text, old) && old.is_object() && FormatProblem(old).empty()) {
         old.erase("profile_global");
         doc = std::move(old);
       } else if (!KeepAside(file, trace_, "profiles")) {
-        return failed(e->file + " is damaged and cannot be kept aside");
+        return failed(e->file + " is damaged or newer and cannot be kept aside");
       }
       break;
     }

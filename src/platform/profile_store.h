@@ -7,6 +7,11 @@
 //   over the old one, so an interrupted save never loses the last good file.
 // - A profile file that does not parse is a failed load; the damaged file is
 //   kept aside (renamed "<file>.damaged-<n>") before anything overwrites it.
+//   So is one whose format is newer than kFormat: this game would write it
+//   back in its own format and lose what the newer one keeps.
+// - A list entry whose name holds a control character (as the fixed answers
+//   do) makes the list damaged.
+// - A listed profile without a file loads as the defaults, with a log line.
 // - A damaged list answers kCorruptList and lists as empty. RepairList()
 //   and the first add rebuild it from the profile files that load (each
 //   names its profile) and keep the damaged list aside.

@@ -291,6 +291,17 @@ void Scene::DeleteIndex(ObjIndex i) {
   free_.push_back(i);
 }
 
+void Scene::ReserveNamePrefix(std::string_view prefix) {
+  if (prefix.empty() || !ReservedPrefix(prefix).empty()) return;
+  reserved_prefixes_.emplace_back(prefix);
+}
+
+std::string_view Scene::ReservedPrefix(std::string_view name) const {
+  for (const std::string& prefix : reserved_prefixes_)
+    if (name.starts_with(prefix)) return prefix;
+  return {};
+}
+
 void Scene::ClearAll() {
   std::vector<ObjIndex> roots;
   for (ObjIndex i = 0; i < slots_.size(); ++i) {

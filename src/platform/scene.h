@@ -279,6 +279,12 @@ class Scene {
   // Deletes every object but the layers (the level switch's teardown).
   void ClearAll();
   std::size_t Count() const { return named_; }
+  // Prefixes of names the logic makes at run time: scene data may not make an
+  // object under one, since the logic would find it there already. Kept across
+  // level switches.
+  void ReserveNamePrefix(std::string_view prefix);
+  // The reserved prefix `name` starts with; empty when none.
+  std::string_view ReservedPrefix(std::string_view name) const;
 
   // --- tree ------------------------------------------------------------------
   // Attach under a parent. keep_screen_pos keeps the on-screen position (and
@@ -459,6 +465,7 @@ class Scene {
   void RebuildNames();
   std::vector<NameSlot> names_;
   std::size_t named_ = 0;   // live names
+  std::vector<std::string> reserved_prefixes_;
   std::size_t filled_ = 0;  // slots not free (live and deleted)
   std::array<ObjIndex, kLayerCount> layers_{};
   std::vector<ObjIndex> running_timers_;

@@ -300,6 +300,9 @@ void LoadObject(Scene& scene, const Value& e, std::size_t i, const std::string& 
   } else {
     if (name.empty()) fatal.push_back("no name");
     else if (scene.Exists(name)) fatal.push_back("name '" + std::string(name) + "' is taken");
+    else if (const std::string_view prefix = scene.ReservedPrefix(name); !prefix.empty())
+      fatal.push_back("name '" + std::string(name) + "' is one the game makes at run time (" + std::string(prefix) +
+                      "...)");
 
     const Value& kind_v = Member(e, "kind");
     if (!kind_v.is_null()) {
@@ -594,7 +597,7 @@ bool LoadCleanObject(Scene& scene, Dom e, SceneDataResult& res, std::vector<DomV
     }
     values.push_back(d);
   }
-  if (name.empty() || scene.Exists(name)) return false;
+  if (name.empty() || scene.Exists(name) || !scene.ReservedPrefix(name).empty()) return false;
   if (!parent.empty() && !scene.Exists(parent)) return false;
 
   Object* o = scene.Create(name, kind);

@@ -176,6 +176,35 @@ TEST_F(FrontEnd, InteractiveErrorsTakeOneLineAndTheGameGoesOn) {
   }
 }
 
+TEST_F(FrontEnd, AnErrorEchoesTheCommandEscapedAndCut) {
+  struct Case {
+    std::string command;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"click obj_\x1b[2Jx", "error: unknown object 'obj_\\x1b[2Jx'"},
+      {"dance\x07\x7f", "error: unknown command 'dance\\x07\\x7f' (try help)"},
+      {"dance\xc2\x9b" "1m", "error: unknown command 'dance\\u009b1m' (try help)"},
+      {"dance\xff\xfe", "error: unknown command 'dance\\xff\\xfe' (try help)"},
+      {"click obj_caf\xc3\xa9", "error: unknown object 'obj_caf\xc3\xa9'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const Outcome o = Run({}, c.command + "\nquit\n");
+    EXPECT_THAT(o.out, HasSubstr(c.error + "\n"));
+  }
+  // A pasted megabyte gives one short line, and the game goes on.
+  const std::string huge = "click " + std::string(1 << 20, 'a');
+  const Outcome o = Run({}, huge + "\nclick obj_box\nquit\n");
+  const auto at = o.out.find("error: unknown object 'aaa");
+  ASSERT_NE(at, std::string::npos);
+  const std::string line = o.out.substr(at, o.out.find('\n', at) - at);
+  EXPECT_LT(line.size(), 2100u);
+  EXPECT_THAT(line, HasSubstr("... ("));
+  EXPECT_THAT(line, HasSubstr(" more bytes)"));
+  EXPECT_THAT(o.out, HasSubstr("closeup: zz_box\n"));
+}
+
 TEST_F(FrontEnd, ScriptStopsAtTheFirstFailingLineWithItsNumber) {
   struct Case {
     const char* script;

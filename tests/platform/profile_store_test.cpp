@@ -300,6 +300,10 @@ TEST_F(ProfileStoreTest, ListFilesOfWrongShapeAreCorrupt) {
       "{\"profiles\":[{\"name\":\"a\",\"file\":\"/etc/passwd\"}]}",
       "{\"profiles\":[{\"name\":\"a\",\"file\":\"p1.json\"},{\"name\":\"b\",\"file\":\"p1.json\"}]}",
       "{\"profiles\":[{\"name\":\"a\",\"file\":\"p1.json\"},{\"name\":\"a\",\"file\":\"p2.json\"}]}",
+      // The store's own answers (and any name with a control character) are no profiles.
+      "{\"profiles\":[{\"name\":\"a\",\"file\":\"p1.json\"},{\"name\":\"\\u0001corrupt-list\",\"file\":\"p2.json\"}]}",
+      "{\"current\":\"\\u0001no-profiles\",\"profiles\":[{\"name\":\"\\u0001no-profiles\",\"file\":\"p1.json\"}]}",
+      "{\"profiles\":[{\"name\":\"a\\u001bb\",\"file\":\"p1.json\"}]}",
   };
   for (const char* text : cases) {
     WriteText(folder_ / "profiles.json", text);
@@ -503,6 +507,63 @@ TEST_F(ProfileStoreTest, FailedChooseBlocksSaveIntoPreviousProfile) {
   EXPECT_EQ(later.Global(), (Value{{"who", "A"}}));
   ASSERT_TRUE(s.Choose("B"));
   EXPECT_TRUE(s.Save());
+}
+
+TEST_F(ProfileStoreTest, AnEntryNamedAsTheCorruptAnswerIsRepairedAwayAndTheRealProfileKept) {
+  {
+    ProfileStore s = Fresh();
+    Store(s, "Ann", Value{{"level", 3}});
+  }
+  WriteText(folder_ / "profiles.json",
+            R"({"format":1,"current":"\u0001corrupt-list","profiles":[{"name":"Ann","file":"p1.json"},)"
+            R"({"name":"\u0001corrupt-list","file":"p2.json"}],"next":3})");
+  WriteText(folder_ / "p2.json", R"({"format":1,"name":"\u0001corrupt-list","profile_global":{"level":0}})");
+  ProfileStore s = Fresh();
+  EXPECT_EQ(s.ListStatus(), ProfileStore::ListState::kDamaged);
+  EXPECT_EQ(s.Current(), ProfileStore::kCorruptList);
+  EXPECT_FALSE(s.Load()) << "no chapter may start over on a new file";
+  EXPECT_EQ(s.RepairList(), 1);
+  EXPECT_EQ(s.List(), std::vector<std::string>{"Ann"});
+  ASSERT_TRUE(s.Choose("Ann"));
+  ASSERT_TRUE(s.Load());
+  EXPECT_EQ(s.Global(), (Value{{"level", 3}}));
+}
+
+TEST_F(ProfileStoreTest, AListedProfileWithoutItsFileStartsAnewWithALogLine) {
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"level", 3}});
+  fs::remove(folder_ / "p1.json");
+  s.Global() = Value{{"in_hand", 1}};
+  trace_.Clear();
+  ASSERT_TRUE(s.Load());
+  EXPECT_TRUE(s.Global().is_null());
+  EXPECT_EQ(trace_.Lines().size(), 1u);
+  EXPECT_TRUE(trace_.Contains("[profiles] p1.json of \"Ann\" is not there: the profile starts anew"));
+}
+
+TEST_F(ProfileStoreTest, AProfileOfANewerFormatIsKeptAsideAndNeverRewrittenAsOurs) {
+  const std::string newer = R"({"format":2,"name":"Ann","profile_global":{"level":7},"later":{"x":1}})";
+  for (const bool load_first : {true, false}) {
+    SCOPED_TRACE(load_first ? "loaded first" : "saved over without a load");
+    fs::remove_all(folder_);
+    ProfileStore s = Fresh();
+    ASSERT_NE(s.Add("Ann"), 0);
+    ASSERT_TRUE(s.Choose("Ann"));
+    WriteText(folder_ / "p1.json", newer);
+    s.Global() = Value{{"in_hand", 1}};
+    if (load_first) {
+      trace_.Clear();
+      EXPECT_FALSE(s.Load());
+      EXPECT_EQ(s.LastLoad(), ProfileStore::LoadResult::kDamaged);
+      EXPECT_TRUE(trace_.Contains("its format 2 is newer than this game's 1"));
+      EXPECT_EQ(s.Global(), (Value{{"in_hand", 1}}));
+    }
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(ReadText(folder_ / "p1.json.damaged-1"), newer);
+    const Value written = Value::parse(ReadText(folder_ / "p1.json"));
+    EXPECT_EQ(written["format"], ProfileStore::kFormat);
+    EXPECT_FALSE(written.contains("later")) << "nothing of the newer game is written as ours";
+  }
 }
 
 TEST_F(ProfileStoreTest, UnknownKeysOfProfileFileAreKept) {

@@ -232,6 +232,27 @@ TEST_F(SceneDataFile, MalformedFileCreatesNothingAndSaysSoOnce) {
   EXPECT_EQ(res.errors.size(), 1u);
 }
 
+TEST_F(SceneDataFile, ANameUnderAReservedPrefixIsRefusedAndTheFileNamed) {
+  scene.ReserveNamePrefix("itm_bar_");
+  scene.ReserveNamePrefix("fx_place_");
+  // The one that makes everything it can, and the one that reports.
+  const std::string file = Write("rm.json", R"({"objects": [{"name": "rm_x", "parent": "layer_room"},
+      {"name": "itm_bar_key", "kind": "sprite", "parent": "rm_x"},
+      {"name": "fx_place_door", "parent": "rm_x", "colour": 1},
+      {"name": "itm_barrel", "parent": "rm_x"}]})");
+  auto res = LoadSceneData(scene, trace, file);
+  EXPECT_FALSE(res.ok);
+  EXPECT_EQ(res.created, (Names{"rm_x", "itm_barrel"}));
+  ASSERT_GE(res.errors.size(), 2u);
+  EXPECT_EQ(res.errors[0], file + ": object 'itm_bar_key': name 'itm_bar_key' is one the game makes at run time "
+                                  "(itm_bar_...) (object not created)");
+  EXPECT_NE(res.errors[1].find(file + ": object 'fx_place_door': name 'fx_place_door' is one the game makes"),
+            std::string::npos);
+  EXPECT_TRUE(trace.Contains("[scene data] " + res.errors[0]));
+  // What the logic makes itself under the prefix is its own business.
+  EXPECT_NE(scene.Create("itm_bar_key", Kind::Object, "rm_x"), nullptr);
+}
+
 TEST_F(SceneDataFile, ReadsAFile) {
   auto res = LoadSceneData(scene, trace,
                            Write("rm.json", R"({"objects": [{"name": "rm_x", "parent": "layer_room"},

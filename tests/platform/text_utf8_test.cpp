@@ -49,4 +49,21 @@ TEST(TextUtf8, TellsTheFirstProblem) {
   EXPECT_EQ(plat::Utf8Problem("\xF4\x90\x80\x80"), "invalid UTF-8");  // beyond U+10FFFF
 }
 
+TEST(TextUtf8, EchoesSafelyAndCutsAtWholeCharacters) {
+  struct Case {
+    std::string text;
+    std::size_t max;
+    std::string echoed;
+  };
+  const Case cases[] = {
+      {"caf\xC3\xA9", 10, "caf\xC3\xA9"},
+      {"a\x1b[2J\n", 10, "a\\x1b[2J\\x0a"},
+      {"\xC2\x9B" "b\x7F", 10, "\\u009bb\\x7f"},  // C1 and DEL
+      {"\xED\xA0\x80", 10, "\\xed\\xa0\\x80"},  // each bad byte on its own
+      {"\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9... (2 more bytes)"},
+      {"abc", 3, "abc"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::EchoSafe(c.text, c.max), c.echoed) << c.text;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/interface/int_button_hint_impl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/interface/skin_anim.h"
@@ -161,7 +162,10 @@ void ChargeButtonLook::ReloadAnim(bool is_first) {
   const double full = core->GetTimeFull().value_or(0);
   if (full <= 0) return;
   const double elapsed = full - remaining;
-  const int frame = static_cast<int>(std::floor(elapsed * RELOAD_ANIM_FRAME_COUNT / full + kFrameSlack));
+  // The charge read from a profile is mended into a whole one at most; the
+  // dial keeps to its frames all the same.
+  const int frame = std::clamp(plat::ToInt(std::floor(elapsed * RELOAD_ANIM_FRAME_COUNT / full + kFrameSlack)), 0,
+                               RELOAD_ANIM_FRAME_COUNT);
   plat_.video().SetFrame(vid_reload_, frame);
   if (elapsed >= full) return;
   // Two pointers: small enough that re-arming every tick allocates nothing.
@@ -176,7 +180,7 @@ void ChargeButtonLook::SetHardcore(bool /*flag*/) {
   // The look follows the profile: in the custom mode its switches decide,
   // whatever mode the notice names.
   const Value& g = plat_.profile_global();
-  const int mode = rec::Get(g, rec::gamemode);
+  const int mode = rec::Get(plat_, rec::gamemode, 0);
   const std::string use_key = std::string("use_") + std::string(variant_.button);
   const bool hardcore =
       mode == 2 || (mode == 3 && !plat::Flag(plat::Member(rec::Raw(g, rec::custom_gamemode), use_key)));

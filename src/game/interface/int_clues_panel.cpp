@@ -132,6 +132,7 @@ void int_clues_panel::AddCluesToPanel(const Value& clues) {
 // The drawn size of a clue text counts while it is still transparent.
 void int_clues_panel::Layout() {
   plat::Scene& s = plat_.scene();
+  rec::MendList(plat_, plat_.profile_global(), rec::clues, 1, rec::kClues);
   const Value& clues = rec::Raw(plat_.profile_global(), rec::clues);
   const std::size_t count = clues.is_array() ? clues.size() : 0;
   double b = HEAD_Y + std::floor(s.DrawnSize(kHead).y / 2);

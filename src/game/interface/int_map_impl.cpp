@@ -86,7 +86,7 @@ MapRoomRecord* int_map_impl::Record(std::string_view room) {
 
 bool int_map_impl::TaskMarksOn() const {
   const Value& g = plat_.profile_global();
-  const int mode = rec::Get(g, rec::gamemode, 0);
+  const int mode = rec::Get(plat_, rec::gamemode, 0);
   if (mode == 0) return true;
   if (mode != 3) return false;
   return plat::Num(plat::Member(rec::Raw(g, rec::custom_gamemode), "tasks"), 1) != 0;

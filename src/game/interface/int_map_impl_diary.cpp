@@ -50,13 +50,19 @@ struct Diary {
   }
   int Count() { return static_cast<int>(Notes().size()); }
   int Number(rec::Field<Value> key) { return plat::ToInt(Field(key), 0); }
+  // A saved page number, mended into lo..hi when it is read.
+  int Page(rec::Field<Value> key, int lo, int hi, int def) {
+    const std::string what = std::string(key.key) + "." + type;
+    return static_cast<int>(rec::Mend(p, rec::Obj(p.profile_global(), key), type, lo, hi, def, true, what));
+  }
   // Page count: the stored one (the list's length after every addition);
   // never more than the list holds.
-  int Pages() {
-    const Value& stored = Field(rec::map_diary_pages);
-    return std::min(stored.is_number() ? plat::ToInt(stored) : Count(), Count());
+  int Pages() { return Page(rec::map_diary_pages, 0, Count(), Count()); }
+  // The page open: one of the pages (the last when none is saved); 0 without pages.
+  int Current() {
+    const int pages = Pages();
+    return Page(rec::map_diary_current_page, std::min(pages, 1), pages, pages);
   }
-  int Current() { return Number(rec::map_diary_current_page); }
   int Read() { return Number(rec::map_diary_notes_read); }
   // Note number of page `page` (from 1).
   int Note(int page) { return plat::ToInt(Notes()[static_cast<std::size_t>(page - 1)], 0); }

@@ -86,6 +86,7 @@ void interface_impl::CluesPanelActivate(const Value& func_after_anim) {
 void interface_impl::AddNewClues(const Value& clues) {
   Value& g = plat_.profile_global();
   if (!rec::Has(g, rec::clues) || !rec::Slot(g, rec::clues).is_array()) return;
+  rec::MendList(plat_, g, rec::clues, 1, rec::kClues);
   std::vector<int> added = AppendNew(rec::Slot(g, rec::clues), clues);
   if (int_clues_panel* w = CluesPanel(plat_)) {
     w->clues_pull = std::move(added);
@@ -100,6 +101,7 @@ void interface_impl::ShowNewClues(const Value& func_after) {
 void interface_impl::SetCompleteClues(const Value& clues) {
   Value& g = plat_.profile_global();
   if (!rec::Has(g, rec::clues_found) || !rec::Slot(g, rec::clues_found).is_array()) return;
+  rec::MendList(plat_, g, rec::clues_found, 1, rec::kClues);
   std::vector<int> added = AppendNew(rec::Slot(g, rec::clues_found), clues);
   if (int_clues_panel* w = CluesPanel(plat_)) {
     w->clues_pull = std::move(added);

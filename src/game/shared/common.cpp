@@ -9,6 +9,7 @@
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "game/shared/room.h"
+#include "game/shared/run_time_names.h"
 #include "game/shared/saves.h"
 #include "game/shared/subroom.h"
 #include "platform/cursors.h"
@@ -269,6 +270,8 @@ Value& CmnHub::CorrectInterfaceScale(Value& params) const {
 // --- the module -------------------------------------------------------------------------
 
 common::common(plat::Platform& p) : Module(p), hubs_(std::make_unique<Hubs>(p, *this)) {
+  // Before any scene data loads: the shell is the first module of every start.
+  for (std::string_view prefix : kRunTimeNamePrefixes) plat_.scene().ReserveNamePrefix(prefix);
   // Every load of the shell puts the record in hand in advanced mode; the
   // next profile load or initialisation replaces it.
   Value& g = plat_.profile_global();
@@ -555,12 +558,12 @@ void common::LevelLoad(std::string_view level_in, std::string_view prg_type_in, 
   // is queued again.
   m.CallIfDefined(level, "ProfileLoaded");
 
-  UpdateGameMode(rec::Get(g, rec::gamemode, 0));
+  UpdateGameMode(rec::Get(plat_, rec::gamemode, 0));
   rec::Set(g, rec::currentprogress, prg_type);
   Value& cmn_record = progress::Common(plat_, prg_type);
   rec::Set(cmn_record, rec::chapter, level);
   m.Call("interface", "InventoryAutoHideLoad");
-  m.Call("interface", "ButtonHintReload", Value::array({plat::Num(rec::Raw(cmn_record, rec::hinttimer), 0)}));
+  m.Call("interface", "ButtonHintReload", Value::array({rec::Get(plat_, cmn_record, rec::hinttimer, 0.0)}));
   if (key_f_id) {
     if (const StartPoint* sp = FindStartPoint("F" + *key_f_id)) ApplyStartPoint(*sp);
   }
@@ -808,7 +811,7 @@ void common::ProfileCheck() {
   // A profile with nothing stored keeps the defaults in hand.
   if (!g.is_object()) g = std::move(defaults);
   LogTrace("ProfileCheck: " + current + " loaded");
-  UpdateGameMode(rec::Get(g, rec::gamemode, 0));
+  UpdateGameMode(rec::Get(plat_, rec::gamemode, 0));
   // After the first check the timer is gone and this starts nothing.
   if (plat_.scene().Exists(kFpsTimer)) plat_.scene().TimerStart(kFpsTimer, fps_.time, [this] { FpsCheck(true); });
 }

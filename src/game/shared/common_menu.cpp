@@ -114,7 +114,7 @@ void common::MenuSneakPeak() { GotoRoom("rm_sequel"); }
 // --- game mode and the start-up checks -------------------------------------------------
 
 int common::GetGameMode() const {
-  return rec::Get(plat_.profile_global(), rec::gamemode, 0);
+  return rec::Get(plat_, rec::gamemode, 0);
 }
 
 void common::CheckForceFullScreen() {

@@ -102,7 +102,7 @@ void GameModeDialog::Open(std::string_view sender_name) {
   static const DialogButtonSets kSets{{"newgame", {false, true, false}}, {"options", {true, false, true}}};
   shell_.dialog.ButtonsSet("gamemode", kSets, sender_name);
   const auto& names = shell_.cmn().gamemode_types;
-  const int mode = rec::Get(plat_.profile_global(), rec::gamemode, 0);
+  const int mode = rec::Get(plat_, rec::gamemode, 0);
   CheckDown(mode >= 0 && static_cast<std::size_t>(mode) < names.size() ? names[static_cast<std::size_t>(mode)]
                                                                        : std::string());
 }

@@ -4,7 +4,7 @@
 // a progress record. Code names a field by its constant, so a misspelt one is
 // a compile error; the keys are those profiles have always been written with.
 //
-//   rec::Get(g, rec::gamemode)            an int, 0 when unset
+//   rec::Get(p, rec::gamemode, 0)         an int from 0 to 3, mended when out of it
 //   rec::Set(g, rec::inventory_autohide, true)
 //   rec::Obj(g, rec::custom_gamemode)     a sub-record, made an object
 #include <string>
@@ -25,8 +25,17 @@ struct Field {
   std::string_view key;
 };
 
+// A saved number with its range. It is read through Get(platform, ...),
+// which mends what a damaged or hand-edited profile holds (see Mend).
+template <class T>
+struct Ranged {
+  std::string_view key;
+  T lo;
+  T hi;
+};
+
 // --- the game record ---------------------------------------------------------------
-inline constexpr Field<int> gamemode{"gamemode"};
+inline constexpr Ranged<int> gamemode{"gamemode", 0, 3};
 inline constexpr Field<plat::Value> custom_gamemode{"custom_gamemode"};
 inline constexpr Field<std::string> currentprogress{"currentprogress"};
 inline constexpr Field<plat::Value> progress{"progress"};
@@ -43,7 +52,8 @@ inline constexpr Field<int> isinextra{"isinextra"};
 inline constexpr Field<plat::Value> collectable{"collectable"};
 inline constexpr Field<plat::Value> bonus{"bonus"};
 inline constexpr Field<plat::Value> achiev{"achiev"};
-inline constexpr Field<plat::Value> clues{"clues"};
+inline constexpr Field<plat::Value> clues{"clues"};  // the clues given and solved: numbers 1 to kClues
+inline constexpr int kClues = 4;
 inline constexpr Field<plat::Value> playedgames{"playedgames"};
 inline constexpr Field<plat::Value> playedhops{"playedhops"};
 inline constexpr Field<plat::Value> replay_time{"replay_time"};
@@ -73,9 +83,15 @@ inline constexpr Field<int> ho_count{"ho_count"};
 inline constexpr Field<bool> gamestart{"gamestart"};
 inline constexpr Field<bool> gamewin{"gamewin"};
 inline constexpr Field<std::string> chapter{"chapter"};
-inline constexpr Field<double> hinttimer{"hinttimer"};
-inline constexpr Field<double> skiptimer{"skiptimer"};
+// The hint's and a minigame's skip charge still to go, a share of a whole one.
+inline constexpr Ranged<double> hinttimer{"hinttimer", 0, 1};
+inline constexpr Ranged<double> skiptimer{"skiptimer", 0, 1};
 inline constexpr Field<std::string> currentroom{"currentroom"};
+
+// --- the custom game mode's record (custom_gamemode) ---------------------------------
+// The charge times the player set, in whole seconds.
+inline constexpr Ranged<int> hint_rechange{"hint_rechange", 15, 90};
+inline constexpr Ranged<int> skip_time{"skip_time", 15, 90};
 
 // --- a progress record ----------------------------------------------------------------
 inline constexpr Field<bool> done{"done"};
@@ -96,6 +112,34 @@ template <class T>
 const plat::Value& Raw(const plat::Value& r, Field<T> f) {
   return plat::Member(r, f.key);
 }
+template <class T>
+const plat::Value& Raw(const plat::Value& r, Ranged<T> f) {
+  return plat::Member(r, f.key);
+}
+
+// Reads of a ranged number. What the record holds out of the range, a
+// fraction where a whole number belongs, or no number at all is mended: one
+// log line names it and what it is taken as (the nearest value in range; the
+// default for no number), and the mended value is written back, so that the
+// next read and the next save find it sound. Absent (or null) gives the
+// default and says nothing. `what` names the field in the line (the key
+// when empty).
+double Mend(plat::Platform& p, plat::Value& r, std::string_view key, double lo, double hi, double def, bool whole,
+            std::string_view what = {});
+inline int Get(plat::Platform& p, plat::Value& r, Ranged<int> f, int def, std::string_view what = {}) {
+  return static_cast<int>(Mend(p, r, f.key, f.lo, f.hi, def, true, what));
+}
+inline double Get(plat::Platform& p, plat::Value& r, Ranged<double> f, double def, std::string_view what = {}) {
+  return Mend(p, r, f.key, f.lo, f.hi, def, false, what);
+}
+// A field of the game record (profile_global itself).
+template <class T>
+T Get(plat::Platform& p, Ranged<T> f, T def) {
+  return Get(p, p.profile_global(), f, def);
+}
+// A list of whole numbers from lo to hi, each once (the clues): anything else
+// in it is dropped with one log line naming the list. Not a list: left as it is.
+void MendList(plat::Platform& p, plat::Value& r, Field<plat::Value> f, int lo, int hi);
 
 // Writes: `r` is made an object when it is something else.
 template <class T, class V>
@@ -111,6 +155,15 @@ plat::Value& Slot(plat::Value& r, Field<T> f) {
 template <class T>
 bool Has(const plat::Value& r, Field<T> f) {
   return r.is_object() && r.contains(f.key);
+}
+template <class T, class V>
+void Set(plat::Value& r, Ranged<T> f, V&& v) {
+  if (!r.is_object()) r = plat::Value::object();
+  r[std::string(f.key)] = T(std::forward<V>(v));
+}
+template <class T>
+plat::Value& Slot(plat::Value& r, Ranged<T> f) {
+  return r[std::string(f.key)];
 }
 // A sub-record to change in place (made an object when it is something else).
 inline plat::Value& Obj(plat::Value& r, Field<plat::Value> f) { return ::game::progress::Obj(r, f.key); }

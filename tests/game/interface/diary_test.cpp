@@ -130,6 +130,38 @@ INSTANTIATE_TEST_SUITE_P(
                       SpreadCase{4, 1, "str_diary_page_11", "str_diary_page_12", false, true},
                       SpreadCase{5, 4, "str_diary_page_13", "str_diary_page_14", true, true}));
 
+// A saved page no spread has (past any int, before the first, no number, a
+// fraction) or a page count beyond the notes kept is told once and mended to
+// the nearest page there is, the last when it is no number.
+struct DamagedPageCase {
+  Value current;
+  Value pages;
+  const char* left;
+  int mended;
+};
+
+class DiaryDamagedPage : public Diary, public ::testing::WithParamInterface<DamagedPageCase> {};
+
+TEST_P(DiaryDamagedPage, OpensOnAPageThereIs) {
+  const DamagedPageCase& c = GetParam();
+  Pages(3, 1);
+  Field("map_diary_current_page") = c.current;
+  Field("map_diary_pages") = c.pages;
+  f_.P().trace().Clear();
+  OpenDiary();
+  EXPECT_EQ(Page("left"), c.left);
+  EXPECT_EQ(Field("map_diary_current_page"), c.mended);
+  EXPECT_EQ(Field("map_diary_pages"), 3);
+  EXPECT_TRUE(f_.P().trace().Contains("[profile] map_diary_")) << "told";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, DiaryDamagedPage,
+                         ::testing::Values(DamagedPageCase{1e300, 3, "str_diary_page_13", 3},
+                                           DamagedPageCase{-7, 3, "str_diary_page_11", 1},
+                                           DamagedPageCase{"two", 3, "str_diary_page_13", 3},
+                                           DamagedPageCase{2.5, 3, "str_diary_page_11", 2},
+                                           DamagedPageCase{3, 1e300, "str_diary_page_13", 3}));
+
 TEST_F(Diary, PageNumbersAndPicturesFollowTheSpread) {
   Pages(3, 3);
   OpenDiary();

@@ -17,7 +17,7 @@ TEST(TestProfile, ANewOneGetsFreshProgressAndIsSaved) {
   g.Run([&] { EXPECT_TRUE(g.P().modules().Call("level1", "Test")); });
   EXPECT_EQ(g.P().profiles().Current(), "CHEATER");
   const plat::Value& gl = g.P().profile_global();
-  EXPECT_EQ(rec::Get(gl, rec::gamemode), 0);
+  EXPECT_EQ(plat::ToInt(rec::Raw(gl, rec::gamemode)), 0);
   EXPECT_EQ(rec::Get(gl, rec::currentprogress), "std");
   EXPECT_EQ(plat::DumpSafe(rec::Raw(gl, rec::progress)), R"({"std":{"common":{"hinttimer":0}}})");
   // What is on disk is the same.
@@ -43,7 +43,7 @@ TEST(TestProfile, AnExistingOneIsLoadedAndALaterSaveLeavesItsProgress) {
   g.Run([&] { g.P().modules().Call("level1", "Test"); });
   EXPECT_EQ(g.P().profiles().Current(), "CHEATER");
   EXPECT_TRUE(g.Done("clk_hangerget"));
-  EXPECT_EQ(rec::Get(g.P().profile_global(), rec::gamemode), 1);
+  EXPECT_EQ(rec::Get(g.P(), rec::gamemode, 0), 1);
   // The next room switch saves: CHEATER's own progress, not the player's.
   g.Run([&] { g.Common().GotoRoom("ho_debris", 0); });
   g.H().Advance(3);
@@ -51,7 +51,7 @@ TEST(TestProfile, AnExistingOneIsLoadedAndALaterSaveLeavesItsProgress) {
   ASSERT_TRUE(g.P().profiles().Load());
   EXPECT_TRUE(g.Done("clk_hangerget"));
   EXPECT_TRUE(g.Done("clk_hunterhit1"));
-  EXPECT_EQ(rec::Get(g.P().profile_global(), rec::gamemode), 1);
+  EXPECT_EQ(rec::Get(g.P(), rec::gamemode, 0), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
+#include "harness/harness.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ const char* kSaved = R"({
 
 TEST(ProfileRecords, AProfileWrittenBeforeReadsThroughTheTypedFields) {
   const Value g = Value::parse(kSaved);
-  EXPECT_EQ(rec::Get(g, rec::gamemode), 3);
+  EXPECT_EQ(plat::ToInt(rec::Raw(g, rec::gamemode)), 3);
   EXPECT_EQ(rec::Get(g, rec::currentprogress, "std"), "ext");
   EXPECT_TRUE(rec::Get(g, rec::inventory_autohide));
   EXPECT_TRUE(rec::Get(g, rec::new_hint));
@@ -32,7 +33,7 @@ TEST(ProfileRecords, AProfileWrittenBeforeReadsThroughTheTypedFields) {
   EXPECT_EQ(rec::Get(common, rec::chapter), "level1");
   EXPECT_TRUE(rec::Get(common, rec::gamestart));
   EXPECT_FALSE(rec::Get(common, rec::gamewin));
-  EXPECT_DOUBLE_EQ(rec::Get(common, rec::hinttimer), 12.5);
+  EXPECT_DOUBLE_EQ(plat::Num(rec::Raw(common, rec::hinttimer)), 12.5);
   EXPECT_EQ(rec::Get(common, rec::currentroom), "rm_doctorstudy");
   const Value& record = plat::Member(plat::Member(rec::Get(g, rec::progress), "ext"), "lvl1_intro");
   EXPECT_TRUE(progress::IsDone(record));
@@ -50,7 +51,64 @@ TEST(ProfileRecords, UnsetOrMistypedFieldsReadAsTheDefault) {
   EXPECT_TRUE(rec::Get(g, rec::collectable).is_null());
   EXPECT_FALSE(rec::Has(g, rec::collectable));
   EXPECT_TRUE(rec::Has(g, rec::bonus_count));
-  EXPECT_EQ(rec::Get(Value("not a record"), rec::gamemode, 5), 5);
+  EXPECT_EQ(rec::Get(Value("not a record"), rec::bonus_count, 5), 5);
+}
+
+// A saved number out of its range (a damaged or hand-edited profile) is mended
+// when it is read: told once, taken as the nearest sound value, written back.
+TEST(ProfileRecords, ARangedNumberIsMendedWhenItIsRead) {
+  struct Case {
+    const char* what;
+    Value saved;
+    double read;
+    Value kept;
+    bool told;
+  };
+  const Case cases[] = {
+      {"a sound charge", 0.25, 0.25, 0.25, false},
+      {"a charge of a billion", 1e9, 1, 1.0, true},
+      {"a charge past any int", 1e300, 1, 1.0, true},
+      {"a charge below nothing", -3, 0, 0.0, true},
+      {"a charge as a text", "full", 0.5, 0.5, true},
+      {"no charge saved", Value(), 0.5, Value(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hoatest::Harness h;
+    Value record = Value::object();
+    if (!c.saved.is_null()) record["skiptimer"] = c.saved;
+    h.P().trace().Clear();
+    EXPECT_DOUBLE_EQ(rec::Get(h.P(), record, rec::skiptimer, 0.5, "skiptimer of win_fight"), c.read);
+    EXPECT_EQ(plat::Member(record, "skiptimer"), c.kept);
+    EXPECT_EQ(h.P().trace().Contains("[profile] skiptimer of win_fight was "), c.told);
+    // Mended once: the next read finds nothing to tell.
+    h.P().trace().Clear();
+    rec::Get(h.P(), record, rec::skiptimer, 0.5);
+    EXPECT_FALSE(h.P().trace().Contains("[profile]"));
+  }
+  // Whole numbers: the mode and the custom times.
+  hoatest::Harness h;
+  Value& g = h.P().profile_global();
+  g = Value{{"gamemode", 7}, {"custom_gamemode", {{"hint_rechange", 2.5}, {"skip_time", 40}}}};
+  EXPECT_EQ(rec::Get(h.P(), rec::gamemode, 0), 3);
+  EXPECT_EQ(g["gamemode"], 3);
+  EXPECT_TRUE(h.P().trace().Contains("[profile] gamemode was 7, not a whole number from 0 to 3: taken as 3"));
+  EXPECT_EQ(rec::Get(h.P(), g["custom_gamemode"], rec::hint_rechange, 90), 15);
+  EXPECT_EQ(rec::Get(h.P(), g["custom_gamemode"], rec::skip_time, 90), 40);
+  g["gamemode"] = 2.5;
+  EXPECT_EQ(rec::Get(h.P(), rec::gamemode, 0), 2);
+}
+
+TEST(ProfileRecords, AListOfCluesKeepsOnlyCluesEachOnce) {
+  hoatest::Harness h;
+  Value g = Value{{"clues", Value::array({2, 9, 2, "x", 1.5, -1, 4, 1e300})}, {"clues_found", Value::array({1, 3})}};
+  rec::MendList(h.P(), g, rec::clues, 1, rec::kClues);
+  EXPECT_EQ(g["clues"], Value::array({2, 4}));
+  EXPECT_TRUE(h.P().trace().Contains("[profile] clues was "));
+  h.P().trace().Clear();
+  rec::MendList(h.P(), g, rec::clues_found, 1, rec::kClues);
+  EXPECT_EQ(g["clues_found"], Value::array({1, 3}));
+  EXPECT_FALSE(h.P().trace().Contains("[profile]"));
 }
 
 // Writes keep the keys saved profiles use, and repair a record that is not one.

@@ -5,7 +5,8 @@
 // naming what is not there (in their own room, in the one a part changes or
 // in a compound item's view it changes); a note without its caption, a hint that would
 // glow on an item the chapter does not have, a sound named in an item's view
-// that is never loaded; and a room with things a player uses unlabelled. The
+// that is never loaded; an object named as the bar's run-time holders; and a
+// room with things a player uses unlabelled. The
 // check names each, the binding both in the file and on the live object, and
 // only those.
 #include <gtest/gtest.h>
@@ -113,6 +114,9 @@ TEST(WholeGameFixture, TheCheckNamesEachFaultOfTheFixtureChapter) {
       "no text for bbt_spr_wgfixture_hall_note",
       "hint use_wgfixture_socket: obj_hint_inv_wgfixture_ghost cannot be made: inv_wgfixture_ghost is in no scene data",
       "no media entry for assets/levels/wgfixture/audio/aud_wgfixture_unloaded",
+      // a name the bar makes at run time, which the load refuses
+      "levels/wgfixture/rm_wgfixture_hall/mod_wgfixture_hall.json: itm_int_inventory_wgfixture_ghost: a name the game "
+      "makes at run time",
   };
   std::string all;
   for (const std::string& f : findings) all += "  " + f + "\n";

@@ -24,6 +24,8 @@
 //   - a caption shown by an object's name ("bbt_" + the name a note or a
 //     caption binding gives) without a text, and an item the hint makes glow
 //     (its "obj_hint_" holder made on the item) that is in no scene data;
+//   - an object of a scene data file named as the game names what it makes
+//     at run time (the bar's holders, the hint's place effects);
 //   - a media path named anywhere in the scene data files (the items' views
 //     included, loaded or not) without an entry in media.json;
 //   - every character dialog of a room's "dialogs" table: its figure, timer,
@@ -54,6 +56,7 @@
 #include "game/levels/common/port.h"
 #include "game/levels/common/story_steps.h"
 #include "game/shared/hubs.h"
+#include "game/shared/run_time_names.h"
 #include "game/shared/subroom.h"
 #include "harness/harness.h"
 #include "platform/modules.h"
@@ -266,6 +269,7 @@ class Checker {
         if (!o.is_object()) continue;
         const std::string name = o.value("name", std::string());
         const std::string where = rel + ": " + name;
+        if (!game::RunTimeNamePrefix(name).empty()) findings_.push_back(where + ": a name the game makes at run time");
         Table& t = tables_[root];
         t.objects.insert(name);
         all_objects_.insert(name);

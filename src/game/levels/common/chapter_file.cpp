@@ -44,14 +44,16 @@ const Cached& Read(const fs::path& file) {
   Cached c;
   c.stamp = stamp;
   if (!ec) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-      c.json = Value::parse(ss.str());
-    } catch (const std::exception& e) {
-      c.error = e.what();
-    }
+    // The platform's parser: it never throws and refuses what nests too deep
+    // for the code that walks a value.
+    Value v;
+    if (!in)
+      c.error = "cannot be read";
+    else if (plat::ParseValue(ss.str(), v, &c.error))
+      c.json = std::move(v);
   }
   return cache[file.string()] = std::move(c);
 }
@@ -142,6 +144,21 @@ class Reader {
       out.push_back(std::move(entry));
     }
     return out;
+  }
+
+  // A table's members; one line when it is something else.
+  const Value& Table(const Value& v, const std::string& where) {
+    static const Value kNone;
+    if (v.is_object() || v.is_null()) return v;
+    Bad(where + " is not a table");
+    return kNone;
+  }
+  // A list's elements; one line when it is something else.
+  const Value& List(const Value& v, const std::string& where) {
+    static const Value kNone;
+    if (v.is_array() || v.is_null()) return v;
+    Bad(where + " is not a list");
+    return kNone;
   }
 
   std::vector<Pair> Pairs(const Value& v, const std::string& where) {
@@ -295,7 +312,7 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
   f.widgets = r.Entries(plat::Member(v, "widgets"), "widgets");
   f.rooms = r.Texts(plat::Member(v, "rooms"), "rooms");
   f.dialogs = r.Texts(plat::Member(v, "dialogs"), "dialogs");
-  for (const Value& m : plat::Member(v, "map")) {
+  for (const Value& m : r.List(plat::Member(v, "map"), "map")) {
     const std::string room = r.Text(plat::Member(m, "room"), "map room");
     const std::string at = "map." + room;
     f.map.push_back({room, plat::Flag(plat::Member(m, "open")), r.Int(plat::Member(m, "tasks"), at + ".tasks"),
@@ -322,23 +339,31 @@ File Parse(std::string_view name, std::string_view where, const Value& v) {
     r.Bad("closeups is not a table");
   }
   // Progress names come in groups by place, in story order.
-  for (const Value& group : plat::Member(v, "progress")) {
-    for (std::string& n : r.Texts(plat::Member(group, "names"), "progress." + plat::Str(plat::Member(group, "at"))))
-      f.progress.push_back(std::move(n));
+  {
+    const Value& groups = r.List(plat::Member(v, "progress"), "progress");
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      const Value& group = groups[i];
+      if (!group.is_object()) {
+        r.Bad("progress[" + std::to_string(i) + "] is not a group of names");
+        continue;
+      }
+      for (std::string& n : r.Texts(plat::Member(group, "names"), "progress." + plat::Str(plat::Member(group, "at"))))
+        f.progress.push_back(std::move(n));
+    }
   }
   {
     std::set<std::string, std::less<>> seen;
     for (const std::string& n : f.progress)
       if (!seen.insert(n).second) r.Bad("progress name \"" + n + "\" twice");
   }
-  const Value& hint = plat::Member(v, "hint");
+  const Value& hint = r.Table(plat::Member(v, "hint"), "hint");
   f.blocked_by = r.Pairs(plat::Member(hint, "blocked_by"), "hint.blocked_by");
   f.item_from = r.Pairs(plat::Member(hint, "item_from"), "hint.item_from");
-  if (const Value& pieces = plat::Member(hint, "pieces"); pieces.is_object())
-    for (const auto& [step, n] : pieces.items()) f.pieces.push_back({step, r.Int(n, "hint.pieces." + step)});
-  if (const Value& gates = plat::Member(v, "gates"); gates.is_object())
-    for (const auto& [scene, dest] : gates.items()) f.gates.push_back({scene, r.Text(dest, "gates." + scene)});
-  for (const Value& row : plat::Member(v, "videos"))
+  for (const auto& [step, n] : r.Table(plat::Member(hint, "pieces"), "hint.pieces").items())
+    f.pieces.push_back({step, r.Int(n, "hint.pieces." + step)});
+  for (const auto& [scene, dest] : r.Table(plat::Member(v, "gates"), "gates").items())
+    f.gates.push_back({scene, r.Text(dest, "gates." + scene)});
+  for (const Value& row : r.List(plat::Member(v, "videos"), "videos"))
     f.videos.push_back({r.Text(plat::Member(row, "room"), "videos room"),
                         r.Texts(plat::Member(row, "videos"), "videos." + plat::Str(plat::Member(row, "room")))});
   f.scene_wins = r.Texts(plat::Member(v, "scene_wins"), "scene_wins");

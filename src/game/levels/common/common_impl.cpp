@@ -281,13 +281,13 @@ void common_impl::SecretLevelLoad(std::string_view level_in, std::string_view pr
     Value& g = plat_.profile_global();
     // Nothing stored yet: the defaults, as the chapter load gives them.
     if (!g.is_object()) shell->ProfileInit();
-    shell->UpdateGameMode(rec::Get(g, rec::gamemode, 0));
+    shell->UpdateGameMode(rec::Get(plat_, rec::gamemode, 0));
     progress_to_secretroom = progress::CurrentType(plat_);
     rec::Set(g, rec::currentprogress, prg_type);
     Value& cmn_record = progress::Common(plat_, prg_type);
     rec::Set(cmn_record, rec::chapter, level);
     if (auto* in = m.Get<interface>("interface")) {
-      in->ButtonHintReload(rec::Get(cmn_record, rec::hinttimer, 0));
+      in->ButtonHintReload(rec::Get(plat_, cmn_record, rec::hinttimer, 0.0));
       in->WidgetSetVisible(InterfaceWidget_BtnHint, false, false);
       in->WidgetSetInput(InterfaceWidget_BtnHint, false);
     }

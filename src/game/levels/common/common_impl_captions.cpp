@@ -63,7 +63,7 @@ Captions* Captions::Of(plat::Platform& p) {
 
 bool Captions::TextsOff() const {
   const Value& g = plat_.profile_global();
-  if (plat::Num(rec::Raw(g, rec::gamemode)) != 3) return false;
+  if (rec::Get(plat_, rec::gamemode, 0) != 3) return false;
   const Value& texts = plat::Member(rec::Raw(g, rec::custom_gamemode), "texts");
   return texts.is_number() && plat::Num(texts) == 0;
 }

@@ -220,14 +220,16 @@ plat::Value& common_impl::CustomRecord() {
 
 void common_impl::DialogCustomRowsRefresh() {
   plat::Scene& s = plat_.scene();
-  const Value& r = CustomRecord();
-  for (auto [slider, use] : {std::pair{"hint_rechange", "use_hint"}, std::pair{"skip_time", "use_skip"}}) {
+  Value& r = CustomRecord();
+  for (auto [time, use] : {std::pair{rec::hint_rechange, "use_hint"}, std::pair{rec::skip_time, "use_skip"}}) {
+    const std::string_view slider = time.key;
     const std::string row = SliderRow(slider);
     const bool on = plat::Flag(plat::Member(r, use));
     const double tint = on ? 1 : 0.5;
     s.SetInput(row, on);
     s.SetColor(row, tint, tint, tint);
-    const double x = CustomSliderPos(plat::Num(plat::Member(r, slider)));
+    const std::string what = std::string(rec::custom_gamemode.key) + "." + std::string(slider);
+    const double x = CustomSliderPos(rec::Get(plat_, r, time, time.hi, what));
     s.Set(SliderDrag(slider), plat::Prop::X, x);
     s.Set(SliderKnob(slider), plat::Prop::X, x);
   }

@@ -12,6 +12,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
+#include "game/shared/run_time_names.h"
 #include "platform/anim.h"
 #include "platform/particles.h"
 #include "platform/platform.h"
@@ -133,19 +134,19 @@ void Hints::HintShowPlace(std::string_view place, std::string_view prg_name, boo
     }
   }
   if (double_hint) key += kPairSuffix;
-  const std::string container = Cat("obj_hint_place_", key);
+  const std::string container = Cat(kHintPlaceHolderPrefix, key);
   if (s.Exists(container) || !s.Exists(place)) return;
 
   plat::Animator& a = plat_.anim();
   plat::Platform* p = &plat_;
 
   if (std::find(kNavigationButtons.begin(), kNavigationButtons.end(), place) != kNavigationButtons.end()) {
-    const std::string holder = Cat("obj_hint_place_", place);
+    const std::string holder = Cat(kHintPlaceHolderPrefix, place);
     if (s.Exists(holder)) return;
     if (!s.Create(holder, plat::Kind::Object, place)) return;
     pointing_[holder] = std::string(place);
     s.SetInput(holder, false);
-    const std::string glow = Cat("fx_hint_place_", place, "_2");
+    const std::string glow = Cat(kHintPlaceFxPrefix, place, "_2");
     plat_.particles().Create(glow, kGlowEffect, holder);
     if (!no_sound) core_.PlayAudio("snd", kHintSound);
     a.Start(glow, plat::Channel::Scale, {{0, 0, {0.0, 0.0}}, {kGlowGrow, 0, {1.0, 1.0}}});
@@ -179,7 +180,7 @@ void Hints::HintShowPlace(std::string_view place, std::string_view prg_name, boo
   s.SetInput(container, false);
   const plat::Point from = s.FromField(container, kCometStart);
   const plat::Point to = s.FromField(container, target);
-  const std::string comet = Cat("fx_hint_place_", key);
+  const std::string comet = Cat(kHintPlaceFxPrefix, key);
   plat_.particles().Create(comet, kCometEffect, container, from.x, from.y);
   if (!in_bar) plat_.particles().Create(Cat(comet, "_2"), kGlowEffect, container, to.x, to.y);
 

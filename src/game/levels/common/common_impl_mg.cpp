@@ -108,8 +108,8 @@ bool common_impl::MiniGameShow(std::optional<std::string_view> minigame_name, do
     first = true;
   }
   // A started record without a saved charge gets a whole one, as a first entry does.
-  record = MinigameRecord(prg_name);
-  const double fraction = record ? rec::Get(*record, rec::skiptimer, 1) : 1;
+  Value* saved = MinigameRecord(prg_name);
+  const double fraction = saved ? rec::Get(plat_, *saved, rec::skiptimer, 1.0, std::string(rec::skiptimer.key) + " of " + prg_name) : 1;
 
   if (in) {
     in->ButtonHintHide();

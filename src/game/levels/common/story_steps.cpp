@@ -578,7 +578,10 @@ Value StorySteps::SideTable(plat::Platform& plat, std::string_view module_path, 
   const Value* doc = m && m->SceneTables().is_object() ? &m->SceneTables() : nullptr;
   if (!doc) {
     std::ifstream in(plat.AssetPath(std::string(module_path) + ".json"), std::ios::binary);
-    read = Value::parse(in, nullptr, false);
+    std::ostringstream text;
+    text << in.rdbuf();
+    // What does not parse (or nests too deep) gives no table, as a missing file does.
+    if (!plat::ParseValue(text.str(), read)) read = Value();
     doc = &read;
   }
   Value table = Value::object();

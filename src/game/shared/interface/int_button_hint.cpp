@@ -67,15 +67,17 @@ void ChargeButtonCore::EventAnimEnd(std::string_view event_id) {
 }
 
 double ChargeButtonCore::FullTime() const {
-  return FullTimeIn(plat_, traits_, rec::Get(plat_.profile_global(), rec::gamemode));
+  return FullTimeIn(plat_, traits_, rec::Get(plat_, rec::gamemode, 0));
 }
 
 double ChargeButtonCore::FullTimeIn(plat::Platform& p, const Traits& traits, int mode) {
-  const Value& g = p.profile_global();
-  const Value& custom = rec::Raw(g, rec::custom_gamemode);
+  Value& g = p.profile_global();
   // The custom times are the player's own and never halved.
-  if (mode == 3 && plat::Flag(plat::Member(custom, traits.use_key)))
-    return plat::Num(plat::Member(custom, traits.time_key));
+  if (mode == 3 && plat::Flag(plat::Member(rec::Raw(g, rec::custom_gamemode), traits.use_key))) {
+    const rec::Ranged<int> time = traits.time;
+    return rec::Get(p, rec::Slot(g, rec::custom_gamemode), time, time.hi,
+                    std::string(rec::custom_gamemode.key) + "." + std::string(time.key));
+  }
   const std::string key = interface::ModeDesc(mode);
   const double configured = (p.config().*traits.configured)(key);
   return mode == 0 ? configured / 2 : configured;
@@ -127,7 +129,7 @@ void ChargeButtonCore::GameModeChanged(const Value& payload) {
 // --- the hint button ----------------------------------------------------------------------
 
 const ChargeButtonCore::Traits int_button_hint::kTraits{"button_hint", "tmr_int_button_hint_reload", "use_hint",
-                                                        "hint_rechange", &plat::Config::HintTime, kDeveloperKey};
+                                                        rec::hint_rechange, &plat::Config::HintTime, kDeveloperKey};
 
 int_button_hint::int_button_hint(plat::Platform& p)
     : ChargeButtonCore(p, kTraits) {

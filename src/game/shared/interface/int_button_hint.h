@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "game/shared/interface/widget.h"
+#include "game/shared/profile_records.h"
 
 namespace plat {
 class Config;
@@ -44,7 +45,7 @@ class ChargeButtonCore : public WidgetCore {
     std::string_view impl_name;                                  // "button_hint"
     std::string_view timer;                                      // the charge timer
     std::string_view use_key;                                    // custom_gamemode switch: "use_hint"
-    std::string_view time_key;                                   // custom_gamemode time: "hint_rechange"
+    rec::Ranged<int> time;                                       // custom_gamemode time: rec::hint_rechange
     double (plat::Config::*configured)(std::string_view) const;  // HintTime / SkipTime
     int developer_key;                                           // key code that makes the button ready
   };

@@ -8,7 +8,7 @@ namespace game {
 using plat::Value;
 
 const ChargeButtonCore::Traits int_button_skip::kTraits{"button_skip", "tmr_int_button_skip_reload", "use_skip",
-                                                        "skip_time", &plat::Config::SkipTime, kDeveloperKey};
+                                                        rec::skip_time, &plat::Config::SkipTime, kDeveloperKey};
 
 int_button_skip::int_button_skip(plat::Platform& p) : ChargeButtonCore(p, kTraits) {
   // The multiplier is 1 unless given.

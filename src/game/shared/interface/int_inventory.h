@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/shared/interface/widget.h"
+#include "game/shared/run_time_names.h"
 #include "platform/modules.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
@@ -122,8 +123,8 @@ class int_inventory : public WidgetCore {
   // The item's short name: after its first "_" (the whole name without one).
   static std::string ShortName(std::string_view item_name);
   static std::string HubName(std::string_view item_name) { return "hub_int_inventory_" + ShortName(item_name); }
-  static std::string SubName(std::string_view item_name) { return "sub_int_inventory_" + ShortName(item_name); }
-  static std::string ItmName(std::string_view item_name) { return "itm_int_inventory_" + ShortName(item_name); }
+  static std::string SubName(std::string_view item_name) { return std::string(kBarSubPrefix) + ShortName(item_name); }
+  static std::string ItmName(std::string_view item_name) { return std::string(kBarItemPrefix) + ShortName(item_name); }
   static std::string BackName(std::string_view item_name) {
     return "spr_int_inventory_" + ShortName(item_name) + "_back";
   }

@@ -298,8 +298,7 @@ std::optional<std::string_view> interface::GetObjectName(std::string_view object
 }
 
 std::string interface::GetGameModeDesc() const {
-  const double mode = plat::Num(rec::Raw(plat_.profile_global(), rec::gamemode));
-  return ModeDesc(mode == 0 || mode == 1 ? static_cast<int>(mode) : 2);
+  return ModeDesc(rec::Get(plat_, rec::gamemode, 0));
 }
 
 std::string interface::ModeDesc(int mode) { return mode == 0 || mode == 1 ? "casual" : "adv"; }

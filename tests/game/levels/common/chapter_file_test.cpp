@@ -66,6 +66,14 @@ TEST(ChapterFile, EachBadEntryIsToldOnceAndTheRestIsKept) {
       {"tutorial follow-ups without the module", Value{{"tutorials", {{"hooks", {"tutor_1"}}}}},
        "tutorials.hooks need the chapter's module"},
       {"a number where a text belongs", Value{{"rooms", Value::array({"rm_a", 7})}}, "rooms[1] is not a text"},
+      // Tables of the wrong type would leave the hint without its tables and say nothing.
+      {"a hint that is no table", Value{{"hint", 5}}, "hint is not a table"},
+      {"progress that is no list", Value{{"progress", 5}}, "progress is not a list"},
+      {"a progress group that is no group", Value{{"progress", Value::array({5})}}, "progress[0] is not a group"},
+      {"gates that are no table", Value{{"gates", Value::array({"rm_a"})}}, "gates is not a table"},
+      {"hint pieces that are no table", Value{{"hint", {{"pieces", Value::array({2})}}}}, "hint.pieces is not a table"},
+      {"a map that is no list", Value{{"map", "rm_a"}}, "map is not a list"},
+      {"videos that are no list", Value{{"videos", 3}}, "videos is not a list"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -342,6 +350,17 @@ TEST_F(ChapterStart, AnUnreadableFileIsToldAndLoadsNothing) {
   EXPECT_FALSE(FileChapter::started);
   EXPECT_TRUE(Has(f_.P().trace().Lines(), "[chapter] assets/levels/testchapter/chapter.json: unreadable"));
   EXPECT_TRUE(game::HubsOf(f_.P())->game.room_names.empty());
+}
+
+TEST_F(ChapterStart, AFileNestedTooDeepIsRefusedByTheSharedParserAndNamed) {
+  const int depth = plat::kMaxValueDepth + 10;
+  f_.H().WriteAssetText("levels/testchapter/chapter.json",
+                        "{\"rooms\": " + std::string(depth, '[') + std::string(depth, ']') + "}");
+  f_.H().Start("filechapter");
+  f_.H().Advance(1);
+  EXPECT_FALSE(FileChapter::started);
+  EXPECT_TRUE(Has(f_.P().trace().Lines(), "[chapter] assets/levels/testchapter/chapter.json: unreadable"));
+  EXPECT_TRUE(Has(f_.P().trace().Lines(), "deeper")) << All(f_.P().trace().Lines());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/levels/level4/rm_ward/rm_ward.h"
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,10 @@ void rm_ward::Init() {
   // The give poses are no step table: the loader keeps none of them, read once here.
   {
     std::ifstream in(plat_.AssetPath(std::string(kPath) + ".json"), std::ios::binary);
-    const plat::Value doc = plat::Value::parse(in, nullptr, false);
+    std::ostringstream text;
+    text << in.rdbuf();
+    plat::Value doc;
+    if (!plat::ParseValue(text.str(), doc)) doc = plat::Value();
     poses_ = plat::Member(doc, "give_poses");
     const std::string why = poses_.is_object() ? std::string() : std::string("\"give_poses\" must map dialogs to actions");
     if (!why.empty()) plat_.trace().Log("[steps] " + std::string(kPath) + ".json: " + why);
