@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -118,7 +119,7 @@ struct Screen {
   std::vector<std::string> items;  // the bar's items
   std::vector<std::string> shown;
   std::string room;    // the room on screen
-  bool touch = false;  // a phone or a tablet: the back button is there
+  bool back_button = false;  // the device has one (the game hears it on android)
 };
 
 // The texts in double quotes of a view line (labels, item texts).
@@ -150,7 +151,7 @@ Screen Read(Game& g) {
     }
   }
   s.room = app::CurrentRoom(g.p());
-  s.touch = g.p().device().platform == "android" || g.p().device().platform == "ios";
+  s.back_button = g.p().device().platform == "android";
   g.out.str("");
   std::string error;
   g.Do("look", error);
@@ -216,7 +217,7 @@ std::vector<std::string> Actions(const Screen& s, bool ways_out_only = false) {
       add("drag " + item + " 512 300");
     }
   }
-  for (auto& a : WaysOut(s.clickable, s.touch)) add(std::move(a));
+  for (auto& a : WaysOut(s.clickable, s.back_button)) add(std::move(a));
   return all;
 }
 
@@ -572,66 +573,6 @@ std::vector<std::string> SittingArgs(const fs::path& source, const fs::path& pro
 
 using Moment = std::pair<std::size_t, std::size_t>;  // a sitting and the commands of its script done
 
-// The moments of the checked sittings at which something runs, found by a
-// replay of its own on the folder `base` (the replay is quick beside the
-// actions). A failure is left to the checked replay, which tells it.
-std::vector<Moment> BusyMoments(const Route& route, const std::vector<std::vector<Line>>& scripts,
-                                const fs::path& source, const fs::path& base) {
-  std::vector<Moment> busy;
-  const fs::path profiles = base / "profiles", documents = base / "documents";
-  fs::remove_all(base);
-  fs::create_directories(base);
-  if (!route.prepared.empty()) fs::copy(source / route.prepared, profiles, fs::copy_options::recursive);
-  for (std::size_t s = 0; s < route.last; ++s) {
-    std::string error;
-    std::unique_ptr<Game> game = Game::Start(SittingArgs(source, profiles, documents, route.sittings[s]), error);
-    if (!game) break;
-    for (std::size_t done = 1; done <= scripts[s].size(); ++done) {
-      const app::Session::Result r = game->Do(scripts[s][done - 1].command, error);
-      game->out.str("");
-      if (r == app::Session::Result::Failed) return busy;
-      if (r == app::Session::Result::Quit || game->run->GameQuit()) break;
-      if (s >= route.first && Busy(*game)) busy.emplace_back(s, done);
-    }
-  }
-  fs::remove_all(base);
-  return busy;
-}
-
-// The same in a forked child, so that the game's process-wide state (tables
-// loaded once, caches) is as it was for the checked replay.
-std::vector<Moment> BusyMomentsApart(const Route& route, const std::vector<std::vector<Line>>& scripts,
-                                     const fs::path& source, const fs::path& base) {
-  int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) return {};
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(pipe_fds[0]);
-    std::string text;
-    for (const auto& [s, done] : BusyMoments(route, scripts, source, base))
-      text += std::to_string(s) + ' ' + std::to_string(done) + '\n';
-    for (std::size_t at = 0; at < text.size();) {
-      const ssize_t n = ::write(pipe_fds[1], text.data() + at, text.size() - at);
-      if (n <= 0) break;
-      at += static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(pipe_fds[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe_fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  std::vector<Moment> busy;
-  std::istringstream in(text);
-  for (std::size_t s = 0, done = 0; in >> s >> done;) busy.emplace_back(s, done);
-  fs::remove_all(base);
-  return busy;
-}
-
 // How to get to a checkpoint in `hoa`.
 std::string Replay(const Route& route, std::size_t sitting, const std::vector<Line>& lines, std::size_t done) {
   std::ostringstream out;
@@ -655,13 +596,13 @@ std::string Replay(const Route& route, std::size_t sitting, const std::vector<Li
 
 }  // namespace
 
-std::vector<std::string> WaysOut(const std::vector<std::string>& offered, bool touch) {
+std::vector<std::string> WaysOut(const std::vector<std::string>& offered, bool back_button) {
   auto offers = [&](std::string_view name) { return std::find(offered.begin(), offered.end(), name) != offered.end(); };
   std::vector<std::string> ways = {"back"};
   if (offers(kMenuButton)) ways.push_back("click " + std::string(kMenuButton));
   if (offers(kCredits)) ways.push_back(CreditsRoundTrip(""));
   if (offers(kMenuButton)) ways.push_back(CreditsRoundTrip("click " + std::string(kMenuButton)));
-  if (touch && !offers(kCredits)) ways.push_back(CreditsRoundTrip("back"));
+  if (back_button && !offers(kCredits)) ways.push_back(CreditsRoundTrip("back"));
   if (offers(kMapButton))
     ways.push_back("click " + std::string(kMapButton) + std::string(kThen) + "wait 1" + std::string(kThen) +
                    std::string(kMapTravel));
@@ -776,41 +717,49 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
   fs::create_directories(base);
 
   // Where the checkpoints lie: every `every` commands of a sitting, its
-  // start and end, and every command after which something runs.
+  // start and end, and (found as the replay goes) the commands after which
+  // something runs.
   std::vector<std::vector<Line>> scripts;
   for (const Sitting& s : route.sittings) scripts.push_back(ReadScript(source / s.script));
   std::vector<Moment> checkpoints;
+  std::size_t moments = 0;
   for (std::size_t s = route.first; s < route.last; ++s) {
     for (std::size_t n = 0; n < scripts[s].size(); n += static_cast<std::size_t>(settings.every))
       checkpoints.emplace_back(s, n);
     checkpoints.emplace_back(s, scripts[s].size());
+    moments += scripts[s].size() + 1;
   }
-  auto t = Clock::now();
-  std::vector<Moment> busy = BusyMomentsApart(route, scripts, source, base / "walk");
-  fig.replay += Since(t);
-  const std::set<Moment> inside(busy.begin(), busy.end());
+  // The quick pass: a few seeded checkpoints, and the first moment inside
+  // something running from a seeded one on.
+  std::optional<Moment> busy_from;
   if (!settings.deep) {
-    // A few seeded ones, one of them inside something running when the route has such a moment.
     Random pick{Mix(settings.seed, route.name)};
     std::vector<Moment> chosen;
-    auto draw = [&](std::vector<Moment>& from) {
-      const std::size_t i = pick.Below(from.size());
-      chosen.push_back(from[i]);
-      from.erase(from.begin() + static_cast<std::ptrdiff_t>(i));
-    };
-    if (!busy.empty() && settings.sample > 0) draw(busy);
-    while (!checkpoints.empty() && static_cast<int>(chosen.size()) < settings.sample) draw(checkpoints);
+    while (!checkpoints.empty() && static_cast<int>(chosen.size()) < settings.sample) {
+      const std::size_t i = pick.Below(checkpoints.size());
+      chosen.push_back(checkpoints[i]);
+      checkpoints.erase(checkpoints.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    std::sort(chosen.begin(), chosen.end());
     checkpoints = std::move(chosen);
-  } else {
-    checkpoints.insert(checkpoints.end(), busy.begin(), busy.end());
+    std::size_t from = pick.Below(moments);
+    for (std::size_t s = route.first; s < route.last && !busy_from; ++s) {
+      if (from <= scripts[s].size()) busy_from = Moment{s, from};
+      from -= std::min(from, scripts[s].size() + 1);
+    }
   }
-  std::sort(checkpoints.begin(), checkpoints.end());
-  checkpoints.erase(std::unique(checkpoints.begin(), checkpoints.end()), checkpoints.end());
+  bool busy_taken = false;
+  // Past the last regular checkpoint the replay goes on while a moment
+  // inside something running may still come.
+  auto more = [&](std::size_t next, std::size_t s) {
+    return next < checkpoints.size() || (s < route.last && (settings.deep || (busy_from && !busy_taken)));
+  };
   if (!route.prepared.empty()) fs::copy(source / route.prepared, profiles, fs::copy_options::recursive);
 
   auto fail = [&](std::string what) { result.findings.push_back(std::move(what)); };
   std::size_t next = 0;  // the next checkpoint
-  for (std::size_t s = 0; s < route.sittings.size() && next < checkpoints.size(); ++s) {
+  auto t = Clock::now();
+  for (std::size_t s = 0; s < route.sittings.size() && more(next, s); ++s) {
     const Sitting& sitting = route.sittings[s];
     const std::vector<Line>& lines = scripts[s];
     t = Clock::now();
@@ -821,7 +770,7 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
       break;
     }
     bool ended = false;
-    for (std::size_t done = 0; done <= lines.size() && !ended; ++done) {
+    for (std::size_t done = 0; done <= lines.size() && !ended && more(next, s); ++done) {
       if (done > 0) {
         const app::Session::Result r = game->Do(lines[done - 1].command, error);
         if (r == app::Session::Result::Failed) {
@@ -835,12 +784,17 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
         ended = r == app::Session::Result::Quit || game->run->GameQuit();
         game->out.str("");
       }
-      if (next >= checkpoints.size() || checkpoints[next] != std::pair{s, done}) continue;
-      ++next;
-      if (ended) continue;
+      const bool regular = next < checkpoints.size() && checkpoints[next] == Moment{s, done};
+      if (regular) ++next;
+      bool busy = false;
+      if (!ended && done > 0 && s >= route.first && s < route.last &&
+          (settings.deep || (busy_from && !busy_taken && Moment{s, done} >= *busy_from)))
+        busy = Busy(*game);
+      busy_taken = busy_taken || busy;
+      if ((!regular && !busy) || ended) continue;
       fig.replay += Since(t);
       ++fig.checkpoints;
-      if (inside.count({s, done})) ++fig.inside;
+      if (busy) ++fig.inside;
       const std::string replay = Replay(route, s, lines, done);
 
       auto tv = Clock::now();
@@ -850,8 +804,7 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
         if (LooksLikeId(text)) fail(replay + ": the view shows a string id: \"" + text + "\"");
       // Inside something running, between the play-through's regular
       // checkpoints, the ways out are what a player leaving takes.
-      const bool ways_out = (done % static_cast<std::size_t>(settings.every)) != 0 && done != lines.size() &&
-                            inside.count({s, done});
+      const bool ways_out = !regular;
       std::vector<std::string> actions = Actions(screen, ways_out);
       actions.insert(actions.begin(), "");
 

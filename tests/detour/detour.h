@@ -73,12 +73,12 @@ Result Check(const Route& route, const Settings& settings, const std::filesystem
 // The ways out a player takes in the middle of things, for the names `look`
 // offers (its controls and the room's things): the back button, the menu
 // button, the options' Credits and back (from the options when they are
-// open, from the menu button, and on a phone or tablet by the back button
+// open, from the menu button, and by the back button of a device that has one
 // when the options are closed), and travel by the map (kMapTravel stands for
 // the click on a room of the open map, drawn once it shows). An action of
 // several commands joins them with "; ".
 inline constexpr std::string_view kMapTravel = "travel by the map";
-std::vector<std::string> WaysOut(const std::vector<std::string>& offered, bool touch);
+std::vector<std::string> WaysOut(const std::vector<std::string>& offered, bool back_button);
 
 // Where a saved record and the one a reload into `room` saved at once differ,
 // beyond what a reload may change on its own; "" when nothing else does.

@@ -101,7 +101,7 @@ TEST(DetourWaysOut, EachWayOutIsOfferedWhereAPlayerHasIt) {
   struct Case {
     const char* name;
     std::vector<std::string> offered;
-    bool touch;
+    bool back_button;
     std::vector<std::string> ways;
   };
   for (const Case& c : std::initializer_list<Case>{
@@ -115,7 +115,7 @@ TEST(DetourWaysOut, EachWayOutIsOfferedWhereAPlayerHasIt) {
             {"back", "back; wait 1; " + credits}},
            {"the options open on a phone", {"dialog_options_button_credits"}, true, {"back", credits}},
            {"nothing offered", {}, false, {"back"}}})
-    EXPECT_EQ(detour::WaysOut(c.offered, c.touch), c.ways) << c.name;
+    EXPECT_EQ(detour::WaysOut(c.offered, c.back_button), c.ways) << c.name;
 }
 
 }  // namespace
