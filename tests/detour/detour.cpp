@@ -139,9 +139,9 @@ Screen Read(Game& g) {
       std::string_view v = line.value;
       if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
       s.shown.emplace_back(v);
-    } else if (line.key.starts_with(app::kStateKey)) {
-      s.shown.push_back(line.value);
     } else {
+      // A minigame's state lines name its pieces for the commands, as
+      // `look` does: only their quoted words are shown texts.
       Quoted(line.value, s.shown);
     }
     if (line.key == "inventory") {
