@@ -24,6 +24,7 @@
 #include "game/register.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
+#include "platform/flights.h"
 #include "platform/platform.h"
 
 namespace detour {
@@ -553,8 +554,11 @@ void Restore(const fs::path& snapshot, const fs::path& folder) {
 }
 
 // Something runs that a player may leave in the middle of: a character's
-// talk, a step's animation (the input lock is on) or a full-screen video.
+// talk, a step's animation (the input lock is on, or a thing flies: a
+// scene's find to its task panel stays clickable under no lock) or a
+// full-screen video.
 bool Busy(Game& g) {
+  if (!g.p().flights().Active().empty()) return true;
   const plat::Scene& scene = g.p().scene();
   for (std::string_view b : game::CharacterDialog::kContinue)
     if (scene.Exists(b) && app::SeenVisible(scene, b)) return true;
