@@ -38,8 +38,9 @@ struct Settings {
   bool deep = false;
   // A checkpoint every `every` commands of a script.
   int every = 25;
-  // How many checkpoints of the route are tried (all in a deep run), one
-  // of them inside something running (a talk, a step's animation, a video).
+  // How many checkpoints of the route are tried (all in a deep run); the
+  // quick pass adds the first moment inside something running (a talk, a
+  // step's animation, a video) from a seeded one on.
   int sample = 3;
   // How many of a checkpoint's actions take a second step.
   int second_steps = 3;
