@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The deep detour run before a release: every checkpoint of every
 # play-through (a checkpoint every HOA_DETOUR_EVERY commands, 10 by default),
-# every action there and more second steps. The routes run side by side, at
+# every action there and more second steps, and the ways out (back, the
+# options' Credits, the map) after every command at which a talk, a step's
+# animation or a video runs. The routes run side by side, at
 # most JOBS at a time (default 6). HOA_DETOUR_SEED picks another seed.
 # Arguments: a gtest filter of the routes (default: all), e.g. '*level1*'.
 set -euo pipefail

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -16,10 +17,14 @@
 
 #include "app/frontend.h"
 #include "app/view.h"
+#include "game/interface/interface_impl.h"
+#include "game/levels/common/character_dialog.h"
+#include "game/levels/common/common_impl.h"
 #include "game/levels/not_built.h"
 #include "game/register.h"
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
+#include "platform/flights.h"
 #include "platform/platform.h"
 
 namespace detour {
@@ -114,6 +119,8 @@ struct Screen {
   std::vector<std::string> places;
   std::vector<std::string> items;  // the bar's items
   std::vector<std::string> shown;
+  std::string room;    // the room on screen
+  bool back_button = false;  // the device has one (the game hears it on android)
 };
 
 // The texts in double quotes of a view line (labels, item texts).
@@ -133,9 +140,9 @@ Screen Read(Game& g) {
       std::string_view v = line.value;
       if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
       s.shown.emplace_back(v);
-    } else if (line.key == app::kStateKey) {
-      s.shown.push_back(line.value);
     } else {
+      // A minigame's state lines name its pieces for the commands, as
+      // `look` does: only their quoted words are shown texts.
       Quoted(line.value, s.shown);
     }
     if (line.key == "inventory") {
@@ -144,6 +151,8 @@ Screen Read(Game& g) {
         s.items.push_back((*it)[1]);
     }
   }
+  s.room = app::CurrentRoom(g.p());
+  s.back_button = g.p().device().platform == "android";
   g.out.str("");
   std::string error;
   g.Do("look", error);
@@ -173,22 +182,43 @@ Screen Read(Game& g) {
   return s;
 }
 
+// The ways out of the room in the middle of things, as players leave it:
+// the options' Credits and back (from the menu button, or the phone's back
+// button), and travel by the map. An action is one command or several,
+// joined by "; ".
+constexpr std::string_view kThen = "; ";
+constexpr std::string_view kMenuButton = "obj_int_button_menu";
+constexpr std::string_view kCredits = "dialog_options_button_credits";
+constexpr std::string_view kCreditsSkip = "obj_int_credits_skip";
+constexpr std::string_view kMapButton = "obj_int_button_map";
+constexpr std::string_view kMapRoom = "spr_int_map_";
+
+std::string CreditsRoundTrip(std::string_view open) {
+  std::string a;
+  if (!open.empty()) a = std::string(open) + std::string(kThen) + "wait 1" + std::string(kThen);
+  return a + "click " + std::string(kCredits) + std::string(kThen) + "wait 2" + std::string(kThen) + "click " +
+         std::string(kCreditsSkip);
+}
+
 // Every action a player can take in one step: a click on each thing listed,
-// each bar item opened and dragged onto each place and onto the room, the
-// back button.
-std::vector<std::string> Actions(const Screen& s) {
+// each bar item opened and dragged onto each place and onto the room, and
+// the ways out (`ways_out_only`: these alone): the back button, the menu
+// button, the options' Credits round trip and travel by the map.
+std::vector<std::string> Actions(const Screen& s, bool ways_out_only = false) {
   std::vector<std::string> all;
   std::set<std::string> seen;
   auto add = [&](std::string a) {
     if (seen.insert(a).second) all.push_back(std::move(a));
   };
-  for (const auto& name : s.clickable) add("click " + name);
-  for (const auto& item : s.items) {
-    add("click " + item);
-    for (const auto& place : s.places) add("drag " + item + " " + place);
-    add("drag " + item + " 512 300");
+  if (!ways_out_only) {
+    for (const auto& name : s.clickable) add("click " + name);
+    for (const auto& item : s.items) {
+      add("click " + item);
+      for (const auto& place : s.places) add("drag " + item + " " + place);
+      add("drag " + item + " 512 300");
+    }
   }
-  add("back");
+  for (auto& a : WaysOut(s.clickable, s.back_button)) add(std::move(a));
   return all;
 }
 
@@ -320,7 +350,30 @@ struct Step {
   std::string finding;
   bool refused = false;
   bool ended = false;  // the game quit, or it left what this build holds
+  std::string taken;   // the commands run, the map's room drawn
 };
+
+// The map's rooms a click travels to: each but the one on screen.
+std::vector<std::string> MapRooms(const Screen& s) {
+  std::vector<std::string> rooms;
+  for (const auto& name : s.clickable) {
+    if (!name.starts_with(kMapRoom)) continue;
+    const std::string room = name.substr(kMapRoom.size());
+    if (room != s.room && (room.starts_with("rm_") || room.starts_with("ho_") || room.starts_with("mg_")))
+      rooms.push_back(name);
+  }
+  return rooms;
+}
+
+std::vector<std::string> Commands(std::string_view action) {
+  std::vector<std::string> commands;
+  for (std::size_t at = 0; at <= action.size();) {
+    const std::size_t end = std::min(action.find(kThen, at), action.size());
+    commands.emplace_back(action.substr(at, end - at));
+    at = end + kThen.size();
+  }
+  return commands;
+}
 
 struct Child {
   const Route& route;
@@ -328,8 +381,10 @@ struct Child {
   const fs::path& profiles;
   const fs::path& documents;
   double settle;
+  std::uint64_t seed;
   Figures fig;
   int copies = 0;
+  bool from_options = false;  // the credits were opened from the options
 
   // Saves, starts the game again on a copy of the folders as the next
   // sitting would (the chapter in play, or the menu) and saves at once: the
@@ -381,18 +436,21 @@ struct Child {
       // diary page): the live game must get there once its scenes have played.
       const auto tc = Clock::now();
       const double from = g.p().Now();
-      // The live game goes on as a player lets it: the options resumed, the
-      // map and the achievements left, a talk clicked on (it waits for the
-      // continue).
+      // The live game goes on as a player lets it: the game mode's choice
+      // cancelled and the options resumed, the credits skipped when the
+      // options opened them (they play longer than the catch-up; the
+      // story's closing credits go on to the menu, past what a reload
+      // restores), the map and the achievements left, a talk clicked on (it
+      // waits for the continue).
       std::optional<plat::Value> later;
       bool going = true;
       std::string fault;  // a seam or failure met meanwhile is a finding of its own
       for (int s = 0; s < static_cast<int>(kCatchUp) && going; ++s) {
         if (g.Do("wait 1", error) == app::Session::Result::Failed) fault = error;
         going = fault.empty() && !g.run->GameQuit();
-        for (const char* on : {"dialog_options_button_right", "obj_int_map_impl_close", "obj_achievements_exit",
-                               "spr_character_dialog_continue"})
-          if (going && g.Do(std::string("click ") + on, error) == app::Session::Result::Failed &&
+        for (const char* on : {"dialog_gamemode_button_right", "dialog_options_button_right", "obj_int_credits_skip",
+                               "obj_int_map_impl_close", "obj_achievements_exit", "spr_character_dialog_continue"})
+          if (going && (on != kCreditsSkip || from_options) && g.Do(std::string("click ") + on, error) == app::Session::Result::Failed &&
               (error.starts_with(plat::Trace::kSeamPrefix) || error.starts_with("the game failed")))
             fault = error;
         going = going && fault.empty() && !g.run->GameQuit();
@@ -421,15 +479,37 @@ struct Child {
     const double game_start = g.p().Now();
     auto t = Clock::now();
     // "" is the checkpoint itself: no action, the same settling and checks.
-    const app::Session::Result r = action.empty() ? app::Session::Result::Ok : g.Do(action, error);
+    app::Session::Result r = app::Session::Result::Ok;
+    const std::vector<std::string> commands = action.empty() ? std::vector<std::string>{} : Commands(action);
+    for (std::size_t i = 0; i < commands.size() && r == app::Session::Result::Ok; ++i) {
+      std::string command = commands[i];
+      if (command == kMapTravel) {
+        const std::vector<std::string> rooms = MapRooms(Read(g));
+        if (rooms.empty()) {
+          step.refused = i == 0;
+          break;  // the map offers no other room: what came before is the step
+        }
+        command = "click " + rooms[Random{Mix(seed, action, static_cast<std::uint64_t>(g.p().Now() * 1000))}.Below(
+                                 rooms.size())];
+      }
+      r = g.Do(command, error);
+      if (command == "click " + std::string(kCredits)) from_options = true;
+      if (r == app::Session::Result::Failed &&
+          !(error.starts_with(plat::Trace::kSeamPrefix) || error.starts_with("the game failed"))) {
+        // Out of reach once tried (the front end's refusal): at the first
+        // command the step is refused; later, the state reached so far is it.
+        step.refused = i == 0;
+        r = app::Session::Result::Ok;
+        break;
+      }
+      step.taken += (step.taken.empty() ? "" : std::string(kThen)) + command;
+    }
     fig.act += Since(t);
     if (r == app::Session::Result::Failed) {
-      if (error.starts_with(plat::Trace::kSeamPrefix) || error.starts_with("the game failed"))
-        step.finding = error;
-      else
-        step.refused = true;  // out of reach once tried (the front end's refusal)
+      step.finding = error;
       return step;
     }
+    if (step.refused) return step;
     if (r == app::Session::Result::Quit || g.run->GameQuit()) {
       step.ended = true;
       return step;
@@ -473,6 +553,30 @@ void Restore(const fs::path& snapshot, const fs::path& folder) {
   if (fs::exists(snapshot)) fs::copy(snapshot, folder, fs::copy_options::recursive);
 }
 
+// Something runs that a player may leave in the middle of: a character's
+// talk, a step's animation (the input lock is on, or a thing flies: a
+// scene's find to its task panel stays clickable under no lock) or a
+// full-screen video.
+bool Busy(Game& g) {
+  if (!g.p().flights().Active().empty()) return true;
+  const plat::Scene& scene = g.p().scene();
+  for (std::string_view b : game::CharacterDialog::kContinue)
+    if (scene.Exists(b) && app::SeenVisible(scene, b)) return true;
+  if (scene.Exists(game::interface_impl::kLock) && scene.InputOn(game::interface_impl::kLock)) return true;
+  const game::common_impl* core = game::common_impl::Of(g.p());
+  return core && core->video_inprogress;
+}
+
+std::vector<std::string> SittingArgs(const fs::path& source, const fs::path& profiles, const fs::path& documents,
+                                     const Sitting& sitting) {
+  std::vector<std::string> args = {"--assets", (source / "assets").string(), "--profiles", profiles.string(),
+                                   "--documents", documents.string()};
+  args.insert(args.end(), sitting.options.begin(), sitting.options.end());
+  return args;
+}
+
+using Moment = std::pair<std::size_t, std::size_t>;  // a sitting and the commands of its script done
+
 // How to get to a checkpoint in `hoa`.
 std::string Replay(const Route& route, std::size_t sitting, const std::vector<Line>& lines, std::size_t done) {
   std::ostringstream out;
@@ -495,6 +599,19 @@ std::string Replay(const Route& route, std::size_t sitting, const std::vector<Li
 }
 
 }  // namespace
+
+std::vector<std::string> WaysOut(const std::vector<std::string>& offered, bool back_button) {
+  auto offers = [&](std::string_view name) { return std::find(offered.begin(), offered.end(), name) != offered.end(); };
+  std::vector<std::string> ways = {"back"};
+  if (offers(kMenuButton)) ways.push_back("click " + std::string(kMenuButton));
+  if (offers(kCredits)) ways.push_back(CreditsRoundTrip(""));
+  if (offers(kMenuButton)) ways.push_back(CreditsRoundTrip("click " + std::string(kMenuButton)));
+  if (back_button && !offers(kCredits)) ways.push_back(CreditsRoundTrip("back"));
+  if (offers(kMapButton))
+    ways.push_back("click " + std::string(kMapButton) + std::string(kThen) + "wait 1" + std::string(kThen) +
+                   std::string(kMapTravel));
+  return ways;
+}
 
 std::string ReloadDifference(const plat::Value& before, const plat::Value& after, const std::string& room) {
   return Difference(before, Allowed(before, after, room));
@@ -596,18 +713,32 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
   Result result;
   Figures& fig = result.figures;
 
-  // Where the checkpoints lie: every `every` commands of a sitting, and its start and end.
+  const fs::path base =
+      fs::temp_directory_path() / ("hoa_detour_" + route.name + "_" + std::to_string(::getpid()));
+  const fs::path profiles = base / "profiles", documents = base / "documents";
+  const fs::path snap_profiles = base / "snap_profiles", snap_documents = base / "snap_documents";
+  fs::remove_all(base);
+  fs::create_directories(base);
+
+  // Where the checkpoints lie: every `every` commands of a sitting, its
+  // start and end, and (found as the replay goes) the commands after which
+  // something runs.
   std::vector<std::vector<Line>> scripts;
   for (const Sitting& s : route.sittings) scripts.push_back(ReadScript(source / s.script));
-  std::vector<std::pair<std::size_t, std::size_t>> checkpoints;
+  std::vector<Moment> checkpoints;
+  std::size_t moments = 0;
   for (std::size_t s = route.first; s < route.last; ++s) {
     for (std::size_t n = 0; n < scripts[s].size(); n += static_cast<std::size_t>(settings.every))
       checkpoints.emplace_back(s, n);
     checkpoints.emplace_back(s, scripts[s].size());
+    moments += scripts[s].size() + 1;
   }
+  // The quick pass: a few seeded checkpoints, and the first moment inside
+  // something running from a seeded one on.
+  std::optional<Moment> busy_from;
   if (!settings.deep) {
     Random pick{Mix(settings.seed, route.name)};
-    std::vector<std::pair<std::size_t, std::size_t>> chosen;
+    std::vector<Moment> chosen;
     while (!checkpoints.empty() && static_cast<int>(chosen.size()) < settings.sample) {
       const std::size_t i = pick.Below(checkpoints.size());
       chosen.push_back(checkpoints[i]);
@@ -615,33 +746,35 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
     }
     std::sort(chosen.begin(), chosen.end());
     checkpoints = std::move(chosen);
+    std::size_t from = pick.Below(moments);
+    for (std::size_t s = route.first; s < route.last && !busy_from; ++s) {
+      if (from <= scripts[s].size()) busy_from = Moment{s, from};
+      from -= std::min(from, scripts[s].size() + 1);
+    }
   }
-
-  const fs::path base =
-      fs::temp_directory_path() / ("hoa_detour_" + route.name + "_" + std::to_string(::getpid()));
-  const fs::path profiles = base / "profiles", documents = base / "documents";
-  const fs::path snap_profiles = base / "snap_profiles", snap_documents = base / "snap_documents";
-  fs::remove_all(base);
-  fs::create_directories(base);
+  bool busy_taken = false;
+  // Past the last regular checkpoint the replay goes on while a moment
+  // inside something running may still come.
+  auto more = [&](std::size_t next, std::size_t s) {
+    return next < checkpoints.size() || (s < route.last && (settings.deep || (busy_from && !busy_taken)));
+  };
   if (!route.prepared.empty()) fs::copy(source / route.prepared, profiles, fs::copy_options::recursive);
 
   auto fail = [&](std::string what) { result.findings.push_back(std::move(what)); };
   std::size_t next = 0;  // the next checkpoint
-  for (std::size_t s = 0; s < route.sittings.size() && next < checkpoints.size(); ++s) {
+  auto t = Clock::now();
+  for (std::size_t s = 0; s < route.sittings.size() && more(next, s); ++s) {
     const Sitting& sitting = route.sittings[s];
     const std::vector<Line>& lines = scripts[s];
-    std::vector<std::string> args = {"--assets", (source / "assets").string(), "--profiles", profiles.string(),
-                                     "--documents", documents.string()};
-    args.insert(args.end(), sitting.options.begin(), sitting.options.end());
-    auto t = Clock::now();
+    t = Clock::now();
     std::string error;
-    std::unique_ptr<Game> game = Game::Start(args, error);
+    std::unique_ptr<Game> game = Game::Start(SittingArgs(source, profiles, documents, sitting), error);
     if (!game) {
       fail(sitting.script.string() + ": " + error);
       break;
     }
     bool ended = false;
-    for (std::size_t done = 0; done <= lines.size() && !ended; ++done) {
+    for (std::size_t done = 0; done <= lines.size() && !ended && more(next, s); ++done) {
       if (done > 0) {
         const app::Session::Result r = game->Do(lines[done - 1].command, error);
         if (r == app::Session::Result::Failed) {
@@ -655,11 +788,17 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
         ended = r == app::Session::Result::Quit || game->run->GameQuit();
         game->out.str("");
       }
-      if (next >= checkpoints.size() || checkpoints[next] != std::pair{s, done}) continue;
-      ++next;
-      if (ended) continue;
+      const bool regular = next < checkpoints.size() && checkpoints[next] == Moment{s, done};
+      if (regular) ++next;
+      bool busy = false;
+      if (!ended && done > 0 && s >= route.first && s < route.last &&
+          (settings.deep || (busy_from && !busy_taken && Moment{s, done} >= *busy_from)))
+        busy = Busy(*game);
+      busy_taken = busy_taken || busy;
+      if ((!regular && !busy) || ended) continue;
       fig.replay += Since(t);
       ++fig.checkpoints;
+      if (busy) ++fig.inside;
       const std::string replay = Replay(route, s, lines, done);
 
       auto tv = Clock::now();
@@ -667,13 +806,17 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
       fig.view += Since(tv);
       for (const auto& text : screen.shown)
         if (LooksLikeId(text)) fail(replay + ": the view shows a string id: \"" + text + "\"");
-      std::vector<std::string> actions = Actions(screen);
+      // Inside something running, between the play-through's regular
+      // checkpoints, the ways out are what a player leaving takes.
+      const bool ways_out = !regular;
+      std::vector<std::string> actions = Actions(screen, ways_out);
       actions.insert(actions.begin(), "");
 
-      // The actions that take a second step.
+      // The actions that take a second step (fewer of the few ways out).
       Random walk{Mix(settings.seed, route.name, s * 100000 + done)};
       std::set<std::size_t> twice;
-      for (int i = 0; i < settings.second_steps && twice.size() + 1 < actions.size(); ++i)
+      const int second_steps = ways_out ? std::min(settings.second_steps, 2) : settings.second_steps;
+      for (int i = 0; i < second_steps && twice.size() + 1 < actions.size(); ++i)
         twice.insert(1 + walk.Below(actions.size() - 1));
       // A fault met after several actions of one checkpoint is told once, with
       // the actions that met it; one the checkpoint itself has is not repeated.
@@ -702,21 +845,23 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
         const pid_t pid = ::fork();
         if (pid == 0) {
           ::close(pipe_fds[0]);
-          Child child{route, sitting, profiles, documents, settings.settle, {}, 0};
+          Child child{route, sitting, profiles, documents, settings.settle, settings.seed, {}, 0};
           std::ostringstream report;
           Step step = child.Take(*game, actions[a]);
+          const std::string first = step.taken;
           std::string then;
           if (step.finding.empty() && !step.refused && !step.ended && twice.count(a)) {
             ++child.fig.second_steps;
             const std::vector<std::string> more = Actions(Read(*game));
             Random second{Mix(settings.seed, actions[a], s * 100000 + done)};
-            then = more[second.Below(more.size())];
-            step = child.Take(*game, then);
+            step = child.Take(*game, more[second.Below(more.size())]);
+            then = step.taken;
             step.refused = false;  // the first step counts
           }
           const Figures& f = child.fig;
           report << (step.refused ? 1 : 0) << ' ' << f.second_steps << ' ' << f.act << ' ' << f.frames << ' '
                  << f.view << ' ' << f.save << ' ' << f.reload << ' ' << f.game << '\n'
+                 << first << '\n'
                  << then << '\n'
                  << step.finding;
           const std::string text = report.str();
@@ -746,16 +891,18 @@ Result Check(const Route& route, const Settings& settings, const fs::path& sourc
           int refused = 0, seconds = 0;
           Figures f;
           in >> refused >> seconds >> f.act >> f.frames >> f.view >> f.save >> f.reload >> f.game;
-          std::string then, finding;
-          std::getline(in, then);
+          std::string first, then, finding;
+          std::getline(in, first);
+          std::getline(in, first);
           std::getline(in, then);
           std::getline(in, finding, '\0');
+          if (first.empty()) first = actions[a];
           fig.refused += refused;
           fig.second_steps += seconds;
           fig.act += f.act, fig.frames += f.frames, fig.view += f.view, fig.save += f.save;
           fig.reload += f.reload, fig.game += f.game;
           fig.fork += Since(tf) - (f.act + f.frames + f.view + f.save + f.reload);
-          if (!finding.empty()) note(finding, actions[a] + (then.empty() ? "" : ", then: " + then));
+          if (!finding.empty()) note(finding, first + (then.empty() ? "" : ", then: " + then));
         }
         const auto tr = Clock::now();
         Restore(snap_profiles, profiles);

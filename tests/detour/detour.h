@@ -3,12 +3,14 @@
 // checkpoints (after a number of commands, at each sitting's start and end)
 // every action a player can take there in one step is tried, each from the
 // same state. A forked child takes the action, so the replay goes on
-// untouched. After each action: no seam, no string id on screen, no crash,
+// untouched. A deep run also stops after every command while a talk, a
+// step's animation or a video runs. After each action: no seam, no string id on screen, no crash,
 // and the profile saves and reloads to the same record. A few of the results
 // take a second, random step. All choices follow one seed.
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/value.h"
@@ -36,7 +38,9 @@ struct Settings {
   bool deep = false;
   // A checkpoint every `every` commands of a script.
   int every = 25;
-  // How many checkpoints of the route are tried (all in a deep run).
+  // How many checkpoints of the route are tried (all in a deep run); the
+  // quick pass adds the first moment inside something running (a talk, a
+  // step's animation, a video) from a seeded one on.
   int sample = 3;
   // How many of a checkpoint's actions take a second step.
   int second_steps = 3;
@@ -48,6 +52,7 @@ struct Settings {
 
 struct Figures {
   int checkpoints = 0;
+  int inside = 0;  // of them, inside a talk, a step's animation or a video
   int actions = 0;
   int refused = 0;  // the front end found the action out of reach once it was tried
   int second_steps = 0;
@@ -65,6 +70,16 @@ struct Result {
 std::vector<Route> GameRoutes(const std::filesystem::path& source);
 
 Result Check(const Route& route, const Settings& settings, const std::filesystem::path& source);
+
+// The ways out a player takes in the middle of things, for the names `look`
+// offers (its controls and the room's things): the back button, the menu
+// button, the options' Credits and back (from the options when they are
+// open, from the menu button, and by the back button of a device that has one
+// when the options are closed), and travel by the map (kMapTravel stands for
+// the click on a room of the open map, drawn once it shows). An action of
+// several commands joins them with "; ".
+inline constexpr std::string_view kMapTravel = "travel by the map";
+std::vector<std::string> WaysOut(const std::vector<std::string>& offered, bool back_button);
 
 // Where a saved record and the one a reload into `room` saved at once differ,
 // beyond what a reload may change on its own; "" when nothing else does.

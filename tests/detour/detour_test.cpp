@@ -29,10 +29,10 @@ TEST_P(Detour, EveryOneStepDetourIsSound) {
   const detour::Result r = detour::Check(GetParam(), settings, kSource);
   const detour::Figures& f = r.figures;
   std::printf(
-      "detour %s (seed %llu%s): %d checkpoints, %d actions (%d refused), %d second steps; wall %.2f s: replay %.2f, "
+      "detour %s (seed %llu%s): %d checkpoints (%d inside a talk, an animation or a video), %d actions (%d refused), %d second steps; wall %.2f s: replay %.2f, "
       "actions %.2f, frames %.2f, view %.2f, save %.2f, reload %.2f, fork and restore %.2f; game time %.0f s\n",
       GetParam().name.c_str(), static_cast<unsigned long long>(settings.seed), settings.deep ? ", deep" : "",
-      f.checkpoints, f.actions, f.refused, f.second_steps, f.wall, f.replay, f.act, f.frames, f.view, f.save,
+      f.checkpoints, f.inside, f.actions, f.refused, f.second_steps, f.wall, f.replay, f.act, f.frames, f.view, f.save,
       f.reload, f.fork, f.game);
   for (const auto& finding : r.findings) ADD_FAILURE() << finding;
   EXPECT_GT(f.checkpoints, 0) << "no checkpoint was tried";
@@ -88,6 +88,34 @@ TEST(DetourReload, OnlyTheGamesOwnReloadChangesPass) {
     after.merge_patch(Value::parse(c.patch));
     EXPECT_EQ(detour::ReloadDifference(base, after, c.room).empty(), c.same) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The ways out follow what the screen offers and the device.
+TEST(DetourWaysOut, EachWayOutIsOfferedWhereAPlayerHasIt) {
+  const std::string credits = "click dialog_options_button_credits; wait 2; click obj_int_credits_skip";
+  const std::string map = "click obj_int_button_map; wait 1; " + std::string(detour::kMapTravel);
+  struct Case {
+    const char* name;
+    std::vector<std::string> offered;
+    bool back_button;
+    std::vector<std::string> ways;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"a room on a computer",
+            {"obj_int_button_menu", "obj_int_button_map", "gzz_x"},
+            false,
+            {"back", "click obj_int_button_menu", "click obj_int_button_menu; wait 1; " + credits, map}},
+           {"the options open", {"dialog_options_button_credits", "dialog_options_button_right"}, false,
+            {"back", credits}},
+           {"a talk on a phone: only the back button opens the options", {"spr_character_dialog_continue"}, true,
+            {"back", "back; wait 1; " + credits}},
+           {"the options open on a phone", {"dialog_options_button_credits"}, true, {"back", credits}},
+           {"nothing offered", {}, false, {"back"}}})
+    EXPECT_EQ(detour::WaysOut(c.offered, c.back_button), c.ways) << c.name;
 }
 
 }  // namespace
