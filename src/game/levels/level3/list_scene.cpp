@@ -7,6 +7,7 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/screen_point.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -89,14 +90,7 @@ std::vector<std::string> ListScene::ViewState() {
   for (std::string_view t : c_.tasks) {
     const std::string o = Object(t);
     if (!s.Exists(o) || !in.TakesInput(o)) continue;
-    const plat::Reach r = in.VisiblePoint(o);
-    std::string where = r.Why(o);
-    if (r.ok()) {
-      const plat::Point p = s.FieldToScreen(r.at);
-      where = std::to_string(static_cast<int>(std::lround(p.x))) + "," +
-              std::to_string(static_cast<int>(std::lround(p.y)));
-    }
-    out.push_back(plat_.strings().Get("tsk_" + c_.names.short_name + "_" + std::string(t)) + " at " + where);
+    out.push_back(plat_.strings().Get("tsk_" + c_.names.short_name + "_" + std::string(t)) + AtScreenPoint(plat_, o));
   }
   return out;
 }
