@@ -163,6 +163,11 @@ std::vector<std::string> LookFaults(const std::string& look) {
     } else {
       console = false;
       if (l.ends_with(":") || l.ends_with(": ")) faults.push_back("an empty line: " + l);
+      // A state line says where a thing is in words, never why the pointer
+      // misses it in the refusal's terms.
+      if (l.starts_with("state: "))
+        for (const char* refusal : {" is covered by ", " takes no input", " is off screen", " is hidden"})
+          if (l.find(refusal) != std::string::npos) faults.push_back("a refusal's words: " + l);
     }
   }
   return faults;
@@ -193,44 +198,55 @@ class Sittings : public ::testing::Test {
   }
 };
 
-TEST_F(Sittings, EveryLookOfEverySittingHasWordsUnderEachHeading) {
-  const std::vector<Route> routes = Routes();
-  ASSERT_GT(routes.size(), 10u);
+// One route a test of its own, so that each keeps within its time in the
+// sanitizer build too.
+class EverySitting : public Sittings, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(EverySitting, EachLookHasWordsUnderEachHeading) {
+  const Route& route = GetParam();
   std::map<std::string, std::string> faults;  // fault -> where first met
   int looks = 0;
-  for (const Route& route : routes) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "profiles");
-    if (!route.prepared.empty()) fs::copy(route.prepared, dir_ / "profiles", fs::copy_options::recursive);
-    for (const Sitting& s : route.sittings) {
-      std::ostringstream out;
-      std::unique_ptr<app::Run> run = Start(s.options, s.script, out);
-      if (!run) break;
-      std::ifstream in(s.script);
-      int number = 0;
-      bool failed = false;
-      for (std::string line; std::getline(in, line);) {
-        ++number;
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        std::string error;
-        const auto result = run->Command(line.substr(first), true, error);
-        if (result == app::Session::Result::Failed) {
-          ADD_FAILURE() << s.script.filename() << ":" << number << ": " << error;
-          failed = true;
-        }
-        if (result != app::Session::Result::Ok || run->GameQuit()) break;
-        if (line.compare(first, 7, "expect ") == 0) continue;
-        ++looks;
-        const std::string where = route.name + "/" + s.script.filename().string() + ":" + std::to_string(number);
-        for (const std::string& f : LookFaults(Look(*run, out))) faults.emplace(f, where);
-      }
-      if (failed) break;
+  fs::remove_all(dir_);
+  fs::create_directories(dir_ / "profiles");
+  if (!route.prepared.empty()) fs::copy(route.prepared, dir_ / "profiles", fs::copy_options::recursive);
+  for (const Sitting& s : route.sittings) {
+    std::ostringstream out;
+    std::unique_ptr<app::Run> run = Start(s.options, s.script, out);
+    ASSERT_NE(run, nullptr);
+    std::ifstream in(s.script);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      const auto first = line.find_first_not_of(" \t\r");
+      if (first == std::string::npos || line[first] == '#') continue;
+      std::string error;
+      const auto result = run->Command(line.substr(first), true, error);
+      ASSERT_NE(result, app::Session::Result::Failed) << s.script.filename() << ":" << number << ": " << error;
+      if (result != app::Session::Result::Ok || run->GameQuit()) break;
+      if (line.compare(first, 7, "expect ") == 0) continue;
+      ++looks;
+      const std::string where = s.script.filename().string() + ":" + std::to_string(number);
+      for (const std::string& f : LookFaults(Look(*run, out))) faults.emplace(f, where);
     }
   }
   std::string list;
   for (const auto& [fault, where] : faults) list += "  " + fault + " (first after " + where + ")\n";
+  EXPECT_GT(looks, 0);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults in " << looks << " looks:\n" << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, EverySitting, ::testing::ValuesIn(Routes()),
+                         [](const ::testing::TestParamInfo<Route>& info) { return info.param.name; });
+
+// Every play-through the tests run is read.
+TEST(ViewWords, TheRoutesAreThePlayThroughsOfTheTests) {
+  const std::vector<Route> routes = Routes();
+  std::set<std::string> names;
+  for (const Route& r : routes) names.insert(r.name);
+  for (const char* name : {"main_menu", "level1_study", "level2", "level3", "level4", "level4_memories"})
+    EXPECT_TRUE(names.contains(name)) << name;
+  for (const Route& r : routes)
+    for (const Sitting& s : r.sittings) EXPECT_TRUE(fs::exists(s.script)) << s.script;
 }
 
 // Chapter 1's play-through read through `look` after each command: what the
