@@ -173,6 +173,14 @@ std::vector<std::string> LookFaults(const std::string& look) {
   return faults;
 }
 
+// The line of `look` that starts with `key`; "" when there is none.
+std::string LineOf(const std::string& look, const std::string& key) {
+  std::istringstream in(look);
+  for (std::string l; std::getline(in, l);)
+    if (l.starts_with(key)) return l;
+  return {};
+}
+
 class Sittings : public ::testing::Test {
  protected:
   fs::path dir_ = fs::temp_directory_path() / ("hoa-view-words-" + std::to_string(::getpid()));
@@ -296,15 +304,37 @@ TEST_F(Sittings, TheStudysLooksSayWhatIsTrueOnceItIs) {
   }
 }
 
+// The interface's panels that open over the game are windows while open,
+// and none once closed.
+TEST_F(Sittings, TheGuideAndTheMapAreWindowsWhileOpen) {
+  fs::create_directories(dir_ / "profiles");
+  std::ostringstream out;
+  std::unique_ptr<app::Run> run = Start({"--start", "level1"}, {}, out);
+  ASSERT_NE(run, nullptr);
+  std::string error;
+  for (const char* line : {"wait 5", "click obj_int_dialog_video_skip", "wait 1"})
+    ASSERT_EQ(run->Command(line, true, error), app::Session::Result::Ok) << line << ": " << error;
+  ASSERT_EQ(LineOf(Look(*run, out), "windows:"), "windows: none");
+  struct Case {
+    const char* open;
+    const char* close;
+    const char* windows;
+  };
+  for (const Case& c : {Case{"click obj_int_button_guide", "click btn_int_strategy_guide_button_close",
+                             "windows: int_strategy_guide_impl \"the strategy guide\""},
+                        Case{"click obj_int_button_map", "click obj_int_map_impl_close", "windows: int_map_impl \"the map\""}}) {
+    SCOPED_TRACE(c.open);
+    for (const char* line : {c.open, "wait 2"})
+      ASSERT_EQ(run->Command(line, true, error), app::Session::Result::Ok) << line << ": " << error;
+    EXPECT_EQ(LineOf(Look(*run, out), "windows:"), c.windows);
+    for (const char* line : {c.close, "wait 2"})
+      ASSERT_EQ(run->Command(line, true, error), app::Session::Result::Ok) << line << ": " << error;
+    EXPECT_EQ(LineOf(Look(*run, out), "windows:"), "windows: none");
+  }
+}
+
 // ---- the modes without hints or skips -------------------------------------------------------
 
-// The line of `look` that starts with `key`; "" when there is none.
-std::string LineOf(const std::string& look, const std::string& key) {
-  std::istringstream in(look);
-  for (std::string l; std::getline(in, l);)
-    if (l.starts_with(key)) return l;
-  return {};
-}
 
 // In the hardcore mode and in the custom mode with hints or skips off, the
 // buttons charge on and keep their look, but the view says that the mode has
