@@ -309,6 +309,13 @@ std::string Session::WhyNot(std::string_view name, const plat::Reach& r) const {
     }
     return head + "something unseen that still takes the pointer";
   }
+  // A cover that answers nothing itself but holds the control that does (a
+  // lesson over the screen and its button) is named by that control.
+  if (const plat::Object* c = scene.Find(r.cover);
+      c && std::none_of(c->handlers.begin(), c->handlers.end(), [](const plat::Handler& h) { return !h.empty(); }))
+    for (const std::string& inner : plat_.input().Clickable())
+      if (scene.IsDescendantOf(inner, r.cover) && plat_.input().VisiblePoint(inner).ok())
+        return head + "what waits for a click on " + Described(plat_, inner);
   if (!Label(plat_, r.cover).empty()) return head + Named(plat_, r.cover);
   const plat::Object* o = scene.Find(r.cover);
   if (o && o->kind == plat::Kind::Video) {
@@ -575,7 +582,11 @@ void Session::Look() {
 }
 
 // One line of a `look` group: the name and what the view says it is.
-std::string Session::Listed(std::string_view name) const { return "  " + Described(plat_, name) + CheckMark(plat_, name); }
+std::string Session::Listed(std::string_view name) const {
+  const std::string words = ListedWords(plat_, name);
+  return "  " + std::string(name) + (words.empty() ? std::string() : " \"" + OneLine(words) + "\"") +
+         CheckMark(plat_, name);
+}
 
 void Session::PrintReach(std::ostream& out) const {
   const plat::Scene& scene = plat_.scene();
@@ -603,7 +614,11 @@ void Session::PrintReach(std::ostream& out) const {
   const Picture picture = SeenPicture(plat_);
   for (const auto& [head, names] : {std::pair{"places", &picture.places}, std::pair{"seen", &picture.seen}}) {
     std::vector<std::string> lines;
-    for (const auto& name : *names) lines.push_back(Listed(name));
+    for (const auto& name : *names) {
+      std::string line = Listed(name);
+      if (names == &picture.places && PlaceWaits(plat_, name)) line += " (waits: it takes nothing now)";
+      lines.push_back(std::move(line));
+    }
     if (!lines.empty()) group(head, lines);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "game/shared/hubs.h"
 #include "game/shared/interface/int_inventory.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
 #include "platform/video.h"
@@ -15,6 +16,12 @@ namespace app {
 namespace {
 
 constexpr std::string_view kRoomPrefixes[] = {"rm_", "ho_", "mg_"};
+constexpr std::string_view kChargeButtonVideoHead = "vid_int_button_";
+// The interface's panels that open over the game as a window does.
+constexpr std::string_view kPanelWindows[] = {"int_dialog_impl", "int_dialog_hint", "int_map_impl",
+                                              "int_strategy_guide_impl"};
+// What the pointer holds is drawn where it is: "<thing>_inhand".
+constexpr std::string_view kHeldTail = "_inhand";
 
 bool IsRoomName(std::string_view name) {
   return std::any_of(std::begin(kRoomPrefixes), std::end(kRoomPrefixes),
@@ -40,8 +47,10 @@ std::string JoinOrNone(const std::vector<std::string>& names) {
 void AddVideoLines(plat::Platform& p, View& view) {
   std::vector<std::string> playing;
   for (const plat::VideoInfo* v : p.video().Playing()) {
-    // A hidden widget's video (the hint button's dial) is not on screen.
-    if (!SeenVisible(p.scene(), v->name)) continue;
+    // A hidden widget's video (the hint button's dial) is not on screen;
+    // the hint and skip buttons' own animations are their look, which the
+    // hint and skip lines tell in words.
+    if (!SeenVisible(p.scene(), v->name) || v->name.starts_with(kChargeButtonVideoHead)) continue;
     std::string line = Named(p, v->name);
     if (v->paused) line += " (paused)";
     if (!v->subtitle.empty()) line += " subtitle \"" + OneLine(p.strings().Get(v->subtitle)) + "\"";
@@ -50,10 +59,37 @@ void AddVideoLines(plat::Platform& p, View& view) {
   view.lines.push_back({"video", JoinOrNone(playing)});
 }
 
-// A bar item with its text: the string of its own name, else its label.
-std::string ItemNamed(plat::Platform& p, const std::string& item) {
-  return WithText(item, p.strings().Has(item) ? p.strings().Get(item) : Label(p, item));
+// The count a bar item of several pieces shows on its counter: the piece
+// "<item>_num<n>" seen says n, the highest n is the whole. "" for an item
+// without a counter.
+std::string PieceCount(const plat::Scene& scene, const std::string& item) {
+  const std::string head = item + "_num";
+  int shown = -1, whole = 0;
+  for (const std::string& child : scene.Children(item)) {
+    if (!child.starts_with(head) || child.size() == head.size()) continue;
+    const std::string_view digits = std::string_view(child).substr(head.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    const int n = std::stoi(std::string(digits));
+    whole = std::max(whole, n);
+    const plat::Object* o = scene.Find(child);
+    if (o && o->visible && o->Get(plat::Prop::Alpha) > 0) shown = n;
+  }
+  if (whole == 0 || shown < 0) return {};
+  return std::to_string(shown) + " of " + std::to_string(whole);
 }
+
+// A bar item's words: the string of its own name, else its label; an item
+// of several pieces with its count as its counter shows it.
+std::string ItemWords(plat::Platform& p, const std::string& item) {
+  std::string text = p.strings().Has(item) ? p.strings().Get(item) : Label(p, item);
+  const std::string count = PieceCount(p.scene(), item);
+  if (!count.empty()) text += (text.empty() ? "" : ", ") + count;
+  return text;
+}
+
+std::string ItemNamed(plat::Platform& p, const std::string& item) { return WithText(item, ItemWords(p, item)); }
+
+bool IsBarItem(std::string_view name) { return name.starts_with("inv_") && !name.starts_with("inv_complex_"); }
 
 // What a hint playing points at, as the gameplay core tells it: an object
 // (a gate, a scroll button) with its label, or a bar item glowing. "" when
@@ -66,7 +102,7 @@ std::string HintPointing(plat::Platform& p) {
   for (const plat::Value& e : pointed) {
     const std::string name = plat::Str(plat::At(e, 0));
     // A comet onto a bar item lands on the bar's row.
-    const bool in_bar = name.starts_with("inv_") && !name.starts_with("inv_complex_");
+    const bool in_bar = IsBarItem(name);
     if (plat::Str(plat::At(e, 1)) == "item")
       parts.push_back(ItemNamed(p, name) + " glowing in the bar");
     else
@@ -76,17 +112,22 @@ std::string HintPointing(plat::Platform& p) {
 }
 
 // Hint and skip charge, for the buttons on screen: "ready" or the seconds to
-// go; the hint line also says what a hint playing points at.
+// go, or that the game mode has none (the buttons charge on for their look,
+// but answer only that); the hint line also says what a hint playing points at.
 void AddChargeLines(plat::Platform& p, View& view) {
-  const std::string pointing = HintPointing(p);
+  plat::Value mode;
+  const bool told = p.modules().CallIfDefined("common_impl", "ViewMode", plat::Value::array(), &mode);
+  auto in_mode = [&](const char* key) { return !told || plat::Flag(plat::Member(mode, key)); };
+  const std::string pointing = in_mode("hint") ? HintPointing(p) : std::string();
   bool hint_line = false;
   for (const auto& [key, core] : {std::pair{"hint", "int_button_hint"}, std::pair{"skip", "int_button_skip"}}) {
     plat::Value remain;
     if (!SeenVisible(p.scene(), core) || !p.modules().Call(core, "GetTimeRemain", plat::Value::array(), &remain))
       continue;
     const double seconds = plat::Num(remain);
-    std::string value =
-        seconds <= 0 ? "ready" : "charging, " + std::to_string(plat::ToInt(std::ceil(seconds))) + " s to go";
+    std::string value = !in_mode(key) ? "not in this game mode"
+                        : seconds <= 0 ? "ready"
+                                       : "charging, " + std::to_string(plat::ToInt(std::ceil(seconds))) + " s to go";
     if (std::string_view(key) == "hint" && !pointing.empty()) {
       value += ", " + pointing;
       hint_line = true;
@@ -247,6 +288,15 @@ bool IsPlace(plat::Platform& p, std::string_view name) {
                      [&](const auto& record) { return record.second.use_place == name; });
 }
 
+bool PlaceWaits(plat::Platform& p, std::string_view name) {
+  // The game's shell tests a room's drop with the pointer's own test, which
+  // refuses a place whose input is off; an item view and a scene's panel
+  // test their drops their own way, and a game without the shell too.
+  if (!game::HubsOf(p) || name.find("_use_") == std::string_view::npos) return false;
+  const plat::Scene& scene = p.scene();
+  return scene.IsDescendantOf(name, plat::LayerName(plat::Layer::Level)) && !p.input().TakesInput(name);
+}
+
 std::string LabelOf(plat::Platform& p, std::string_view name) {
   const plat::Scene& scene = p.scene();
   std::string own = ShownText(p, name);
@@ -263,6 +313,24 @@ std::string LabelOf(plat::Platform& p, std::string_view name) {
     if (!found.empty()) break;
   }
   return found;
+}
+
+std::string ListedWords(plat::Platform& p, std::string_view name) {
+  const plat::Scene& scene = p.scene();
+  if (IsBarItem(name) && ShownText(p, name).empty()) {
+    const std::string item = ItemWords(p, std::string(name));
+    if (!item.empty()) return item;
+  }
+  std::string words = LabelOf(p, name);
+  if (!ShownText(p, name).empty() || Label(p, name).empty()) return words;
+  // A labelled control that shows words of its own (a counter's count) says them too.
+  for (const auto& child : scene.FindDescendants(name, "")) {
+    const plat::Object* o = scene.Find(child);
+    if (!o || (o->kind != plat::Kind::Text && o->kind != plat::Kind::TextEntry) || !SeenVisible(scene, child)) continue;
+    const std::string shown = ShownText(p, child);
+    if (!shown.empty() && shown != words) return words + ": " + shown;
+  }
+  return words;
 }
 
 const ViewLine* View::Find(std::string_view key) const {
@@ -400,14 +468,15 @@ View Capture(plat::Platform& p) {
     bool in_tools;  // the developer tools or under them
   };
   std::vector<Frame> path;
-  std::vector<std::string> closeups, windows, inventory;
+  std::vector<std::string> closeups, windows, inventory, held;
   std::vector<ViewLine> texts;
   scene.ForEachInDrawOrder([&](const plat::Object& o, int depth) {
     path.resize(static_cast<std::size_t>(depth));
     const Frame parent = depth > 0 ? path.back() : Frame{true, false, false, false, false};
     // A faded-out object (alpha 0, itself or an ancestor) is not seen either.
     const bool shown = o.visible && o.Get(plat::Prop::Alpha) > 0;
-    const bool wnd = o.name.starts_with("wnd_");
+    const bool wnd = o.name.starts_with("wnd_") ||
+                     std::find(std::begin(kPanelWindows), std::end(kPanelWindows), o.name) != std::end(kPanelWindows);
     const bool tool = std::find(std::begin(kToolRoots), std::end(kToolRoots), o.name) != std::end(kToolRoots);
     const Frame me{parent.seen && shown, parent.in_level || o.self == level, parent.in_iface || o.self == iface,
                    parent.in_wnd || wnd, parent.in_tools || tool};
@@ -416,11 +485,16 @@ View Capture(plat::Platform& p) {
     if (parent.in_level && o.name.starts_with("zz_")) closeups.push_back(o.name);
     if (wnd && !parent.in_wnd && !me.in_tools) windows.push_back(Named(p, o.name));
     if (parent.in_iface && o.name.starts_with("inv_")) inventory.push_back(o.name);
+    if (parent.in_level && o.name.ends_with(kHeldTail) && !scene.ParentName(o.name).ends_with(kHeldTail))
+      held.push_back(Described(p, o.name));
     // Texts of the interface and of the room or close-up on screen.
     if (parent.in_iface || parent.in_level || parent.in_tools) {
       if ((o.kind == plat::Kind::Text || o.kind == plat::Kind::TextEntry) && OnScreen(p.scene(), o.name)) {
         std::string shown = ShownText(p, o.name);
-        if (!shown.empty()) texts.push_back({"text " + o.name, "\"" + OneLine(shown) + "\""});
+        // A line of a list struck out by its slot's line: found.
+        const std::string strike = scene.ParentName(o.name) + "_line";
+        const std::string mark = scene.Exists(strike) && scene.Seen(strike) ? " (found)" : "";
+        if (!shown.empty()) texts.push_back({"text " + o.name, "\"" + OneLine(shown) + "\"" + mark});
       }
     }
   });
@@ -437,6 +511,9 @@ View Capture(plat::Platform& p) {
   view.lines.insert(view.lines.end(), texts.begin(), texts.end());
   AddVideoLines(p, view);
   AddInventoryLine(p, inventory, view);
+  // What the game handed to the pointer, and what follows it drawn.
+  if (const std::string& in_hand = p.input().Held(); !in_hand.empty()) held.insert(held.begin(), Described(p, in_hand));
+  if (!held.empty()) view.lines.push_back({"held", JoinOrNone(held)});
   AddChargeLines(p, view);
   return view;
 }

@@ -8,15 +8,23 @@
 //   closeup: <zz_* names, each with its label>|none
 //   state: <text>                    the minigame's words (see kStateKey), any number;
 //                                    also of a puzzle in an item's view over the bar
-//   windows: <wnd_* names>|none       (windows, not the wnd_ parts inside them)
+//   windows: <wnd_* names and the panels that open as windows (the message,
+//             the map, the guide, the hint's travel), each with its label>|none
+//             (windows, not the wnd_ parts inside them)
 //   text <name>: "<shown text>"      one per visible text of the interface and
-//                                    of the room or close-up on screen
-//   video: <vid_* playing and seen, each with its subtitle text>|none
-//   inventory: <inv_x "its text", one per item the bar holds, "(scrolled out)"
+//                                    of the room or close-up on screen; a list's
+//                                    line struck out adds " (found)"
+//   video: <vid_* playing and seen, each with its subtitle text>|none (the hint
+//          and skip buttons' own animations are left to their lines)
+//   inventory: <inv_x "its text", one per item the bar holds, an item of
+//               several pieces with its count ", 1 of 3", "(scrolled out)"
 //               when out of its window>|none
-//   hint: ready|charging, <n> s to go   (each button on screen), and while a
-//         hint effect plays ", pointing at <object "label">|<item> glowing in the bar"
-//   skip: ready|charging, <n> s to go
+//   held: <what the game handed to the pointer, or what follows it drawn
+//          ("<thing>_inhand"), with its words>   (only then)
+//   hint: ready|charging, <n> s to go|not in this game mode   (each button on
+//         screen), and while a hint effect plays ", pointing at <object
+//         "label">|<item> glowing in the bar"
+//   skip: ready|charging, <n> s to go|not in this game mode
 // Lists are comma-separated in draw order. A text line that goes away is
 // printed once as "text <name>: hidden".
 #include <ostream>
@@ -68,6 +76,9 @@ std::string Label(plat::Platform& p, std::string_view name);
 // What the view says an object is: its own shown text, else its label, else
 // the text of its first seen text part.
 std::string LabelOf(plat::Platform& p, std::string_view name);
+// What `look` lists a control as: LabelOf, and for a labelled control the
+// words it shows of its own ("the flower counter: Flowers: 3").
+std::string ListedWords(plat::Platform& p, std::string_view name);
 // A name with its label in quotes when it has one: `rm_x "the hall"`.
 std::string Named(plat::Platform& p, std::string_view name);
 // The same with what LabelOf says: `obj_x "the lamp"`.
@@ -81,6 +92,10 @@ std::string CheckMark(plat::Platform& p, std::string_view name);
 // (an animation or a video so named plays the use and is none), or the use
 // place of a hint record of the running chapter.
 bool IsPlace(plat::Platform& p, std::string_view name);
+
+// A use place of a room or close-up that is not open yet (its input off):
+// the game's drop test refuses it now, so `look` says that it waits.
+bool PlaceWaits(plat::Platform& p, std::string_view name);
 
 // The room on screen: the shell's room switcher when it is loaded, else the
 // topmost "rm_"/"ho_"/"mg_" child of the level's internal layer. "" when none.

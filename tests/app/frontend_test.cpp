@@ -640,6 +640,37 @@ TEST_F(FrontEnd, DragReachesAPlaceThroughAPartOfItLyingOverIt) {
   EXPECT_THAT(o.out, HasSubstr("  spr_snake_2 \"a bronze snake, in its place\"\n")) << "the snake went in";
 }
 
+// A lesson over the whole screen that answers nothing itself and waits for
+// a click on its own button.
+class LessonShell : public StudyShell {
+ public:
+  explicit LessonShell(plat::Platform& p) : StudyShell(p) {
+    Bind("Start", [this] {
+      StartStudy();
+      plat::Scene& s = plat_.scene();
+      plat_.strings().Set("lbl_obj_lesson", "the lesson");
+      plat_.strings().Set("lbl_obj_lesson_1", "the lesson's button");
+      plat::Object* cover = s.Create("obj_lesson", plat::Kind::Object, plat::LayerName(plat::Layer::InterfaceInternal));
+      cover->input_rect = plat::Rect{-600, -500, 1200, 1000};
+      s.SetPos("obj_lesson", 512, 384);
+      s.Create("obj_lesson_1", plat::Kind::Object, "obj_lesson")->input_rect = plat::Rect{0, 0, 40, 20};
+      s.SetPos("obj_lesson_1", 100, 100);
+      plat_.input().SetHandler("obj_lesson_1", plat::Event::Click, plat::Handler{"common", "Start"});
+    });
+  }
+};
+
+// A refusal under such a lesson names the control that answers, not the cover.
+TEST_F(FrontEnd, ARefusalUnderALessonNamesItsButton) {
+  const auto modules = [](plat::Modules& m) {
+    demo::Add<LessonShell>(m, "assets/shared/mod_common", "common");
+    demo::Add<Study>(m, "assets/levels/demo/rm_study/mod_rm_study", "rm_study");
+    demo::Add<StudyHints>(m, "assets/levels/demo/mod_hints", "common_impl");
+  };
+  EXPECT_EQ(LastLine(Run({}, "click obj_desk\n", modules).out),
+            "error: obj_desk is covered by what waits for a click on obj_lesson_1 \"the lesson's button\"");
+}
+
 // A developer tool on screen is a group of its own, above the game's controls.
 class PanelShell : public plat::Module {
  public:
@@ -893,7 +924,8 @@ TEST_F(FrontEnd, BadCommandLinesExitTwo) {
 
 // On the real game: chapter 1 played up to the bedroom key in the
 // bookshelf, then a hint. The bar lists what is held, one entry per item
-// with its text and the first scrolled out of view, none of the items' inner
+// with its text (an item of several pieces with its count, as its counter
+// shows it) and the first scrolled out of view, none of the items' inner
 // parts; the hint names the close-up's close button it glows on.
 TEST_F(FrontEnd, TheRealBarAndAHintInWords) {
   std::istringstream play(hoatest::ReadFile(std::string(HOA_SOURCE_DIR) + "/tests/playthrough/level1_study.hoa"));
@@ -913,8 +945,9 @@ TEST_F(FrontEnd, TheRealBarAndAHintInWords) {
   const std::string look = o.out.substr(o.out.rfind("> look\n"));
   EXPECT_THAT(look, HasSubstr("\ninventory: inv_goldenring \"Golden ring\" (scrolled out), inv_pencil \"Pencil\", "
                               "inv_sleepingpills \"Sleeping pills\", inv_shard \"Shard\", "
-                              "inv_magicpagepiece \"Piece of the magic page\", inv_mappart \"Map part\", "
+                              "inv_magicpagepiece \"Piece of the magic page, 1 of 4\", inv_mappart \"Map part\", "
                               "inv_bell \"Little bell\", inv_bedroomkey \"Bedroom key\"\n"));
+  EXPECT_THAT(look, HasSubstr("\n  inv_magicpagepiece \"Piece of the magic page, 1 of 4\" (draggable)\n"));
   EXPECT_THAT(look, HasSubstr(", pointing at obj_int_frame_subroom_button \"the close-up's close button\"\n"));
 }
 

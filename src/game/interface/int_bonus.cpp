@@ -61,6 +61,9 @@ void int_bonus::Init(int /*pos_z*/) {
   hovered = false;
   const interface* m = interface::Of(plat_);
   plat_.scene().Attach(Root(), m ? std::string_view(m->originhub) : plat::LayerName(plat::Layer::InterfaceInternal));
+  // From the start the strips and their words show the flowers owned, so
+  // that a hover (or a look) before the first flower finds a count.
+  SetDigits(Count(plat_, rec::bonus_count));
 }
 
 void int_bonus::CheckScreen() {

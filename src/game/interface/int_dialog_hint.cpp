@@ -44,6 +44,17 @@ std::string int_dialog_hint::PicturePath(std::string_view room) const {
   return path;
 }
 
+int_dialog_hint::Sentence int_dialog_hint::Where(const plat::Strings& words, std::string_view room,
+                                                 std::string_view closeup) {
+  // A place without a name yet is named only as another place (the
+  // whole-game check asks every room and close-up for its name).
+  const std::string room_name = std::string(kNameHead) + std::string(room);
+  const std::string closeup_name = std::string(kNameHead) + std::string(closeup);
+  if (!words.Has(room_name)) return {std::string(kElsewhereText), {}};
+  if (closeup.empty() || !words.Has(closeup_name)) return {std::string(kRoomText), {words.Get(room_name)}};
+  return {std::string(kCloseupText), {words.Get(room_name), words.Get(closeup_name)}};
+}
+
 void int_dialog_hint::OnShow(const Value& payload) {
   const Value& r = plat::Member(payload, "room");
   const std::string room = r.is_string() ? r.get<std::string>() : std::string();
@@ -53,20 +64,13 @@ void int_dialog_hint::OnShow(const Value& payload) {
   s.SetInput(kPicture, true);
   s.SetVisible(kPicture, true);
   s.SetResource(kPicture, PicturePath(room));
-  // Where the travel leads, in the words of the places' own labels.
+  // Where the travel leads, in the places' names for running text.
   const std::string closeup = plat::Str(plat::Member(payload, "closeup"));
-  // A place without a label yet is named only as another place (the
-  // whole-game check asks every room and close-up for its label).
-  const plat::Strings& words = plat_.strings();
-  const std::string room_label = "lbl_" + room, closeup_label = "lbl_" + closeup;
   if (room.empty()) {
     s.SetText(kText, "");
-  } else if (!words.Has(room_label)) {
-    s.SetText(kText, kElsewhereText);
-  } else if (closeup.empty() || !words.Has(closeup_label)) {
-    s.SetText(kText, kRoomText, {words.Get(room_label)});
   } else {
-    s.SetText(kText, kCloseupText, {words.Get(room_label), words.Get(closeup_label)});
+    const Sentence said = Where(plat_.strings(), room, closeup);
+    s.SetText(kText, said.id, said.args);
   }
   plat_.input().SetHandler(kPicture, plat::Event::Press, travel);
   plat_.input().SetHandler(kTeleport, plat::Event::Press, travel);

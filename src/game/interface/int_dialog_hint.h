@@ -12,9 +12,14 @@
 // the fade, so the dialog ends up shown with the mark still set.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/shared/interface/widget.h"
 #include "platform/value.h"
+
+namespace plat {
+class Strings;
+}
 
 namespace game {
 
@@ -28,6 +33,10 @@ class int_dialog_hint : public WidgetCore {
   static constexpr std::string_view kRoomText = "str_int_dialog_hint_room";
   static constexpr std::string_view kCloseupText = "str_int_dialog_hint_closeup";
   static constexpr std::string_view kElsewhereText = "str_int_dialog_hint_elsewhere";
+  // A room's or a close-up's name in running text is the string
+  // "name_<id>": its `look` label says where one stands ("inside the
+  // hut", "the chest, close up") and reads wrong after "waits in".
+  static constexpr std::string_view kNameHead = "name_";
   static constexpr std::string_view kShowSound = "assets/levels/common/audio/aud_clk_teleport";
   static constexpr std::string_view kTravelSound = "assets/levels/common/audio/aud_clk_teleport2";
 
@@ -41,6 +50,14 @@ class int_dialog_hint : public WidgetCore {
   // Hover of the close control: its glow "spr_<name without prefix>_focus".
   void ButtonCloseMouseEnterAnim(std::string_view sender);
   void ButtonCloseMouseLeaveAnim(std::string_view sender);
+
+  // The dialog's sentence for a travel to `room` (and `closeup`, "" for
+  // none): the string id and its arguments.
+  struct Sentence {
+    std::string id;
+    std::vector<plat::Value> args;
+  };
+  static Sentence Where(const plat::Strings& words, std::string_view room, std::string_view closeup);
 
   // The room picture of a room in the chapter of the progress type in use.
   std::string PicturePath(std::string_view room) const;

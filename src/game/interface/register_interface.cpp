@@ -40,7 +40,7 @@
 #include "game/interface/int_pause_impl.h"
 #include "game/interface/int_panel_notification_impl.h"
 #include "game/interface/int_strategy_guide_impl.h"
-#include "game/register.h"
+#include "game/register_module.h"
 #include "platform/modules.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/shared/common.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
-#include "game/register.h"
+#include "game/register_module.h"
 #include "platform/modules.h"
 
 namespace game {

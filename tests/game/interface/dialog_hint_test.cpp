@@ -137,11 +137,15 @@ TEST_F(DialogHint, ShowFadesInTheTargetRoomsPicture) {
   EXPECT_EQ(C().show_hint.dialog, "get_tower_key");
 }
 
-// The dialog says where it leads, in the places' own labels; a place not
-// labelled yet is only "another place", never a string id.
+// The dialog says where it leads, in the places' names for running text,
+// not their labels; a place not named yet is only "another place", never a
+// string id.
 TEST_F(DialogHint, SaysWhereTheTravelLeads) {
-  P().strings().Set("lbl_rm_tower", "the tower");
-  P().strings().Set("lbl_zz_chest", "the chest");
+  P().strings().Set("lbl_rm_tower", "inside the tower");
+  P().strings().Set("lbl_zz_chest", "the chest, close up");
+  P().strings().Set("lbl_rm_cellar", "down in the cellar");
+  P().strings().Set("name_rm_tower", "the tower");
+  P().strings().Set("name_zz_chest", "the chest");
   struct Case {
     const char* room;
     std::optional<std::string_view> closeup;

@@ -22,6 +22,7 @@
 #include "game/levels/not_built.h"
 #include "game/module_base.h"
 #include "game/register.h"
+#include "game/register_module.h"
 #include "game/shared/hubs.h"
 #include "platform/platform.h"
 #include "platform/sound.h"

@@ -27,14 +27,14 @@ struct Layer {
 const std::vector<Layer>& Order() {
   static const std::vector<Layer> order = {
       {0, "platform", {"platform/"}},
-      {1, "base", {"game/base/", "game/module_base.h", "game/register.h"}},
+      {1, "base", {"game/base/", "game/module_base.h", "game/register_module.h"}},
       {2, "shell", {"game/shared/"}},
       {3, "interface framework", {"game/shared/interface/"}},
       {4, "game interface", {"game/interface/"}},
       {5, "core", {"game/levels/common/"}},
       {6, "chapter support", {"game/levels/room_context.h", "game/levels/not_built.h"}},
       {7, "chapter", {"game/levels/"}},
-      {8, "game registry", {"game/register.cpp"}},
+      {8, "game registry", {"game/register.h", "game/register.cpp"}},
       {9, "front end", {"app/"}},
   };
   return order;

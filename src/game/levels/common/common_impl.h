@@ -87,6 +87,10 @@ class common_impl : public plat::Module, public ShellCore, public InterfaceCore 
  public:
   ShowHint& show_hint = hints_.marks;
   void ForgetHintDialog() override { show_hint.dialog.reset(); }
+  // Whether the game mode in play has hints ("use_hint") or skips
+  // ("use_skip"): casual and advanced have both, Hardcore neither, the
+  // custom mode as its switches say.
+  bool ModeHas(std::string_view use_key);
 
   // ==== start-up, story flags, developer keys, profile defaults, geometry ====
   // (common_impl.cpp, common_impl_flags.cpp)

@@ -71,6 +71,8 @@ const std::vector<std::string>& DialogsWithItems(const GameHub& g) { return g.dl
 }  // namespace
 
 void common_impl::RegisterCustomOps() {
+  // The view's words for the hint and skip lines: what the mode has.
+  Bind("ViewMode", [this] { return Value{{"hint", ModeHas("use_hint")}, {"skip", ModeHas("use_skip")}}; });
   Bind("DialogButtonMouseDown", [this](std::string_view dialog, std::string_view button, const Value& param) {
     DialogButtonMouseDown(dialog, button, param);
   });
@@ -216,6 +218,12 @@ plat::Value& common_impl::CustomRecord() {
   for (const auto& [key, value] : defaults.items())
     if (!r.contains(key) || r[key].is_null()) r[key] = value;
   return r;
+}
+
+bool common_impl::ModeHas(std::string_view use_key) {
+  const auto* shell = plat_.modules().Get<common>("common");
+  const int mode = shell ? shell->GetGameMode() : 0;
+  return mode == 0 || mode == 1 || (mode == 3 && plat::Flag(plat::Member(CustomRecord(), use_key)));
 }
 
 void common_impl::DialogCustomRowsRefresh() {

@@ -132,9 +132,7 @@ void Hints::ButtonHint_Click(bool hint_state) {
   Hubs* h = HubsOf(plat_);
   if (!shell || !in || !h) return;
 
-  const int mode = shell->GetGameMode();
-  const bool allowed = mode == 0 || mode == 1 || (mode == 3 && plat::Flag(plat::Member(core_.CustomRecord(), "use_hint")));
-  if (!allowed) {
+  if (!core_.ModeHas("use_hint")) {
     in->DialogShow("str_hardcore_hint", kDialogX, kDialogY);
     return;
   }

@@ -203,9 +203,7 @@ void common_impl::ButtonSkip_Click(bool skip_ready) {
   auto* shell = m.Get<common>("common");
   auto* in = m.Get<interface>("interface");
   if (!shell) return;
-  const int mode = shell->GetGameMode();
-  const bool allowed = mode == 0 || mode == 1 || (mode == 3 && plat::Flag(plat::Member(CustomRecord(), "use_skip")));
-  if (!allowed) {
+  if (!ModeHas("use_skip")) {
     if (in) in->DialogShow("skp_hardcore", kInfoX, kInfoY);
     return;
   }

@@ -5,7 +5,7 @@
 #include "game/levels/common/port.h"
 #include "game/levels/common/room_impl.h"
 #include "game/levels/common/subroom_impl.h"
-#include "game/register.h"
+#include "game/register_module.h"
 #include "platform/modules.h"
 
 namespace game {

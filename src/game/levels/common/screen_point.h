@@ -20,6 +20,14 @@ inline std::string AtScreenPoint(plat::Platform& p, std::string_view object) {
          std::to_string(static_cast<int>(std::lround(at.y)));
 }
 
+// The same with words that follow the place: " at x,y<rest>", or
+// "<rest>, out of reach now", so that the reach closes the sentence.
+inline std::string AtScreenPoint(plat::Platform& p, std::string_view object, std::string_view rest) {
+  const std::string at = AtScreenPoint(p, object);
+  if (at.starts_with(" at ")) return at + std::string(rest);
+  return std::string(rest) + at;
+}
+
 // A field point as the screen's "x,y".
 inline std::string ScreenPoint(plat::Platform& p, plat::Point field) {
   const plat::Point at = p.scene().FieldToScreen(field);

@@ -17,7 +17,7 @@
 #include "game/levels/level1/rm_kitchen/rm_kitchen.h"
 #include "game/levels/level1/rm_nearcastle/rm_nearcastle.h"
 #include "game/levels/level1/rm_nearhome/rm_nearhome.h"
-#include "game/register.h"
+#include "game/register_module.h"
 #include "platform/modules.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "game/levels/level2/rm_forestthicket/rm_forestthicket.h"
 #include "game/levels/level2/rm_mermaidsward/rm_mermaidsward.h"
 #include "game/levels/level2/rm_nearhospital/rm_nearhospital.h"
-#include "game/register.h"
+#include "game/register_module.h"
 #include "platform/modules.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "game/levels/level3/rm_policedepartment/rm_policedepartment.h"
 #include "game/levels/level3/rm_relicstorage/rm_relicstorage.h"
 #include "game/levels/level3/rm_witchhouse/rm_witchhouse.h"
-#include "game/register.h"
+#include "game/register_module.h"
 #include "platform/modules.h"
 
 namespace game {

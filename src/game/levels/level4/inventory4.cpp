@@ -589,7 +589,7 @@ std::vector<std::string> inventory4::ViewItemState(std::string_view item) const 
   if (x == kKeys) {
     if (st.Done(kKeybunchWin)) {
       out.push_back("key bunch: every pair is off the ring; the cage key" +
-                    AtScreenPoint(plat_, Key(keybunch::kCageKey)) + " can be taken");
+                    AtScreenPoint(plat_, Key(keybunch::kCageKey), " can be taken"));
       return out;
     }
     const keybunch::Board b = record_.Held() ? record_.Get() : board_;

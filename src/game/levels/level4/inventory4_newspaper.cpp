@@ -598,7 +598,7 @@ bool NewspaperView::State(std::string_view x, std::vector<std::string>& out) con
   const StorySteps& v = Steps(kItem);
   if (v.Done(kRecord)) {
     out.push_back("burnt newspaper: the page is whole again and shows the dog's name");
-    if (!v.Done(kName)) out.push_back("the dog's name" + AtScreenPoint(plat_, kDogName) + " can be taken");
+    if (!v.Done(kName)) out.push_back("the dog's name" + AtScreenPoint(plat_, kDogName, " can be taken"));
     return true;
   }
   const bool pieces = v.Done(kPiecesStep), tape = v.Done(kTapeStep);

@@ -529,7 +529,7 @@ bool PatchView::State(std::string_view x, std::vector<std::string>& out) const {
   if (x != kX) return false;
   const StorySteps& st = Steps(kX);
   if (st.Done(kRecord)) {
-    out.push_back("torn-off patch: sewn; the volunteer sign" + AtScreenPoint(plat_, kSignTarget) + " can be taken");
+    out.push_back("torn-off patch: sewn; the volunteer sign" + AtScreenPoint(plat_, kSignTarget, " can be taken"));
     return true;
   }
   const bool thread = st.Done(kThreadIn), needle = st.Done(kNeedleIn);

@@ -209,7 +209,7 @@ bool PictureViews::State(std::string_view x, std::vector<std::string>& out) cons
     return true;
   }
   if (st.Done(kPliers))
-    out.push_back("thick wire: bent into a pen" + AtScreenPoint(plat_, kBentWire) + " that can be taken");
+    out.push_back("thick wire: bent into a pen" + AtScreenPoint(plat_, kBentWire, " that can be taken"));
   else
     out.push_back("thick wire: straight and stiff" + AtScreenPoint(plat_, kPliersPlace) + "; pliers could bend it");
   return true;

@@ -19,7 +19,7 @@
 #include "game/levels/level4/rm_lvl4nearhospital/rm_lvl4nearhospital.h"
 #include "game/levels/level4/rm_nearnurseshouse/rm_nearnurseshouse.h"
 #include "game/levels/level4/rm_serviceroom/rm_serviceroom.h"
-#include "game/register.h"
+#include "game/register_module.h"
 #include "platform/modules.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/levels/menu/rm_moregames/rm_moregames.h"
 #include "game/levels/menu/rm_obb/rm_obb.h"
 #include "game/levels/menu/rm_sequel/rm_sequel.h"
-#include "game/register.h"
+#include "game/register_module.h"
 #include "platform/modules.h"
 
 namespace game {

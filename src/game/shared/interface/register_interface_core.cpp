@@ -1,6 +1,6 @@
 #include "game/shared/interface/register_interface_core.h"
 
-#include "game/register.h"
+#include "game/register_module.h"
 #include "game/shared/interface/int_blackbartext.h"
 #include "game/shared/interface/int_button_lock.h"
 #include "game/shared/interface/int_button_guide.h"

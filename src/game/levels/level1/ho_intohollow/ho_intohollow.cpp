@@ -8,6 +8,7 @@
 
 #include "game/interface/interface_impl.h"
 #include "game/levels/common/common_impl.h"
+#include "game/levels/common/screen_point.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/interface.h"
@@ -308,13 +309,6 @@ void ho_intohollow::CreateNewObjects() {
 std::vector<std::string> ho_intohollow::ViewState() {
   const plat::Input& in = plat_.input();
   const plat::Scene& s = plat_.scene();
-  auto where = [&](std::string_view object) -> std::string {
-    const plat::Reach r = in.VisiblePoint(object);
-    if (!r.ok()) return r.Why(object);
-    const plat::Point p = s.FieldToScreen(r.at);
-    return std::to_string(static_cast<int>(std::lround(p.x))) + "," +
-           std::to_string(static_cast<int>(std::lround(p.y)));
-  };
   // What a click on the task's object reaches: the object, or its picture inside.
   auto clicked = [&](const Task& t) -> std::string {
     if (t.name == "genie") return "spr_intohollow_genie";
@@ -332,12 +326,12 @@ std::vector<std::string> ho_intohollow::ViewState() {
   out.push_back("hollow: " + std::to_string(left) + " of " + std::to_string(kTasks.size()) + " to find");
   for (const Task& t : kTasks) {
     if (!s.Exists(t.object) || !in.TakesInput(clicked(t))) continue;
-    out.push_back(plat_.strings().Get(Cat("tsk_intohollow_", t.name)) + " at " + where(clicked(t)));
+    out.push_back(plat_.strings().Get(Cat("tsk_intohollow_", t.name)) + AtScreenPoint(plat_, clicked(t)));
   }
   for (const Tool& t : kTools) {
     if (!s.Exists(Sprite(t.name))) continue;
-    out.push_back("tool " + std::string(t.name) + " at " + where(Sprite(t.name)) + ", its place at " +
-                  where(Place(t.name)));
+    out.push_back("tool " + std::string(t.name) + AtScreenPoint(plat_, Sprite(t.name)) + ", its place" +
+                  AtScreenPoint(plat_, Place(t.name)));
   }
   return out;
 }
