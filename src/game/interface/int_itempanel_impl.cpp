@@ -26,6 +26,17 @@ void Unlock(plat::Platform& p) { p.modules().Call("common_impl", "Lock", Value::
 
 std::string EffectName(std::string_view object) { return std::string(object) + "_effect"; }
 
+// A find landing after its scene was left and entered again: the scene has
+// rebuilt its look and the panel its list, so what flew may be gone already
+// and the list on screen is not the one it was found from.
+void DeleteLanded(plat::Platform& p, const std::string& name) {
+  if (p.scene().Exists(name)) p.scene().Delete(name);
+}
+bool SameList(plat::Platform& p, int showing) {
+  const auto* panel = p.modules().Get<int_itempanel>(int_itempanel_impl::kCore);
+  return panel && panel->Showing() == showing;
+}
+
 }  // namespace
 
 int_itempanel_impl::int_itempanel_impl(plat::Platform& p) : ItemPanelSkin(p) {
@@ -180,18 +191,20 @@ void int_itempanel_impl::HoItemContourFindAnim(std::string_view item_object_name
   if (!core) return;
   plat::Platform* p = &plat_;
   const std::string object(item_object_name), item(item_name), effect = EffectName(item_object_name);
-  plat::Action after = [p, object, item, countdown, use_ho_items] {
-    if (interface_impl* gi = interface_impl::Of(*p)) {
-      if (use_ho_items)
-        gi->ItemPanelItemEnableToUse(item);
-      else
-        gi->ItemPanelItemRemove(item, countdown);
-    }
-    p->scene().Delete(object);
+  const int showing = core->Showing();
+  plat::Action after = [p, object, item, countdown, use_ho_items, showing] {
+    if (SameList(*p, showing))
+      if (interface_impl* gi = interface_impl::Of(*p)) {
+        if (use_ho_items)
+          gi->ItemPanelItemEnableToUse(item);
+        else
+          gi->ItemPanelItemRemove(item, countdown);
+      }
+    DeleteLanded(*p, object);
   };
   plat_.scene().SetInput(object, false);
   plat_.particles().Create(effect, kFindEffect, object);
-  core->StdItemFlyAnimation(effect, item, [p, effect] { p->scene().Delete(effect); });
+  core->StdItemFlyAnimation(effect, item, [p, effect] { DeleteLanded(*p, effect); });
   core->StdItemFlyAnimation(object, item, std::move(after));
 }
 
@@ -201,11 +214,13 @@ void int_itempanel_impl::HoItemColorFindAnim(std::string_view item_object_name, 
   if (!core) return;
   plat::Platform* p = &plat_;
   const std::string part(item_object_name), item(item_name), effect = EffectName(item_object_name);
+  const int showing = core->Showing();
   plat_.scene().SetInput(part, false);
   plat_.particles().Create(effect, kFindEffect, part);
-  core->StdItemFlyAnimation(effect, item, [p, effect] { p->scene().Delete(effect); });
-  core->StdItemFlyAnimation(part, item, [p, part, item, countdown, cur_fill] {
-    p->scene().Delete(part);
+  core->StdItemFlyAnimation(effect, item, [p, effect] { DeleteLanded(*p, effect); });
+  core->StdItemFlyAnimation(part, item, [p, part, item, countdown, cur_fill, showing] {
+    DeleteLanded(*p, part);
+    if (!SameList(*p, showing)) return;
     if (auto* skin = p->modules().Get<int_itempanel_impl>(kRoot)) skin->ColorFill(item, countdown, cur_fill);
   });
 }

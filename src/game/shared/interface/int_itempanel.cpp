@@ -101,6 +101,7 @@ void int_itempanel::Show(const Value& list, bool changetask) {
   // A hide whose slide was cut short by this show would never send its end:
   // the hidden list goes home now, or its slots would stay on the new panel.
   if (pending_hide_) FinishHide();
+  ++showing_;
 
   m_objects.emplace();
   m_objects_params.clear();

@@ -133,6 +133,9 @@ class int_itempanel : public WidgetCore {
   // the game panel's Init; false while shown, true after Hide.
   std::optional<bool> already_hide;
   bool IsShown() const { return already_hide == false; }
+  // Counts the shows: a find's landing from an earlier list (the scene left
+  // during its flight and entered again) leaves the list on screen alone.
+  int Showing() const { return showing_; }
   // The very list the last Show received (never shortened).
   plat::Value ho_items = plat::Value::array();
   // The entries still on the panel (nullptr from Hide to the next Show).
@@ -152,6 +155,7 @@ class int_itempanel : public WidgetCore {
   // The game's panel starts hidden (already_hide true), and leaves the item
   // objects' input to the scene (the core turns it on at Show).
   bool hidden_after_init_ = false;
+  int showing_ = 0;
   bool show_gives_input_ = true;
   // The picture behind each slot, and its y in the slot.
   std::string back_picture_{kBackPicture};
