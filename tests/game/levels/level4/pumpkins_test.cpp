@@ -231,6 +231,26 @@ TEST_F(PumpkinsScene, AReEntryShowsTheFillAndCountsOnlyIncompleteKinds) {
   EXPECT_EQ(d_.P().trace().Seams(), std::vector<std::string>{});
 }
 
+// A find still flying to its entry when the scene is left and entered again
+// lands on the list shown again: no missing object, the copy counted once,
+// and the entry filled as the record has it.
+TEST_F(PumpkinsScene, AFindLeftInItsFlightLandsOnTheListShownAgain) {
+  Enter();
+  Find({1, 1});
+  Find({1, 2}, 0.05);
+  Leave();
+  Back();
+  H().Advance(3);
+  EXPECT_EQ(d_.P().trace().Seams(), std::vector<std::string>{});
+  EXPECT_EQ(Countdown(), 7);
+  EXPECT_DOUBLE_EQ(Alpha(ho_pumpkins::Fill(1, 2)), 1);
+  EXPECT_DOUBLE_EQ(Alpha(ho_pumpkins::Fill(1, 3)), 0);
+  Find({1, 3});
+  EXPECT_EQ(Countdown(), 6);
+  EXPECT_EQ(View()[0], "pumpkins: 3 of 21 found, 6 of 7 kinds left");
+  EXPECT_EQ(d_.P().trace().Seams(), std::vector<std::string>{});
+}
+
 // Counts that do not match their flags are made again from the flags, a
 // kind the record lists as complete keeping all three, with one log line.
 TEST_F(PumpkinsScene, CountsThatDoNotMatchAreMadeAgainFromTheFlags) {
