@@ -282,7 +282,7 @@ TEST_F(Sittings, TheStudysLooksSayWhatIsTrueOnceItIs) {
     int first = -1;     // the command number it first showed after
   };
   std::vector<Case> cases = {
-      {"held: obj_doctorstudy_hanger_inhand \"the coat hanger, in my hand\"", "click obj_doctorstudy_clk_hanger"},
+      {"held: obj_doctorstudy_hanger_inhand \"the coat hanger, in your hand\"", "click obj_doctorstudy_clk_hanger"},
       {"inv_clockhand \"Clock hands, 1 of 3\"", "click spr_bookshelf_clockhand1"},
       {"obj_bookshelf_use_crystalshoeheel \"the shoe box's lid: the place of the heel\" (waits: it takes nothing now)",
        ""},

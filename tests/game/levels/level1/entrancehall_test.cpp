@@ -76,7 +76,9 @@ TEST(EntranceHall, TheTwoRingsInEitherOrderOpenTheHand) {
     const std::string first = gold_first ? "goldenring" : "silverring";
     const std::string second = gold_first ? "silverring" : "goldenring";
     d.ClearSounds();
-    ASSERT_TRUE(d.H().Drag("inv_" + first, "obj_princessstatuette_use_" + first));
+    // Both rings go on the clenched hand: one place, listed once.
+    EXPECT_FALSE(d.S().Seen("obj_princessstatuette_use_silverring"));
+    ASSERT_TRUE(d.H().Drag("inv_" + first, "obj_princessstatuette_use_goldenring"));
     d.H().Advance(0.1);
     EXPECT_TRUE(d.Locked());
     d.H().Advance(0.5);
@@ -88,7 +90,7 @@ TEST(EntranceHall, TheTwoRingsInEitherOrderOpenTheHand) {
     EXPECT_EQ(d.Alpha("obj_princessstatuette_hand_1"), 0);
     EXPECT_FALSE(d.TakesClick("spr_princessstatuette_yarnspindle"));
     EXPECT_EQ(d.Plays("aud_statue_hand"), 0);
-    ASSERT_TRUE(d.H().Drag("inv_" + second, "obj_princessstatuette_use_" + second));
+    ASSERT_TRUE(d.H().Drag("inv_" + second, "obj_princessstatuette_use_goldenring"));
     d.H().Advance(1.0);
     EXPECT_TRUE(d.Locked()) << "the hand still opens";
     d.H().Advance(0.3);

@@ -274,7 +274,10 @@ TEST_F(Inventory2, TheHookWaitsForTheFourthKnot) {
   Click("spr_complex_pileofsheets_sheets_1");
   for (int n = 1; n <= 3; ++n) Click("obj_complex_pileofsheets_clk_makelongrope" + std::to_string(n));
   // The place is not open yet: the drop is tested on it all the same.
-  F().Run([&] { S().SetInput("obj_complex_pileofsheets_use_graplinghook", true); });
+  F().Run([&] {
+    S().SetVisible("obj_complex_pileofsheets_use_graplinghook", true);
+    S().SetInput("obj_complex_pileofsheets_use_graplinghook", true);
+  });
   ClearSounds();
   Drop("inv_graplinghook", "obj_complex_pileofsheets_use_graplinghook");
   EXPECT_EQ(Played(kWrongSound), 1);

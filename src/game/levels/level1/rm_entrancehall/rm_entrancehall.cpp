@@ -132,18 +132,20 @@ void rm_entrancehall::get_statuette(std::string_view step) {
   if (AllDone(steps_, HandTakes())) CloseSubRoom(plat_);
 }
 
-// Either ring first: the first shows on the hand, the second opens it.
+// Either ring first: the first shows on the hand, the second opens it. Both
+// go on the clenched hand, one drop area that stays until the hand opens (the
+// silver ring's own place is an unseen marker, so the spot is listed once).
 void rm_entrancehall::use_ring(std::string_view ring) {
   const std::string step = "use_" + std::string(ring);
   const std::string other = ring == "goldenring" ? "use_silverring" : "use_goldenring";
   const StorySteps::Row* row = steps_.FindRow(step);
   if (!row) return;
-  steps_.DropOn({.item = row->item, .place = row->place, .gate = row->gate, .zz = row->zz}, [this, step, other] {
+  const StorySteps::Drop use{.item = row->item, .place = "obj_princessstatuette_use_goldenring", .gate = row->gate, .zz = row->zz};
+  steps_.DropOn(use, [this, step, other] {
     const StorySteps::Row* r = steps_.FindRow(step);
     const std::string sound = r && r->sound ? *r->sound : std::string();
-    // The golden ring's place stays while the golden ring is alone on the hand.
-    if (step == "use_silverring" && steps_.Done(other)) steps_.Delete("obj_princessstatuette_use_goldenring");
-    if (step == "use_goldenring" && steps_.Done(other)) steps_.Delete("obj_princessstatuette_use_goldenring");
+    // The hand's place goes with the second ring.
+    if (steps_.Done(other)) steps_.Delete("obj_princessstatuette_use_goldenring");
     const std::string seq = steps_.Done(other) ? step + "_second" : step;
     steps_.RunUse(step, sound, [self = steps_, seq](StorySteps::Part done) mutable {
       self.PlaySequence(seq, std::move(done));
