@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "harness/front_end_run.h"
 #include "harness/harness.h"
 #include "platform/desktop.h"
 #include "platform/platform.h"
@@ -64,25 +65,14 @@ std::vector<std::string> Args(const std::filesystem::path& profiles, const std::
           "--profile", "Anna"};
 }
 
-struct Outcome {
-  int code = -1;
-  std::string out;
-};
+using Outcome = hoatest::FrontEndOutcome;
 
 class Closing : public ::testing::Test {
  protected:
   Outcome Run(const std::string& input, std::vector<std::string> extra = {}) {
     std::vector<std::string> all = Args(Profiles(), documents_.path());
     all.insert(all.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::istringstream in(input);
-    std::ostringstream out;
-    Outcome o;
-    o.code = app::RunFrontEnd(static_cast<int>(all.size()), argv.data(), Register, in, out);
-    o.out = out.str();
-    return o;
+    return hoatest::RunFrontEnd(std::move(all), input, Register);
   }
 
   // profile_global as a later start reads it.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/front_end_run.h"
 #include "harness/harness.h"
 #include "platform/desktop.h"
 #include "platform/platform.h"
@@ -28,10 +29,7 @@ using ::testing::StartsWith;
 
 const std::string kAssets = std::string(HOA_SOURCE_DIR) + "/tests/app/assets";
 
-struct Outcome {
-  int code = -1;
-  std::string out;
-};
+using Outcome = hoatest::FrontEndOutcome;
 
 class FrontEnd : public ::testing::Test {
  protected:
@@ -42,15 +40,7 @@ class FrontEnd : public ::testing::Test {
     std::vector<std::string> all = {"hoa", "--assets", assets, "--profiles", profiles_.path().string(),
                                     "--documents", documents_.path().string()};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::istringstream in(input);
-    std::ostringstream out;
-    Outcome o;
-    o.code = app::RunFrontEnd(static_cast<int>(all.size()), argv.data(), modules, in, out);
-    o.out = out.str();
-    return o;
+    return hoatest::RunFrontEnd(std::move(all), input, modules);
   }
 
   Outcome RunScript(const std::string& script, std::vector<std::string> args = {}) {

@@ -1,15 +1,14 @@
 // The system dialogs say in words what their pictures show, as `look` reads
 // them on the real game: a check box ticked or not, each game mode's charge
 // times, the chosen profile and the one a delete would remove.
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/frontend.h"
 #include "game/register.h"
+#include "harness/front_end_run.h"
 #include "harness/harness.h"
 
 namespace {
@@ -21,13 +20,9 @@ std::string Play(const std::string& script) {
   std::vector<std::string> args = {"hoa", "--assets", hoatest::RepoAssets().string(), "--profiles",
                                    profiles.path().string(), "--documents", documents.path().string(),
                                    "--profile", "Ann"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::istringstream in(script);
-  std::ostringstream out;
-  EXPECT_EQ(app::RunFrontEnd(static_cast<int>(args.size()), argv.data(), game::RegisterAll, in, out), 0) << out.str();
-  return out.str();
+  const hoatest::FrontEndOutcome o = hoatest::RunFrontEnd(std::move(args), script, game::RegisterAll);
+  EXPECT_EQ(o.code, 0) << o.out;
+  return o.out;
 }
 
 // From the intro to the main menu.
