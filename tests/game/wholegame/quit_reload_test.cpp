@@ -408,6 +408,12 @@ INSTANTIATE_TEST_SUITE_P(Game, QuitReload, ::testing::ValuesIn(Routes()),
 // as the live game had it before the drop or once the script's waits after
 // it have passed.
 class QuitDuringUses : public QuitReload {};
+// The sanitizer build, some ten times slower, quits during every fourth use.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kQuitEvery = 4;
+#else
+constexpr int kQuitEvery = 1;
+#endif
 
 TEST_P(QuitDuringUses, EachUseQuitWhileItPlaysReloadsToBeforeOrAfter) {
   const Route& route = GetParam();
@@ -427,9 +433,9 @@ TEST_P(QuitDuringUses, EachUseQuitWhileItPlaysReloadsToBeforeOrAfter) {
     for (std::size_t i = 0; i < commands.size(); ++i) {
       const std::string& c = commands[i];
       // A replay in the extras is played again from its start, never resumed.
-      if (chapter && c.rfind("drag ", 0) == 0 && !game::progress::InReplay(run->platform())) {
+      if (chapter && c.rfind("drag ", 0) == 0 && !game::progress::InReplay(run->platform()) &&
+          ++uses % kQuitEvery == 0) {
         SCOPED_TRACE(c);
-        ++uses;
         std::vector<std::string> after = {c};
         for (std::size_t j = i + 1; j < commands.size() && commands[j].rfind("wait ", 0) == 0; ++j)
           after.push_back(commands[j]);
