@@ -30,6 +30,7 @@
 #include "game/shared/profile_records.h"
 #include "game/shared/progress.h"
 #include "harness/harness.h"
+#include "harness/sanitizer.h"
 #include "platform/platform.h"
 
 namespace {
@@ -409,11 +410,7 @@ INSTANTIATE_TEST_SUITE_P(Game, QuitReload, ::testing::ValuesIn(Routes()),
 // it have passed.
 class QuitDuringUses : public QuitReload {};
 // The sanitizer build, some ten times slower, quits during every fourth use.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kQuitEvery = 4;
-#else
-constexpr int kQuitEvery = 1;
-#endif
+constexpr int kQuitEvery = hoatest::kSanitizerStride;
 
 TEST_P(QuitDuringUses, EachUseQuitWhileItPlaysReloadsToBeforeOrAfter) {
   const Route& route = GetParam();

@@ -23,6 +23,7 @@
 #include "game/register.h"
 #include "harness/chapter_lists.h"
 #include "harness/harness.h"
+#include "harness/sanitizer.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
 #include "platform/trace.h"
@@ -212,11 +213,7 @@ void PrintTo(const Route& r, std::ostream* os) { *os << r.name; }
 // sanitizer build, some ten times slower, reads every fourth command's look
 // and each sitting's last.
 class EverySitting : public Sittings, public ::testing::WithParamInterface<Route> {};
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kLookEvery = 4;
-#else
-constexpr int kLookEvery = 1;
-#endif
+constexpr int kLookEvery = hoatest::kSanitizerStride;
 
 TEST_P(EverySitting, EachLookHasWordsUnderEachHeading) {
   const Route& route = GetParam();
