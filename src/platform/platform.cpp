@@ -275,6 +275,8 @@ void Platform::RunPendingSwitch() {
     }
     // Only a profile that was loaded or chosen in this run is written back:
     // nothing is saved before any load, nor over a profile that failed to load.
+    // The level's animations end here: a move still under way never rests.
+    if (profiles_.UndoMove()) trace_.Log("[platform] a move under way when its level was left is undone");
     if (profiles_.SaveAllowed()) profiles_.Save();
     TearDownRun();
     trace_.Log("[platform] level switch: " + trigger);
@@ -289,6 +291,8 @@ Platform::CloseResult Platform::Close() {
   CloseResult result;
   if (closed_) return result;
   closed_ = true;
+  // Before the handlers write what they keep at close, so that it is kept.
+  if (profiles_.UndoMove()) trace_.Log("[platform] a move under way at close is undone");
   // A fault in a handler still leaves the record to save: what the handlers
   // write at close is only the charges and the bar's auto-hide.
   try {

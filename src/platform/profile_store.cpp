@@ -438,6 +438,7 @@ bool ProfileStore::Choose(std::string_view name) {
   }
   needs_choice_ = false;
   save_allowed_ = true;
+  held_.reset();
   return true;
 }
 
@@ -459,7 +460,19 @@ ProfileStore::ListState ProfileStore::ListStatus() const {
   return ListState::kDamaged;
 }
 
+void ProfileStore::MoveBegins() {
+  if (!held_) held_ = global_;
+}
+
+bool ProfileStore::UndoMove() {
+  if (!held_) return false;
+  global_ = std::move(*held_);
+  held_.reset();
+  return true;
+}
+
 bool ProfileStore::Load() {
+  held_.reset();
   auto refuse = [this](LoadResult result, const std::string& why) {
     trace_.Log("[profiles] load failed: " + why);
     save_allowed_ = false;
@@ -571,7 +584,7 @@ bool ProfileStore::Save() {
   doc["format"] = kFormat;
   // What a damaged list is rebuilt from.
   doc["name"] = e->name;
-  doc["profile_global"] = global_;
+  doc["profile_global"] = ToSave();
   if (!WriteFileAtomic(file, DumpSafe(doc, 1))) return failed("cannot write " + e->file);
   last_save_problem_.clear();
   return true;

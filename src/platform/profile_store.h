@@ -98,6 +98,22 @@ class ProfileStore {
   Value& Global() { return global_; }
   const Value& Global() const { return global_; }
 
+  // A move of the logic under way (a puzzle's piece in flight, a stage
+  // about to move on): until it rests, every save stores profile_global as
+  // it stood when the move began, so no save holds a state half way. A move
+  // begun while another is under way keeps the first one's record. A load
+  // or a choose ends it.
+  void MoveBegins();
+  // The move rests: saves store profile_global again.
+  void MoveRests() { held_.reset(); }
+  bool MoveUnderWay() const { return held_.has_value(); }
+  // A move cut short (its level left, the application closed): profile_global
+  // goes back to the record held, as a reload would find it. False when no
+  // move was under way.
+  bool UndoMove();
+  // What a save stores now.
+  const Value& ToSave() const { return held_ ? *held_ : global_; }
+
   // Level-switch rule: whether the latest load or choose in this start
   // succeeded (a choose counts; Load failing clears it). Reset at each start.
   bool SaveAllowed() const { return save_allowed_; }
@@ -119,6 +135,7 @@ class ProfileStore {
   Trace& trace_;
   std::filesystem::path folder_;
   Value global_;
+  std::optional<Value> held_;  // profile_global before the move under way
   bool save_allowed_ = false;
   // Set when a choose could not be stored, the current profile was deleted
   // or the list was rebuilt: until the next successful choose, load and save refuse, so one

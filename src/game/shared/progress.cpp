@@ -56,6 +56,10 @@ std::string TypeInUse(plat::Platform& p) {
 
 bool InReplay(plat::Platform& p) { return TypeInUse(p) == "secret"; }
 
+void MoveBegins(plat::Platform& p) { p.profiles().MoveBegins(); }
+
+void MoveRests(plat::Platform& p) { p.profiles().MoveRests(); }
+
 const Value* FindInUse(plat::Platform& p, std::string_view name) { return Find(p, TypeInUse(p), name); }
 
 Value& RecordInUse(plat::Platform& p, std::string_view name) { return RecordIn(Table(p, TypeInUse(p)), name); }

@@ -57,6 +57,15 @@ inline bool IsDone(const plat::Value& record) { return rec::Get(record, rec::don
 inline bool IsStarted(const plat::Value& record) { return rec::Get(record, rec::start); }
 inline plat::Value NewRecord(int v = 0) { return plat::Value{{rec::done.key, v}, {rec::start.key, v}}; }
 
+// A puzzle's move begins (a piece set moving, a stage about to move on):
+// until MoveRests, a save stores the profile as it stood now, and leaving
+// the level or closing the game undoes the move, so a reload finds the
+// puzzle before the move or after it, never half way. Call it before the
+// move's first write.
+void MoveBegins(plat::Platform& p);
+// The move has come to rest, its last write done.
+void MoveRests(plat::Platform& p);
+
 // The saved room of the progress type in use ("" when none).
 std::string SavedRoom(plat::Platform& p);
 

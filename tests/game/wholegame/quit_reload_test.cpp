@@ -487,6 +487,145 @@ std::vector<Route> Chapters() {
 INSTANTIATE_TEST_SUITE_P(Game, QuitDuringUses, ::testing::ValuesIn(Chapters()),
                          [](const ::testing::TestParamInfo<Route>& info) { return info.param.name; });
 
+// Puzzles whose state is whole at every tick: the ice melts a little at a
+// time while the hair dryer is held on it, and what melted stays melted.
+const std::set<std::string> kEveryTickAtRest = {"win_fridgedoor"};
+
+// A puzzle's record as a save would store it now: each record's `state`.
+std::map<std::string, std::string> States(plat::Platform& p) {
+  std::map<std::string, std::string> out;
+  const Value& g = p.profiles().ToSave();
+  const std::string current = game::rec::Get(g, game::rec::currentprogress, "std");
+  const Value& table = plat::Member(game::rec::Raw(g, game::rec::progress), current);
+  if (!table.is_object()) return out;
+  for (const auto& [name, record] : table.items()) {
+    if (name == "common" || !record.is_object() || kEveryTickAtRest.count(name)) continue;
+    const Value& state = plat::Member(record, "state");
+    if (!state.is_null()) out[name] = plat::DumpSafe(state);
+  }
+  return out;
+}
+
+// Every move a chapter's sittings make (a click or a drag), watched frame by
+// frame until it rests: whenever the close would save then, each puzzle's
+// saved state is the one before the move or the one it rests in, never one
+// half way (a door saved mid-turn, a stage's symbols before the stage moves
+// on).
+class QuitDuringMoves : public QuitReload {
+ protected:
+  using States_ = std::map<std::string, std::string>;
+
+  // What `seen` holds that is neither `before` nor `rest`, a line each.
+  static std::string Between(const States_& before, const std::vector<States_>& seen, const States_& rest) {
+    auto of = [](const States_& s, const std::string& n) {
+      const auto it = s.find(n);
+      return it == s.end() ? std::string("none") : it->second;
+    };
+    std::set<std::string> told;
+    std::string out;
+    for (const States_& m : seen) {
+      if (m == before || m == rest) continue;
+      std::set<std::string> names;
+      for (const auto& [k, v] : m) names.insert(k);
+      for (const auto& [k, v] : before) names.insert(k);
+      for (const auto& [k, v] : rest) names.insert(k);
+      std::string line;
+      for (const auto& n : names) {
+        const std::string x = of(before, n), y = of(m, n), z = of(rest, n);
+        if (y != x && y != z) line += "\n  " + n + ": " + x + " / " + y + " / " + z;
+      }
+      if (line.empty()) line = "\n  a mix of records before and after the move";
+      if (told.insert(line).second) out += line;
+    }
+    return out;
+  }
+
+  // Steps `seconds` a few frames at a time, noting each new picture.
+  static void Watch(app::Run& run, double seconds, std::vector<States_>& seen) {
+    constexpr double kStep = 0.05;
+    for (double left = seconds; left > 1e-9; left -= kStep) {
+      std::string error;
+      const double step = std::min(kStep, left);
+      run.Command("wait " + std::to_string(step), true, error);
+      States_ now = States(run.platform());
+      if (seen.empty() || seen.back() != now) seen.push_back(std::move(now));
+    }
+  }
+
+  // The move's watch ends; "" when it was sound. A move not at rest when the
+  // script goes on is followed in a forked child until it is; a move begun
+  // must rest, or every later save would lose what followed it.
+  std::string End(app::Run& run, const States_& before, std::vector<States_>& seen) {
+    const States_ now = States(run.platform());
+    if (Between(before, seen, now).empty() && !run.platform().profiles().MoveUnderWay()) return "";
+    const fs::path report = work_.path() / "moves.txt";
+    fs::remove(report);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      Watch(run, 10, seen);
+      std::ofstream(report) << Between(before, seen, States(run.platform()))
+                            << (run.platform().profiles().MoveUnderWay() ? "\n  the move never comes to rest" : "");
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return hoatest::ReadFile(report);
+  }
+};
+
+TEST_P(QuitDuringMoves, APuzzleIsSavedBeforeAMoveOrAtItsRestNeverHalfWay) {
+  const Route& route = GetParam();
+  const fs::path plays = kSource / "tests/playthrough";
+  int moves = 0;
+  for (const Sitting& sitting : route.sittings) {
+    SCOPED_TRACE(sitting.script.string());
+    const auto options = OptionsOf(plays / sitting.script, sitting.options);
+    std::vector<std::string> args = Folders();
+    args.insert(args.end(), options.begin(), options.end());
+    std::unique_ptr<app::Run> run = Start(args);
+    ASSERT_TRUE(run);
+    bool watching = false;
+    std::string move;
+    States_ before;
+    std::vector<States_> seen;
+    auto end = [&] {
+      if (!watching) return;
+      watching = false;
+      const std::string mid = End(*run, before, seen);
+      EXPECT_EQ(mid, "") << "after `" << move << "` the close would save a puzzle half way (before / saved / at rest):";
+    };
+    for (const std::string& c : Commands(plays / sitting.script)) {
+      const std::string verb = c.substr(0, c.find(' '));
+      if (verb == "wait" && watching) {
+        Watch(*run, std::stod(c.substr(5)), seen);
+        continue;
+      }
+      if (verb != "expect" && verb != "look" && verb != "state") end();
+      const bool pointer = verb == "click" || verb == "drag";
+      // A replay in the extras is played again from its start, never resumed.
+      const bool watch = pointer && !game::progress::InReplay(run->platform()) && ++moves % kQuitEvery == 0;
+      if (watch) {
+        before = States(run->platform());
+        seen.clear();
+        move = c;
+      }
+      std::string error;
+      ASSERT_TRUE(Do(*run, c, error)) << c << ": " << error;
+      if (watch) {
+        watching = true;
+        States_ now = States(run->platform());
+        if (now != before) seen.push_back(std::move(now));
+      }
+      if (run->GameQuit()) break;
+    }
+    end();
+  }
+  EXPECT_GT(moves, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, QuitDuringMoves, ::testing::ValuesIn(Chapters()),
+                         [](const ::testing::TestParamInfo<Route>& info) { return info.param.name; });
+
 // The close writes the hint's charge into the profile in a chapter, and in
 // the main menu writes none: the save stores the profile as it stands.
 TEST(QuitCharges, TheCloseKeepsTheHintChargeInAChapterAndWritesNoneInTheMenu) {

@@ -37,6 +37,8 @@ void StateRecord::PutSkipped(plat::Value solved) {
   plat::Value& record = progress::RecordInUse(p_, record_);
   record["skip"] = 1;
   record["state"] = std::move(solved);
+  // A skip is the board at rest, solved.
+  progress::MoveRests(p_);
 }
 
 void StateRecord::Load() {

@@ -75,6 +75,8 @@ void Won(plat::Platform& p, std::string_view record, bool story) {
   if (!h) return;
   CmnHub& cmn = h->cmn;
   cmn.Lock(0);
+  // The winning move rests in the win.
+  progress::MoveRests(p);
   cmn.SetEventDone(record);
   if (!story) {
     p.modules().Call("interface_impl", "ShowStarsWindow");

@@ -346,7 +346,9 @@ void mg_key::ClickArrow(int dir) {
   }
   cmn.PlayAudio("snd", std::string(kAudio) + "aud_click1");
   const plat::Point a = Pos(from), b = Pos(to);
-  // The move counts at once: the record holds the new node from the click on.
+  // The move counts at once: the record holds the new node from the click
+  // on, and saves keep the node left until the key rests.
+  progress::MoveBegins(plat_);
   State()[1] = to;
   const double t = kSecondsPerUnit * CmnHub::math.FindSegmentLength(a, b);
   an.Start(kKey, Channel::Angle, {{0, 0, {0}}, {t / 3, 0, {-0.1}}, {2 * t / 3, 0, {0.1}}, {t, 0, {0}}});
@@ -363,7 +365,12 @@ void mg_key::CheckWin() {
   moving_ = false;
   leaving_ = 0;
   const int stage = Stage();
-  if (Node() != StageOf(stage).end) {
+  const bool stage_end = Node() == StageOf(stage).end;
+  // The key rests on its node, at a stage's end already in the next stage
+  // (the last stage's end is the solved state: a win cut short wins again).
+  if (stage_end && stage < 3) State()[0] = stage + 1;
+  progress::MoveRests(plat_);
+  if (!stage_end) {
     cmn.Lock(0);
     return;
   }
@@ -373,7 +380,6 @@ void mg_key::CheckWin() {
   }
   plat::Animator& an = plat_.anim();
   cmn.PlayAudio("snd", std::string(kAudio) + "aud_move_magnet");
-  State()[0] = stage + 1;
   const int m = StageOf(stage).magnet;
   an.Start(Magnet(m), Channel::Y, {{0, 1, {0}}, {1, 1, {0}}, {2, 1, {840}}},
            ctx::Again<mg_key>(plat_, [m](mg_key& k) {
