@@ -50,6 +50,11 @@ class ClosingShell : public demo::Common {
       if (key == "term") std::raise(SIGTERM);
       if (key == "hup") std::raise(SIGHUP);
       if (key == "nowrite") plat_.profiles().SetBeforeRenameHook([](const std::filesystem::path&) { return false; });
+      // A move set going that never rests before the end.
+      if (key == "move") {
+        plat_.profiles().MoveBegins();
+        plat_.profile_global()["half_moved"] = 1;
+      }
       return plat::Value();
     });
   }
@@ -128,6 +133,17 @@ TEST_F(Closing, EveryEndSendsTheClosingNoticeAndThenSaves) {
     EXPECT_EQ(plat::Num(plat::Member(g, "closing_notices")), 1) << g.dump();
     EXPECT_EQ(g["progress"]["std"]["get_key"]["done"], 1) << g.dump();
   }
+}
+
+// A move still under way at the end is undone: the file holds what was
+// played before it, and what the closing notice wrote after it.
+TEST_F(Closing, AMoveUnderWayAtTheEndIsUndoneAndTheNoticeStillKept) {
+  const Outcome o = Run("click obj_box\nclick obj_key\nkey move\nquit\n");
+  EXPECT_EQ(o.code, 0) << o.out;
+  const plat::Value g = Stored();
+  EXPECT_EQ(g["progress"]["std"]["get_key"]["done"], 1) << g.dump();
+  EXPECT_FALSE(g.contains("half_moved")) << g.dump();
+  EXPECT_EQ(plat::Num(plat::Member(g, "closing_notices")), 1) << g.dump();
 }
 
 // A script that fails still closes the game as the player's would: what was

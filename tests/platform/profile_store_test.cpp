@@ -406,6 +406,39 @@ TEST_F(ProfileStoreTest, ExactDuplicatesAreRefused) {
   EXPECT_EQ(s.Add("ann"), 2) << "case-blind comparison is the shell's";
 }
 
+// While a move is under way every save stores the record as it stood when
+// the move began; a second begin keeps the first record; the rest, an undo
+// and a load each end the move.
+TEST_F(ProfileStoreTest, AMoveUnderWayIsSavedAsItStoodBefore) {
+  ProfileStore s = Fresh();
+  Store(s, "Ann", Value{{"step", 1}});
+  auto stored = [this] {
+    const auto g = Fresh().Stored();
+    return g ? plat::Num(plat::Member(*g, "step")) : -1.0;
+  };
+  s.MoveBegins();
+  s.Global()["step"] = 2;
+  s.MoveBegins();
+  s.Global()["step"] = 3;
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(stored(), 1);
+  s.MoveRests();
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(stored(), 3);
+
+  s.MoveBegins();
+  s.Global()["step"] = 4;
+  EXPECT_TRUE(s.UndoMove());
+  EXPECT_EQ(s.Global(), (Value{{"step", 3}}));
+  EXPECT_FALSE(s.UndoMove());
+
+  s.MoveBegins();
+  s.Global()["step"] = 5;
+  ASSERT_TRUE(s.Load());
+  EXPECT_FALSE(s.MoveUnderWay());
+  EXPECT_EQ(plat::Num(plat::Member(s.Global(), "step")), 3);
+}
+
 TEST_F(ProfileStoreTest, ProfileGlobalRoundTripsExactly) {
   Value global = Value::parse(R"({
     "gamemode": 2, "negative": -7, "big": 9007199254740993, "fraction": 0.1, "whole_float": 2.0,
