@@ -285,6 +285,30 @@ TEST_F(Memories, StageChangeReentryAndResetKeepTheSolvedStages) {
   EXPECT_NEAR(S().Get(Cloud(2), plat::Prop::Y), mg_memories::CloudY(0.1), 1e-6);
 }
 
+// The game closed during the narration after a stage: the next stage
+// stands at its start, ready to play, with no opening to wait for.
+TEST_F(Memories, AQuitDuringTheNarrationBetweenStagesReloadsTheNextStageReady) {
+  Enter(StateOf(Fr(0.9, 0.5, 0.6), 1, Fr(1, 0, 0)));
+  Settle();
+  DragTo(3, mg_memories::CloudY(tab::kWinState[0][2]));
+  H().Advance(3);
+  ASSERT_TRUE(P().sound().IsPlaying(Voice(2)));
+  EXPECT_EQ(Room().ViewState()[0], "memories: stage 2 of 3 (opening)");
+  f_.Reload();
+  H().Advance(1);
+  f_.Run([&] { P().sound().StopAll(); });
+  GoIn();
+  H().Advance(0.5);
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(Room().ViewState()[0], "memories: stage 2 of 3");
+  EXPECT_EQ(S().Get("obj_memories_stage_2", plat::Prop::Alpha), 1);
+  EXPECT_EQ(S().Get("obj_memories_stage_1", plat::Prop::Alpha), 0);
+  for (int c = 1; c <= 3; ++c)
+    EXPECT_NEAR(S().Get(Cloud(c), plat::Prop::Y), mg_memories::CloudY(tab::kStartState[1][c - 1]), 1e-6) << c;
+  SolveStage(2);
+  EXPECT_EQ(Room().Stage(), 3);
+}
+
 TEST_F(Memories, AResetAtTheStartPositionsStillReplaysTheOpening) {
   Enter(StateOf(Fr(0.7, 0.1, 0.2), 2, Fr(1, 1, 0)));
   Settle();

@@ -184,6 +184,7 @@ void mg_memories::StartConditions() {
 
 void mg_memories::Init() {
   current_cloud_ = 0;
+  stage_opening_ = false;
   cloud_start_y_ = 0;
   temp_y_ = 0;
   plat::Scene& s = plat_.scene();
@@ -219,6 +220,7 @@ void mg_memories::PreOpen() {
   CmnHub* cmn = ctx::Cmn(plat_);
   if (!cmn) return;
   current_cloud_ = 0;
+  stage_opening_ = false;
   minigame::Enter(plat_, kEnv, Story(), kStreet, [this] {
     Value& opened = progress::RecordInUse(plat_, kOpened);
     opened["done"] = 0;
@@ -493,8 +495,12 @@ void mg_memories::StageChange(int stage) {
   const Fractions old = StoredFractions();
   Value& st = State();
   const auto& next = tab::kStartState[Ix(stage + 1)];
+  // The next stage stands in the record at once, its opening counted as
+  // shown: a save during the narration reloads the next stage, ready.
   st[1] = stage + 1;
   st[0] = Value::array({next[0], next[1], next[2]});
+  st[2][Ix(stage + 1)] = 1;
+  stage_opening_ = true;
   cmn.PlayAudio("snd", kStageWinSound);
   plat_.anim().Start(WinPic(stage), Channel::Alpha, {{0, 0, {0}}, {1, 0, {1}}},
                      ctx::Again<mg_memories>(plat_, [stage, old](mg_memories& m) { m.StageChangeVoice(stage, old); }));
@@ -516,7 +522,7 @@ void mg_memories::StageChangeFade(int stage, Fractions old) {
   plat::Animator& an = plat_.anim();
   an.Start(Layer(stage), Channel::Alpha, {{0, 0, {1}}, {1, 0, {0}}});
   an.Start(Layer(stage + 1), Channel::Alpha, {{0, 0, {0}}, {1, 0, {1}}}, ctx::Again<mg_memories>(plat_, [stage](mg_memories& m) {
-             m.State()[2][Ix(stage + 1)] = 1;
+             m.stage_opening_ = false;
              m.StageStartAnim(stage + 1);
            }));
 }
@@ -633,10 +639,16 @@ void mg_memories::Reset() {
   an.Start(StartPic(stage), Channel::Alpha, {{0, 0, {0}}, {0.5, 0, {1}}});
   cmn.Lock(1);
   Rope();
+  // The stage's opening is played again by the drawing, which counts it as
+  // shown: till then saves keep the stage as it was.
+  progress::MoveBegins(plat_);
   Value& st = State();
   st[0] = Value::array({start[0], start[1], start[2]});
   st[2][Ix(stage)] = 0;
-  Arm(0.5, [](mg_memories& m) { m.DrawScene(); });
+  Arm(0.5, [](mg_memories& m) {
+    m.DrawScene();
+    progress::MoveRests(m.plat_);
+  });
 }
 
 void mg_memories::Skip() {
@@ -651,6 +663,7 @@ void mg_memories::Skip() {
   // Stage 3 solved: a skip cut short is won by the next entry's win test.
   const auto& solved = tab::kWinState[2];
   r["state"] = Value::array({Value::array({solved[0], solved[1], solved[2]}), 3, Value::array({1, 1, 1})});
+  progress::MoveRests(plat_);
   for (int c = 1; c <= 3; ++c) {
     const double w = tab::kWinState[Ix(stage)][Ix(c)];
     if (Near(f[Ix(c)], w)) continue;
@@ -691,7 +704,7 @@ std::vector<std::string> mg_memories::ViewState() {
   if (HubsOf(plat_)->cmn.IsEventDone(kRecord))
     out.push_back("memories: won");
   else
-    out.push_back("memories: stage " + N(stage) + " of 3" + (Started(stage) ? "" : " (opening)"));
+    out.push_back("memories: stage " + N(stage) + " of 3" + (Started(stage) && !stage_opening_ ? "" : " (opening)"));
   static constexpr std::array<std::string_view, 3> kWhat = {"slides pieces up and down", "slides pieces sideways",
                                                             "fades and shrinks pieces"};
   for (int c = 1; c <= 3; ++c) {

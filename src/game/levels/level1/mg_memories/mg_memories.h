@@ -135,6 +135,9 @@ class mg_memories : public RoomModule {
   double TouchCorrected(double y) const;
 
   int current_cloud_ = 0;
+  // From a stage change until the new stage's layer is in: the view tells
+  // the stage as opening, though the record counts its opening as shown.
+  bool stage_opening_ = false;
   int cloud_start_y_ = 0;
   int temp_y_ = 0;
   std::array<double, 4> cloud_x_{};

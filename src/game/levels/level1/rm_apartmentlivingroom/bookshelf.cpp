@@ -338,6 +338,9 @@ void bookshelf_board::ClickBush(int num) {
   if (num < 1 || num > 4 || s.step != 1 || s.bushes[Ix(num)] != 0 || Done(kRecord)) return;
   Lock(true);
   Sound(Room("aud_move_card"));
+  // Until the bush's find is told and judged, saves keep the bush in place:
+  // the step's last find moves the fable on only then.
+  progress::MoveBegins(plat_);
   s.bushes[Ix(num)] = Found(num) ? 2 : 1;
   Store(s);
   Idle(Bush(num), false);
@@ -391,6 +394,8 @@ void bookshelf_board::ClickLizardHideOut(int num) {
   State s = Current();
   if (num < 1 || num > 2 || s.step != 2 || s.hideouts[Ix(num)] != 0 || Done(kRecord)) return;
   Lock(true);
+  // As a bush: saves keep the hide-out shut until its lackey is judged.
+  progress::MoveBegins(plat_);
   s.hideouts[Ix(num)] = 2;
   Store(s);
   Idle(Hideout(num), false);
@@ -509,6 +514,12 @@ void bookshelf_board::ChangeClothes(int typ) {
 // ---- the win ----------------------------------------------------------------------------------------------------
 
 void bookshelf_board::CheckWin() {
+  Judge();
+  // Every move ends in this judgement, a solved step already written on.
+  progress::MoveRests(plat_);
+}
+
+void bookshelf_board::Judge() {
   if (Done(kRecord)) {
     Lock(false);
     return;
@@ -637,6 +648,7 @@ void bookshelf_board::Skip() {
   Value& r = progress::RecordInUse(plat_, kRecord);
   r["skip"] = 1;
   r["state"] = ToValue(Solved());
+  progress::MoveRests(plat_);
   Lock(true);
   switch (skip_from_.step) {
     case 1: Skip_1(); break;

@@ -16,7 +16,9 @@
 //
 // The puzzle's state is `state` of the record "win_bookshelf" in the progress
 // type in use, looked up at each use, so every move is in the profile at once
-// and Reset and Skip may replace it.
+// and Reset and Skip may replace it. A bush or a hide-out opened is a move
+// until its find is judged (the step's last find moves the fable on): till
+// then a save keeps the board as it was.
 #include <array>
 #include <functional>
 #include <memory>
@@ -152,6 +154,8 @@ class bookshelf_board {
   void Frame(std::string_view o, double f);
   void Timer(double seconds, Part done);
   void BoardShown(int num);
+  // CheckWin's verdict: a solved step moves on, else the input comes back.
+  void Judge();
   void StepOneSolved();
   void StepTwoSolved();
   void StarTaken();

@@ -248,14 +248,16 @@ void mg_invendingmachine::MoveItem(int dir) {
              ctx::Again<mg_invendingmachine>(plat_, [](mg_invendingmachine& m) { HubsOf(m.plat_)->cmn.Lock(0); }));
     return;
   }
-  // The record holds the new cell from the slide's start.
+  // The record holds the new cell and its goal marks from the slide's start;
+  // the marks are shown when the food lands.
+  const vb::Marks marks = vb::CheckWin(b);
   Store(b);
   const plat::Point from = Centre(slide->from), to = Centre(slide->to);
   const bool vertical = vb::move_dir[Ix(dir)][0] == 0;
   const Channel ch = vertical ? Channel::Y : Channel::X;
   an.Stop(food, ch);
   an.Start(food, ch, {{0, 0, {vertical ? from.y : from.x}}, {slide->Seconds(), 0, {vertical ? to.y : to.x}}},
-           ctx::Again<mg_invendingmachine>(plat_, [](mg_invendingmachine& m) { m.CheckWin(); }));
+           ctx::Again<mg_invendingmachine>(plat_, [marks](mg_invendingmachine& m) { m.Landed(marks); }));
   // One click per cell crossed, the last 0.3 s before the slide ends.
   PlayMoveSound(1, slide->crossed);
 }
@@ -271,10 +273,14 @@ void mg_invendingmachine::PlayMoveSound(int pos, int end_p) {
 // ---- the win test -----------------------------------------------------------------------------
 
 void mg_invendingmachine::CheckWin() {
-  CmnHub& cmn = HubsOf(plat_)->cmn;
   vb::Saved b = Board();
   const vb::Marks m = vb::CheckWin(b);
   Store(b);
+  Landed(m);
+}
+
+void mg_invendingmachine::Landed(const vb::Marks& m) {
+  CmnHub& cmn = HubsOf(plat_)->cmn;
   for (int f : m.reached) Fade(Mark(f), 0, 1, 0.3, 0.2);
   for (int f : m.left) Fade(Mark(f), 1, 0, 0.3);
   if (m.all) {

@@ -5,9 +5,9 @@
 // hands out a gift egg; taking it leads back to the grounds.
 //
 // The foods' cells and goal marks live in `state` of "win_invendingmachine"
-// in the type in use, written at the start of each slide; the chosen food
-// lives only in the module, so it stays over leaving the room but not over
-// a reload.
+// in the type in use, both written at the start of each slide (the marks
+// are shown when the food lands); the chosen food lives only in the module,
+// so it stays over leaving the room but not over a reload.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +76,10 @@ class mg_invendingmachine : public RoomModule {
   void DrawScene();
   void Drop(int num);  // the chosen food back to the game layer, shrinking
   void PlayMoveSound(int pos, int end_p);  // one click per cell crossed
+  // The marks judged from the record, then shown as after a slide.
   void CheckWin();
+  // A slide's end: the marks it changed fade, and the win or the input follows.
+  void Landed(const vending_board::Marks& m);
   void Win();
   void WinEnd();
   void Fade(const std::string& obj, double from, double to, double t, double delay = 0);

@@ -231,6 +231,8 @@ void fencegates_view::CheckBoard(int s) {
   const int eaten = fb::Eaten(st_.wolves[Ix(s)]);
   const fb::Check c = fb::CheckWin(st_);
   Store();
+  // The jump rests: what follows only shows the verdict.
+  progress::MoveRests(plat_);
   if (c.verdict == fb::Verdict::kDeadEnd) {
     Restart(s, c.restart, eaten);
     return;
@@ -324,6 +326,9 @@ void fencegates_view::ChooseMove(int d) {
     steps_.Lock(false);
     return;
   }
+  // Till the wolf lands and the board is judged (a board solved or at a dead
+  // end), saves keep the board as it was before the jump.
+  progress::MoveBegins(plat_);
   Store();
   cur_wolf_ = 0;
   const fb::Cell to = *st_.wolves[Ix(s)][Ix(w)];
@@ -490,6 +495,7 @@ void fencegates_view::Skip() {
   r["skip"] = 1;
   st_ = fb::Skip();
   Store();
+  progress::MoveRests(plat_);
   if (cur_wolf_ != 0) Fade(On(s, cur_wolf_), 1, 0, 0.2);
   cur_wolf_ = 0;
   ArrowsOff();

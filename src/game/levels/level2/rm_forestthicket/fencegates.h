@@ -17,8 +17,9 @@
 //
 // The view keeps the boards as a fencegates_board::State read at the
 // chapter's load and writes `state` and `moves_made` of "win_fencegates"
-// back at every change, so each jump is in the profile at once. The chosen
-// wolf is the view's alone and none is chosen after a load.
+// back at every change, so each jump is in the profile at once; till the
+// jumper lands and the board is judged, a save keeps the board before the
+// jump. The chosen wolf is the view's alone and none is chosen after a load.
 #include <functional>
 #include <memory>
 #include <string>
