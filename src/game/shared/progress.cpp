@@ -56,9 +56,31 @@ std::string TypeInUse(plat::Platform& p) {
 
 bool InReplay(plat::Platform& p) { return TypeInUse(p) == "secret"; }
 
-void MoveBegins(plat::Platform& p) { p.profiles().MoveBegins(); }
+namespace {
+// No move's animation lasts this long: a move still under way then lost its
+// end (a chain cut short), and holding on would lose every step after it.
+constexpr double kLongestMove = 60;
+constexpr std::string_view kMoveGuard = "tmr_progress_move_guard";
+}  // namespace
 
-void MoveRests(plat::Platform& p) { p.profiles().MoveRests(); }
+void MoveBegins(plat::Platform& p) {
+  if (p.profiles().MoveUnderWay()) return;
+  p.profiles().MoveBegins();
+  plat::Scene& s = p.scene();
+  // On the level's internal layer: it goes with the level, which undoes a move under way.
+  if (!s.Exists(kMoveGuard)) s.CreateTimer(kMoveGuard, plat::LayerName(plat::Layer::LevelInternal));
+  s.TimerStart(kMoveGuard, kLongestMove, [&p] {
+    if (!p.profiles().MoveUnderWay()) return;
+    p.trace().Log("[progress] a move has not come to rest in " + std::to_string(static_cast<int>(kLongestMove)) +
+                  " s: saves store the profile as it stands again");
+    p.profiles().MoveRests();
+  });
+}
+
+void MoveRests(plat::Platform& p) {
+  p.profiles().MoveRests();
+  if (p.scene().Exists(kMoveGuard)) p.scene().TimerStop(kMoveGuard);
+}
 
 const Value* FindInUse(plat::Platform& p, std::string_view name) { return Find(p, TypeInUse(p), name); }
 
