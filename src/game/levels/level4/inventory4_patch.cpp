@@ -10,6 +10,7 @@
 #include "game/levels/common/story_steps.h"
 #include "game/levels/room_context.h"
 #include "game/shared/hubs.h"
+#include "game/shared/progress.h"
 #include "platform/anim.h"
 #include "platform/flights.h"
 #include "platform/particles.h"
@@ -332,10 +333,13 @@ void PatchView::ChooseSymbol(int num) {
   StorySteps& st = Steps(kX);
   st.Lock(true);
   st.Sound(kChooseSound);
+  const bool last = pick.place == sw::Length(b.stage);
+  // The row's last symbol is judged when it lands: until then saves keep the
+  // row as it stood, never a full row whose stage has not moved on.
+  if (last) progress::MoveBegins(plat_);
   record_.Store(pick.after);
   ToSewingLayer(b.stage, num, pick.place);
   const sw::Spot home = sw::Home(b.stage, num);
-  const bool last = pick.place == sw::Length(b.stage);
   Fly(b.stage, num, home, sw::kSewPoint, sw::FlightTime(home, sw::kSewPoint), Later([last](PatchView& v) {
         if (last)
           v.CheckWin();
@@ -364,6 +368,8 @@ void PatchView::CheckWin() {
   const sw::Board b = Board();
   switch (sw::Judge(b)) {
     case sw::Verdict::won:
+      // The full row is the solved state: a win cut short wins at the next opening.
+      progress::MoveRests(plat_);
       // Input locked, notices held, the minigame's buttons gone.
       st.PuzzleSolved(kX);
       st.Sound(kWinSound);
@@ -371,7 +377,9 @@ void PatchView::CheckWin() {
       return;
     case sw::Verdict::right:
       st.Lock(true);
+      // The next stage counts at once; the sewing is only the view.
       record_.Store(sw::Next(b));
+      progress::MoveRests(plat_);
       AnimSewing(b.stage);
       return;
     case sw::Verdict::wrong:
@@ -380,6 +388,7 @@ void PatchView::CheckWin() {
       Timer(1, Later([](PatchView& v) { v.SendHome(); }));
       return;
     case sw::Verdict::open:
+      progress::MoveRests(plat_);
       return;
   }
 }
@@ -395,6 +404,7 @@ void PatchView::SendHome() {
   const std::vector<int> chosen = sw::Chosen(b);
   if (chosen.empty()) {
     // Only a judgement can find nothing left to send (the record changed under it): input back.
+    progress::MoveRests(plat_);
     Steps(kX).Lock(false);
     return;
   }
@@ -402,7 +412,9 @@ void PatchView::SendHome() {
   StorySteps& st = Steps(kX);
   st.Lock(true);
   st.Sound(kChooseSound);
+  // A wrong row's move rests once it is cleared; the flights home are only the view.
   record_.Store(sw::Cleared(b));
+  progress::MoveRests(plat_);
   Timer(0.5, Later([stage = b.stage, chosen](PatchView& v) {
           v.Steps(kX).Lock(false);
           for (int n : chosen) v.AtHome(stage, n);

@@ -7,8 +7,10 @@
 // the record across a close. The won patch gives the volunteer sign.
 //
 // The record "win_tornoffpatch" keeps `state` [stage, [four places]] and
-// `skip`; every move is written at once, and a saved state that does not
-// fit is replaced by the start state at the next opening (one log line).
+// `skip`; every move is written at once (a row's last symbol with its
+// judgement: saves keep the row before it until the stage has moved on or
+// the row is cleared), and a saved state that does not fit is replaced by
+// the start state at the next opening (one log line).
 #include <array>
 #include <string>
 #include <string_view>

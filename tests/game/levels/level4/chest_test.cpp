@@ -14,6 +14,7 @@
 #include "game/levels/level4/rm_insophiashouse/rm_insophiashouse.h"
 #include "hospital_driver.h"
 #include "platform/anim.h"
+#include "platform/profile_store.h"
 #include "platform/trace.h"
 
 namespace {
@@ -434,6 +435,73 @@ TEST_F(Chest, WhatARestartCutShortIsFinishedAtTheNextOpening) {
       EXPECT_TRUE(cb::Clear(rest).gone.empty()) << "nothing left touching";
       e.ExpectDrawn();
     }
+    EXPECT_EQ(e.Seams(), std::vector<std::string>{});
+  }
+}
+
+// A quit while a move still runs saves the board as it stood before the
+// move: the start again shows it drawn and the move can be made again.
+TEST_F(Chest, AQuitDuringAMoveStartsAgainOnTheBoardBeforeIt) {
+  struct Case {
+    const char* what;
+    int stage;
+    std::vector<cb::Step> before;  // played out
+    int select;                    // the block selected before the move
+    cb::Step move;                 // its arrow clicked; a reset when num is 0
+    bool from_vanish;              // the cut counted from the first vanishing
+    double cut;
+    bool next_stage;  // the stage has moved on by the cut: that counts at once
+  };
+  const std::vector<cb::Step>& one = cb::Solution(1);
+  const std::vector<Case> cases = {
+      {"a slide half way", 1, {}, one[0].num, one[0], false, 0.15, false},
+      {"a cascade between its runs", 2, {{1, 1}, {1, 1}, {4, 1}, {3, -1}, {8, -1}, {8, -1}}, 8, {8, -1}, true, 0.35, false},
+      {"a stage's last move, the frame sliding", 1, {one.begin(), one.end() - 1}, one.back().num, one.back(), false,
+       0.9, true},
+      {"a reset with a block selected, mid-fade", 2, {{7, 1}}, 2, {0, 0}, false, 0.15, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChestDriver e;  // each case on a game of its own
+    e.InRoom({"use_woodensquare"});
+    e.SetState(cb::Write({c.stage, 0, cb::Start(c.stage)}));
+    e.Reload();
+    e.OpenChest();
+    for (const cb::Step& s : c.before) e.Play(s);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(e.ClickBlock(c.select));
+    const cb::State before = e.St();
+    const auto move = [&] {
+      if (c.move.num == 0)
+        e.Buttons("ButtonReset_Click");
+      else
+        EXPECT_TRUE(e.ClickArrow(c.move.side, 0));
+    };
+    e.ClearSounds();
+    move();
+    if (c.from_vanish) {
+      ASSERT_GE(e.Until([&] { return e.Played(lvl4_chest::kVanishSound); }, 3), 0);
+    }
+    e.H().Advance(c.cut);
+    ASSERT_TRUE(e.Locked()) << "still moving";
+    e.Reload();
+    e.OpenChest();
+    if (c.next_stage) {
+      EXPECT_EQ(e.St(), (cb::State{2, 0, cb::Start(2)}));
+      e.ExpectDrawn();
+      continue;
+    }
+    EXPECT_EQ(e.St(), before);
+    e.ExpectDrawn();
+    EXPECT_FALSE(e.Locked());
+    // It plays on: the same move again comes to rest.
+    move();
+    e.Settle();
+    EXPECT_FALSE(e.Locked());
+    EXPECT_FALSE(e.P().profiles().MoveUnderWay());
+    cb::Board rest = e.St().map;
+    EXPECT_TRUE(cb::Clear(rest).gone.empty()) << "nothing left touching";
+    e.ExpectDrawn();
     EXPECT_EQ(e.Seams(), std::vector<std::string>{});
   }
 }

@@ -263,6 +263,9 @@ void lvl4_chest::ClickArrow(int side) {
   cb::State st = State();
   const int c = st.cur_block;
   if (!c || !cb::CanMove(st.map, c, side)) return;
+  // The slide, its drops and what vanishes after are one move: saves keep
+  // the board as it stood until the blocks rest.
+  progress::MoveBegins(plat_);
   steps_.Lock(true);
   steps_.Sound(kArrowSound);
   ClickBlock(c, true);
@@ -270,6 +273,7 @@ void lvl4_chest::ClickArrow(int side) {
   st = State();
   const auto m = cb::MoveBlock(st.map, c, side);
   if (!m) {
+    progress::MoveRests(plat_);
     steps_.Lock(false);
     return;
   }
@@ -298,7 +302,10 @@ void lvl4_chest::ClickArrow(int side) {
 }
 
 void lvl4_chest::CheckWin() {
-  if (!Playable()) return;
+  if (!Playable()) {
+    progress::MoveRests(plat_);
+    return;
+  }
   steps_.Lock(true);
   double wait = kIdleWait;
   cb::State st = State();
@@ -326,6 +333,8 @@ void lvl4_chest::CheckWin() {
     return;
   }
   const bool dropped = wait == kFallWait;
+  // Nothing fell: the board is at rest, what still fades is only the view.
+  if (!dropped) progress::MoveRests(plat_);
   // Dropped blocks can meet others of their colour: test again.
   Timer(wait, Later([dropped](lvl4_chest& c) {
           if (dropped)
@@ -341,7 +350,9 @@ void lvl4_chest::NextStage() {
   st.stage = from + 1;
   st.cur_block = 0;
   st.map = cb::Start(st.stage);
+  // The next stage counts at once; the frame's slide is only the view.
   Store(st);
+  progress::MoveRests(plat_);
   Keys(kTrees, {{0, 1}, {kStep, 1}, {2 * kStep, 0}, {3 * kStep, 1}});
   Timer(kFallWait, Later([from](lvl4_chest& c) {
           c.DrawScene(true);
@@ -354,6 +365,9 @@ void lvl4_chest::NextStage() {
 }
 
 void lvl4_chest::WinSequence() {
+  // The cleared board (or the skip) is the solved state: a win cut short
+  // wins at the next opening.
+  progress::MoveRests(plat_);
   // Input locked, the achievement timers held, the buttons gone.
   steps_.PuzzleSolved(kName);
   steps_.Sound(kWinSound);
@@ -375,6 +389,9 @@ void lvl4_chest::Reset() {
   cb::State st = State();
   st.map = cb::Start(st.stage);
   const int selected = st.cur_block;
+  // The selection goes only when the group has faded out: until then saves
+  // keep the board as it stood, never the fresh board with a block selected.
+  if (selected) progress::MoveBegins(plat_);
   Store(st);
   const int stage = st.stage;
   Fade(Group(stage), 1, 0, kStep, Later([stage, selected](lvl4_chest& c) {
@@ -389,6 +406,7 @@ void lvl4_chest::Reset() {
            cb::State now = c.State();
            now.cur_block = 0;
            c.Store(now);
+           progress::MoveRests(c.plat_);
          }
          c.DrawScene(true);
          c.Fade(Group(stage), 0, 1, kStep, c.Later([](lvl4_chest& d) { d.steps_.Lock(false); }));
@@ -406,6 +424,8 @@ void lvl4_chest::Skip() {
 
 void lvl4_chest::CheckForceQuite() {
   if (!Playable()) return;
+  // What a restart cut short settles and vanishes as one move.
+  progress::MoveBegins(plat_);
   cb::State st = State();
   if (Skipped()) Move(plat_, kFrame, plat::Channel::X, {{0, FramePos(st.stage)}, {kStep, FramePos(cb::kStages)}});
   const std::vector<cb::Drop> drops = cb::Settle(st.map);

@@ -15,7 +15,9 @@
 //
 // Stage, selection and board stand in `state` of the record
 // "win_lvl4chest", written at every change, so the profile's next save holds
-// them and an opening after a restart finishes what was cut short.
+// them and an opening after a restart finishes what was cut short. While a
+// block slides, drops and clears, saves keep the board before the move until
+// it rests; a stage change counts at once.
 #include <array>
 #include <string>
 #include <string_view>
