@@ -569,3 +569,49 @@ TEST(FightingQueen, LeftByItsWayBackAndResumedByTheHallsGate) {
     EXPECT_EQ(t.Room().Level(), 2);
   }
 }
+
+// A shot cut short by closing the game, the arrow still in the air: the
+// fight starts again as it stood before the shot, never with the crows shot
+// and the level not moved on, and plays on from there. The third crow is
+// the one whose level moves on, or whose fight is won.
+TEST(FightingQueen, AShotCutShortByTheCloseStartsAgainBeforeIt) {
+  struct Case {
+    const char* name;
+    Value before;
+    int crow;
+    int level_after;  // once the crow is shot again; 4 for the win
+    bool crows_after;
+  };
+  for (const Case& c : {Case{"the first crow", StateAt(2, 4), 1, 2, true},
+                        Case{"the third crow", StateAt(1, 3, 2, Value::array({1, 1, 0})), 3, 2, false},
+                        Case{"the fight's last crow", StateAt(3, 5, 2, Value::array({1, 0, 1})), 2, 4, false}}) {
+    SCOPED_TRACE(c.name);
+    Fight t;
+    t.Enter([&](Value& r) { r["state"] = c.before; }, true);
+    t.Settle(8);
+    ASSERT_TRUE(t.Room().crows_active());
+    const Value before = t.Rec()["state"];
+    t.Tap(M::Crow(c.crow), 0.2);
+    ASSERT_TRUE(t.Locked()) << "the arrow is in the air";
+    t.P().Close();
+    EXPECT_EQ(t.Rec()["state"], before);
+    t.F().Start();
+    t.H().Advance(1.5);
+    t.Walk();
+    t.Settle(8);
+    ASSERT_EQ(t.F().OnScreen(), "mg_fightingqueen");
+    EXPECT_EQ(t.Rec()["state"], before);
+    EXPECT_TRUE(t.Room().crows_active());
+    EXPECT_TRUE(t.P().input().TakesInput(M::Crow(c.crow))) << "the crow is in the air again";
+    t.Tap(M::Crow(c.crow));
+    t.Settle(4);
+    if (c.level_after > 3) {
+      EXPECT_GE(t.Until([&] { return t.Won(); }, 3), 0);
+    } else {
+      EXPECT_EQ(t.Room().Level(), c.level_after);
+      EXPECT_EQ(t.Room().crows_active(), c.crows_after);
+    }
+    EXPECT_FALSE(t.P().profiles().MoveUnderWay());
+    EXPECT_EQ(t.P().trace().Seams(), std::vector<std::string>{});
+  }
+}

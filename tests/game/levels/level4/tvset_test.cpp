@@ -171,6 +171,7 @@ TEST(TvSetUnitDrops, LandWhereTheBoardSaysInTheirFlightTime) {
     EXPECT_GE(t, c.locked_at_least) << c.what;
     EXPECT_LE(t, c.locked_at_most) << c.what;
     EXPECT_EQ(cup.Saved(), c.after) << c.what;
+    EXPECT_FALSE(cup.P().profiles().MoveUnderWay()) << c.what << ": every drop comes to rest";
     cup.ExpectDrawn(c.after, c.what);
     EXPECT_EQ(cup.Seams(), std::vector<std::string>{}) << c.what;
   }
@@ -371,6 +372,7 @@ TEST_F(TvSetUnit, AFigureLeftInTheAirGoesBackToItsPlace) {
   EXPECT_EQ(Saved(), (tb::Board{{3, 1, 2}, {0, 3, 1}})) << "the taken figure's place is empty in the profile";
   Close();
   EXPECT_EQ(Saved(), tb::start);
+  EXPECT_FALSE(P().profiles().MoveUnderWay()) << "the drag ends with the close-up";
   EXPECT_EQ(At(Kind::head, 2), tb::Place(tb::start, Kind::head, 2, 1));
   EXPECT_EQ(S().ParentName(tvset_unit::Figure(Kind::head, 2)), tvset_unit::kFigures);
   // The hand let go afterwards drops nothing.
@@ -380,19 +382,26 @@ TEST_F(TvSetUnit, AFigureLeftInTheAirGoesBackToItsPlace) {
   Open(kTable);
   ExpectDrawn(tb::start, "reopened");
 
-  // The game left during a displaced body's pause: the pushed-out body is
-  // the one missing, and it stands in the empty place at the next opening.
+  // The game left during a displaced body's pause, one slot empty in the
+  // play: the start again has the board as it stood before the drop, every
+  // figure in its slot, and the same drop then makes the swap.
   DropFigure(Kind::body, 3, tb::Target(2));
   ASSERT_GE(Until([&] { return Saved().body[0] == 0; }, 0.3), 0);
   ASSERT_EQ(Saved(), (tb::Board{{0, 3, 2}, {2, 3, 1}}));
   Reload();
   Open(kTable);
   Settle();
-  const tb::Board back = {{1, 3, 2}, {2, 3, 1}};
-  EXPECT_EQ(Saved(), back);
-  ExpectDrawn(back, "after the restart");
-  EXPECT_TRUE(Lit(3)) << "figure 3 stands whole in slot 2";
+  EXPECT_EQ(Saved(), tb::start);
+  ExpectDrawn(tb::start, "after the restart");
+  EXPECT_FALSE(Lit(3));
   EXPECT_FALSE(Locked());
+  DropFigure(Kind::body, 3, tb::Target(2));
+  LockedFor();
+  const tb::Board swapped = {{1, 3, 2}, {2, 3, 1}};
+  EXPECT_EQ(Saved(), swapped);
+  ExpectDrawn(swapped, "after the swap");
+  EXPECT_TRUE(Lit(3)) << "figure 3 stands whole in slot 2";
+  EXPECT_FALSE(P().profiles().MoveUnderWay());
   EXPECT_EQ(Seams(), std::vector<std::string>{});
 }
 

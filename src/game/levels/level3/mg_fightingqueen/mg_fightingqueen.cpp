@@ -380,6 +380,9 @@ void mg_fightingqueen::KillCrow(int num) {
   plat_.sound().Stop(CrowEnv(num), 1);
   cmn.Lock(1);
   s.SetInput(Crow(num), false);
+  // Until the crow is down (and after the third the next level is written),
+  // saves keep the fight as it stood before the shot.
+  progress::MoveBegins(plat_);
   Value& st = State();
   const int count = (CrowCount() + 1) % 3;
   st[4] = count;
@@ -415,6 +418,7 @@ void mg_fightingqueen::CrowBurst(int num) {
 void mg_fightingqueen::AfterCrow() {
   CmnHub& cmn = HubsOf(plat_)->cmn;
   if (CrowCount() != 0) {
+    progress::MoveRests(plat_);
     cmn.Lock(0);
     return;
   }
@@ -423,6 +427,9 @@ void mg_fightingqueen::AfterCrow() {
   st[5] = Value::array({0, 0, 0});
   const int lv = Level() + 1;
   st[3] = lv;
+  // The next level is the shot's rest; its fade-in is only the view (after
+  // the third level the finished state wins at the next entry).
+  progress::MoveRests(plat_);
   if (lv > 3) {
     Win();
     return;

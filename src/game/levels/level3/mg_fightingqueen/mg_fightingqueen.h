@@ -11,7 +11,9 @@
 // `state`: {level 1 pair flags, level 2's, level 3's, level, crows shot in
 // this crow phase (0 after the third), crow flags}. The level reads 4 once
 // the third level's crows are shot. It is read at each use, so every move
-// goes with the profile's next save.
+// goes with the profile's next save; a crow's shot only once the crow is
+// down (the third's with the next level), saves meanwhile keeping the
+// fight as it stood before the shot.
 #include <array>
 #include <functional>
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "game/levels/common/screen_point.h"
 #include "game/shared/hubs.h"
+#include "game/shared/progress.h"
 #include "platform/anim.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -138,6 +139,8 @@ void tvset_unit::Closing() {
     carried_ = 0;
     plat_.input().LetGo();
     DrawScene();
+    // The carried figure is home again: the drag's move ends where it began.
+    progress::MoveRests(plat_);
   }
   const bool was = active_;
   active_ = false;
@@ -174,6 +177,9 @@ void tvset_unit::StartDragFig(int num, std::string kind) {
   s.Attach(o, kDrag, true);
   carried_kind_ = *k;
   carried_ = num;
+  // From the take until the figures stand again (a swap's second figure
+  // home), saves keep the board as it stood: never with a slot empty.
+  progress::MoveBegins(plat_);
   record_.Store(b);
   // Taking a complete figure apart: its shadow goes.
   Shadows();
@@ -192,6 +198,7 @@ void tvset_unit::DropDragFig(int num, std::string kind) {
   const std::string o = Figure(*k, num);
   if (!s.Exists(o) || !s.Exists(kFigures)) {
     DrawScene();
+    progress::MoveRests(plat_);
     return;
   }
   const plat::Point p = s.FromField(kFigures, s.ToField(o));
@@ -209,6 +216,7 @@ void tvset_unit::Fly(Kind k, int num, tb::Spot from) {
     // Nowhere to go (a state out of step with the scene): drawn as saved.
     moving_ = false;
     DrawScene();
+    progress::MoveRests(plat_);
     steps_.Lock(false);
     return;
   }
@@ -259,6 +267,8 @@ void tvset_unit::Land(Kind k, int num, int slot, int displaced) {
     return;
   }
   moving_ = false;
+  // Every figure in a slot again (a win's solved board included).
+  progress::MoveRests(plat_);
   if (slot == num)
     CheckWin();
   else
