@@ -229,6 +229,14 @@ class QuitReload : public ::testing::TestWithParam<Route> {
     return run;
   }
 
+  // A sitting started as `hoa` starts it; `options` gets its options.
+  std::unique_ptr<app::Run> StartSitting(const Sitting& sitting, std::vector<std::string>& options) {
+    options = OptionsOf(kSource / "tests/playthrough" / sitting.script, sitting.options);
+    std::vector<std::string> args = Folders();
+    args.insert(args.end(), options.begin(), options.end());
+    return Start(args);
+  }
+
   bool Do(app::Run& run, const std::string& command, std::string& error) {
     return run.Command(command, true, error) != app::Session::Result::Failed;
   }
@@ -323,10 +331,8 @@ TEST_P(QuitReload, AQuitInsideAStepReloadsToTheStateLeft) {
   // The sittings before the last, each as `hoa` runs it.
   for (std::size_t s = 0; s + 1 < route.sittings.size(); ++s) {
     const Sitting& sitting = route.sittings[s];
-    std::vector<std::string> args = Folders();
-    const auto options = OptionsOf(plays / sitting.script, sitting.options);
-    args.insert(args.end(), options.begin(), options.end());
-    std::unique_ptr<app::Run> run = Start(args);
+    std::vector<std::string> options;
+    std::unique_ptr<app::Run> run = StartSitting(sitting, options);
     ASSERT_TRUE(run);
     for (const std::string& c : Commands(plays / sitting.script)) {
       std::string error;
@@ -335,10 +341,8 @@ TEST_P(QuitReload, AQuitInsideAStepReloadsToTheStateLeft) {
     }
   }
   const Sitting& last = route.sittings.back();
-  const auto options = OptionsOf(plays / last.script, last.options);
-  std::vector<std::string> args = Folders();
-  args.insert(args.end(), options.begin(), options.end());
-  std::unique_ptr<app::Run> run = Start(args);
+  std::vector<std::string> options;
+  std::unique_ptr<app::Run> run = StartSitting(last, options);
   ASSERT_TRUE(run);
   const std::vector<std::string> again = Again(options);
   std::size_t next = 0;
@@ -418,10 +422,8 @@ TEST_P(QuitDuringUses, EachUseQuitWhileItPlaysReloadsToBeforeOrAfter) {
   int uses = 0;
   for (const Sitting& sitting : route.sittings) {
     SCOPED_TRACE(sitting.script.string());
-    const auto options = OptionsOf(plays / sitting.script, sitting.options);
-    std::vector<std::string> args = Folders();
-    args.insert(args.end(), options.begin(), options.end());
-    std::unique_ptr<app::Run> run = Start(args);
+    std::vector<std::string> options;
+    std::unique_ptr<app::Run> run = StartSitting(sitting, options);
     ASSERT_TRUE(run);
     // A sitting begun at launch comes back at launch, in the menu: no room to compare.
     const bool chapter = std::find(options.begin(), options.end(), "--start") != options.end();
@@ -579,10 +581,8 @@ TEST_P(QuitDuringMoves, APuzzleIsSavedBeforeAMoveOrAtItsRestNeverHalfWay) {
   int moves = 0;
   for (const Sitting& sitting : route.sittings) {
     SCOPED_TRACE(sitting.script.string());
-    const auto options = OptionsOf(plays / sitting.script, sitting.options);
-    std::vector<std::string> args = Folders();
-    args.insert(args.end(), options.begin(), options.end());
-    std::unique_ptr<app::Run> run = Start(args);
+    std::vector<std::string> options;
+    std::unique_ptr<app::Run> run = StartSitting(sitting, options);
     ASSERT_TRUE(run);
     bool watching = false;
     std::string move;

@@ -41,6 +41,14 @@ class ChestDriver : public level4test::HospitalDriver<game::rm_insophiashouse> {
     Open("zz_lvl4chest");
     Settle();
   }
+  // The chest open at the start of `stage`, after `moves`.
+  void OpenAt(int stage, const std::vector<cb::Step>& moves) {
+    InRoom({"use_woodensquare"});
+    SetState(cb::Write({stage, 0, cb::Start(stage)}));
+    Reload();
+    OpenChest();
+    for (const cb::Step& s : moves) Play(s);
+  }
   cb::State St() { return C().State(); }
   Value Record() { return H().Progress("win_lvl4chest"); }
   // The game quit and started again from a profile saved now: the record
@@ -319,11 +327,7 @@ TEST_F(Chest, ResetRestoresTheCurrentStageOnly) {
                         Case{"stage 1 with nothing moved", 1, {}, false}}) {
     SCOPED_TRACE(c.what);
     ChestDriver e;  // each case on a game of its own
-    e.InRoom({"use_woodensquare"});
-    e.SetState(cb::Write({c.stage, 0, cb::Start(c.stage)}));
-    e.Reload();
-    e.OpenChest();
-    for (const cb::Step& s : c.moves) e.Play(s);
+    e.OpenAt(c.stage, c.moves);
     if (c.selected) {
       ASSERT_TRUE(e.ClickBlock(2));
     }
@@ -398,11 +402,7 @@ TEST_F(Chest, WhatARestartCutShortIsFinishedAtTheNextOpening) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ChestDriver e;  // each case on a game of its own
-    e.InRoom({"use_woodensquare"});
-    e.SetState(cb::Write({c.stage, 0, cb::Start(c.stage)}));
-    e.Reload();
-    e.OpenChest();
-    for (const cb::Step& s : c.before) e.Play(s);
+    e.OpenAt(c.stage, c.before);
     if (HasFatalFailure()) return;
     if (c.skip) {
       e.Buttons("MinigameSkip");
@@ -463,11 +463,7 @@ TEST_F(Chest, AQuitDuringAMoveStartsAgainOnTheBoardBeforeIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ChestDriver e;  // each case on a game of its own
-    e.InRoom({"use_woodensquare"});
-    e.SetState(cb::Write({c.stage, 0, cb::Start(c.stage)}));
-    e.Reload();
-    e.OpenChest();
-    for (const cb::Step& s : c.before) e.Play(s);
+    e.OpenAt(c.stage, c.before);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(e.ClickBlock(c.select));
     const cb::State before = e.St();
