@@ -128,11 +128,14 @@ std::string NotBetween(const Found& before, const Found& after, const Found& fou
   return d;
 }
 
+// The progress table of the profile's type in `g`.
+const Value& CurrentTable(const Value& g) {
+  return plat::Member(game::rec::Raw(g, game::rec::progress), game::rec::Get(g, game::rec::currentprogress, "std"));
+}
+
 Found Read(plat::Platform& p) {
   Found f;
-  const Value& g = p.profile_global();
-  const std::string current = game::rec::Get(g, game::rec::currentprogress, "std");
-  const Value& table = plat::Member(game::rec::Raw(g, game::rec::progress), current);
+  const Value& table = CurrentTable(p.profile_global());
   if (table.is_object())
     for (const auto& [name, record] : table.items()) {
       if (name == "common" || !record.is_object()) continue;
@@ -496,9 +499,7 @@ const std::set<std::string> kEveryTickAtRest = {"win_fridgedoor"};
 // A puzzle's record as a save would store it now: each record's `state`.
 std::map<std::string, std::string> States(plat::Platform& p) {
   std::map<std::string, std::string> out;
-  const Value& g = p.profiles().ToSave();
-  const std::string current = game::rec::Get(g, game::rec::currentprogress, "std");
-  const Value& table = plat::Member(game::rec::Raw(g, game::rec::progress), current);
+  const Value& table = CurrentTable(p.profiles().ToSave());
   if (!table.is_object()) return out;
   for (const auto& [name, record] : table.items()) {
     if (name == "common" || !record.is_object() || kEveryTickAtRest.count(name)) continue;
